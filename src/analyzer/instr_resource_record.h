@@ -1,0 +1,72 @@
+#pragma once
+// One analyzer table row: the resources an instruction form occupies, reads or
+// writes, each over a window of cycles counted from the instruction's issue.
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+enum ResourceAccess : int32_t {
+    OCCUPY = 1,
+    READ = 2,
+    WRITE = 3,
+    READ_WRITE = 4,
+    WRITE_LOW = 5,
+    WRITE_HIGH = 6,
+};
+
+struct ResourceUsage {
+    int32_t first;
+    int32_t last;
+    int32_t kind;
+    int32_t fromCycle;
+    int32_t toCycle;
+
+    ResourceUsage(int32_t firstId, int32_t lastId, int32_t accessKind, int32_t from, int32_t to)
+        : first(firstId), last(lastId), kind(accessKind), fromCycle(from), toCycle(to) {}
+};
+
+using InstrFlags = uint64_t;
+
+// Category bits read by code; the other bits are carried in rows only.
+constexpr InstrFlags INSTR_NOP = 1ULL << 1;
+constexpr InstrFlags INSTR_PREDICATE_COMPUTE = 1ULL << 2;
+constexpr InstrFlags INSTR_JUMP = 1ULL << 5;
+constexpr InstrFlags INSTR_BRANCH = 1ULL << 6;
+constexpr InstrFlags INSTR_REPEAT_LOOP = 1ULL << 7;
+constexpr InstrFlags INSTR_SWIH = 1ULL << 8;
+constexpr InstrFlags INSTR_NAMED_REGISTER_OPERAND = 1ULL << 12;
+constexpr InstrFlags INSTR_REGISTER_SPAN_OPERAND = 1ULL << 13;
+constexpr InstrFlags INSTR_LANE_PAIR_MASK = 1ULL << 15;
+constexpr InstrFlags INSTR_CONFLICT_GROUP_A = 1ULL << 16;
+constexpr InstrFlags INSTR_CONFLICT_GROUP_B = 1ULL << 17;
+constexpr InstrFlags INSTR_LOOP_REGISTER_OPERAND = 1ULL << 25;
+constexpr InstrFlags INSTR_ACC_WRITE_FORM = 1ULL << 28;
+constexpr InstrFlags INSTR_ACC_WRITE_DELAY = 1ULL << 29;
+constexpr InstrFlags INSTR_ACCUMULATE = 1ULL << 30;
+constexpr InstrFlags INSTR_ELEMENT_MASK_VSZM = 1ULL << 31;
+constexpr InstrFlags INSTR_ELEMENT_MASK_CMB = 1ULL << 32;
+constexpr InstrFlags INSTR_LANE_ENABLE_MASK = 1ULL << 33;
+constexpr InstrFlags INSTR_VAU_ARITHMETIC = 1ULL << 34;
+constexpr InstrFlags INSTR_SAU_ARITHMETIC = 1ULL << 35;
+constexpr InstrFlags INSTR_REPEAT_COUNT = 1ULL << 36;
+
+struct InstrResourceRecord {
+    const char* mnemonic;
+    InstrFlags flags;
+    const char* signature;
+    std::vector<ResourceUsage> usages;
+
+    InstrResourceRecord(const char* mnemonicText, InstrFlags flagBits, const char* signatureText,
+                        std::initializer_list<ResourceUsage> usageList)
+        : mnemonic(mnemonicText), flags(flagBits), signature(signatureText), usages(usageList) {}
+    InstrResourceRecord(const char* mnemonicText, InstrFlags flagBits, const char* signatureText,
+                        std::vector<ResourceUsage> usageList)
+        : mnemonic(mnemonicText), flags(flagBits), signature(signatureText), usages(std::move(usageList)) {}
+};
+
+using ResourceRecords = std::vector<InstrResourceRecord>;
+
+// Row builders of the instruction-set generations, in build order.
+ResourceRecords makeResourceRecordsGenA();
+ResourceRecords makeResourceRecordsGenB();

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds corvAsm and its tests, then runs every test twice: in the optimised
+# build and in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs="$(nproc)"
+tools/setup.sh build -DCMAKE_BUILD_TYPE=Release
+(cd build && ctest --output-on-failure -j "$jobs")
+tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORV_SANITIZE=ON
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")
