@@ -51,6 +51,24 @@ constexpr InstrFlags INSTR_VAU_ARITHMETIC = 1ULL << 34;
 constexpr InstrFlags INSTR_SAU_ARITHMETIC = 1ULL << 35;
 constexpr InstrFlags INSTR_REPEAT_COUNT = 1ULL << 36;
 
+// Bits that the rows carry for the record but that no code tests.
+constexpr InstrFlags INSTR_SYSTEM_CONTROL = 1ULL << 0;         // cache, bypass, clock, RFB, SWIC, SWIH
+constexpr InstrFlags INSTR_LOAD_LOW_HALF = 1ULL << 3;          // LDIL
+constexpr InstrFlags INSTR_LOAD_HIGH_HALF = 1ULL << 4;         // LDIH
+constexpr InstrFlags INSTR_LOAD_OFFSET_WORD = 1ULL << 9;       // LDO.32
+constexpr InstrFlags INSTR_STORE_OFFSET_WORD = 1ULL << 10;     // STO.32
+constexpr InstrFlags INSTR_PREDICATE_X_FORM = 1ULL << 11;      // PCIX, PCCX
+constexpr InstrFlags INSTR_LANE_PAIR_READ = 1ULL << 14;        // CPVI.X16, CPVCR.X16
+constexpr InstrFlags INSTR_ADD_IMMEDIATE = 1ULL << 18;         // IAU.ADD with an immediate
+constexpr InstrFlags INSTR_SUB_IMMEDIATE = 1ULL << 19;         // IAU.SUB with an immediate
+constexpr InstrFlags INSTR_VECTOR_PREDICATE = 1ULL << 20;      // PEU vector predicates and enables
+constexpr InstrFlags INSTR_REPEAT_INSTRUCTION = 1ULL << 21;    // BRU.RPI
+constexpr InstrFlags INSTR_SWIZZLE = 1ULL << 22;               // LSU swizzles
+constexpr InstrFlags INSTR_PREDICATE_ACCUMULATE = 1ULL << 23;  // PEU.HOLD, ANDACC, ORACC
+constexpr InstrFlags INSTR_REGISTER_FILE_BASE = 1ULL << 24;    // BRU.RFB
+constexpr InstrFlags INSTR_LOAD_CONFIG_VECTOR = 1ULL << 26;    // LDCV.X32
+constexpr InstrFlags INSTR_STORE_CONFIG_VECTOR = 1ULL << 27;   // STCV.X32
+
 struct InstrResourceRecord {
     const char* mnemonic;
     InstrFlags flags;

@@ -1,0 +1,11 @@
+#pragma once
+// One resource row as one line of text, for table dumps and tests:
+//   MNEMONIC "SIG" 0xFLAGS FIRST,LAST,ACCESS,FROM,TO ...
+// flags in lower-case hexadecimal without leading zeros, each usage as its
+// five numbers in decimal, single blanks between the fields.
+
+#include <string>
+
+#include "analyzer/instr_resource_record.h"
+
+std::string formatResourceRow(const InstrResourceRecord& row);

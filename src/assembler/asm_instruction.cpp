@@ -1,0 +1,432 @@
+#include "assembler/asm_instruction.h"
+
+#include <cctype>
+#include <cstring>
+#include <iterator>
+#include <span>
+
+#include "analyzer/code_analyzer.h"
+#include "assembler/asm_platform.h"
+#include "assembler/branch_fixup_recorder.h"
+#include "assembler/operand_encoders.h"
+#include "assembler/symbol_operands.h"
+#include "common/chip.h"
+#include "common/numbers.h"
+#include "common/tokenizer.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "driver/asm_options.h"
+#include "preprocessor/asm_line.h"
+
+// Mnemonics the first cv6322 silicon lacks; they still assemble.
+static const char* const CV6322_UNSUPPORTED_MNEMONICS[] = {
+    "CMU.CPIV.X8", "PEU.PVV8", "PEU.PVV16", "CMU.LUTW.X16", "CMU.LUTW.X8", "CMU.CPVRC",
+};
+
+// Without the analyzer's table, the few category bits the pass itself needs
+// come from the mnemonic.
+struct MnemonicCategory {
+    const char* mnemonic;
+    InstrFlags flags;
+};
+
+static const MnemonicCategory MNEMONIC_CATEGORIES[] = {
+    {"BRU.RPIM", INSTR_REPEAT_COUNT},
+    {"BRU.BRA", INSTR_JUMP},
+    {"BRU.RPL", INSTR_JUMP},
+    {"BRU.JMP", INSTR_JUMP},
+    {"BRU.SWP", INSTR_JUMP},
+    {"BRU.RPS", INSTR_JUMP},
+};
+
+static constexpr InstrFlags PORT_MASK_FLAGS_ELEMENTS = INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB;
+
+static bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+uint32_t unitOfMnemonic(const std::string& mnemonic) {
+    if (mnemonic == "NOP") {
+        return UNIT_BRU;
+    }
+    for (uint32_t unit = 0; unit < unitCount; ++unit) {
+        if (mnemonic.starts_with(UnitNames[unit])) {
+            return unit;
+        }
+    }
+    return NO_UNIT;
+}
+
+AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform)
+    : AsmInstruction(source.text.str(), source.fileName.str(), source.line, targetPlatform) {}
+
+AsmInstruction::AsmInstruction(const std::string& text, const std::string& fileName, uint32_t lineNumber,
+                               AsmPlatform* targetPlatform)
+    : file(fileName), line(lineNumber), platform(targetPlatform) {
+    std::string firstWordText = firstWord(text);
+    mnemonic = upperCased(firstWordText);
+    mnemonicKnown = platform != nullptr && platform->hasMnemonic(mnemonic) ? 1 : 0;
+    if (!mnemonicKnown) {
+        // Reported by the assembler with the word as it was written.
+        mnemonic = std::move(firstWordText);
+        return;
+    }
+    isNop = mnemonic == "NOP" ? 1 : 0;
+    unit = unitOfMnemonic(mnemonic);
+    splitText(text);
+    if (unit < NO_UNIT) {
+        classify();
+    }
+}
+
+// Operands are separated by commas and blanks, a run of separators counting
+// as one; a trailing comma leaves an empty last operand, trailing blanks do
+// not (a pipe's pieces keep the blanks around their "||").
+void AsmInstruction::splitText(const std::string& text) {
+    operandText = restAfterFirstWord(text);
+    while (!operandText.empty() && isBlank(operandText.back())) {
+        operandText.pop_back();
+    }
+    if (operandText.empty()) {
+        return;
+    }
+    size_t start = 0;
+    while (true) {
+        size_t end = start;
+        while (end < operandText.size() && operandText[end] != ',' && !isBlank(operandText[end])) {
+            ++end;
+        }
+        operands.emplace_back(operandText, start, end - start);
+        if (end == operandText.size()) {
+            break;
+        }
+        while (end < operandText.size() && (operandText[end] == ',' || isBlank(operandText[end]))) {
+            ++end;
+        }
+        start = end;
+    }
+}
+
+static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
+    if (isNop) {
+        return INSTR_NOP;
+    }
+    for (const MnemonicCategory& category : MNEMONIC_CATEGORIES) {
+        if (mnemonic == category.mnemonic) {
+            return category.flags;
+        }
+    }
+    return 0;
+}
+
+void AsmInstruction::classify() {
+    const AsmOptions& options = asmOptions();
+    if (options.chip.value == chipCV6322.value) {
+        for (const char* unsupported : CV6322_UNSUPPORTED_MNEMONICS) {
+            if (mnemonic == unsupported) {
+                Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(file, line, mnemonic));
+                break;
+            }
+        }
+    }
+    if (options.analyzerDisabled) {
+        categoryFlags = categoryFromMnemonic(mnemonic, isNop);
+        return;
+    }
+    InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
+    if (table.size() == 0) {
+        // No resource rows to consult: the mnemonic gives the bits, as
+        // under "-a", and there is nothing to warn about.
+        categoryFlags = categoryFromMnemonic(mnemonic, isNop);
+        return;
+    }
+    analyzerId = table.indexOf(mnemonic);
+    if (analyzerId == NO_ANALYZER_ROW) {
+        Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
+        return;
+    }
+    categoryFlags = table.flags(analyzerId);
+    portMask = portMaskFor(categoryFlags, operands);
+}
+
+// Each bit i of the byte becomes bits 2i and 2i+1 of the 16 port bits.
+static uint32_t doubledBits(uint32_t byte) {
+    uint32_t mask = 0;
+    for (uint32_t bit = 0; bit < 8; ++bit) {
+        if (byte & (1u << bit)) {
+            mask |= 3u << (2 * bit);
+        }
+    }
+    return mask;
+}
+
+// One nibble per character of "[DEED]": a D disables four ports.
+static uint32_t portsOfElementMask(const std::string& pattern) {
+    uint32_t disabled = 0;
+    for (size_t position = 1; position <= 4 && position < pattern.size(); ++position) {
+        bool isD = std::toupper(static_cast<unsigned char>(pattern[position])) == 'D';
+        disabled = (disabled << 4) | (isD ? 0xFu : 0u);
+    }
+    return ~disabled & ALL_PORTS;
+}
+
+uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands) {
+    uint32_t number = 0;
+    if (categoryFlags & INSTR_LANE_ENABLE_MASK) {
+        if (!operands.empty() && parseNumber(operands[0], number)) {
+            return doubledBits(number & 0xFF);
+        }
+    } else if (categoryFlags & PORT_MASK_FLAGS_ELEMENTS) {
+        if (operands.size() > 2) {
+            return portsOfElementMask(operands[2]);
+        }
+    } else if (categoryFlags & INSTR_LANE_PAIR_MASK) {
+        size_t point = operands.empty() ? std::string::npos : operands[0].find('.');
+        if (point != std::string::npos && parseNumber(operands[0].substr(point + 1), number)) {
+            return (3u << ((2 * static_cast<uint64_t>(number)) % 32)) & ALL_PORTS;
+        }
+    }
+    return ALL_PORTS;
+}
+
+std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
+    if (asmOptions().analyzerDisabled) {
+        return std::nullopt;
+    }
+    InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
+    int32_t latency = instruction.analyzerId == NO_ANALYZER_ROW ? table.maxLatency()
+                                                                : table.latency(instruction.analyzerId);
+    return static_cast<uint32_t>(latency);
+}
+
+// ---------------------------------------------------------------------------
+// Variant matching
+
+enum class FieldFamily : uint8_t { CONSTANT, ZEROS, IMMEDIATE, REGISTER, ACCUMULATOR, BRACKET, KEYWORD, BRANCH_SIZE, UNKNOWN };
+
+static FieldFamily familyOf(const char* kind) {
+    if (std::strcmp(kind, "BS") == 0) {
+        return FieldFamily::BRANCH_SIZE;
+    }
+    switch (kind[0]) {
+    case 'D': return FieldFamily::CONSTANT;
+    case 'X': return FieldFamily::ZEROS;
+    case '0': return FieldFamily::IMMEDIATE;
+    case 'I':
+    case 'V': return FieldFamily::REGISTER;
+    case 'A': return FieldFamily::ACCUMULATOR;
+    case 'C':
+    case 'N':
+    case 'O':
+    case 'W':
+    case 'U':
+    case 'M':
+    case 'Z': return FieldFamily::BRACKET;
+    case 'T':
+    case 'E':
+    case 'P':
+    case 'F': return FieldFamily::KEYWORD;
+    default: return FieldFamily::UNKNOWN;
+    }
+}
+
+// The element and half kinds read the operand of the register field before
+// them, so they consume no operand of their own.
+static bool describesEarlierOperand(const char* kind) {
+    static const char* const PART_KINDS[] = {"IE", "IH", "IHL", "VE", "VEI", "VH"};
+    for (const char* partKind : PART_KINDS) {
+        if (std::strcmp(kind, partKind) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The form a field expects, as its messages name it.
+static std::string_view expectedFormatOf(const char* kind) {
+    static const char* const REGISTER_FORMATS[][2] = {
+        {"IR", "I<regNo>"}, {"IW", "I<regNo>"}, {"VR", "V<regNo>"}, {"VW", "V<regNo>"},
+        {"IRR", "I<regNo>.<subregNo>"}, {"IRW", "I<regNo>.<subregNo>"}, {"IE", "I<regNo>.<subregNo>"},
+        {"IH", "I<regNo>.<subregNo>"}, {"IHL", "I<regNo>.<subregNo>"}, {"VRR", "V<regNo>.<subregNo>"},
+        {"VRW", "V<regNo>.<subregNo>"}, {"VE", "V<regNo>.<subregNo>"}, {"VEI", "V<regNo>.<subregNo>"},
+        {"VH", "V<regNo>.<subregNo>"},
+    };
+    for (const auto& format : REGISTER_FORMATS) {
+        if (std::strcmp(kind, format[0]) == 0) {
+            return format[1];
+        }
+    }
+    return kind;
+}
+
+// One trial of one variant: walks its fields, building the word and counting
+// the operands they consume.
+class VariantTrial {
+public:
+    VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant)
+        : instruction(instruction), assembler(assembler), lastVariant(lastVariant) {}
+
+    // FIELD_ENCODED when every field took its operand.
+    FieldResult run(const EncodingEntry& variant) {
+        for (const EncodingField& field : variant.fields) {
+            FieldResult result = encodeField(field);
+            if (result != FIELD_ENCODED) {
+                return result;
+            }
+        }
+        return FIELD_ENCODED;
+    }
+
+    uint64_t word = 0;
+    uint32_t matchedOperands = 0;
+    bool armedBranchFixup = false;
+
+private:
+    const std::string& operandOf(int32_t arg) const {
+        static const std::string NO_OPERAND;
+        if (arg < 0 || static_cast<size_t>(arg) >= instruction.operands.size()) {
+            return NO_OPERAND;
+        }
+        return instruction.operands[static_cast<size_t>(arg)];
+    }
+
+    // The word, bracket, accumulator and branch-size kinds read, for an
+    // operand that is not there, what the previous field of theirs read.
+    const std::string& keywordOperandOf(int32_t arg) {
+        if (arg >= 0 && static_cast<size_t>(arg) < instruction.operands.size()) {
+            keywordOperand = &instruction.operands[static_cast<size_t>(arg)];
+        }
+        return *keywordOperand;
+    }
+
+    FieldResult encodeField(const EncodingField& field) {
+        FieldFamily family = familyOf(field.kind);
+        switch (family) {
+        case FieldFamily::CONSTANT:
+            word = appendField(word, field.width, static_cast<uint32_t>(field.arg));
+            return FIELD_ENCODED;
+        case FieldFamily::ZEROS:
+            word = appendField(word, field.width, 0);
+            return FIELD_ENCODED;
+        case FieldFamily::BRANCH_SIZE:
+            return encodeBranchSize(field);
+        case FieldFamily::UNKNOWN:
+            return FIELD_ENCODED;
+        default:
+            return encodeOperandField(field, family);
+        }
+    }
+
+    FieldResult encodeOperandField(const EncodingField& field, FieldFamily family) {
+        std::string_view expectedFormat = expectedFormatOf(field.kind);
+        bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
+        const std::string& operand = readsAsWritten ? operandOf(field.arg) : keywordOperandOf(field.arg);
+        FieldTrial trial{instruction, field, operand, lastVariant, expectedFormat};
+        FieldResult result = FIELD_ENCODED;
+        switch (family) {
+        case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, word); break;
+        case FieldFamily::REGISTER: result = encodeRegister(trial, word); break;
+        case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, word); break;
+        case FieldFamily::BRACKET: result = encodeBracket(trial, word); break;
+        default: result = encodeKeyword(trial, word); break;
+        }
+        if (result == FIELD_ENCODED && !describesEarlierOperand(field.kind)) {
+            ++matchedOperands;
+        }
+        return result;
+    }
+
+    FieldResult encodeBranchSize(const EncodingField& field) {
+        word = appendField(word, field.width, 0);
+        const std::string& label = keywordOperandOf(field.arg);
+        if (assembler.recordBranchFixup(instruction.relocationTags, label, instruction.mnemonic, matchedOperands,
+                                        instruction.line)) {
+            armedBranchFixup = true;
+        }
+        return FIELD_ENCODED;
+    }
+
+    AsmInstruction& instruction;
+    BranchFixupRecorder& assembler;
+    bool lastVariant;
+    const std::string* keywordOperand = &EMPTY_OPERAND;
+
+    static const std::string EMPTY_OPERAND;
+};
+
+const std::string VariantTrial::EMPTY_OPERAND;
+
+// The variant whose failure is reported: the last one that has fields (a
+// variant without fields is never tried).
+static size_t lastTriedVariant(std::span<const EncodingEntry> variants) {
+    for (size_t position = variants.size(); position > 0; --position) {
+        if (!variants[position - 1].fields.empty()) {
+            return position - 1;
+        }
+    }
+    return variants.size();
+}
+
+int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
+    if (encodeResult) {
+        return *encodeResult;
+    }
+    if (!mnemonicKnown) {
+        encodeResult = ENCODE_FAILED;
+        return ENCODE_FAILED;
+    }
+    std::span<const EncodingEntry> variants = platform->findEncodings(mnemonic);
+    variantCount = variants.size();
+    size_t lastVariant = lastTriedVariant(variants);
+    auto fail = [&]() {
+        relocationTags.clear();
+        discardStagedRelocations();
+        encodedWord = 0;
+        matched = nullptr;
+        encodeResult = ENCODE_FAILED;
+        return ENCODE_FAILED;
+    };
+    if (lastVariant == variants.size()) {
+        // Only rows without fields: nothing can encode this mnemonic.
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, mnemonic));
+        return fail();
+    }
+    for (size_t position = 0; position <= lastVariant; ++position) {
+        const EncodingEntry& variant = variants[position];
+        if (variant.fields.empty()) {
+            continue;
+        }
+        relocationTags.clear();
+        discardStagedRelocations();
+        bool isLast = position == lastVariant;
+        VariantTrial trial(*this, assembler, isLast);
+        FieldResult result = trial.run(variant);
+        if (result != FIELD_ENCODED) {
+            if (trial.armedBranchFixup) {
+                assembler.disarmBranchFixup();
+            }
+            if (result == FIELD_ERROR || isLast) {
+                return fail();
+            }
+            continue;
+        }
+        if (trial.matchedOperands == operands.size()) {
+            encodedWord = trial.word;
+            matched = &variant;
+            encodeResult = ENCODE_OK;
+            return ENCODE_OK;
+        }
+        if (trial.armedBranchFixup) {
+            assembler.disarmBranchFixup();
+        }
+        if (trial.matchedOperands == 0) {
+            Logger::instance().log(Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER(file, line));
+            return fail();
+        }
+        if (isLast) {
+            Logger::instance().log(Log::MSG_ASM_ERR_INCORRECT_NUMBER_PARAMETERS(file, line, trial.matchedOperands));
+            return fail();
+        }
+    }
+    return fail();
+}

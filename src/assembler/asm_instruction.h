@@ -1,0 +1,77 @@
+#pragma once
+// One unit instruction of a pipe: split into mnemonic and operands and
+// classified when it is built, matched against the encoding variants of its
+// mnemonic and encoded into its unit word when the pipe is flushed.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyzer/instr_resource_record.h"
+
+class AsmPlatform;
+class BranchFixupRecorder;
+struct AsmLine;
+struct EncodingEntry;
+
+inline constexpr uint32_t NO_UNIT = 8;
+inline constexpr uint32_t ALL_PORTS = 0xFFFF;
+
+// Results of AsmInstruction::encode.
+inline constexpr int32_t ENCODE_OK = 0;
+inline constexpr int32_t ENCODE_FAILED = 2;
+
+class AsmInstruction {
+public:
+    AsmInstruction(const AsmLine& line, AsmPlatform* platform);
+    AsmInstruction(const std::string& text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
+
+    // Tries the variants of the mnemonic in table order. ENCODE_OK sets
+    // encodedWord, relocationTags and matched (and leaves the relocations of
+    // the matching variant staged); ENCODE_FAILED means every message is
+    // logged (none of its own for an unknown mnemonic), nothing stays staged
+    // and the word is 0. An instruction is encoded once: a later call
+    // returns the first result.
+    int32_t encode(BranchFixupRecorder& assembler);
+
+    const std::string& getOperandText() const { return operandText; }
+    const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
+
+    uint32_t analyzerId = 0xFFFFFFFF;
+    std::string file;
+    uint32_t line = 0;
+    uint8_t isNop = 0;
+    uint8_t mnemonicKnown = 0;
+    uint64_t variantCount = 0;
+    std::string mnemonic;
+    std::vector<std::string> operands;
+    uint64_t unit = NO_UNIT;
+    std::string operandText;
+    AsmPlatform* platform = nullptr;
+    InstrFlags categoryFlags = 0;
+    uint64_t encodedWord = 0;
+    uint32_t portMask = ALL_PORTS;
+    std::vector<uint32_t> relocationTags;
+    const EncodingEntry* matched = nullptr;
+
+private:
+    void splitText(const std::string& text);
+    void classify();
+
+    std::optional<int32_t> encodeResult;
+};
+
+// The cycles until the instruction's results are written: empty under "-a",
+// else the analyzer's latency of its row (the largest latency when it has
+// none).
+std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction);
+
+// The port-enable bits an instruction of these category bits claims, from
+// its operands: a lane-enable byte (bit 33), an element mask "[DEED]" as
+// operand 2 (bits 31, 32), or a lane pair after the point of operand 0
+// (bit 15); ALL_PORTS otherwise or when the operand is missing.
+uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands);
+
+// Unit whose name begins the mnemonic (NOP is BRU's), or NO_UNIT.
+uint32_t unitOfMnemonic(const std::string& mnemonic);

@@ -1,0 +1,60 @@
+#pragma once
+// One pipe: the unit instructions of one bundle, with the OR of their
+// category bits, the AND of their port masks and the repeat count, and the
+// checks that run on it before and after its instructions are encoded.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assembler/asm_instruction.h"
+
+// Two category masks whose instructions must not share a pipe.
+struct ConflictPair {
+    uint64_t flagsA = 0;
+    uint64_t flagsB = 0;
+};
+
+class AsmPipe {
+public:
+    AsmPipe();
+
+    // Folds the instruction's category bits, port mask and repeat count into
+    // the pipe and appends a copy.
+    void add(const AsmInstruction& instruction);
+    // The checks before encoding: a NOP among other instructions, port
+    // clashes that cannot be determined, forbidden combinations, an LSU
+    // swizzle without a consumer unit. True when something was reported.
+    bool check();
+
+    bool empty() const { return instructions.empty(); }
+    size_t size() const { return instructions.size(); }
+
+    std::vector<ConflictPair> conflictPairs;
+    std::vector<AsmInstruction> instructions;
+    uint64_t swizzleUnit = NO_UNIT;
+    std::string swizzleMnemonic;
+    uint32_t repeatCount = 1;
+    uint64_t flagsOr = 0;
+    uint32_t portMaskAnd = ALL_PORTS;
+
+private:
+    bool checkConflictPairs();
+    bool checkSwizzleConsumer();
+};
+
+// After encoding: the unit a swizzle names must read the vector register
+// file, else the swizzle has no effect (warning).
+void checkSwizzleVrfInput(AsmPipe& pipe);
+
+// Places the encoded word into its unit's slot of the bundle being built;
+// true (and an error) when that unit already holds an instruction.
+bool storeUnitWord(const AsmInstruction& instruction);
+
+// The repeat count that a BRU.RPIM operand asks for: 1 when it is missing or
+// no number, 14 for 0.
+uint32_t repeatCountOf(const AsmInstruction& instruction);
+
+// The unit a swizzle letter names: V VAU, S SAU, C CMU; NO_UNIT otherwise.
+uint64_t unitIndexOfLetter(char letter);

@@ -1,0 +1,53 @@
+#include "assembler/asm_platform.h"
+
+#include <algorithm>
+
+AsmPlatform::AsmPlatform(PlatformKind kind, EncodingTable table, bool forceDelaySlots,
+                         int32_t forcedCount)
+    : encodings(std::move(table)),
+      delaySlots(forceDelaySlots ? forcedCount : DEFAULT_DELAY_SLOTS),
+      platformKind(kind) {}
+
+// The rows are sorted once, stably, so that the rows of one mnemonic keep
+// the order in which their builders made them; that order is the order in
+// which the encoder tries them.
+void AsmPlatform::sortEncodingsOnce() {
+    if (encodingsSorted) {
+        return;
+    }
+    std::stable_sort(encodings.begin(), encodings.end(),
+                     [](const EncodingEntry& a, const EncodingEntry& b) { return a.mnemonic < b.mnemonic; });
+    encodingsSorted = true;
+}
+
+std::span<const EncodingEntry> AsmPlatform::findEncodings(std::string_view mnemonic) {
+    sortEncodingsOnce();
+    auto below = [](const EncodingEntry& entry, std::string_view key) { return entry.mnemonic < key; };
+    auto above = [](std::string_view key, const EncodingEntry& entry) { return key < entry.mnemonic; };
+    auto first = std::lower_bound(encodings.cbegin(), encodings.cend(), mnemonic, below);
+    auto last = std::upper_bound(first, encodings.cend(), mnemonic, above);
+    return {first, last};
+}
+
+bool AsmPlatform::hasMnemonic(std::string_view mnemonic) {
+    sortEncodingsOnce();
+    auto below = [](const EncodingEntry& entry, std::string_view key) { return entry.mnemonic < key; };
+    auto first = std::lower_bound(encodings.cbegin(), encodings.cend(), mnemonic, below);
+    return first != encodings.cend() && first->mnemonic == mnemonic;
+}
+
+std::vector<const EncodingEntry*> AsmPlatform::lookup(std::string_view mnemonic) {
+    std::vector<const EncodingEntry*> rows;
+    for (const EncodingEntry& entry : findEncodings(mnemonic)) {
+        rows.push_back(&entry);
+    }
+    return rows;
+}
+
+int32_t AsmPlatform::unitWidth(uint32_t unit, uint32_t sizeClass) const {
+    if (unit >= UNIT_COUNT || sizeClass < 1 || sizeClass > SIZE_CLASS_COUNT) {
+        return 0;
+    }
+    size_t position = unit * SIZE_CLASS_COUNT + sizeClass - 1;
+    return position < unitWidths.size() ? unitWidths[position] : 0;
+}

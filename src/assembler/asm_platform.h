@@ -1,0 +1,69 @@
+#pragma once
+// The description of one class of target chips: the encoding table of its
+// instruction-set generation, the payload widths of the eight units, the
+// special-register names, the delay-slot count and the branch-field layout.
+// The subclasses only fill data; a copy made through the base keeps the
+// platform's identity in `platformKind`.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "isa/encoding_entry.h"
+
+enum class PlatformKind : uint8_t {
+    ZENTHRA2,    // generation A: cv6322 and the cv6x9x family
+    CV6312,      // generation B, cv6x1x family
+    CV6X5X,      // generation B, cv6x5x family, classic core
+    CV6X5X_NN,   // generation B, cv6x5x family, "nn" core
+};
+
+inline constexpr int32_t DEFAULT_DELAY_SLOTS = 6;
+inline constexpr uint32_t UNIT_COUNT = 8;
+inline constexpr uint32_t SIZE_CLASS_COUNT = 3;
+
+class AsmPlatform {
+public:
+    AsmPlatform(const AsmPlatform&) = default;
+    AsmPlatform& operator=(const AsmPlatform&) = default;
+    virtual ~AsmPlatform() = default;
+
+    // Whether the table holds at least one row of exactly this mnemonic
+    // (case-sensitive). Sorts the table on the first look-up.
+    bool hasMnemonic(std::string_view mnemonic);
+    // The rows of one mnemonic in table order (empty when there are none);
+    // they stay valid for the whole run. Sorts the table on the first look-up.
+    std::span<const EncodingEntry> findEncodings(std::string_view mnemonic);
+    // The same rows as pointers into the table.
+    std::vector<const EncodingEntry*> lookup(std::string_view mnemonic);
+
+    // Payload width of a unit (UnitId) in size class 1 to 3; 0 outside.
+    int32_t unitWidth(uint32_t unit, uint32_t sizeClass) const;
+
+    PlatformKind kind() const { return platformKind; }
+    bool isGenerationA() const { return platformKind == PlatformKind::ZENTHRA2; }
+
+    uint32_t nopWord = 7;
+    uint32_t specialRegisterCount = 32;
+    uint16_t elfMachine = 2;
+    bool encodingsSorted = false;
+    EncodingTable encodings;
+    uint32_t branchFieldBitOffset = 0;
+    uint32_t branchFieldWidth = 0;
+    uint32_t branchFieldMask = 0;
+    uint32_t branchFieldShift = 0;
+    int32_t delaySlots = DEFAULT_DELAY_SLOTS;
+    std::vector<int32_t> unitWidths;
+    const char* const* specialRegisterNames = nullptr;
+    uint8_t limitsLabelPadding = 0;
+
+protected:
+    AsmPlatform(PlatformKind kind, EncodingTable table, bool forceDelaySlots, int32_t forcedCount);
+
+private:
+    void sortEncodingsOnce();
+
+    PlatformKind platformKind;
+};

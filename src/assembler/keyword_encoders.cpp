@@ -1,0 +1,176 @@
+// Fields that take a word or a bracketed pattern: the accumulators ("As",
+// "Av"), the bracket forms ("C", "N1".."N8", "O4", "W", "U", "M", "Z") and
+// the keyword kinds ("T" special register, "E" memory segment, "P" PEU
+// condition, "F" float constant).
+
+#include <cstring>
+
+#include "assembler/asm_instruction.h"
+#include "assembler/bracket_operands.h"
+#include "assembler/operand_encoders.h"
+#include "assembler/operand_keywords.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+
+FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word) {
+    const AsmInstruction& instruction = trial.instruction;
+    std::string upper = upperCased(trial.operand);
+    bool scalar = trial.field.kind[1] == 's';
+    const char* first = scalar ? "S_ACC0" : "V_ACC0";
+    const char* second = scalar ? "S_ACC1" : "V_ACC1";
+    if (upper != first && upper != second) {
+        if (trial.lastVariant) {
+            Logger::instance().log(
+                Log::MSG_ASM_ERR_INVALID_INPUT_PARAMETER(instruction.file, instruction.line, upper));
+        }
+        return FIELD_MISMATCH;
+    }
+    word = appendField(word, trial.field.width, upper == second ? 1 : 0);
+    return FIELD_ENCODED;
+}
+
+// One bracket form: its parser and the message its last-variant mismatch
+// reports.
+enum class BracketMessage : uint8_t { CMB, VSIGN, SWZ_OPERATION, SWZ, ISWZ8 };
+
+static bool parseBracketKind(std::string_view kind, std::string_view text, uint32_t& value, BracketMessage& message) {
+    switch (kind[0]) {
+    case 'C':
+        message = BracketMessage::CMB;
+        return parseCmbMask(text, value);
+    case 'N':
+        message = BracketMessage::VSIGN;
+        return parseSignMask(kind, text, value);
+    case 'O':
+        message = BracketMessage::SWZ_OPERATION;
+        return parseSwizzleOperation(kind, text, value);
+    case 'W':
+        message = BracketMessage::SWZ;
+        return parseSwizzle4(text, value);
+    case 'U':
+        message = BracketMessage::SWZ;
+        return parseSwizzleOct4(text, value);
+    case 'M':
+        message = BracketMessage::SWZ;
+        return parseSwizzleMix4(text, value);
+    default:
+        message = BracketMessage::ISWZ8;
+        return parseSwizzleOct8(text, value);
+    }
+}
+
+static void logBracketMismatch(const AsmInstruction& instruction, BracketMessage message, const std::string& upper) {
+    Logger& logger = Logger::instance();
+    const std::string& file = instruction.file;
+    uint32_t line = instruction.line;
+    switch (message) {
+    case BracketMessage::CMB:
+        logger.log(Log::MSG_ASM_ERR_INVALID_CMB_PARAMETER(file, line, upper));
+        break;
+    case BracketMessage::VSIGN:
+        logger.log(Log::MSG_ASM_ERR_INVALID_VSIGN_PARAMETER(file, line, upper));
+        break;
+    case BracketMessage::SWZ_OPERATION:
+        logger.log(Log::MSG_ASM_ERR_INVALID_SWZ_OPERATION_PARAMETER(file, line, upper));
+        break;
+    case BracketMessage::SWZ:
+        logger.log(Log::MSG_ASM_ERR_INVALID_SWZ_PARAMETER(file, line, upper));
+        break;
+    case BracketMessage::ISWZ8:
+        logger.log(Log::MSG_ASM_ERR_INVALID_ISWZ8_PARAMETER(file, line, upper));
+        break;
+    }
+}
+
+FieldResult encodeBracket(const FieldTrial& trial, uint64_t& word) {
+    std::string upper = upperCased(trial.operand);
+    uint32_t value = 0;
+    BracketMessage message = BracketMessage::CMB;
+    if (!parseBracketKind(trial.field.kind, upper, value, message)) {
+        if (trial.lastVariant) {
+            logBracketMismatch(trial.instruction, message, upper);
+        }
+        return FIELD_MISMATCH;
+    }
+    word = appendField(word, trial.field.width, value);
+    return FIELD_ENCODED;
+}
+
+static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& word) {
+    const AsmInstruction& instruction = trial.instruction;
+    std::string upper = upperCased(trial.operand);
+    uint32_t index = 0;
+    if (!specialRegisterIndex(upper, index, *instruction.platform)) {
+        if (trial.lastVariant) {
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_TRF_PARAMETER(instruction.file, instruction.line, upper));
+        }
+        return FIELD_MISMATCH;
+    }
+    word = appendField(word, trial.field.width, index);
+    return FIELD_ENCODED;
+}
+
+static FieldResult encodeMemorySegment(const FieldTrial& trial, uint64_t& word) {
+    const AsmInstruction& instruction = trial.instruction;
+    std::string upper = upperCased(trial.operand);
+    uint32_t index = 0;
+    if (!memorySegmentIndex(upper, index, instruction.file, instruction.line)) {
+        if (trial.lastVariant) {
+            Logger::instance().log(
+                Log::MSG_ASM_ERR_INVALID_MEMORY_SEGMENT_PARAMETER(instruction.file, instruction.line, upper));
+        }
+        return FIELD_MISMATCH;
+    }
+    word = appendField(word, trial.field.width, index);
+    return FIELD_ENCODED;
+}
+
+// A condition whose number does not fit the field is refused like the same
+// number written as an immediate: cut to the width it would silently turn
+// into another condition ("UO" into "NONE" in a 3-bit field).
+static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& word) {
+    const AsmInstruction& instruction = trial.instruction;
+    std::string upper = upperCased(trial.operand);
+    uint32_t index = 0;
+    if (!conditionCodeIndex(upper, index)) {
+        if (trial.lastVariant) {
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_PEU_MASK(instruction.file, instruction.line, upper));
+        }
+        return FIELD_MISMATCH;
+    }
+    uint64_t maximum = fieldMaximum(trial.field.width);
+    if (index > maximum) {
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(
+            instruction.file, instruction.line, static_cast<uint32_t>(maximum), trial.operand));
+        return FIELD_ERROR;
+    }
+    word = appendField(word, trial.field.width, index);
+    return FIELD_ENCODED;
+}
+
+static FieldResult encodeFloatConstant(const FieldTrial& trial, uint64_t& word) {
+    const AsmInstruction& instruction = trial.instruction;
+    uint32_t index = 0;
+    if (!floatConstantIndex(trial.operand, index)) {
+        if (trial.lastVariant) {
+            Logger::instance().log(
+                Log::MSG_ASM_ERR_INVALID_FLOATING_POINT_MAPPING(instruction.file, instruction.line, trial.operand));
+        }
+        return FIELD_MISMATCH;
+    }
+    word = appendField(word, trial.field.width, index);
+    return FIELD_ENCODED;
+}
+
+FieldResult encodeKeyword(const FieldTrial& trial, uint64_t& word) {
+    switch (trial.field.kind[0]) {
+    case 'T':
+        return encodeSpecialRegister(trial, word);
+    case 'E':
+        return encodeMemorySegment(trial, word);
+    case 'P':
+        return encodeCondition(trial, word);
+    default:
+        return encodeFloatConstant(trial, word);
+    }
+}

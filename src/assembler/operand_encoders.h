@@ -1,0 +1,51 @@
+#pragma once
+// The operand field encoders. Each takes one field of the encoding variant
+// being tried, with the operand text it reads, and answers one of three
+// ways: encoded (the field's bits are appended to the word), mismatch (the
+// variant does not fit; only the last variant reports why), or error (a
+// message is logged and the instruction fails whatever variants remain).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "isa/encoding_entry.h"
+
+class AsmInstruction;
+
+enum FieldResult : int32_t {
+    FIELD_ENCODED = 0,
+    FIELD_MISMATCH = 1,
+    FIELD_ERROR = 2,
+};
+
+struct FieldTrial {
+    AsmInstruction& instruction;
+    const EncodingField& field;
+    const std::string& operand;         // the text the field reads, as written
+    bool lastVariant;                   // mismatches are reported only here
+    std::string_view expectedFormat;    // "I<regNo>", "V<regNo>.<subregNo>", or the kind
+};
+
+// word << width | value, the value cut to the width; a width of 64 or more
+// leaves only the value's bits.
+uint64_t appendField(uint64_t word, int32_t width, uint64_t value);
+
+// The largest value of an unsigned field: 2^width - 1 (all ones from 32 up).
+uint64_t fieldMaximum(int32_t width);
+
+std::string upperCased(const std::string& text);
+
+// Kinds beginning with "0": 0x, 0X, 0xi, 0xl, 0xp.
+FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word);
+// Kinds beginning with "I" or "V".
+FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word);
+// "As" and "Av".
+FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word);
+// "C", "N1".."N8", "O4", "W", "U", "M", "Z".
+FieldResult encodeBracket(const FieldTrial& trial, uint64_t& word);
+// "T", "E", "P", "F".
+FieldResult encodeKeyword(const FieldTrial& trial, uint64_t& word);
+
+// Under "-ccwarnings", logs the reserved-register error for the name.
+void checkReservedRegister(const AsmInstruction& instruction, const std::string& registerName);

@@ -1,0 +1,17 @@
+#pragma once
+// The process-wide output streams of the file being assembled: the listing
+// (opened with "-debug") and the object file.
+
+#include <fstream>
+
+struct OutputFiles {
+    std::ofstream listing;  // instruction lines, bundle addresses, symbol dump
+    std::ofstream object;   // the ELF object, opened for binary output
+
+    // Closes both streams; a stream whose close fails keeps its fail state.
+    void close();
+    // Clears the error state of both streams (a new assembly pass).
+    void clearErrors();
+};
+
+OutputFiles& outputFiles();

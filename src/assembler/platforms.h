@@ -1,0 +1,43 @@
+#pragma once
+// The four platform descriptions. Each constructor builds its encoding table
+// and fills the data of its chip class; `delaySlots` is the forced count when
+// "-forceDelaySlots:" was given, else 6.
+
+#include <cstdint>
+
+#include "assembler/asm_platform.h"
+#include "driver/asm_options.h"
+
+// Generation A: cv6322 and the cv6x9x family.
+class Zenthra2Platform : public AsmPlatform {
+public:
+    explicit Zenthra2Platform(ForceDelaySlots forced = {});
+};
+
+// Generation B, cv6x1x family.
+class CV6312Platform : public AsmPlatform {
+public:
+    explicit CV6312Platform(ForceDelaySlots forced = {});
+};
+
+// Generation B, cv6x5x family, classic core.
+class CV6x5xPlatform : public AsmPlatform {
+public:
+    explicit CV6x5xPlatform(ForceDelaySlots forced = {});
+};
+
+// Generation B, cv6x5x family, "nn" core: no vector unit, so neither the VAU
+// rows nor any row that names a whole vector register.
+class CV6x5x_NNPlatform : public AsmPlatform {
+public:
+    explicit CV6x5x_NNPlatform(ForceDelaySlots forced = {});
+};
+
+// The generation-B tables as built, before any look-up sorts them.
+EncodingTable makeEncodingTableCv6312();
+EncodingTable makeEncodingTableCv6x5x();
+EncodingTable makeEncodingTableCv6x5xNN();
+
+// The rows an "nn" core keeps: none whose mnemonic begins with "VAU" and
+// none with a "VR", "VW", "VRR" or "VRW" field; the order is kept.
+EncodingTable withoutVectorRegisterRows(EncodingTable table);

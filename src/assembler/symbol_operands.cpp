@@ -1,0 +1,74 @@
+#include "assembler/symbol_operands.h"
+
+#include "assembler/asm_instruction.h"
+#include "common/tokenizer.h"
+#include "objfile/object_file.h"
+#include "objfile/symbols.h"
+
+struct RelocatingName {
+    const char* text;
+    RelocatingMnemonic mnemonic;
+};
+
+// Tested in this order; the first that the mnemonic contains decides.
+static const RelocatingName RELOCATING_NAMES[] = {
+    {"LDIL", RelocatingMnemonic::LDIL},
+    {"LDIH", RelocatingMnemonic::LDIH},
+    {"LDA", RelocatingMnemonic::LDA_STA},
+    {"STA", RelocatingMnemonic::LDA_STA},
+    {"BRA", RelocatingMnemonic::BRA},
+};
+
+RelocatingMnemonic relocatingMnemonicOf(const std::string& mnemonic) {
+    for (const RelocatingName& name : RELOCATING_NAMES) {
+        if (mnemonic.find(name.text) != std::string::npos) {
+            return name.mnemonic;
+        }
+    }
+    return RelocatingMnemonic::NONE;
+}
+
+uint32_t relocationKindFor(RelocatingMnemonic mnemonic, const std::string& symbol) {
+    bool local = isLocalLabelName(symbol);
+    switch (mnemonic) {
+    case RelocatingMnemonic::LDIL: return local ? RELOC_LOCAL_LDIL : RELOC_LDIL;
+    case RelocatingMnemonic::LDIH: return local ? RELOC_LOCAL_LDIH : RELOC_LDIH;
+    case RelocatingMnemonic::LDA_STA: return local ? RELOC_LOCAL_LDA_STA : RELOC_LDA_STA;
+    case RelocatingMnemonic::BRA: return local ? RELOC_LOCAL_BRA_TARGET : RELOC_BRA_TARGET;
+    case RelocatingMnemonic::NONE: break;
+    }
+    return 0;
+}
+
+static constexpr uint32_t NO_SYMBOL_INDEX = 0xFFFFFFFF;
+
+// Index of a known symbol, or of the undefined one declared for a new name
+// (defined in place when its label arrives).
+static uint32_t symbolIndexFor(const std::string& symbol, const std::string& file, uint32_t line) {
+    int32_t elfIndex = findElfSymbol(symbol);
+    if (elfIndex >= 0) {
+        return static_cast<uint32_t>(elfIndex);
+    }
+    uint32_t asmIndex = findAsmSymbol(symbol);
+    if (asmIndex != NO_SYMBOL_INDEX) {
+        return asmIndex;
+    }
+    ObjectFile& object = objectFile();
+    if (declareElfSymbol(0, symbol, file, line)) {
+        return object.elfSymbols.empty() ? NO_SYMBOL_INDEX : static_cast<uint32_t>(object.elfSymbols.size() - 1);
+    }
+    return object.asmSymbols.size() == 0 ? NO_SYMBOL_INDEX : static_cast<uint32_t>(object.asmSymbols.size() - 1);
+}
+
+void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbol, uint32_t kind) {
+    uint32_t symbolIndex = symbolIndexFor(symbol, instruction.file, instruction.line);
+    ObjectFile& object = objectFile();
+    // Bit position and width are filled when the bundle is laid out.
+    stageRelocation(symbol, locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
+                    currentSectionType, kind, instruction.line);
+    instruction.relocationTags.push_back(static_cast<uint32_t>(instruction.unit));
+}
+
+void discardStagedRelocations() {
+    objectFile().stagedRelocations.clear();
+}

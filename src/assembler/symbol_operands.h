@@ -1,0 +1,27 @@
+#pragma once
+// Symbol operands of the relocating mnemonics: the immediate of LDIL, LDIH,
+// LDA, STA and BRA may name a symbol, which becomes a relocation record of
+// the mnemonic's kind (the ".L" forms for local labels).
+
+#include <cstdint>
+#include <string>
+
+class AsmInstruction;
+
+enum class RelocatingMnemonic : uint8_t { NONE, LDIL, LDIH, LDA_STA, BRA };
+
+// Decided by the first of "LDIL", "LDIH", "LDA", "STA", "BRA" that the
+// mnemonic contains.
+RelocatingMnemonic relocatingMnemonicOf(const std::string& mnemonic);
+
+// Kinds 1 (LDIL), 2 (LDIH), 4 (LDA/STA), 3 (BRA); 11, 12, 14, 13 for a
+// local label name.
+uint32_t relocationKindFor(RelocatingMnemonic mnemonic, const std::string& symbol);
+
+// Finds the symbol (declaring it undefined when it is new), stages its
+// relocation record at the current location and tags it with the
+// instruction's unit.
+void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbol, uint32_t kind);
+
+// Drops every relocation staged for the instruction being encoded.
+void discardStagedRelocations();

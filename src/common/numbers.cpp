@@ -1,0 +1,332 @@
+#include "common/numbers.h"
+
+#include <bit>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/tokenizer.h"
+
+namespace {
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool endsWithIgnoreCase(const std::string& text, const char* suffix) {
+    size_t length = std::strlen(suffix);
+    if (text.size() < length)
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (std::toupper(static_cast<unsigned char>(text[text.size() - length + i])) !=
+            std::toupper(static_cast<unsigned char>(suffix[i])))
+            return false;
+    }
+    return true;
+}
+
+bool hasHexPrefix(const char* text) { return text[0] == '0' && (text[1] == 'x' || text[1] == 'X'); }
+bool hasBinaryPrefix(const char* text) { return text[0] == '0' && (text[1] == 'b' || text[1] == 'B'); }
+
+bool isStrtolSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// Single precision by the C library's rules; an overflow to infinity fails.
+bool readSingle(const std::string& text, float& result) {
+    const char* start = text.c_str();
+    char* stop = nullptr;
+    errno = 0;
+    result = std::strtof(start, &stop);
+    if (stop == start)
+        return false;
+    if (errno == ERANGE && std::isinf(result))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+bool parseHexNumber(const char* text, uint32_t& value) {
+    if (text == nullptr || !hasHexPrefix(text))
+        return false;
+    bool valid = true;
+    uint32_t result = 0;
+    for (const char* p = text + 2;; ++p) {
+        if (isDelimiter(*p) || *p == ':')
+            break;
+        int digit = hexDigitValue(*p);
+        if (digit < 0) {
+            valid = false;
+            continue;
+        }
+        result = (result << 4) | static_cast<uint32_t>(digit);
+    }
+    value = result;
+    return valid;
+}
+
+// The standard signed 32-bit conversion in base 2: leading white space, one
+// sign, then binary digits, all of the text, within the signed 32-bit range.
+bool parseBinaryNumber(const std::string& digits, uint32_t& value) {
+    size_t i = 0;
+    while (i < digits.size() && isStrtolSpace(digits[i]))
+        ++i;
+    bool negative = false;
+    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-'))
+        negative = digits[i++] == '-';
+    if (i == digits.size())
+        return false;
+    uint64_t magnitude = 0;
+    for (; i < digits.size(); ++i) {
+        if (digits[i] != '0' && digits[i] != '1')
+            return false;
+        magnitude = magnitude * 2 + static_cast<uint64_t>(digits[i] - '0');
+        if (magnitude > 0x80000000ull)
+            return false;
+    }
+    if (!negative && magnitude > 0x7FFFFFFFull)
+        return false;
+    value = negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(magnitude)) : static_cast<uint32_t>(magnitude);
+    return true;
+}
+
+size_t parseDecimal(const char* text, uint32_t& value) {
+    if (text == nullptr)
+        return 0;
+    const char* p = text;
+    while (isStrtolSpace(*p))
+        ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-')
+        negative = *p++ == '-';
+    if (!isDigit(*p))
+        return 0;
+    uint64_t magnitude = 0;
+    bool tooLarge = false;
+    for (; isDigit(*p); ++p) {
+        magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+        if (magnitude > 0xFFFFFFFFull) {
+            tooLarge = true;
+            magnitude = 0xFFFFFFFFull + 1;  // keeps the sum bounded while the digits run on
+        }
+    }
+    if (tooLarge)
+        return 0;
+    uint32_t result = static_cast<uint32_t>(magnitude);
+    value = negative ? 0u - result : result;
+    return static_cast<size_t>(p - text);
+}
+
+size_t parseDecimal(const std::string& text, uint32_t& value) { return parseDecimal(text.c_str(), value); }
+
+bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
+    if (text.empty())
+        return false;
+    isDecimal = false;
+    value = 0;
+    const char* start = text.c_str();
+    if (hasHexPrefix(start))
+        return parseHexNumber(start, value);
+    if (hasBinaryPrefix(start))
+        return parseBinaryNumber(text.substr(2), value);
+    isDecimal = true;
+    if (endsWithIgnoreCase(text, "F16")) {
+        float single = 0;
+        if (!readSingle(text, single))
+            return false;
+        value = floatToHalf(std::bit_cast<uint32_t>(single));
+        return true;
+    }
+    if (text.find('.') != std::string::npos || endsWithIgnoreCase(text, "F32")) {
+        float single = 0;
+        if (!readSingle(text, single))
+            return false;
+        value = std::bit_cast<uint32_t>(single);
+        return true;
+    }
+    return parseDecimal(start, value) > 0;
+}
+
+bool parseNumber(const std::string& text, uint32_t& value) {
+    bool isDecimal = false;
+    return parseNumber(text, value, isDecimal);
+}
+
+namespace {
+
+bool parseDigits64(const char* p, unsigned radixBits, uint64_t& value) {
+    uint64_t result = 0;
+    for (; !isDelimiter(*p); ++p) {
+        int digit = hexDigitValue(*p);
+        if (digit < 0 || digit >= (1 << radixBits))
+            return false;
+        result = (result << radixBits) | static_cast<uint64_t>(digit);
+    }
+    value = result;
+    return true;
+}
+
+enum class FloatSuffix { None, Half, Single };
+
+// A decimal literal, integer and float alike, its digits summed in single
+// precision one by one as the data directives have always done.
+bool parseDecimalLiteral64(const char* p, uint64_t& value) {
+    bool negative = false;
+    if (*p == '-' || *p == '+') {
+        negative = *p == '-';
+        ++p;
+    }
+    uint64_t integer = 0;
+    float accumulator = 0.0f;
+    bool seenPoint = false;
+    int fractionDigits = 0;
+    FloatSuffix suffix = FloatSuffix::None;
+    for (; !isDelimiter(*p); ++p) {
+        char c = *p;
+        if (isDigit(c)) {
+            unsigned digit = static_cast<unsigned>(c - '0');
+            if (!seenPoint) {
+                integer = integer * 10 + digit;
+                accumulator = accumulator * 10.0f;
+                accumulator = accumulator + static_cast<float>(digit);
+            } else {
+                ++fractionDigits;
+                float scale = static_cast<float>(std::pow(10.0, fractionDigits));
+                float part = static_cast<float>(digit) / scale;
+                accumulator = accumulator + part;
+            }
+        } else if (c == '.') {
+            if (seenPoint || !isDigit(p[1]))
+                return false;
+            seenPoint = true;
+        } else if ((c == 'F' || c == 'f') && (std::strncmp(p + 1, "16", 2) == 0 || std::strncmp(p + 1, "32", 2) == 0)) {
+            suffix = p[1] == '1' ? FloatSuffix::Half : FloatSuffix::Single;
+            if (!isDelimiter(p[3]))
+                return false;
+            break;
+        } else {
+            return false;
+        }
+    }
+    if (negative) {
+        integer = 0 - integer;
+        accumulator = accumulator * -1.0f;
+    }
+    uint32_t singleBits = std::bit_cast<uint32_t>(accumulator);
+    if (suffix == FloatSuffix::Half)
+        value = floatToHalf(singleBits);
+    else if (suffix == FloatSuffix::Single || seenPoint)
+        value = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(singleBits)));
+    else
+        value = integer;
+    return true;
+}
+
+}  // namespace
+
+bool parseLiteral64(const char* text, uint64_t& value) {
+    if (text == nullptr)
+        return false;
+    while (*text == ' ')
+        ++text;
+    if (*text == '\0')
+        return false;
+    if (hasHexPrefix(text))
+        return parseDigits64(text + 2, 4, value);
+    if (hasBinaryPrefix(text))
+        return parseDigits64(text + 2, 1, value);
+    return parseDecimalLiteral64(text, value);
+}
+
+uint32_t floatToHalf(uint32_t singleBits) {
+    uint32_t sign = (singleBits >> 16) & 0x8000u;
+    uint32_t exponent = (singleBits >> 23) & 0xFFu;
+    uint32_t fraction = singleBits & 0x7FFFFFu;
+    if (exponent == 0 && fraction == 0)
+        return sign;
+    if (exponent == 255)
+        return sign | (fraction == 0 ? 0x7C00u : 0x7E00u);
+    uint32_t significand = fraction | (exponent != 0 ? 0x800000u : 0u);
+    int32_t unbiased = static_cast<int32_t>(exponent) - 127;
+    uint32_t half = significand >> 13;
+    if (unbiased >= -14) {
+        bool roundUp = (significand & 0x1000u) && ((significand & 0x2000u) || (significand & 0xFFFu));
+        int32_t carry = 0;
+        if (roundUp && ++half == 0x800u) {
+            half >>= 1;
+            carry = 1;
+        }
+        int32_t biased = unbiased + carry + 15;
+        if (biased > 30)
+            return sign | 0x7BFFu;
+        return sign | (static_cast<uint32_t>(biased) << 10) | (half & 0x3FFu);
+    }
+    // Below the normal half range the significand is shifted out, truncating;
+    // far enough below, nothing is left.
+    int32_t shift = -14 - unbiased;
+    return sign | (shift < 32 ? half >> shift : 0u);
+}
+
+std::string toHexString(uint64_t value, int32_t digitCount) {
+    static const char hexDigits[] = "0123456789ABCDEF";
+    if (digitCount <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(digitCount), '0');
+    for (int32_t i = 0; i < digitCount && i < 16; ++i)
+        text[static_cast<size_t>(digitCount - 1 - i)] = hexDigits[(value >> (4 * i)) & 0xF];
+    return text;
+}
+
+int32_t classifySymbolExpression(const std::string& text) {
+    static const char numericBytes[] = "()+-*/, 0123456789";
+    Tokenizer tokens(text, TokenSeparator{"+-, ", TOKEN_MODE_QUOTE_AWARE});
+    int names = 0;
+    int numbers = 0;
+    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
+        std::string token = it.token();
+        uint32_t number = 0;
+        if (parseNumber(token, number)) {
+            ++numbers;
+            continue;
+        }
+        if (token.empty())
+            continue;
+        if (token.find_first_not_of(numericBytes) == std::string::npos)
+            return 0;
+        ++names;
+    }
+    if (names == 1 && numbers >= 1)
+        return 1;
+    if (names == 2)
+        return 2;
+    return 0;
+}
+
+bool parseRegisterToken(std::string& name, const std::string& text) {
+    if (text.size() < 2)
+        return false;
+    name = text.substr(0, text.find_first_of(" ,"));
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (letter != 'I' && letter != 'V')
+        return false;
+    size_t point = name.find('.');
+    std::string numberText = name.substr(1, point == std::string::npos ? std::string::npos : point - 1);
+    uint32_t registerNumber = 0;
+    if (numberText.empty() || parseDecimal(numberText, registerNumber) != numberText.size() || registerNumber > 31)
+        return false;
+    if (point == std::string::npos)
+        return true;
+    std::string part = name.substr(point + 1);
+    for (char& c : part)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (part.empty() || part == "L" || part == "H")
+        return true;
+    uint32_t lane = 0;
+    return parseNumber(part, lane) && lane <= 15;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Number readers and writers shared by the command line, the directives, the
+// encoder, the expression evaluator and the object writer. None of them
+// throws or reports: a failure is a false (or zero) result that the caller
+// reports in its own words.
+
+#include <cstdint>
+#include <string>
+
+// 32-bit reader: "0x" hex (only the last eight digits count, a ':' or a
+// delimiter ends it), "0b" binary, a float with an "F16" suffix (half
+// precision bits), a '.' or an "F32" suffix (single precision bits), else a
+// decimal of at most 4294967295 in magnitude ("-1" is 0xFFFFFFFF).
+bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal);
+bool parseNumber(const std::string& text, uint32_t& value);
+
+bool parseHexNumber(const char* text, uint32_t& value);
+bool parseBinaryNumber(const std::string& digits, uint32_t& value);
+// The number of characters converted (blanks and sign included); 0 when none
+// converted or the magnitude exceeds 32 bits, the value then left unchanged.
+size_t parseDecimal(const char* text, uint32_t& value);
+size_t parseDecimal(const std::string& text, uint32_t& value);
+
+// 64-bit reader of the data directives: hex and binary without overflow
+// check, decimals with wrap-around, and floats whose digits are summed in
+// single precision (no exponent), with "F16"/"F32" suffixes.
+bool parseLiteral64(const char* text, uint64_t& value);
+inline bool parseLiteral64(const std::string& text, uint64_t& value) { return parseLiteral64(text.c_str(), value); }
+
+// IEEE single to IEEE half: round to nearest even, saturation at the largest
+// finite half, truncated subnormals, one quiet NaN.
+uint32_t floatToHalf(uint32_t singleBits);
+
+// Exactly `digitCount` upper-case hex digits of the low bits of the value.
+std::string toHexString(uint64_t value, int32_t digitCount);
+
+// 1: one name and at least one number ("sym+4"); 2: two names ("a-b"); else 0.
+int32_t classifySymbolExpression(const std::string& text);
+
+// "I" or "V", a register number 0-31, optionally '.' and a lane 0-15, "L" or
+// "H". `name` receives the text up to the first blank or comma.
+bool parseRegisterToken(std::string& name, const std::string& text);

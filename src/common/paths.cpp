@@ -1,0 +1,124 @@
+#include "common/paths.h"
+
+#include <boost/algorithm/string/trim.hpp>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/tokenizer.h"
+
+constinit std::vector<std::string> includePaths;
+
+const std::string& pathSeparators() {
+    static const std::string separators = "/\\";
+    return separators;
+}
+
+bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
+
+namespace {
+
+size_t lastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
+
+std::string cleanIncludeName(const std::string& name) {
+    return unquote(boost::algorithm::trim_copy(name));
+}
+
+}  // namespace
+
+std::string replaceExtension(const std::string& path, const std::string& extension) {
+    size_t separator = lastSeparator(path);
+    size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+    size_t dot = path.rfind('.');
+    if (dot != std::string::npos && dot >= nameStart)
+        return path.substr(0, dot) + "." + extension;
+    return path + "." + extension;
+}
+
+std::string joinPath(const std::string& directory, const std::string& name) {
+    std::string head = directory.empty() ? std::string(".") : directory;
+    if (!directory.empty())
+        trimTrailingSeparators(head);
+    std::string tail = name;
+    trimLeadingSeparators(tail);
+    return head + "/" + tail;
+}
+
+// A directory opens for reading on some systems but is no file to read.
+bool fileExists(const std::string& path) {
+    struct stat status {};
+    if (path.empty() || stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+        return false;
+    std::ifstream file(path, std::ios::in | std::ios::binary);
+    return file.is_open();
+}
+
+FoundFile searchIncludePaths(const std::string& name, const std::vector<std::string>& directories) {
+    std::string cleanName = cleanIncludeName(name);
+    for (const std::string& directory : directories) {
+        std::string candidate = normalizeSeparators(joinPath(directory, cleanName));
+        if (fileExists(candidate))
+            return {true, candidate};
+    }
+    return {false, std::string()};
+}
+
+FoundFile resolveIncludeFile(const std::string& name, const std::vector<std::string>& directories,
+                             const std::string& baseDirectory) {
+    std::string candidate = normalizeSeparators(joinPath(baseDirectory, cleanIncludeName(name)));
+    if (fileExists(candidate))
+        return {true, candidate};
+    return searchIncludePaths(name, directories);
+}
+
+std::string currentDirectory() {
+    char buffer[CURRENT_DIRECTORY_BUFFER_SIZE];
+    if (getcwd(buffer, sizeof buffer) == nullptr)
+        return std::string();
+    return std::string(buffer);
+}
+
+std::string directoryOf(const std::string& path) {
+    size_t separator = lastSeparator(path);
+    if (separator == std::string::npos)
+        return std::string();
+    std::string directory = path.substr(0, separator);
+    trimTrailingSeparators(directory);
+    return directory;
+}
+
+std::string fileNameOf(const std::string& path) {
+    size_t separator = lastSeparator(path);
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string normalizeSeparators(const std::string& path) {
+    std::string result;
+    result.reserve(path.size());
+    for (char c : path) {
+        if (!isPathSeparator(c)) {
+            result += c;
+        } else if (result.empty() || result.back() != '/') {
+            result += '/';
+        }
+    }
+    return result;
+}
+
+void trimLeadingSeparators(std::string& path) {
+    size_t first = path.find_first_not_of("/\\");
+    path.erase(0, first == std::string::npos ? path.size() : first);
+}
+
+void trimTrailingSeparators(std::string& path) {
+    size_t last = path.find_last_not_of("/\\");
+    path.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+std::string stripDotSlash(const std::string& path) {
+    if (path.compare(0, 2, "./") == 0)
+        return path.substr(2);
+    if (path == ".")
+        return std::string();
+    return path;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// File-name helpers: output and listing names, directory and file parts for
+// the debug file tables, the include search and the current directory. Both
+// '/' and '\' are separators; the paths built here use '/'. None of these
+// reports a message: a missing file is a false result for the caller.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The include directories: the "-i:" directories in command-line order, then
+// per input file an empty entry (the current directory) and its directory.
+// Never cleared during a run.
+extern std::vector<std::string> includePaths;
+
+struct FoundFile {
+    bool found = false;
+    std::string path;  // empty when not found
+};
+
+inline constexpr size_t CURRENT_DIRECTORY_BUFFER_SIZE = 260;
+
+std::string replaceExtension(const std::string& path, const std::string& extension);
+std::string joinPath(const std::string& directory, const std::string& name);
+bool fileExists(const std::string& path);
+FoundFile searchIncludePaths(const std::string& name, const std::vector<std::string>& directories);
+// Next to the including file first, then along the include directories.
+FoundFile resolveIncludeFile(const std::string& name, const std::vector<std::string>& directories,
+                             const std::string& baseDirectory);
+// The working directory, or an empty text when it cannot be had or needs
+// more than CURRENT_DIRECTORY_BUFFER_SIZE - 1 characters.
+std::string currentDirectory();
+std::string directoryOf(const std::string& path);
+std::string fileNameOf(const std::string& path);
+const std::string& pathSeparators();
+bool isPathSeparator(char c);
+std::string normalizeSeparators(const std::string& path);
+void trimLeadingSeparators(std::string& path);
+void trimTrailingSeparators(std::string& path);
+std::string stripDotSlash(const std::string& path);

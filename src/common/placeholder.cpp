@@ -1,2 +1,0 @@
-// Keeps the library non-empty until the first sources land.
-namespace corvasm_placeholder { int unused = 0; }

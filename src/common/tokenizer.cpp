@@ -1,0 +1,198 @@
+#include "common/tokenizer.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr char kQuote = '"';
+
+const char* skipBlanks(const char* from, const char* end) {
+    while (from != end && *from == kBlank)
+        ++from;
+    return from;
+}
+
+}  // namespace
+
+TokenIterator::TokenIterator(std::string_view text, const TokenSeparator& separator)
+    : pos(text.data()),
+      end(text.data() + text.size()),
+      tokenBegin(pos),
+      tokenEnd(end),
+      cursor(pos),
+      delimiters(separator.delimiters),
+      mode(separator.mode) {
+    if (!text.empty())
+        step();
+}
+
+TokenIterator::TokenIterator(std::string_view text, const TokenSeparator& separator, AtEnd)
+    : pos(text.data() + text.size()),
+      end(pos),
+      tokenBegin(pos),
+      tokenEnd(pos),
+      cursor(pos),
+      delimiters(separator.delimiters),
+      mode(separator.mode) {}
+
+TokenIterator& TokenIterator::operator++() {
+    step();
+    return *this;
+}
+
+bool TokenIterator::operator==(const TokenIterator& other) const {
+    return pos == other.pos && end == other.end && tokenBegin == other.tokenBegin &&
+           tokenEnd == other.tokenEnd && cursor == other.cursor && mode == other.mode &&
+           delimiters == other.delimiters;
+}
+
+char TokenIterator::lastDelimiter() const {
+    return cursor > pos ? cursor[-1] : '\0';
+}
+
+bool TokenIterator::isQuoted() const {
+    if (mode == TOKEN_MODE_PLAIN) {
+        return tokenEnd - tokenBegin >= 2 && *tokenBegin == kQuote && tokenEnd[-1] == kQuote;
+    }
+    return tokenBegin > pos && tokenEnd < end && tokenBegin[-1] == kQuote && *tokenEnd == kQuote;
+}
+
+void TokenIterator::step() {
+    if (mode == TOKEN_MODE_PLAIN)
+        plainStep(cursor);
+    else
+        quoteAwareStep();
+}
+
+void TokenIterator::exhaust() {
+    pos = tokenBegin = tokenEnd = cursor = end;
+}
+
+void TokenIterator::plainStep(const char* from) {
+    if (from == end) {
+        // A text that ends with a delimiter other than the blank yields one
+        // last, empty token; the step after it finds the token at the end.
+        bool endsWithDelimiter = from > pos && from[-1] != kBlank && isDelimiterByte(from[-1]);
+        if (tokenBegin == end || !endsWithDelimiter) {
+            exhaust();
+            return;
+        }
+        tokenBegin = tokenEnd = cursor = end;
+        return;
+    }
+    const char* p = skipBlanks(from, end);
+    tokenBegin = p;
+    while (p != end && !isDelimiterByte(*p))
+        ++p;
+    tokenEnd = p;
+    p = skipBlanks(p, end);
+    if (p != end && isDelimiterByte(*p))
+        ++p;
+    cursor = p;
+}
+
+void TokenIterator::quoteAwareStep() {
+    const char* p = skipBlanks(cursor, end);
+    if (p != end && *p == kQuote) {
+        const char* q = p + 1;
+        while (q != end && *q != kQuote) {
+            if (*q == '\\' && q + 1 != end)
+                ++q;
+            ++q;
+        }
+        if (q != end) {
+            tokenBegin = p + 1;
+            tokenEnd = q;
+            const char* after = skipBlanks(q + 1, end);
+            if (after != end && isDelimiterByte(*after))
+                ++after;
+            cursor = after;
+            return;
+        }
+    }
+    // No string here (or one never closed, whose quote is then an ordinary
+    // byte): split as in plain mode, from where this step began so that a
+    // text of blanks still yields its one empty token.
+    plainStep(cursor);
+}
+
+Tokenizer::Tokenizer(std::string textToSplit, TokenSeparator tokenSeparator)
+    : text(std::move(textToSplit)),
+      separator(std::move(tokenSeparator)),
+      first(text, separator),
+      last(text, separator, TokenIterator::AtEnd{}) {}
+
+std::string firstToken(const std::string& text, const TokenSeparator& separator) {
+    if (text.empty())
+        return std::string();
+    return TokenIterator(text, separator).token();
+}
+
+std::string restAfterFirstToken(const std::string& text, const TokenSeparator& separator) {
+    if (text.empty())
+        return std::string();
+    std::string rest = TokenIterator(text, separator).remainder();
+    size_t start = rest.find_first_not_of(kBlank);
+    return start == std::string::npos ? std::string() : rest.substr(start);
+}
+
+std::string firstWord(const std::string& text) {
+    size_t start = text.find_first_not_of(kBlank);
+    if (start == std::string::npos)
+        return std::string();
+    size_t stop = text.find(kBlank, start);
+    return text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+}
+
+std::string restAfterFirstWord(const std::string& text) {
+    size_t start = text.find_first_not_of(kBlank);
+    if (start == std::string::npos)
+        return std::string();
+    size_t stop = text.find(kBlank, start);
+    if (stop == std::string::npos)
+        return std::string();
+    size_t rest = text.find_first_not_of(kBlank, stop);
+    return rest == std::string::npos ? std::string() : text.substr(rest);
+}
+
+bool isLocalLabelName(const std::string& text) {
+    return text.size() >= 3 && text[0] == '.' && text[1] == 'L';
+}
+
+bool isInternalSymbolName(const std::string& text) {
+    return text.size() >= 3 && text[0] == '.' && text[1] == 'I';
+}
+
+bool isLocalOrInternalName(const std::string& text) {
+    return isLocalLabelName(text) || isInternalSymbolName(text);
+}
+
+bool isDelimiter(char c) {
+    static const char delimiterBytes[] = " ,()+-*/%<>=!~&|;}{[]\\";
+    return c == '\0' || std::memchr(delimiterBytes, c, sizeof delimiterBytes - 1) != nullptr;
+}
+
+bool isLabelDefinition(const std::string& text) {
+    return !text.empty() && text.back() == ':' && text.find_first_of(" ,") == std::string::npos;
+}
+
+bool isDirectiveLine(const std::string& text) {
+    if (text.empty() || text[0] != '.')
+        return false;
+    if (isLocalOrInternalName(text))
+        return false;
+    return text.back() != ':' || text.find_first_of(" ,") != std::string::npos;
+}
+
+bool isQuotedString(const std::string& text) {
+    return text.size() >= 2 && text.front() == kQuote && text.back() == kQuote;
+}
+
+std::string unquote(const std::string& text) {
+    if (!isQuotedString(text))
+        return text;
+    if (text.size() > 2 && text[text.size() - 2] == '\\')
+        return text;
+    return text.substr(1, text.size() - 2);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The one text splitter of the assembler (directive operands, instruction
+// operands, macro arguments, value lists) and the predicates that tell what
+// kind of statement or name a text is. A blank is the space byte only.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct TokenSeparator {
+    std::string delimiters;  // the delimiter bytes
+    uint32_t mode = 0;       // 0 quote-aware, 1 plain (any value but 1 acts as 0)
+};
+
+inline constexpr uint32_t TOKEN_MODE_QUOTE_AWARE = 0;
+inline constexpr uint32_t TOKEN_MODE_PLAIN = 1;
+
+// A position in a text it does not own. Exhausted, all positions sit at the
+// end of the text and the iterator equals the Tokenizer's end iterator.
+class TokenIterator {
+public:
+    TokenIterator(std::string_view text, const TokenSeparator& separator);
+    TokenIterator(const TokenIterator&) = default;
+    TokenIterator& operator=(const TokenIterator&) = default;
+
+    TokenIterator& operator++();
+    bool operator==(const TokenIterator& other) const;
+    bool operator!=(const TokenIterator& other) const { return !(*this == other); }
+    std::string operator*() const { return token(); }
+
+    std::string token() const { return std::string(tokenBegin, tokenEnd); }
+    std::string_view tokenView() const { return std::string_view(tokenBegin, tokenEnd - tokenBegin); }
+    std::string remainder() const { return std::string(cursor, end); }
+    // The byte just before the cursor: the delimiter a step consumed, else the last byte passed.
+    char lastDelimiter() const;
+    bool isQuoted() const;
+    bool exhausted() const { return pos == end && tokenBegin == end && cursor == end; }
+
+private:
+    friend class Tokenizer;
+    struct AtEnd {};
+    TokenIterator(std::string_view text, const TokenSeparator& separator, AtEnd);
+
+    bool isDelimiterByte(char c) const { return delimiters.find(c) != std::string::npos; }
+    void step();
+    void plainStep(const char* from);
+    void quoteAwareStep();
+    void exhaust();
+
+    const char* pos;
+    const char* end;
+    const char* tokenBegin;
+    const char* tokenEnd;
+    const char* cursor;
+    std::string delimiters;
+    uint32_t mode;
+};
+
+// Owns a copy of the text; its iterators point into that copy, so a Tokenizer
+// is neither copied nor moved.
+class Tokenizer {
+public:
+    Tokenizer(std::string text, TokenSeparator separator);
+    Tokenizer(const Tokenizer&) = delete;
+    Tokenizer& operator=(const Tokenizer&) = delete;
+
+    const TokenIterator& begin() const { return first; }
+    const TokenIterator& end() const { return last; }
+
+private:
+    std::string text;
+    TokenSeparator separator;
+    TokenIterator first;
+    TokenIterator last;
+};
+
+std::string firstToken(const std::string& text, const TokenSeparator& separator);
+std::string restAfterFirstToken(const std::string& text, const TokenSeparator& separator);
+std::string firstWord(const std::string& text);
+std::string restAfterFirstWord(const std::string& text);
+
+bool isLocalLabelName(const std::string& text);      // ".L" and at least one more byte
+bool isInternalSymbolName(const std::string& text);  // ".I" and at least one more byte
+bool isLocalOrInternalName(const std::string& text);
+// The operator and punctuation bytes, the blank, and the byte 0 (the end of a
+// text counts as a word boundary).
+bool isDelimiter(char c);
+bool isLabelDefinition(const std::string& text);
+bool isDirectiveLine(const std::string& text);
+bool isQuotedString(const std::string& text);
+std::string unquote(const std::string& text);

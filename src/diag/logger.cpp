@@ -1,0 +1,78 @@
+#include "diag/logger.h"
+
+#include <iostream>
+
+#include "diag/messages.h"
+
+Logger& Logger::instance() {
+    static Logger theLogger;
+    return theLogger;
+}
+
+std::ostream& Logger::output() const { return outputStream ? *outputStream : std::cout; }
+
+void Logger::setOutput(std::ostream* stream) { outputStream = stream; }
+
+void Logger::resetForTesting() {
+    errors = 0;
+    warnings = 0;
+    if (errorFile.is_open()) errorFile.close();
+    errorFile.clear();
+    printedTexts.clear();
+    srcDisabledWarnings.clear();
+    cmdDisabledWarnings.clear();
+    nowarnLevel = 0;
+    outputStream = nullptr;
+}
+
+bool Logger::shouldPrint(const Log::LogMessage& message) const {
+    if (message.kind() != Log::KIND_WARNING) return true;
+    if (message.level() < nowarnLevel) return false;
+    const int32_t number = message.warningId();
+    if (srcDisabledWarnings.count(number) != 0) return false;
+    if (cmdDisabledWarnings.count(number) != 0) return false;
+    return true;
+}
+
+void Logger::print(const Log::LogMessage& message) {
+    const std::string line = message.fullText();
+    if (message.kind() == Log::KIND_ERROR) {
+        ++errors;
+        if (errorFile.is_open()) errorFile << line << '\n' << std::flush;
+    } else if (message.kind() == Log::KIND_WARNING) {
+        ++warnings;
+    }
+    output() << line << '\n' << std::flush;
+}
+
+void Logger::log(const Log::LogMessage& message) {
+    if (shouldPrint(message)) print(message);
+}
+
+void Logger::logOnce(const Log::LogMessage& message) {
+    if (!shouldPrint(message)) return;
+    if (printedTexts.insert(message.text()).second) print(message);
+}
+
+void Logger::openErrorFile(const std::string& fileName) {
+    if (errorFile.is_open()) return;
+    errorFile.clear();
+    errorFile.open(fileName, std::ios::out | std::ios::trunc);
+    if (!errorFile.is_open()) {
+        errorFile.clear();
+        log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(fileName));
+    }
+}
+
+void Logger::disableWarningCmd(int32_t warningNumber) { cmdDisabledWarnings.insert(warningNumber); }
+
+void Logger::disableWarningSrc(int32_t warningNumber) { srcDisabledWarnings.insert(warningNumber); }
+
+void Logger::clearSrcDisabled() { srcDisabledWarnings.clear(); }
+
+void Logger::setCounts(int32_t errorTotal, int32_t warningTotal) {
+    errors = errorTotal;
+    warnings = warningTotal;
+}
+
+void Logger::resetCounts() { setCounts(0, 0); }

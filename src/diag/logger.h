@@ -1,0 +1,57 @@
+#pragma once
+// The one process-wide diagnostic sink: filters warnings, counts the errors
+// and warnings it prints, writes each message as one flushed line and copies
+// error lines into the optional error file.
+
+#include <cstdint>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <unordered_set>
+
+#include "diag/log_message.h"
+
+class Logger {
+public:
+    static Logger& instance();
+
+    void log(const Log::LogMessage& message);
+    // Prints a message only the first time its bare text() is seen in the run.
+    void logOnce(const Log::LogMessage& message);
+
+    void openErrorFile(const std::string& fileName);
+    void disableWarningCmd(int32_t warningNumber);
+    void disableWarningSrc(int32_t warningNumber);
+    void clearSrcDisabled();
+
+    int32_t errorCount() const { return errors; }
+    int32_t warningCount() const { return warnings; }
+    void setCounts(int32_t errorTotal, int32_t warningTotal);
+    void resetCounts();
+
+    bool shouldPrint(const Log::LogMessage& message) const;
+    void print(const Log::LogMessage& message);
+
+    // Tests redirect the output; nullptr restores standard output.
+    void setOutput(std::ostream* stream);
+    // Tests start from a fresh logger: counts, sets, level, error file, output.
+    void resetForTesting();
+
+    int32_t errors = 0;
+    int32_t warnings = 0;
+    std::ofstream errorFile;
+    std::unordered_set<std::string> printedTexts;
+    std::unordered_set<int32_t> srcDisabledWarnings;
+    std::unordered_set<int32_t> cmdDisabledWarnings;
+    // 0 no level set, 1 low-risk warnings dropped, 2 all warnings dropped.
+    int32_t nowarnLevel = 0;
+
+private:
+    Logger() = default;
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
+    std::ostream& output() const;
+
+    std::ostream* outputStream = nullptr;
+};

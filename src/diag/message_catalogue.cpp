@@ -1,0 +1,26 @@
+#include "diag/messages.h"
+
+namespace Log {
+
+namespace {
+
+template <class Base>
+constexpr int32_t kindOfBase() {
+    if constexpr (std::is_base_of_v<ErrorMessage, Base>) return KIND_ERROR;
+    else if constexpr (std::is_base_of_v<WarningMessage, Base>) return KIND_WARNING;
+    else if constexpr (std::is_base_of_v<InfoMessage, Base>) return KIND_INFO;
+    else if constexpr (std::is_base_of_v<NoteMessage, Base>) return KIND_NOTE;
+    else return KIND_RAW;
+}
+
+}  // namespace
+
+const std::vector<CatalogueEntry>& messageCatalogue() {
+#define LOG_CATALOGUE_ENTRY(NAME, BASE, NUMBER, LEVEL, RULE, PATTERN, ...) \
+    CatalogueEntry{#NAME, kindOfBase<BASE##Message>(), isFileLocated<BASE##Message>, &NAME##_SPEC},
+    static const std::vector<CatalogueEntry> entries{LOG_MESSAGE_CATALOGUE(LOG_CATALOGUE_ENTRY)};
+#undef LOG_CATALOGUE_ENTRY
+    return entries;
+}
+
+}  // namespace Log

@@ -1,0 +1,57 @@
+#pragma once
+// The whole configuration of a run, filled once from the command line and
+// read directly by every subsystem.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/chip.h"
+
+struct ForceDelaySlots {
+    bool set = false;
+    int32_t count = 0;
+};
+
+struct ForceLoadDelay {
+    bool set = false;
+    uint32_t cycles = 0;
+};
+
+// Keys of AsmOptions::werror.
+inline constexpr int32_t WERROR_ASSEMBLER = 0;
+inline constexpr int32_t WERROR_ANALYZER = 1;
+
+struct AsmOptions {
+    std::vector<std::string> outputFiles;
+    std::vector<std::string> inputFiles;
+    bool debug = false;
+    bool listing = false;
+    bool analyzerDisabled = false;
+    bool optimizeLabels = false;
+    bool ccWarnings = false;
+    ChipDescriptor chip = chipCV6392;
+    int32_t chipVariant = 0;
+    bool dumpPreprocessed = false;
+    bool verbose = false;
+    bool showVersion = false;
+    bool alignRequest = false;  // label-alignment state carried by the assembly pass
+    bool keepOutput = false;
+    bool noSlotAllPromo = false;
+    bool noSPrefixing = false;
+    uint32_t alignment = 16;  // label-alignment value carried by the assembly pass
+    bool noCompressedNops = false;
+    bool noFinalSlotCompression = false;
+    bool debugLines = false;
+    std::unordered_map<int32_t, bool> werror{{WERROR_ASSEMBLER, false}, {WERROR_ANALYZER, false}};
+    std::vector<std::pair<std::string, std::string>> defines;
+    uint32_t relocBase = 200;
+    bool arm = false;
+    ForceDelaySlots forceDelaySlots;
+    ForceLoadDelay forceLoadDelay;
+};
+
+// The process-wide options object.
+AsmOptions& asmOptions();

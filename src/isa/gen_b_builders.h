@@ -1,0 +1,182 @@
+#pragma once
+// The generation-B row builders, one per instruction family. Each returns its
+// rows by value, in the order in which the encoder tries them; the platform
+// descriptions call them once, in the order of genBBuilderOrder().
+
+#include <span>
+
+#include "isa/encoding_entry.h"
+
+using EncodingBuilder = EncodingTable (*)();
+
+// BRU, CMU, IAU and LSU0 families.
+EncodingTable makeEncodingsBruBra();
+EncodingTable makeEncodingsBruIncNop();
+EncodingTable makeEncodingsBruJmp();
+EncodingTable makeEncodingsBruRfb();
+EncodingTable makeEncodingsBruRpi();
+EncodingTable makeEncodingsBruRpim();
+EncodingTable makeEncodingsBruRpl();
+EncodingTable makeEncodingsBruRps();
+EncodingTable makeEncodingsBruSwic();
+EncodingTable makeEncodingsBruSwih();
+EncodingTable makeEncodingsBruSwp();
+EncodingTable makeEncodingsBruSwpReg();
+EncodingTable makeEncodingsCmuVecShiftCv6312();
+EncodingTable makeEncodingsCmuBitOps();
+EncodingTable makeEncodingsCmuClamp();
+EncodingTable makeEncodingsCmuClampAb();
+EncodingTable makeEncodingsCmuCmask();
+EncodingTable makeEncodingsCmuCmii();
+EncodingTable makeEncodingsCmuCmpi();
+EncodingTable makeEncodingsCmuCmti();
+EncodingTable makeEncodingsCmuCmvv();
+EncodingTable makeEncodingsCmuCmz();
+EncodingTable makeEncodingsCmuCp();
+EncodingTable makeEncodingsCmuCpLong();
+EncodingTable makeEncodingsCmuCpit();
+EncodingTable makeEncodingsCmuCpReplicate();
+EncodingTable makeEncodingsCmuCpti();
+EncodingTable makeEncodingsCmuCpvcr();
+EncodingTable makeEncodingsCmuCpvrc();
+EncodingTable makeEncodingsCmuCpz();
+EncodingTable makeEncodingsCmuCpFloatToFloat();
+EncodingTable makeEncodingsCmuCpFloatToSigned();
+EncodingTable makeEncodingsCmuCpFloatToUnsigned();
+EncodingTable makeEncodingsCmuCpSignedToFloat();
+EncodingTable makeEncodingsCmuCpSignedToSigned();
+EncodingTable makeEncodingsCmuLut();
+EncodingTable makeEncodingsCmuLutw();
+EncodingTable makeEncodingsCmuMax();
+EncodingTable makeEncodingsCmuMin();
+EncodingTable makeEncodingsCmuShfl();
+EncodingTable makeEncodingsCmuShiftIv();
+EncodingTable makeEncodingsCmuRot4Tp4();
+EncodingTable makeEncodingsCmuCpUnsignedToFloat();
+EncodingTable makeEncodingsCmuCpUnsignedToUnsigned();
+EncodingTable makeEncodingsCmuVilv();
+EncodingTable makeEncodingsCmuVnz();
+EncodingTable makeEncodingsCmuVsign();
+EncodingTable makeEncodingsCmuVszm();
+EncodingTable makeEncodingsIau();
+EncodingTable makeEncodingsLsu0Cp();
+EncodingTable makeEncodingsLsu0CpLong();
+EncodingTable makeEncodingsLsu0Lda();
+EncodingTable makeEncodingsLsu0Ldcv();
+EncodingTable makeEncodingsLsu0Ld();
+EncodingTable makeEncodingsLsu0LdiReg();
+EncodingTable makeEncodingsLsu0LdLong();
+EncodingTable makeEncodingsLsu0Ldih();
+EncodingTable makeEncodingsLsu0Ldil();
+EncodingTable makeEncodingsLsu0Ldo();
+EncodingTable makeEncodingsLsu0LdConvert();
+EncodingTable makeEncodingsLsu0LdiConvertReg();
+EncodingTable makeEncodingsLsu0Ldx();
+EncodingTable makeEncodingsLsu0LdxConvert();
+EncodingTable makeEncodingsLsu0CacheLong();
+EncodingTable makeEncodingsLsu0Cache();
+EncodingTable makeEncodingsLsu0Sta();
+EncodingTable makeEncodingsLsu0Stcv();
+EncodingTable makeEncodingsLsu0St();
+EncodingTable makeEncodingsLsu0StiReg();
+EncodingTable makeEncodingsLsu0StLong();
+EncodingTable makeEncodingsLsu0Sto();
+EncodingTable makeEncodingsLsu0StConvert();
+EncodingTable makeEncodingsLsu0StiConvertReg();
+EncodingTable makeEncodingsLsu0Stx();
+EncodingTable makeEncodingsLsu0StxConvert();
+EncodingTable makeEncodingsLsu0Swz8();
+EncodingTable makeEncodingsLsu0Swzm4();
+EncodingTable makeEncodingsLsu0Swzm8();
+
+// LSU1, PEU, SAU and VAU families, and the cv6x5x vector shifts.
+EncodingTable makeEncodingsLsu1Cp();
+EncodingTable makeEncodingsLsu1CpLong();
+EncodingTable makeEncodingsLsu1Lda();
+EncodingTable makeEncodingsLsu1Ldcv();
+EncodingTable makeEncodingsLsu1Ld();
+EncodingTable makeEncodingsLsu1LdiReg();
+EncodingTable makeEncodingsLsu1LdLong();
+EncodingTable makeEncodingsLsu1Ldih();
+EncodingTable makeEncodingsLsu1Ldil();
+EncodingTable makeEncodingsLsu1Ldo();
+EncodingTable makeEncodingsLsu1LdConvert();
+EncodingTable makeEncodingsLsu1LdiConvertReg();
+EncodingTable makeEncodingsLsu1Ldx();
+EncodingTable makeEncodingsLsu1LdxConvert();
+EncodingTable makeEncodingsLsu1CacheLong();
+EncodingTable makeEncodingsLsu1Cache();
+EncodingTable makeEncodingsLsu1Sta();
+EncodingTable makeEncodingsLsu1Stcv();
+EncodingTable makeEncodingsLsu1St();
+EncodingTable makeEncodingsLsu1StiReg();
+EncodingTable makeEncodingsLsu1StLong();
+EncodingTable makeEncodingsLsu1Sto();
+EncodingTable makeEncodingsLsu1StConvert();
+EncodingTable makeEncodingsLsu1StiConvertReg();
+EncodingTable makeEncodingsLsu1Stx();
+EncodingTable makeEncodingsLsu1StxConvert();
+EncodingTable makeEncodingsLsu1Swz8();
+EncodingTable makeEncodingsLsu1Swzm4();
+EncodingTable makeEncodingsLsu1Swzm8();
+EncodingTable makeEncodingsPeuEn4();
+EncodingTable makeEncodingsPeuPv();
+EncodingTable makeEncodingsPeuPc();
+EncodingTable makeEncodingsSauAbs();
+EncodingTable makeEncodingsSauAcc();
+EncodingTable makeEncodingsSauAccW();
+EncodingTable makeEncodingsSauAdd();
+EncodingTable makeEncodingsSauAddci();
+EncodingTable makeEncodingsSauAdiff();
+EncodingTable makeEncodingsSauAlignbyte();
+EncodingTable makeEncodingsSauAnd();
+EncodingTable makeEncodingsSauAndx();
+EncodingTable makeEncodingsSauAtn();
+EncodingTable makeEncodingsSauAvg();
+EncodingTable makeEncodingsSauBsf();
+EncodingTable makeEncodingsSauBsr();
+EncodingTable makeEncodingsSauCmb();
+EncodingTable makeEncodingsSauCos();
+EncodingTable makeEncodingsSauDiv();
+EncodingTable makeEncodingsSauExp2();
+EncodingTable makeEncodingsSauFrac();
+EncodingTable makeEncodingsSauIadds();
+EncodingTable makeEncodingsSauIlmulh();
+EncodingTable makeEncodingsSauImuls();
+EncodingTable makeEncodingsSauIsubs();
+EncodingTable makeEncodingsSauLog2();
+EncodingTable makeEncodingsSauMac();
+EncodingTable makeEncodingsSauMacNw();
+EncodingTable makeEncodingsSauMacPw();
+EncodingTable makeEncodingsSauMod();
+EncodingTable makeEncodingsSauMul();
+EncodingTable makeEncodingsSauNot();
+EncodingTable makeEncodingsSauOnesZerosX();
+EncodingTable makeEncodingsSauOr();
+EncodingTable makeEncodingsSauOrx();
+EncodingTable makeEncodingsSauRcp();
+EncodingTable makeEncodingsSauRol();
+EncodingTable makeEncodingsSauRqt();
+EncodingTable makeEncodingsSauShd();
+EncodingTable makeEncodingsSauShl();
+EncodingTable makeEncodingsSauShr();
+EncodingTable makeEncodingsSauSigm();
+EncodingTable makeEncodingsSauSin();
+EncodingTable makeEncodingsSauSqt();
+EncodingTable makeEncodingsSauSub();
+EncodingTable makeEncodingsSauSubci();
+EncodingTable makeEncodingsSauSumc();
+EncodingTable makeEncodingsSauSumx();
+EncodingTable makeEncodingsSauSwz();
+EncodingTable makeEncodingsSauTanh();
+EncodingTable makeEncodingsSauXor();
+EncodingTable makeEncodingsSauXorx();
+EncodingTable makeEncodingsVauOnesZerosX();
+EncodingTable makeEncodingsVau();
+EncodingTable makeEncodingsCmuVecShiftCv6x5x();
+
+// The 161 builders of one generation-B table in call order. Position
+// GEN_B_VEC_SHIFT_POSITION holds the CV6312 vector-shift builder; the cv6x5x
+// table calls its own vector-shift builder there instead.
+std::span<const EncodingBuilder> genBBuilderOrder();
+inline constexpr size_t GEN_B_VEC_SHIFT_POSITION = 12;

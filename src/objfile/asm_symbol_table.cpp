@@ -1,0 +1,75 @@
+#include "objfile/asm_symbol_table.h"
+
+namespace {
+const char FUNCTION_BEGIN_MARK[] = ".Lfunc_begin";
+}
+
+bool isFunctionBeginName(const std::string& name) { return name.find(FUNCTION_BEGIN_MARK) != std::string::npos; }
+
+AsmSymbolTable::AsmSymbolTable() : index(NameOrder{&records}) {}
+
+void AsmSymbolTable::clear() {
+    index.clear();
+    records.clear();
+    functionBegins.clear();
+}
+
+uint32_t AsmSymbolTable::find(const std::string& name) const {
+    auto found = index.lower_bound(std::string_view(name));
+    if (found == index.end() || records[*found].name != name) return ASM_SYMBOL_NOT_FOUND;
+    return *found;
+}
+
+uint32_t AsmSymbolTable::functionBegin(uint32_t section) const {
+    auto found = functionBegins.find(section);
+    return found == functionBegins.end() ? ASM_SYMBOL_NOT_FOUND : found->second;
+}
+
+uint32_t AsmSymbolTable::lastFunctionBegin(uint32_t section) const {
+    for (size_t i = records.size(); i-- > 0;) {
+        const AsmSymbol& record = records[i];
+        if (record.section == section && isFunctionBeginName(record.name)) return static_cast<uint32_t>(i);
+    }
+    return ASM_SYMBOL_NOT_FOUND;
+}
+
+void AsmSymbolTable::add(AsmSymbol record) {
+    const auto position = static_cast<uint32_t>(records.size());
+    const bool beginsFunction = isFunctionBeginName(record.name);
+    const uint32_t section = record.section;
+    records.push_back(std::move(record));
+    index.insert(position);
+    if (beginsFunction) functionBegins[section] = position;
+}
+
+void AsmSymbolTable::removeFromIndex(uint32_t position) {
+    auto range = index.equal_range(std::string_view(records[position].name));
+    for (auto it = range.first; it != range.second; ++it) {
+        if (*it == position) {
+            index.erase(it);
+            return;
+        }
+    }
+}
+
+void AsmSymbolTable::replace(uint64_t position64, AsmSymbol record) {
+    if (position64 >= records.size()) return;
+    const auto position = static_cast<uint32_t>(position64);
+    removeFromIndex(position);
+    const uint32_t oldSection = records[position].section;
+    records[position] = std::move(record);
+    index.insert(position);
+
+    auto oldEntry = functionBegins.find(oldSection);
+    if (oldEntry != functionBegins.end() && oldEntry->second == position) {
+        const uint32_t previous = lastFunctionBegin(oldSection);
+        if (previous == ASM_SYMBOL_NOT_FOUND) functionBegins.erase(oldEntry);
+        else oldEntry->second = previous;
+    }
+    const AsmSymbol& updated = records[position];
+    if (isFunctionBeginName(updated.name)) {
+        auto newEntry = functionBegins.find(updated.section);
+        if (newEntry == functionBegins.end() || newEntry->second < position)
+            functionBegins[updated.section] = lastFunctionBegin(updated.section);
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Assembler-internal symbols: ".L" labels, expression symbols (names that are
+// expressions over symbol names) and ".Lsection_frame". They never enter
+// .symtab; relocation records and call-frame records refer to them by their
+// position in the table, which never changes.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct AsmSymbol {
+    std::string name;
+    uint32_t value = 0;           // 0xFFFFFFFF while undefined
+    uint32_t flags = 0;           // ASM_SYMBOL_DEFINED once defined
+    uint8_t type = 0;             // ELF symbol type when defined
+    uint8_t notLocalLabel = 0;    // 0 for a ".L" name
+    uint32_t offset = 0;          // offset in its section; 255 while only declared
+    uint32_t sectionSymbol = 0;   // its section's STT_SECTION symbol; UNDEFINED_SECTION_SYMBOL while undefined
+    uint32_t section = 0;         // position of its section; 0 while undefined
+};
+
+inline constexpr uint32_t ASM_SYMBOL_DEFINED = 4;
+inline constexpr uint32_t ASM_SYMBOL_NOT_FOUND = 0xFFFFFFFF;
+inline constexpr uint32_t DECLARED_SYMBOL_OFFSET = 255;
+// Wide enough for files with more than 65535 ELF symbols.
+inline constexpr uint32_t UNDEFINED_SECTION_SYMBOL = 0xFFFFFFFF;
+
+// True when the name marks the start of a function.
+bool isFunctionBeginName(const std::string& name);
+
+class AsmSymbolTable {
+public:
+    AsmSymbolTable();
+    AsmSymbolTable(const AsmSymbolTable&) = delete;
+    AsmSymbolTable& operator=(const AsmSymbolTable&) = delete;
+
+    // Position of the record with that name (the first in name order), or
+    // ASM_SYMBOL_NOT_FOUND.
+    uint32_t find(const std::string& name) const;
+    // The last ".Lfunc_begin" record of a section, or ASM_SYMBOL_NOT_FOUND.
+    uint32_t functionBegin(uint32_t section) const;
+    // The same found by walking the records from the last one.
+    uint32_t lastFunctionBegin(uint32_t section) const;
+    void add(AsmSymbol record);
+    void replace(uint64_t position, AsmSymbol record);
+    void clear();
+
+    size_t size() const { return records.size(); }
+    bool contains(uint64_t position) const { return position < records.size(); }
+    const AsmSymbol& at(uint64_t position) const { return records.at(position); }
+    AsmSymbol& at(uint64_t position) { return records.at(position); }
+    const std::vector<AsmSymbol>& all() const { return records; }
+    const std::map<uint32_t, uint32_t>& functionBeginsBySection() const { return functionBegins; }
+
+private:
+    struct NameOrder {
+        using is_transparent = void;
+        const std::vector<AsmSymbol>* records;
+        std::string_view nameOf(uint32_t position) const { return (*records)[position].name; }
+        bool operator()(uint32_t a, uint32_t b) const { return nameOf(a) < nameOf(b); }
+        bool operator()(uint32_t a, std::string_view b) const { return nameOf(a) < b; }
+        bool operator()(std::string_view a, uint32_t b) const { return a < nameOf(b); }
+    };
+
+    void removeFromIndex(uint32_t position);
+
+    std::vector<AsmSymbol> records;
+    // Positions sorted by name; equal names in the order they were inserted.
+    std::multiset<uint32_t, NameOrder> index;
+    // Section position -> highest position of a ".Lfunc_begin" record there.
+    std::map<uint32_t, uint32_t> functionBegins;
+};

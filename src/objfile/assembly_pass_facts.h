@@ -1,0 +1,24 @@
+#pragma once
+// The few facts the object model needs from the assembly pass, behind one
+// narrow interface: whether a code offset is the start of a function, and the
+// delay-slot byte count of a label (for the RPL/RPS label fields). The pass
+// registers its own implementation; until it does, the model answers from
+// its own state (the last ".Lfunc_begin" symbol of the current section) and
+// knows no label.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class AssemblyPassFacts {
+public:
+    virtual ~AssemblyPassFacts() = default;
+    virtual bool isAtFunctionBegin(uint32_t offset) const;
+    virtual std::optional<uint32_t> labelDelaySlotBytes(const std::string& labelName) const;
+};
+
+// The registered facts (the model's own when none is registered).
+const AssemblyPassFacts& assemblyPassFacts();
+// Registers the pass's facts; nullptr goes back to the model's own. The
+// object must outlive its registration.
+void setAssemblyPassFacts(const AssemblyPassFacts* facts);

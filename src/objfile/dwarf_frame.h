@@ -1,0 +1,17 @@
+#pragma once
+// .debug_frame: one common information entry with the target's initial
+// register rules and one frame description per procedure.
+
+#include <cstdint>
+#include <string>
+
+#include "objfile/call_frame_info.h"
+#include "objfile/section_record.h"
+
+inline constexpr char SECTION_FRAME_SYMBOL[] = ".Lsection_frame";
+
+// Creates .debug_frame holding the common information entry; returns its index.
+uint32_t emitCie(const std::string& file);
+// Appends every frame description, relocated against ".Lsection_frame" and
+// against each procedure's start symbol.
+void emitFdes(SectionRecord& frame, CallFrameInfo& cfi);

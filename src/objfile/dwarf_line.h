@@ -1,0 +1,40 @@
+#pragma once
+// The DWARF 2 line program of .debug_line, made either from the "-g" rows of
+// hand-written assembly or from the .loc rows and .file table of compiler
+// output, and the orchestration of every DWARF section but .debug_frame.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "objfile/line_row.h"
+
+struct LineProgramHeader {
+    uint32_t unitLength = 0;     // header_length + 6 (+ the program once serialized)
+    uint16_t version = 2;
+    uint32_t headerLength = 0;
+    uint8_t minimumInstructionLength = 1;
+    uint8_t defaultIsStmt = 1;
+    int8_t lineBase = -5;
+    uint8_t lineRange = 14;
+    uint8_t opcodeBase = 13;
+    std::array<uint8_t, 12> standardOpcodeLengths{0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1};
+    std::vector<std::string> includeDirectories;
+    std::vector<FileEntry> fileNames;
+};
+
+void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std::string>& dirs,
+                     LineProgramHeader& header);
+// The programs; relocation records for their addresses go to the section at
+// lineIndex (none when it is -1). sectionOffset is the number of bytes the
+// section holds before this contribution.
+void emitLineProgramFromRows(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
+                             const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
+void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
+                            const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
+// Appends the header (unit_length grown by the program) and the program.
+void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& program,
+                          LineProgramHeader& header);
+// .debug_line, and with "-g" also .debug_abbrev, .debug_info and .debug_aranges.
+void writeDwarfSections(const std::vector<LineRow>& debugLineRows, const std::string& file);

@@ -1,0 +1,316 @@
+#include "objfile/elf_writer.h"
+
+#include <unordered_map>
+
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "driver/asm_options.h"
+#include "objfile/byte_order.h"
+#include "objfile/dwarf_frame.h"
+#include "objfile/dwarf_line.h"
+#include "objfile/expression_symbols.h"
+#include "objfile/object_file.h"
+#include "objfile/object_output.h"
+#include "objfile/objfile_extra_messages.h"
+#include "objfile/relocation_types.h"
+#include "objfile/symbol_order.h"
+#include "objfile/symbols.h"
+
+namespace {
+
+const char DEBUG_SECTION_PREFIX[] = ".debug_";
+const char RELA_PREFIX[] = ".rela";
+const uint16_t ELF_TYPE_RELOCATABLE = 1;
+const uint32_t SYMTAB_ALIGNMENT = 8;
+const uint32_t STRTAB_ALIGNMENT = 8;
+const uint32_t RELA_ALIGNMENT = 4;
+
+// The headers and names the sweep builds, with the first offset of each name.
+class SectionNameTable {
+public:
+    // Appends the name; returns the offset of its first occurrence.
+    uint32_t add(const std::string& name) {
+        ObjectFile& object = objectFile();
+        const uint32_t offset = object.sectionNamesSize;
+        object.sectionNames.push_back(name);
+        object.sectionNamesSize += static_cast<uint32_t>(name.size()) + 1;
+        return firstOffsets.try_emplace(name, offset).first->second;
+    }
+
+private:
+    std::unordered_map<std::string, uint32_t> firstOffsets{{"", 0}};
+};
+
+class ObjectWriter {
+public:
+    ObjectWriter(std::ofstream& stream, const std::string& file) : stream(stream), file(file) {}
+
+    bool write(uint16_t elfMachine);
+
+private:
+    void encodeRelocations();
+    uint32_t headerCount() const;
+    void writeBytes(const std::vector<uint8_t>& bytes) {
+        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        runningOffset += static_cast<uint32_t>(bytes.size());
+    }
+    void addHeader(const Elf32_Shdr& header) { objectFile().sectionHeaders.push_back(header); }
+    void writeSections();
+    void writeSymtab();
+    void writeStrtab();
+    void writeRelaSections();
+    void writeShstrtab();
+    void writeSectionHeaders();
+    void writeElfHeader(uint16_t elfMachine);
+
+    std::ofstream& stream;
+    const std::string& file;
+    uint32_t runningOffset = 0;
+    SectionNameTable names;
+    // Encoded entries by target header index (sections, .symtab, .strtab).
+    std::vector<std::vector<RelaEntry>> relaByTarget;
+    uint32_t symtabIndex = 0;
+};
+
+void ObjectWriter::encodeRelocations() {
+    const ObjectFile& object = objectFile();
+    symtabIndex = static_cast<uint32_t>(object.sections.size());
+    relaByTarget.assign(symtabIndex + 2, {});
+    const uint32_t relocBase = asmOptions().relocBase;
+    for (const RelocationRecord& record : object.relocations.all()) {
+        if (record.section >= relaByTarget.size()) {
+            Logger::instance().log(Log::MSG_ASM_ERR_VALUE_OUTSIDE_SECTION(file, record.line, record.symbol));
+            continue;
+        }
+        RelaEntry entry;
+        if (encodeRelocation(record, relocBase, file, entry)) relaByTarget[record.section].push_back(entry);
+    }
+}
+
+uint32_t ObjectWriter::headerCount() const {
+    uint32_t count = symtabIndex + 3;  // the sections, .symtab, .strtab and .shstrtab
+    for (const std::vector<RelaEntry>& entries : relaByTarget)
+        if (!entries.empty()) ++count;
+    return count;
+}
+
+void ObjectWriter::writeSections() {
+    ObjectFile& object = objectFile();
+    for (size_t i = 1; i < object.sections.size(); ++i) {
+        SectionRecord& section = object.sections[i];
+        section.name = outputSectionName(section.name);
+        Elf32_Shdr header;
+        header.sh_name = names.add(section.name);
+        section.fileOffset = runningOffset;
+        section.size = static_cast<uint32_t>(section.bytes.size());
+        if (section.type == SECTION_TYPE_DATA) section.type = SECTION_TYPE_PROGBITS;
+        header.sh_type = section.type;
+        header.sh_flags = section.flags;
+        header.sh_offset = section.fileOffset;
+        header.sh_size = section.size;
+        header.sh_addralign = section.addralign;
+        addHeader(header);
+        if (section.type != SECTION_TYPE_NOBITS) writeBytes(section.bytes);
+    }
+}
+
+void appendSymbol(std::vector<uint8_t>& bytes, const Elf32_Sym& symbol) {
+    appendU32(bytes, symbol.st_name);
+    appendU32(bytes, symbol.st_value);
+    appendU32(bytes, symbol.st_size);
+    bytes.push_back(symbol.st_info);
+    bytes.push_back(symbol.st_other);
+    appendU16(bytes, symbol.st_shndx);
+}
+
+void ObjectWriter::writeSymtab() {
+    std::vector<Elf32_Sym>& symbols = objectFile().elfSymbols;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(symbols.size() * SYMBOL_ENTRY_SIZE);
+    uint32_t lastLocal = 0;
+    for (uint32_t i = 0; i < symbols.size(); ++i) {
+        Elf32_Sym& symbol = symbols[i];
+        if (!isSymbolDefined(symbol)) {
+            symbol.st_value = 0;
+            symbol.st_shndx = 0;
+        } else if (symbolBinding(symbol) != BINDING_GLOBAL && symbolBinding(symbol) != BINDING_WEAK) {
+            lastLocal = i;
+        }
+        appendSymbol(bytes, symbol);
+    }
+    Elf32_Shdr header;
+    header.sh_type = SECTION_TYPE_SYMTAB;
+    header.sh_offset = runningOffset;
+    header.sh_size = static_cast<uint32_t>(bytes.size());
+    header.sh_link = symtabIndex + 1;
+    header.sh_info = lastLocal + 1;
+    header.sh_addralign = SYMTAB_ALIGNMENT;
+    header.sh_entsize = SYMBOL_ENTRY_SIZE;
+    header.sh_name = names.add(".symtab");
+    addHeader(header);
+    writeBytes(bytes);
+}
+
+void ObjectWriter::writeStrtab() {
+    const StringTable& strtab = objectFile().strtab;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(strtab.size());
+    for (const StringEntry& entry : strtab.entries()) {
+        bytes.insert(bytes.end(), entry.text.begin(), entry.text.end());
+        bytes.push_back(0);
+    }
+    Elf32_Shdr header;
+    header.sh_name = objectFile().sectionNamesSize;
+    names.add(".strtab");
+    header.sh_type = SECTION_TYPE_STRTAB;
+    header.sh_offset = runningOffset;
+    header.sh_size = static_cast<uint32_t>(bytes.size());
+    header.sh_addralign = STRTAB_ALIGNMENT;
+    addHeader(header);
+    writeBytes(bytes);
+}
+
+void ObjectWriter::writeRelaSections() {
+    const ObjectFile& object = objectFile();
+    for (uint32_t target = 0; target < relaByTarget.size(); ++target) {
+        const std::vector<RelaEntry>& entries = relaByTarget[target];
+        if (entries.empty()) continue;
+        std::string targetName;
+        if (target < symtabIndex) targetName = object.sections[target].name;
+        else targetName = target == symtabIndex ? ".symtab" : ".strtab";
+        std::vector<uint8_t> bytes;
+        bytes.reserve(entries.size() * RELA_ENTRY_SIZE);
+        for (const RelaEntry& entry : entries) {
+            appendU32(bytes, entry.offset);
+            appendU32(bytes, entry.info);
+            appendU32(bytes, static_cast<uint32_t>(entry.addend));
+        }
+        Elf32_Shdr header;
+        header.sh_name = names.add(RELA_PREFIX + targetName);
+        header.sh_type = SECTION_TYPE_RELA;
+        header.sh_offset = runningOffset;
+        header.sh_size = static_cast<uint32_t>(bytes.size());
+        header.sh_link = symtabIndex;
+        header.sh_info = target;
+        header.sh_addralign = RELA_ALIGNMENT;
+        header.sh_entsize = RELA_ENTRY_SIZE;
+        addHeader(header);
+        writeBytes(bytes);
+    }
+}
+
+void ObjectWriter::writeShstrtab() {
+    ObjectFile& object = objectFile();
+    Elf32_Shdr header;
+    header.sh_name = object.sectionNamesSize;
+    names.add(".shstrtab");
+    std::vector<uint8_t> bytes;
+    bytes.reserve(object.sectionNamesSize);
+    for (const std::string& name : object.sectionNames) {
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.push_back(0);
+    }
+    header.sh_type = SECTION_TYPE_STRTAB;
+    header.sh_offset = runningOffset;
+    header.sh_size = static_cast<uint32_t>(bytes.size());
+    header.sh_addralign = STRTAB_ALIGNMENT;
+    addHeader(header);
+    writeBytes(bytes);
+}
+
+void ObjectWriter::writeSectionHeaders() {
+    std::vector<uint8_t> bytes;
+    const std::vector<Elf32_Shdr>& headers = objectFile().sectionHeaders;
+    bytes.reserve(headers.size() * SECTION_HEADER_SIZE);
+    for (const Elf32_Shdr& header : headers) {
+        for (uint32_t field : {header.sh_name, header.sh_type, header.sh_flags, header.sh_addr, header.sh_offset,
+                               header.sh_size, header.sh_link, header.sh_info, header.sh_addralign, header.sh_entsize})
+            appendU32(bytes, field);
+    }
+    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ObjectWriter::writeElfHeader(uint16_t elfMachine) {
+    const auto headers = static_cast<uint16_t>(objectFile().sectionHeaders.size());
+    std::vector<uint8_t> bytes{0x7F, 'E', 'L', 'F', 1, 1, 1};
+    appendZeros(bytes, 9);
+    appendU16(bytes, ELF_TYPE_RELOCATABLE);
+    appendU16(bytes, elfMachine);
+    appendU32(bytes, 1);             // e_version
+    appendU32(bytes, 0);             // e_entry
+    appendU32(bytes, 0);             // e_phoff
+    appendU32(bytes, runningOffset); // e_shoff: right after .shstrtab
+    appendU32(bytes, 0);             // e_flags
+    appendU16(bytes, ELF_HEADER_SIZE);
+    appendU16(bytes, 0);             // e_phentsize
+    appendU16(bytes, 0);             // e_phnum
+    appendU16(bytes, SECTION_HEADER_SIZE);
+    appendU16(bytes, headers);
+    appendU16(bytes, static_cast<uint16_t>(headers - 1));
+    const std::streampos end = stream.tellp();
+    stream.seekp(0);
+    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    stream.seekp(end);
+}
+
+bool ObjectWriter::write(uint16_t elfMachine) {
+    encodeRelocations();
+    const uint32_t headers = headerCount();
+    if (headers > MAX_SECTION_HEADERS) {
+        Logger::instance().log(Log::MSG_ASM_ERR_TOO_MANY_SECTIONS(file, static_cast<uint64_t>(headers)));
+        return false;
+    }
+    writeBytes(std::vector<uint8_t>(ELF_HEADER_SIZE, 0));
+    writeSections();
+    writeSymtab();
+    writeStrtab();
+    writeRelaSections();
+    writeShstrtab();
+    writeSectionHeaders();
+    writeElfHeader(elfMachine);
+    stream.flush();
+    return static_cast<bool>(stream);
+}
+
+// .debug_frame with its ".Lsection_frame" symbol at offset 0 and the frame
+// descriptions.
+void writeCallFrames(const std::string& file) {
+    ObjectFile& object = objectFile();
+    if (object.cfi.fdes.empty()) return;
+    const uint32_t frameIndex = emitCie(file);
+    defineAsmSymbol(0, SECTION_FRAME_SYMBOL, true, file, 0, object.sections[frameIndex].symbolIndex, frameIndex, 0, 0);
+    emitFdes(object.sections[frameIndex], object.cfi);
+}
+
+}  // namespace
+
+std::string outputSectionName(const std::string& name) {
+    if (asmOptions().noSPrefixing || name.rfind(DEBUG_SECTION_PREFIX, 0) == 0) return name;
+    if (!name.empty() && name[0] == '.') return "S" + name;
+    return "S." + name;
+}
+
+int32_t sectionNameOffset(const std::string& name) {
+    uint32_t offset = 0;
+    for (const std::string& candidate : objectFile().sectionNames) {
+        if (candidate == name) return static_cast<int32_t>(offset);
+        offset += static_cast<uint32_t>(candidate.size()) + 1;
+    }
+    return -1;
+}
+
+bool writeObjectFile(std::ofstream& stream, const std::vector<LineRow>& debugLineRows,
+                     const std::string& sourceFileName, uint16_t elfMachine) {
+    if (!stream.is_open()) return false;
+    writeCallFrames(sourceFileName);
+    writeDwarfSections(debugLineRows, sourceFileName);
+    sortElfSymbols();
+    resolveExpressionSymbols(objectFile().sections, sourceFileName);
+    ObjectWriter writer(stream, sourceFileName);
+    if (writer.write(elfMachine)) return true;
+    if (!stream) {
+        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath()));
+    }
+    markObjectOutputFailed();
+    return false;
+}

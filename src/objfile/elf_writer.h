@@ -1,0 +1,30 @@
+#pragma once
+// Turns the object model of one input file into an ELF32 little-endian
+// relocatable file: the sections in list order, .symtab, .strtab, one .rela
+// section per section with relocations, .shstrtab and the section headers,
+// written in one forward sweep with the ELF header filled in last.
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "objfile/line_row.h"
+
+// Section indexes from this count up are reserved in ELF32: an object with
+// this many section headers or more cannot be written.
+inline constexpr uint32_t MAX_SECTION_HEADERS = 0xFF00 - 1;
+
+// Adds the call-frame and DWARF sections, orders the symbols, resolves the
+// expression symbols and writes the file into the open object stream. The
+// "-g" rows come from the assembly pass; elfMachine is the platform's ELF
+// machine number. True when every byte was written; a write failure is
+// reported with the path the stream was opened on.
+bool writeObjectFile(std::ofstream& stream, const std::vector<LineRow>& debugLineRows,
+                     const std::string& sourceFileName, uint16_t elfMachine);
+
+// A section's name in the object: unchanged with -noSPrefixing or for
+// ".debug_" names, else "S" + a name beginning with "." and "S." + any other.
+std::string outputSectionName(const std::string& name);
+// Offset in .shstrtab of the first section name equal to the name; -1 when none.
+int32_t sectionNameOffset(const std::string& name);

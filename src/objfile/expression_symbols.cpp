@@ -1,0 +1,104 @@
+#include "objfile/expression_symbols.h"
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include "common/expression.h"
+#include "common/numbers.h"
+#include "common/tokenizer.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "objfile/object_file.h"
+#include "objfile/objfile_extra_messages.h"
+#include "objfile/symbols.h"
+
+namespace {
+
+bool isExpressionName(const std::string& name) {
+    const int32_t form = classifySymbolExpression(name);
+    return form == 1 || form == 2;
+}
+
+std::vector<std::string> expressionTokens(const std::string& name) {
+    std::vector<std::string> tokens;
+    boost::algorithm::split(tokens, name, boost::algorithm::is_any_of("-+\n"));
+    for (std::string& token : tokens) boost::algorithm::trim_if(token, boost::algorithm::is_any_of(" \t"));
+    return tokens;
+}
+
+// The value a symbol name stands for; false when it is defined nowhere.
+bool symbolValue(const std::string& token, const std::vector<SectionRecord>& sections, uint32_t& value) {
+    ObjectFile& object = objectFile();
+    const uint32_t asmPosition = object.asmSymbols.find(token);
+    if (asmPosition != ASM_SYMBOL_NOT_FOUND && object.asmSymbols.at(asmPosition).value != UNDEFINED_SYMBOL_VALUE) {
+        const AsmSymbol& symbol = object.asmSymbols.at(asmPosition);
+        const bool inKnownSection =
+            symbol.section != 0 && findSectionByIndex(static_cast<int32_t>(symbol.section), sections) >= 0;
+        value = inKnownSection ? symbol.offset : 0;
+        return true;
+    }
+    const int32_t elfIndex = findElfSymbol(token);
+    if (elfIndex >= 0 && isSymbolDefined(object.elfSymbols[static_cast<size_t>(elfIndex)])) {
+        value = object.elfSymbols[static_cast<size_t>(elfIndex)].st_value;
+        return true;
+    }
+    return false;
+}
+
+// The name with every symbol replaced by its value; false (after reporting)
+// when one of them is defined nowhere.
+bool substituteSymbolValues(const std::string& name, const std::vector<SectionRecord>& sections, std::string& expr) {
+    expr = name;
+    for (const std::string& token : expressionTokens(name)) {
+        uint32_t ignored = 0;
+        if (token.empty() || parseNumber(token, ignored)) continue;
+        uint32_t value = 0;
+        if (!symbolValue(token, sections, value)) {
+            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(token));
+            return false;
+        }
+        const size_t at = expr.find(token);
+        if (at != std::string::npos) expr.replace(at, token.size(), std::to_string(value));
+    }
+    return true;
+}
+
+void storeValue(const RelocationRecord& record, uint32_t value, std::vector<SectionRecord>& sections,
+                const std::string& file, const std::string& name) {
+    const uint64_t byteCount = record.width / 8;
+    if (record.section >= sections.size() ||
+        static_cast<uint64_t>(record.offset) + byteCount > sections[record.section].bytes.size()) {
+        Logger::instance().log(Log::MSG_ASM_ERR_VALUE_OUTSIDE_SECTION(file, record.line, name));
+        return;
+    }
+    std::vector<uint8_t>& bytes = sections[record.section].bytes;
+    const uint8_t signFill = (value & 0x80000000u) ? 0xFF : 0x00;
+    for (uint64_t i = 0; i < byteCount; ++i)
+        bytes[record.offset + i] = i < 4 ? static_cast<uint8_t>(value >> (8 * i)) : signFill;
+}
+
+}  // namespace
+
+void resolveExpressionSymbols(std::vector<SectionRecord>& sections, const std::string& file) {
+    ObjectFile& object = objectFile();
+    std::vector<std::string> resolvedNames;
+    for (size_t position = 0; position < object.asmSymbols.size(); ++position) {
+        const AsmSymbol& symbol = object.asmSymbols.at(position);
+        if (symbol.value != UNDEFINED_SYMBOL_VALUE || !isExpressionName(symbol.name)) continue;
+        const std::string name = symbol.name;
+        std::string expr;
+        if (!substituteSymbolValues(name, sections, expr)) return;
+        for (RelocationRecord* record : object.relocations.findByName(name)) {
+            uint32_t value = 0;
+            evaluateExpression(expr, value, file, record->line);
+            storeValue(*record, value, sections, file, name);
+        }
+        resolvedNames.push_back(name);
+        object.asmSymbols.replace(position, AsmSymbol{});
+    }
+    object.relocations.removeNamed(std::move(resolvedNames));
+    for (const AsmSymbol& symbol : object.asmSymbols.all())
+        if (isLocalLabelName(symbol.name) && symbol.value == UNDEFINED_SYMBOL_VALUE)
+            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(symbol.name));
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Rows and file tables of the DWARF line program. The rows come either from
+// ".loc" (compiler output) or from the "-g" rows of hand-written assembly;
+// the file tables from ".file" or from the input and its included files.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// LineRow::flags bits.
+inline constexpr uint32_t LINE_FLAG_STMT_GIVEN = 1;       // the row sets the statement register
+inline constexpr uint32_t LINE_FLAG_BASIC_BLOCK = 2;
+inline constexpr uint32_t LINE_FLAG_PROLOGUE_END = 4;
+inline constexpr uint32_t LINE_FLAG_EPILOGUE_BEGIN = 8;
+inline constexpr uint32_t LINE_FLAG_END_SEQUENCE = 16;
+inline constexpr uint32_t LINE_FLAG_NOT_STMT = 32;        // with bit 0: the value given was 0
+inline constexpr uint32_t LINE_FLAG_STMT_MASK = LINE_FLAG_STMT_GIVEN | LINE_FLAG_NOT_STMT;
+
+struct LineRow {
+    uint32_t address = 0;        // codeOffset of the row's bundle
+    uint32_t section = 0;        // position of its section
+    uint32_t file = 0;           // number in the row's file table
+    uint32_t line = 0;
+    uint32_t column = 0;         // kept, not written
+    uint32_t isa = 0;
+    uint32_t flags = 0;          // LINE_FLAG_* bits
+    uint32_t discriminator = 0;  // kept, not written
+    uint16_t hasSymbol = 0;      // the row starts a function
+    uint32_t symbolIndex = 0;    // ".loc": ELF index or assembler symbol number of the start symbol
+    uint8_t symbolIsAsm = 0;     // ".loc": symbolIndex is an assembler symbol number
+};
+
+// ".loc ... is_stmt <value>": the row sets the statement register to the
+// value (the register keeps it for the rows that follow).
+void setLocStatementFlag(uint32_t& flags, bool isStatement);
+
+// A ".loc" row that follows the previous one in the same section with no
+// bundle in between replaces it: the flags of both are kept (a statement
+// value given by the new row wins), and a function start carried by the
+// replaced row stays with the new one.
+void mergeReplacedLocRow(const LineRow& replaced, LineRow& row);
+
+struct FileEntry {
+    uint32_t dirIndex = 0;       // 1 + position of its directory; 0 without directory
+    uint32_t fileNumber = 0;
+    std::string name;
+    std::string dir;
+};
+
+// The ".file" table (number as given) and the "-g" table (position + 1).
+void addFileEntry(std::vector<FileEntry>& files, std::vector<std::string>& dirs, const std::string& dir,
+                  const std::string& name, uint32_t fileNumber);
+void addSourceFileEntry(std::vector<FileEntry>& files, std::vector<std::string>& dirs, const std::string& dir,
+                        const std::string& name);

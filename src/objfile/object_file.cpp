@@ -1,0 +1,170 @@
+#include "objfile/object_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "diag/logger.h"
+#include "objfile/assembly_pass_facts.h"
+#include "objfile/objfile_extra_messages.h"
+
+uint32_t locationCounter = 0;
+uint32_t codeOffset = 0;
+uint32_t currentSectionType = 0;
+uint32_t sectionAlignment = 0;
+uint8_t cfiProcedureOpen = 0;
+uint8_t cfiProcedureEnded = 0;
+uint8_t bundleSinceLocRow = 1;
+uint8_t bundleSinceLabel = 0;
+uint8_t functionEndPending = 0;
+
+namespace {
+const char UNSTORED_SECTION_NAME[] = ".none";
+}
+
+ObjectFile::ObjectFile() = default;
+
+ObjectFile& objectFile() {
+    static ObjectFile theObjectFile;
+    return theObjectFile;
+}
+
+SectionRecord* ObjectFile::currentSectionRecord() {
+    if (currentSection < 0 || static_cast<size_t>(currentSection) >= sections.size()) return nullptr;
+    return &sections[static_cast<size_t>(currentSection)];
+}
+
+int32_t ObjectFile::findSectionByName(const std::string& name, uint32_t type) const {
+    for (size_t i = 0; i < sections.size(); ++i)
+        if (sections[i].type == type && sections[i].name == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void ObjectFile::commitStagedRelocations() {
+    for (RelocationRecord& record : stagedRelocations) relocations.pushBack(std::move(record));
+    stagedRelocations.clear();
+}
+
+int32_t ObjectFile::firstSymbolNamedAt(uint32_t nameOffset) {
+    if (symbolsIndexed > elfSymbols.size()) forgetSymbolNames();
+    for (; symbolsIndexed < elfSymbols.size(); ++symbolsIndexed)
+        symbolByNameOffset.try_emplace(elfSymbols[symbolsIndexed].st_name, static_cast<uint32_t>(symbolsIndexed));
+    auto found = symbolByNameOffset.find(nameOffset);
+    if (found == symbolByNameOffset.end()) return -1;
+    if (elfSymbols[found->second].st_name == nameOffset) return static_cast<int32_t>(found->second);
+    // A symbol was changed behind the index: look again from scratch.
+    forgetSymbolNames();
+    return firstSymbolNamedAt(nameOffset);
+}
+
+void ObjectFile::forgetSymbolNames() {
+    symbolByNameOffset.clear();
+    symbolsIndexed = 0;
+}
+
+int32_t findSectionByIndex(int32_t index, const std::vector<SectionRecord>& sections) {
+    for (size_t i = 0; i < sections.size(); ++i)
+        if (static_cast<int32_t>(sections[i].index) == index) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void resetObjectTables() {
+    ObjectFile& object = objectFile();
+    object.sections.push_back(SectionRecord{});
+    object.elfSymbols.push_back(Elf32_Sym{});
+    object.sectionHeaders.push_back(Elf32_Shdr{});
+    object.sectionNames.emplace_back();
+    object.sectionNamesSize += 1;
+}
+
+void resetObjectState() {
+    ObjectFile& object = objectFile();
+    object.strtab.reset();
+    object.sections.clear();
+    object.elfSymbols.clear();
+    object.sectionNames.clear();
+    object.asmSymbols.clear();
+    object.locRows.clear();
+    object.relocations.clear();
+    object.locFiles.clear();
+    object.locDirs.clear();
+    object.debugFiles.clear();
+    object.debugDirs.clear();
+    object.cfi = CallFrameInfo{};
+    object.sectionHeaders.clear();
+    object.stagedRelocations.clear();
+    object.forgetSymbolNames();
+    object.sectionNamesSize = 0;
+    object.currentSection = 0;
+    object.sectionLabelCount = 0;
+    currentSectionType = 0;
+    codeOffset = 0;
+    locationCounter = 0;
+    sectionAlignment = 0;
+    cfiProcedureOpen = 0;
+    cfiProcedureEnded = 0;
+    bundleSinceLocRow = 1;
+    bundleSinceLabel = 0;
+    functionEndPending = 0;
+}
+
+namespace {
+
+// Writes the delay-slot byte count of the record's label into the code.
+void patchLabelField(const RelocationRecord& record, std::vector<uint8_t>& code) {
+    if (record.symbol.empty()) return;
+    const std::optional<uint32_t> delayBytes = assemblyPassFacts().labelDelaySlotBytes(record.symbol);
+    if (!delayBytes) return;
+    const uint32_t bit = record.bitPos % 8;
+    const uint64_t at = static_cast<uint64_t>(record.offset) + record.bitPos / 8;
+    if (at + 1 >= code.size()) {
+        Logger::instance().log(Log::MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE(record.symbol, record.line));
+        return;
+    }
+    code[at] |= static_cast<uint8_t>(*delayBytes << bit);
+    code[at + 1] |= static_cast<uint8_t>(*delayBytes >> (8 - bit));
+}
+
+}  // namespace
+
+void finalizeSection(SectionRecord& section, std::vector<uint8_t> code) {
+    if (section.name == UNSTORED_SECTION_NAME) return;
+    RelocationList& relocations = objectFile().relocations;
+    if (relocations.pendingLabelFields() != 0) {
+        for (const RelocationRecord& record : relocations.all())
+            if (record.kind == RELOC_LABEL_FIELD) patchLabelField(record, code);
+        relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; });
+    }
+    section.addralign = std::max(sectionAlignment, section.addralign);
+    if (section.bytes.empty()) section.bytes = std::move(code);
+    else section.bytes.insert(section.bytes.end(), code.begin(), code.end());
+    section.size = static_cast<uint32_t>(section.bytes.size());
+}
+
+void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count) {
+    const auto* first = static_cast<const uint8_t*>(source);
+    bytes.insert(bytes.end(), first, first + count);
+}
+
+bool patchBytes(std::vector<uint8_t>& bytes, size_t offset, const void* source, size_t count) {
+    if (offset > bytes.size() || count > bytes.size() - offset) return false;
+    if (count != 0) std::memcpy(bytes.data() + offset, source, count);
+    return true;
+}
+
+bool AssemblyPassFacts::isAtFunctionBegin(uint32_t offset) const {
+    ObjectFile& object = objectFile();
+    const uint32_t begin = object.asmSymbols.functionBegin(static_cast<uint32_t>(object.currentSection));
+    if (begin == ASM_SYMBOL_NOT_FOUND || bundleSinceLabel) return false;
+    return object.asmSymbols.at(begin).offset == offset;
+}
+
+std::optional<uint32_t> AssemblyPassFacts::labelDelaySlotBytes(const std::string&) const { return std::nullopt; }
+
+namespace {
+const AssemblyPassFacts modelFacts{};
+const AssemblyPassFacts* registeredFacts = nullptr;
+}  // namespace
+
+const AssemblyPassFacts& assemblyPassFacts() { return registeredFacts ? *registeredFacts : modelFacts; }
+
+void setAssemblyPassFacts(const AssemblyPassFacts* facts) { registeredFacts = facts; }

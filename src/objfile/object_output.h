@@ -1,0 +1,22 @@
+#pragma once
+// The object stream of one input file: opened on a temporary name before the
+// pass, written after it, and put in place of the output only when every
+// byte reached the file, so that a failed write never costs the previous
+// output.
+
+#include <fstream>
+#include <string>
+
+// Seeds the model's tables and opens the stream for binary output on the
+// path: 0 when it is open afterwards, -1 (fail state set) otherwise, also
+// when it was open already.
+int openObjectOutput(const std::string& path, std::ofstream& stream);
+// The path the object stream was opened on.
+const std::string& objectOutputPath();
+// Whether writing the current object failed (reported already).
+bool objectOutputFailed();
+void markObjectOutputFailed();
+// Moves the temporary object onto the output path, replacing what was there
+// in one step; when the object could not be written (or the move fails) the
+// previous output stays untouched and false is returned.
+bool commitObjectOutput(const std::string& temporaryPath, const std::string& outputPath);

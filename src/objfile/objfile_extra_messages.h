@@ -1,0 +1,62 @@
+#pragma once
+// Diagnostics of the object writer for inputs it refuses to turn into a
+// corrupt object: relocations without a relocation type or without their
+// symbol, values that would land outside their section, call-frame records
+// without their symbols.
+
+#include <cstdint>
+#include <string>
+
+#include "diag/messages.h"
+
+namespace Log {
+
+inline constexpr MessageSpec MSG_ASM_ERR_NO_RELOCATION_TYPE_SPEC{
+    "No relocation type for kind %u at bit position %u of symbol %s", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_NO_RELOCATION_TYPE final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_NO_RELOCATION_TYPE_SPEC, uint32_t, uint32_t, std::string> {
+public:
+    using Message::Message;
+};
+
+inline constexpr MessageSpec MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING_SPEC{
+    "Symbol %s of a relocation does not exist", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING_SPEC, std::string> {
+public:
+    using Message::Message;
+};
+
+inline constexpr MessageSpec MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_SPEC{
+    "Label field for %s at line %u lies outside the section's code", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE final
+    : public Message<ErrorMessage, MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_SPEC, std::string, uint32_t> {
+public:
+    using Message::Message;
+};
+
+inline constexpr MessageSpec MSG_ASM_ERR_VALUE_OUTSIDE_SECTION_SPEC{
+    "Value of %s cannot be stored outside its section's bytes", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_VALUE_OUTSIDE_SECTION final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_VALUE_OUTSIDE_SECTION_SPEC, std::string> {
+public:
+    using Message::Message;
+};
+
+inline constexpr MessageSpec MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_SPEC{
+    "Call-frame procedure %u has no function start symbol (.Lfunc_begin) in its section", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL final
+    : public Message<ErrorMessage, MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_SPEC, uint32_t> {
+public:
+    using Message::Message;
+};
+
+inline constexpr MessageSpec MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING_SPEC{
+    "Symbol .Lsection_frame is not defined at the start of .debug_frame", TextRule::Literal, -1, 2};
+class MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING final
+    : public Message<ErrorMessage, MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING_SPEC> {
+public:
+    using Message::Message;
+};
+
+}  // namespace Log

@@ -1,0 +1,49 @@
+#include "objfile/symbol_order.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "objfile/object_file.h"
+
+namespace {
+
+std::vector<uint32_t> sortedSymbolOrder(const std::vector<Elf32_Sym>& symbols) {
+    std::vector<uint32_t> fileSymbols;
+    std::vector<uint32_t> others;
+    for (uint32_t i = 0; i < symbols.size(); ++i)
+        (symbolType(symbols[i]) == SYMBOL_TYPE_FILE ? fileSymbols : others).push_back(i);
+    std::stable_sort(others.begin(), others.end(),
+                     [&symbols](uint32_t a, uint32_t b) { return symbolBinding(symbols[a]) < symbolBinding(symbols[b]); });
+    std::vector<uint32_t> order;
+    order.reserve(symbols.size());
+    size_t nextFile = 0;
+    size_t nextOther = 0;
+    for (uint32_t position = 0; position < symbols.size(); ++position) {
+        if (nextFile < fileSymbols.size() && fileSymbols[nextFile] == position) order.push_back(fileSymbols[nextFile++]);
+        else order.push_back(others[nextOther++]);
+    }
+    return order;
+}
+
+}  // namespace
+
+void sortElfSymbols() {
+    ObjectFile& object = objectFile();
+    std::vector<Elf32_Sym>& symbols = object.elfSymbols;
+    const std::vector<uint32_t> order = sortedSymbolOrder(symbols);
+    std::vector<uint32_t> newIndex(symbols.size());
+    std::vector<Elf32_Sym> sorted(symbols.size());
+    for (uint32_t position = 0; position < order.size(); ++position) {
+        newIndex[order[position]] = position;
+        sorted[position] = symbols[order[position]];
+    }
+    symbols = std::move(sorted);
+    const auto count = static_cast<uint32_t>(symbols.size());
+    for (RelocationRecord& record : object.relocations.all())
+        if (!refersToAsmSymbol(record.kind) && record.symbolIndex < count) record.symbolIndex = newIndex[record.symbolIndex];
+    for (size_t position = 0; position < object.asmSymbols.size(); ++position) {
+        AsmSymbol& symbol = object.asmSymbols.at(position);
+        if (symbol.sectionSymbol < count) symbol.sectionSymbol = newIndex[symbol.sectionSymbol];
+    }
+    object.forgetSymbolNames();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// One source statement and the list that holds a file's statements.
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "common/string_pool.h"
+
+struct AsmLine {
+    PooledString text;
+    // 1-based physical line in its file (the call's line for expanded lines).
+    uint32_t line = 0;
+    // How many macro expansions and includes this statement sits inside; the
+    // preprocessor stops runaway self-expansion and self-inclusion with these.
+    uint16_t macroDepth = 0;
+    uint16_t includeDepth = 0;
+    PooledString fileName;
+
+    AsmLine() = default;
+    AsmLine(PooledString lineText, uint32_t lineNumber, PooledString file)
+        : text(std::move(lineText)), line(lineNumber), fileName(std::move(file)) {}
+    AsmLine(std::string&& lineText, uint32_t lineNumber, const std::string& file)
+        : text(std::move(lineText)), line(lineNumber), fileName(file) {}
+};
+
+// A doubly linked list: positions stay valid while other lines are inserted
+// or erased, so the preprocessor edits it in place with one cursor.
+using AsmLineList = std::list<AsmLine>;
+using AsmLinePos = AsmLineList::iterator;

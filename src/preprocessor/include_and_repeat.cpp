@@ -1,0 +1,156 @@
+// ".include", ".rept"/".repeat" and ".irp": the directives that produce lines
+// in place of their own, walked in turn like source lines.
+
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include "common/expression.h"
+#include "common/paths.h"
+#include "common/tokenizer.h"
+#include "driver/asm_options.h"
+#include "preprocessor/line_report.h"
+#include "preprocessor/preprocessor.h"
+
+static const TokenSeparator OPERAND_SEPARATOR{" ,;", TOKEN_MODE_QUOTE_AWARE};
+static const TokenSeparator VALUE_SEPARATOR{" ,", TOKEN_MODE_QUOTE_AWARE};
+
+// A repetition count of all ones is refused (it is what a failed count
+// looked like), and so is any count that does not evaluate.
+static constexpr uint32_t INVALID_REPEAT_COUNT = 0xFFFFFFFFu;
+
+AsmLinePos Preprocessor::include(AsmLinePos cursor) {
+    const AsmLine& line = *cursor;
+    std::string name = restAfterFirstWord(line.text.str());
+    if (name.empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_INCLUDE_FILE_NAME>(line);
+        return eraseLine(cursor);
+    }
+    if (asmOptions().debug) reportAtLine<Log::MSG_ASM_INFO_INCLUDE_FOUND>(line);
+    if (name.front() == '"') {
+        name = unquote(name);
+        if (!name.empty() && name.front() == '"') reportAtLine<Log::MSG_ASM_ERR_INVALID_INCLUDE_QUOTES>(line);
+    }
+
+    const FoundFile found = resolveIncludeFile(name, includePaths, directoryOf(line.fileName.str()));
+    if (!found.found) {
+        reportAtLine<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);
+        return eraseLine(cursor);
+    }
+    if (line.includeDepth >= MAX_INCLUDE_NESTING) return rejectIncludeTooDeep(cursor);
+
+    const AsmLinePos afterDirective = std::next(cursor);
+    readSourceFile(*source, afterDirective, found.path, false);
+    for (AsmLinePos read = std::next(cursor); read != afterDirective; ++read) {
+        read->includeDepth = static_cast<uint16_t>(line.includeDepth + 1);
+        read->macroDepth = line.macroDepth;
+    }
+    const AsmLinePos firstRead = eraseLine(cursor);
+    externalServices->addSourceFileEntry(stripDotSlash(directoryOf(found.path)), fileNameOf(found.path));
+    return firstRead;
+}
+
+// A file that includes itself (directly or through others) would be read
+// without end, and twice per level when it includes itself twice; so at the
+// limit the rest of the nested material is dropped along with the line.
+AsmLinePos Preprocessor::rejectIncludeTooDeep(AsmLinePos cursor) {
+    reportGeneralAtLine(*cursor, "Include nesting exceeds " + std::to_string(MAX_INCLUDE_NESTING) + " levels");
+    AsmLinePos next = eraseLine(cursor);
+    while (next != source->lines.end() && next->includeDepth > 0) next = eraseLine(next);
+    return next;
+}
+
+// The body runs from the line after the directive up to the first line that
+// is empty or begins with '.', which must be the closing ".endr".
+bool Preprocessor::findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing) {
+    const AsmLinePos listEnd = source->lines.end();
+    AsmLinePos position = std::next(directive);
+    while (position != listEnd && !position->text.empty() && position->text.str().front() != '.') ++position;
+    closing = position;
+    return position != listEnd && lookupLineDirectiveId(position->text.str()) == DIRECTIVE_ENDR;
+}
+
+AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
+    AsmLinePos closing;
+    if (!findRepetitionBlock(cursor, closing)) {
+        reportAtLine<Log::MSG_ASM_ERR_NO_ENDR_FOR_REPEAT>(*cursor);
+        return eraseToEnd(cursor);
+    }
+    const AsmLinePos afterBlock = std::next(closing);
+    const std::string countText =
+        boost::algorithm::trim_left_copy(restAfterFirstToken(cursor->text.str(), OPERAND_SEPARATOR));
+    if (countText.empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(*cursor);
+        return source->lines.erase(cursor, afterBlock);
+    }
+    uint32_t count = 0;
+    if (evaluateExpression(countText, count, cursor->fileName.str(), cursor->line) != 0 ||
+        count == INVALID_REPEAT_COUNT) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_REPEAT_SPECIFIER>(*cursor);
+        return source->lines.erase(cursor, afterBlock);
+    }
+
+    const AsmLinePos firstBody = std::next(cursor);
+    const bool bodyEmpty = firstBody == closing;
+    const size_t bodyLength = static_cast<size_t>(std::distance(firstBody, closing));
+    eraseLine(cursor);
+    eraseLine(closing);
+    if (bodyEmpty) return afterBlock;
+
+    // The body stays as the first copy; a count of 0 or below keeps it once.
+    const int32_t copies = static_cast<int32_t>(count);
+    for (int32_t copy = 1; copy < copies; ++copy) {
+        AsmLinePos original = firstBody;
+        for (size_t i = 0; i < bodyLength; ++i, ++original) source->lines.insert(afterBlock, *original);
+    }
+    return firstBody;
+}
+
+AsmLinePos Preprocessor::irp(AsmLinePos cursor) {
+    AsmLinePos closing;
+    if (!findRepetitionBlock(cursor, closing)) {
+        reportAtLine<Log::MSG_ASM_ERR_NO_ENDR_FOR_IRP>(*cursor);
+        return eraseToEnd(cursor);
+    }
+    const AsmLinePos afterBlock = std::next(closing);
+    const std::string operand = restAfterFirstToken(cursor->text.str(), OPERAND_SEPARATOR);
+    const std::string placeholder = firstToken(operand, OPERAND_SEPARATOR);
+    if (placeholder.empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(*cursor);
+        return source->lines.erase(cursor, afterBlock);
+    }
+    const std::string values = boost::algorithm::trim_copy(restAfterFirstToken(operand, OPERAND_SEPARATOR));
+    if (values.empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_VALUE_SYMBOL>(*cursor);
+        return source->lines.erase(cursor, afterBlock);
+    }
+
+    const AsmLinePos firstBody = std::next(cursor);
+    const bool bodyEmpty = firstBody == closing;
+    eraseLine(cursor);
+    eraseLine(closing);
+    if (bodyEmpty) return afterBlock;
+    return expandIrp(firstBody, afterBlock, values, placeholder);
+}
+
+// Copies are grouped by body line: L1(a), L1(b), L2(a), L2(b).
+AsmLinePos Preprocessor::expandIrp(AsmLinePos firstBodyLine, AsmLinePos afterBlock, const std::string& values,
+                                   const std::string& placeholder) {
+    std::vector<std::string> valueList;
+    const Tokenizer tokens(values, VALUE_SEPARATOR);
+    for (TokenIterator value = tokens.begin(); value != tokens.end(); ++value) valueList.push_back(value.token());
+
+    const std::string reference = "\\" + placeholder;
+    const size_t bodyLength = static_cast<size_t>(std::distance(firstBodyLine, afterBlock));
+    AsmLinePos firstGenerated = afterBlock;
+    AsmLinePos bodyLine = firstBodyLine;
+    for (size_t i = 0; i < bodyLength; ++i) {
+        for (const std::string& value : valueList) {
+            AsmLine generated = *bodyLine;
+            generated.text = boost::algorithm::replace_all_copy(bodyLine->text.str(), reference, value);
+            AsmLinePos inserted = source->lines.insert(afterBlock, std::move(generated));
+            if (firstGenerated == afterBlock) firstGenerated = inserted;
+        }
+        bodyLine = eraseLine(bodyLine);
+    }
+    return firstGenerated;
+}

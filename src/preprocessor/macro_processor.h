@@ -1,0 +1,62 @@
+#pragma once
+// Macros: ".macro" ... ".endm" definitions stored with their body lines
+// already split into literal pieces and parameter references, calls replaced
+// by the expanded body, ".purgem" and ".exitm".
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "preprocessor/asm_line.h"
+#include "preprocessor/preprocessor.h"
+
+class Logger;
+
+struct MacroParam {
+    std::string name;
+    std::optional<std::string> defaultValue;
+};
+
+using MacroBodyLine = std::vector<std::unique_ptr<Preprocessor::MacroBodyLineEl>>;
+
+struct Macro {
+    std::string name;
+    std::vector<MacroParam> params;
+    std::vector<MacroBodyLine> body;
+};
+
+// Run-wide number of successful expansions, never reset: "\@" gives the
+// number of the expansion it appears in, the first expansion of the run 0.
+extern uint32_t macroExpansionCounter;
+
+class MacroProcessor {
+public:
+    MacroProcessor(Logger& logger, Preprocessor& owningPreprocessor);
+
+    // The line's first token is the name of a defined macro.
+    bool isMacroCall(const AsmLine& line) const;
+    bool isMacroName(const std::string& name) const;
+    const Macro* findMacro(const std::string& name) const;
+
+    AsmLinePos define(AsmLinePos cursor);
+    AsmLinePos invokeMacro(AsmLinePos cursor);
+    AsmLinePos purgeMacro(AsmLinePos cursor);
+    AsmLinePos rejectStrayEndm(AsmLinePos cursor);
+    AsmLinePos rejectStrayExitm(AsmLinePos cursor);
+
+    static std::vector<MacroParam> parseMacroParams(const std::string& text);
+    static MacroBodyLine parseMacroBodyLine(const std::string& text, const std::vector<MacroParam>& params);
+    static std::string expandMacroLine(const MacroBodyLine& line, const std::vector<std::string>& args);
+    AsmLinePos expandMacroBody(const Macro& macro, const std::vector<std::string>& args, AsmLinePos callLine);
+
+private:
+    AsmLinePos defineMacro(AsmLinePos cursor);
+    AsmLinePos rejectExpansionTooDeep(AsmLinePos cursor);
+
+    Logger* log;
+    Preprocessor* owner;
+    std::unordered_map<std::string, Macro> macros;
+};

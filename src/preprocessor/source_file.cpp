@@ -1,0 +1,223 @@
+#include "preprocessor/source_file.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "diag/logger.h"
+#include "diag/messages.h"
+
+// Source files are read through a buffer of this size.
+static constexpr size_t READ_BUFFER_SIZE = 0x20000;
+
+std::istream& readLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (!in.good() || buffer == nullptr) {
+        in.setstate(std::ios::failbit);
+        return in;
+    }
+    bool readAnything = false;
+    for (;;) {
+        int byte = buffer->sbumpc();
+        if (byte == std::char_traits<char>::eof()) break;
+        readAnything = true;
+        if (byte == '\n') return in;
+        if (byte == '\r') {
+            if (buffer->sgetc() == '\n') buffer->sbumpc();
+            return in;
+        }
+        line.push_back(static_cast<char>(byte));
+    }
+    // The last line may have no line end; an empty read means the input ended.
+    if (readAnything) {
+        in.setstate(std::ios::eofbit);
+    } else {
+        in.setstate(std::ios::eofbit | std::ios::failbit);
+    }
+    return in;
+}
+
+enum class FilterState {
+    Text,
+    AfterBlank,
+    AfterSlash,
+    BlockComment,
+    StarInBlockComment,
+    AfterBackslash,
+    String,
+    BackslashInString,
+    LineComment,
+};
+
+static bool isFilterBlank(unsigned char byte) {
+    return byte == 0x20 || (byte >= 0x08 && byte <= 0x0D);
+}
+
+void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last, char* dest) {
+    FilterState state = source.commentState == COMMENT_STATE_BLOCK ? FilterState::BlockComment
+                                                                    : FilterState::AfterBlank;
+    // A '/' is held back until the next byte tells whether a comment starts;
+    // a closed block comment returns to the state seen before its '/'.
+    FilterState stateBeforeSlash = FilterState::AfterBlank;
+    size_t trailingBlanks = 0;
+    char* out = dest;
+
+    auto keep = [&](char byte) {
+        *out++ = byte;
+        trailingBlanks = 0;
+    };
+    auto writeSpace = [&]() {
+        *out++ = ' ';
+        ++trailingBlanks;
+    };
+
+    for (char* in = first; in != last; ++in) {
+        const char byte = *in;
+        const unsigned char code = static_cast<unsigned char>(byte);
+        switch (state) {
+        case FilterState::Text:
+        case FilterState::AfterBlank:
+            if (code >= 0x80) throw NonAsciiCharacterException(code);
+            if (isFilterBlank(code)) {
+                if (state == FilterState::Text) writeSpace();
+                state = FilterState::AfterBlank;
+            } else if (byte == '"') {
+                keep(byte);
+                state = FilterState::String;
+            } else if (byte == '/') {
+                stateBeforeSlash = state;
+                state = FilterState::AfterSlash;
+            } else if (byte == '\\') {
+                keep(byte);
+                state = FilterState::AfterBackslash;
+            } else {
+                keep(byte);
+                state = FilterState::Text;
+            }
+            break;
+        case FilterState::AfterSlash:
+            if (byte == '*') {
+                state = FilterState::BlockComment;
+            } else if (byte == '/') {
+                state = FilterState::LineComment;
+            } else {
+                if (code >= 0x80) throw NonAsciiCharacterException(code);
+                keep('/');
+                keep(byte);
+                state = FilterState::Text;
+            }
+            break;
+        case FilterState::BlockComment:
+            if (byte == '*') state = FilterState::StarInBlockComment;
+            break;
+        case FilterState::StarInBlockComment:
+            if (byte == '/') {
+                if (stateBeforeSlash == FilterState::Text) writeSpace();
+                state = stateBeforeSlash;
+            } else if (byte != '*') {
+                state = FilterState::BlockComment;
+            }
+            break;
+        case FilterState::AfterBackslash:
+            if (code >= 0x80) throw NonAsciiCharacterException(code);
+            keep(byte);
+            state = FilterState::Text;
+            break;
+        case FilterState::String:
+            keep(byte);
+            if (byte == '"') {
+                state = FilterState::Text;
+            } else if (byte == '\\') {
+                state = FilterState::BackslashInString;
+            }
+            break;
+        case FilterState::BackslashInString:
+            keep(byte);
+            state = FilterState::String;
+            break;
+        case FilterState::LineComment:
+            break;
+        }
+    }
+
+    if (state == FilterState::AfterSlash) keep('/');
+    newEnd = out - trailingBlanks;
+    const bool blockCommentOpen =
+        state == FilterState::BlockComment || state == FilterState::StarInBlockComment;
+    source.commentState = blockCommentOpen ? COMMENT_STATE_BLOCK : COMMENT_STATE_NONE;
+}
+
+bool isOutsideComment(const SourceFile& source) {
+    return source.commentState == COMMENT_STATE_NONE;
+}
+
+static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos insertBefore,
+                              const std::string& fileName) {
+    const PooledString pooledFileName(fileName);
+    std::string physicalLine;
+    uint32_t lineNumber = 0;
+    while (readLine(in, physicalLine)) {
+        ++lineNumber;
+        char* first = physicalLine.data();
+        char* newEnd = first;
+        try {
+            filterSourceLine(source, newEnd, first, first + physicalLine.size(), first);
+        } catch (const NonAsciiCharacterException& nonAscii) {
+            Logger::instance().log(
+                Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
+            // The failed line's comment state is meaningless; a later include
+            // into the same file must not start inside a comment.
+            source.commentState = COMMENT_STATE_NONE;
+            return READ_ERROR_REPORTED;
+        }
+        physicalLine.resize(static_cast<size_t>(newEnd - first));
+        if (physicalLine.empty()) continue;
+        source.lines.insert(insertBefore,
+                            AsmLine(PooledString(std::move(physicalLine)), lineNumber, pooledFileName));
+    }
+    return READ_OK;
+}
+
+int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::string& fileName,
+                       bool isMainFile) {
+    int32_t result;
+    if (fileName == "-") {
+        result = readStatements(source, std::cin, insertBefore, fileName);
+    } else {
+        std::vector<char> buffer(READ_BUFFER_SIZE);
+        std::ifstream file;
+        file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        file.open(fileName);
+        if (!file.is_open()) {
+            Logger::instance().log(Log::MSG_ASM_ERR_FILE_NOT_FOUND(fileName));
+            return READ_FILE_NOT_FOUND;
+        }
+        result = readStatements(source, file, insertBefore, fileName);
+    }
+    if (result != READ_OK) return result;
+
+    if (!isOutsideComment(source)) {
+        Logger::instance().log(Log::MSG_ASM_ERR_MULTILINE_COMMENT_UNENDED());
+        source.commentState = COMMENT_STATE_NONE;
+        return READ_ERROR_REPORTED;
+    }
+    if (!isMainFile && insertBefore != source.lines.begin()) {
+        const AsmLine& lastStatement = *std::prev(insertBefore);
+        if (boost::algorithm::iequals(lastStatement.text.str(), ".end")) {
+            Logger::instance().log(
+                Log::MSG_ASM_WARN_END_IN_INCLUDED_FILE(fileName, lastStatement.line));
+        }
+    }
+    return READ_OK;
+}
+
+void dumpSourceLines(const SourceFile& source, const std::string& path) {
+    std::ofstream out(path);
+    if (!out.is_open()) return;
+    for (const AsmLine& statement : source.lines) {
+        out << statement.text.str() << '\n';
+    }
+}

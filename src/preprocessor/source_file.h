@@ -1,0 +1,58 @@
+#pragma once
+// The source reader: turns a file (or standard input, "-") into the list of
+// statements that the preprocessor rewrites, with comments removed, blank runs
+// folded and bytes outside ASCII rejected outside comments and strings.
+
+#include <cstdint>
+#include <exception>
+#include <istream>
+#include <string>
+
+#include "preprocessor/asm_line.h"
+
+// Line filter states kept between lines in SourceFile::commentState.
+inline constexpr uint32_t COMMENT_STATE_NONE = 0;
+inline constexpr uint32_t COMMENT_STATE_BLOCK = 4;
+
+// Results of readSourceFile.
+inline constexpr int32_t READ_OK = 0;
+inline constexpr int32_t READ_ERROR_REPORTED = 1;
+inline constexpr int32_t READ_FILE_NOT_FOUND = 4;
+
+struct SourceFile {
+    explicit SourceFile(std::string name) : fileName(std::move(name)) {}
+
+    // 0 between lines, or 4 while a block comment is open; one state serves
+    // every read into this file (includes continue it).
+    uint32_t commentState = COMMENT_STATE_NONE;
+    AsmLineList lines;
+    std::string fileName;
+};
+
+class NonAsciiCharacterException : public std::exception {
+public:
+    explicit NonAsciiCharacterException(uint32_t byte) : code(byte) {}
+    const char* what() const noexcept override { return "NonAsciiCharacterException"; }
+    uint32_t code;
+};
+
+// Reads the named file ("-" is standard input) and inserts its statements in
+// front of insertBefore, in file order. Returns 0 (read completely), 1 (an
+// error was reported; what was read stays) or 4 (the file cannot be opened).
+int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::string& fileName,
+                       bool isMainFile);
+
+// One physical line without its line end ("\n", "\r\n" or a lone "\r"); the
+// stream's failure state after the call means the end of the input.
+std::istream& readLine(std::istream& in, std::string& line);
+
+// Filters the bytes [first, last) into dest (which may be first: the output
+// is never longer than the input) and stores the end of the output in
+// newEnd. Throws NonAsciiCharacterException for a byte of 0x80 or above
+// outside comments and strings.
+void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last, char* dest);
+
+bool isOutsideComment(const SourceFile& source);
+
+// Writes the text of every statement, one per line, for "-pp".
+void dumpSourceLines(const SourceFile& source, const std::string& path);

@@ -1,0 +1,114 @@
+#include "preprocessor/symbol_list.h"
+
+#include <algorithm>
+
+#include "common/tokenizer.h"
+
+// A name is replaced at most this many times in one text.
+static constexpr int MAX_REPLACEMENTS_PER_SYMBOL = 15;
+
+static bool holdsDelimiter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) { return isDelimiter(c); });
+}
+
+const std::string* SymbolList::find(std::string_view name) const {
+    auto found = index.find(name);
+    return found == index.end() ? nullptr : &found->second.position->value;
+}
+
+bool SymbolList::define(std::string name, std::string value) {
+    if (name.empty() || contains(name)) return false;
+    auto position = pairs.insert(pairs.end(), SymbolPair{std::move(name), std::move(value)});
+    const uint64_t order = nextOrder++;
+    index.emplace(std::string_view(position->name), Indexed{position, order});
+    if (holdsDelimiter(position->name)) namesWithDelimiters.emplace(order, &*position);
+    return true;
+}
+
+bool SymbolList::remove(std::string_view name) {
+    auto found = index.find(name);
+    if (found == index.end()) return false;
+    const Indexed entry = found->second;
+    index.erase(found);
+    namesWithDelimiters.erase(entry.order);
+    pairs.erase(entry.position);
+    return true;
+}
+
+void SymbolList::clear() {
+    index.clear();
+    namesWithDelimiters.clear();
+    pairs.clear();
+}
+
+void SymbolList::assign(const std::vector<std::pair<std::string, std::string>>& definitions) {
+    clear();
+    for (const auto& [name, value] : definitions) define(name, value);
+}
+
+bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value) {
+    if (name.empty()) return false;
+    bool changed = false;
+    size_t searchFrom = 0;
+    for (int replaced = 0; replaced < MAX_REPLACEMENTS_PER_SYMBOL;) {
+        const size_t at = text.find(name, searchFrom);
+        if (at == std::string::npos) break;
+        const size_t after = at + name.size();
+        const bool startsWord = at == 0 || isDelimiter(text[at - 1]);
+        const bool endsWord = after == text.size() || isDelimiter(text[after]);
+        if (!startsWord || !endsWord) {
+            searchFrom = after;
+            continue;
+        }
+        text.replace(at, name.size(), value);
+        // The inserted value is not searched again for the same name.
+        searchFrom = at + value.size();
+        ++replaced;
+        changed = true;
+    }
+    return changed;
+}
+
+// The symbols after `afterOrder` that may occur in the text: every word (a run
+// of bytes between delimiters) is looked up in the index, and the few names
+// that hold delimiters are searched for directly.
+void SymbolList::collectCandidates(const std::string& text, uint64_t afterOrder,
+                                   OrderedCandidates& candidates) const {
+    const size_t length = text.size();
+    size_t wordStart = 0;
+    while (wordStart < length) {
+        if (isDelimiter(text[wordStart])) {
+            ++wordStart;
+            continue;
+        }
+        size_t wordEnd = wordStart + 1;
+        while (wordEnd < length && !isDelimiter(text[wordEnd])) ++wordEnd;
+        auto found = index.find(std::string_view(text).substr(wordStart, wordEnd - wordStart));
+        if (found != index.end() && found->second.order > afterOrder) {
+            candidates.emplace(found->second.order, &*found->second.position);
+        }
+        wordStart = wordEnd;
+    }
+    for (auto it = namesWithDelimiters.upper_bound(afterOrder); it != namesWithDelimiters.end(); ++it) {
+        if (text.find(it->second->name) != std::string::npos) candidates.emplace(it->first, it->second);
+    }
+}
+
+// Symbols apply in list order, each to the text that the earlier ones left,
+// so a later symbol also replaces words that an earlier value brought in.
+// Only the symbols that occur are applied; after each change the text is
+// looked at again for later symbols that the new value brought in.
+void SymbolList::substitute(std::string& text) const {
+    if (pairs.empty() || text.empty()) return;
+    OrderedCandidates candidates;
+    collectCandidates(text, 0, candidates);
+    while (!candidates.empty()) {
+        auto next = candidates.begin();
+        const uint64_t order = next->first;
+        const SymbolPair& symbol = *next->second;
+        candidates.erase(next);
+        if (replaceWholeWords(text, symbol.name, symbol.value)) {
+            collectCandidates(text, order, candidates);
+        }
+    }
+}

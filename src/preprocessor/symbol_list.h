@@ -1,0 +1,70 @@
+#pragma once
+// The preprocessor's substitution symbols: (name, value) pairs in definition
+// order ("-D" definitions first, then ".set"/".equ"), each name at most once.
+// The assembler and the line processor read the list as the walk left it.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct SymbolPair {
+    std::string name;
+    std::string value;
+};
+
+class SymbolList {
+public:
+    using const_iterator = std::list<SymbolPair>::const_iterator;
+
+    SymbolList() = default;
+    SymbolList(const SymbolList&) = delete;
+    SymbolList& operator=(const SymbolList&) = delete;
+
+    const_iterator begin() const { return pairs.begin(); }
+    const_iterator end() const { return pairs.end(); }
+    size_t size() const { return pairs.size(); }
+    bool empty() const { return pairs.empty(); }
+
+    bool contains(std::string_view name) const { return index.count(name) != 0; }
+    // The value of the pair with exactly this name, or nullptr.
+    const std::string* find(std::string_view name) const;
+
+    // Appends a pair; refused (false) when the name is empty or already defined.
+    bool define(std::string name, std::string value);
+    // Removes the pair of that name, keeping the order of the others.
+    bool remove(std::string_view name);
+    void clear();
+    // Replaces the contents by the command-line definitions, in their order;
+    // a name given twice keeps its first value.
+    void assign(const std::vector<std::pair<std::string, std::string>>& definitions);
+
+    // Whole-word replacement of the names by their values, symbol by symbol
+    // in list order; at most 15 replacements of one name per text.
+    void substitute(std::string& text) const;
+
+private:
+    struct Indexed {
+        std::list<SymbolPair>::iterator position;
+        uint64_t order;
+    };
+    using OrderedCandidates = std::map<uint64_t, const SymbolPair*>;
+
+    void collectCandidates(const std::string& text, uint64_t afterOrder,
+                           OrderedCandidates& candidates) const;
+
+    std::list<SymbolPair> pairs;
+    // Keys view the names stored in `pairs`, whose nodes never move.
+    std::unordered_map<std::string_view, Indexed> index;
+    // Names that hold a delimiter cannot be found word by word; they are few
+    // and searched for as plain text.
+    std::map<uint64_t, const SymbolPair*> namesWithDelimiters;
+    uint64_t nextOrder = 1;
+};
+
+// The literal replacement of one symbol in a text; true when something changed.
+bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value);

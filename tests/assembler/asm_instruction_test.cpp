@@ -1,0 +1,210 @@
+// The instruction record: splitting and classification, and the variant
+// matching of encode (order, last-variant messages, operand counts, the
+// branch-size fields).
+
+#include "encoder_fixture.h"
+
+#include "analyzer/instr_resource_record.h"
+#include "common/chip.h"
+
+namespace {
+
+// The two generation-A variants of IAU.ADD: three registers, then two
+// registers and an 8-bit immediate.
+EncodingTable iauAddRows() {
+    return {EncodingEntry("IAU.ADD", {{"D", 0, 1}, {"X", 0, 3}, {"IR", 2, 5}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 198, 13}}),
+            EncodingEntry("IAU.ADD", {{"D", 1, 1}, {"0x", 2, 8}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 198, 13}})};
+}
+
+class InstructionTest : public EncoderFixture {
+protected:
+    void SetUp() override {
+        EncoderFixture::SetUp();
+        EncodingTable rows = iauAddRows();
+        rows.push_back(EncodingEntry("NOP", {{"D", 7, 8}}));
+        rows.push_back(EncodingEntry("BRU.BRA", {{"BS", 1, 8}, {"0X", 0, 16}, {"D", 199, 8}}));
+        rows.push_back(EncodingEntry("BRU.RPIM", {{"0x", 0, 13}, {"D", 71, 11}}));
+        rows.push_back(EncodingEntry("BRU.NOP", {{"D", 7, 8}}));
+        rows.push_back(EncodingEntry("PEU.PVV8", {{"0x", 0, 4}, {"D", 0x45, 8}}));
+        rows.push_back(EncodingEntry("LSU1.CP", {{"IR", 1, 5}, {"IW", 0, 5}, {"D", 0x49, 8}}));
+        useRows(std::move(rows));
+    }
+};
+
+TEST_F(InstructionTest, SplitsOperandsAtCommasAndBlanks) {
+    EXPECT_EQ(instruction("IAU.ADD I1,I2 , I3").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1, I2,").operands, (std::vector<std::string>{"I1", "I2", ""}));
+    EXPECT_EQ(instruction(" IAU.ADD I1, I2, I3  ").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD   I1, I2").getOperandText(), "I1, I2");
+    EXPECT_TRUE(instruction("BRU.NOP").operands.empty());
+}
+
+TEST_F(InstructionTest, KnownMnemonicIsUpperCasedAndGetsItsUnit) {
+    AsmInstruction lower = instruction("iau.add i1, i2, i3");
+    EXPECT_EQ(lower.mnemonic, "IAU.ADD");
+    EXPECT_EQ(lower.mnemonicKnown, 1);
+    EXPECT_EQ(lower.unit, 2u);
+    EXPECT_EQ(lower.file, "t.s");
+    EXPECT_EQ(lower.line, 7u);
+    EXPECT_EQ(lower.encode(fixups), ENCODE_OK);
+    EXPECT_EQ(lower.encodedWord, 0x018440C6u);
+    EXPECT_EQ(instruction("LSU1.CP I1, I2").unit, 4u);
+    AsmInstruction nop = instruction("NOP");
+    EXPECT_EQ(nop.unit, 0u);
+    EXPECT_EQ(nop.isNop, 1);
+}
+
+TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
+    AsmInstruction unknown = instruction("iau.frob I1, I2");
+    EXPECT_EQ(unknown.mnemonic, "iau.frob");
+    EXPECT_EQ(unknown.mnemonicKnown, 0);
+    EXPECT_EQ(unknown.unit, NO_UNIT);
+    EXPECT_TRUE(unknown.operands.empty());
+    EXPECT_EQ(unknown.categoryFlags, 0u);
+    EXPECT_EQ(unknown.encode(fixups), ENCODE_FAILED);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(InstructionTest, WithoutAnalyzerTheMnemonicGivesTheCategoryBits) {
+    asmOptions().analyzerDisabled = true;
+    AsmInstruction branch = instruction("BRU.BRA 16");
+    EXPECT_EQ(branch.categoryFlags, INSTR_JUMP);
+    EXPECT_EQ(branch.analyzerId, 0xFFFFFFFFu);
+    EXPECT_EQ(instruction("BRU.RPIM 4").categoryFlags, INSTR_REPEAT_COUNT);
+    EXPECT_EQ(instruction("NOP").categoryFlags, INSTR_NOP);
+    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").categoryFlags, 0u);
+    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").portMask, ALL_PORTS);
+}
+
+TEST_F(InstructionTest, FirstGenerationChipWarnsAboutMissingInstructions) {
+    asmOptions().chip = chipCV6322;
+    AsmInstruction unsupported = instruction("PEU.PVV8 3");
+    EXPECT_EQ(lines(), std::vector<std::string>{
+                           "corvAsm: WARNING 22: Instruction PEU.PVV8 is not supported on cv6322"});
+    EXPECT_EQ(unsupported.encode(fixups), ENCODE_OK);
+}
+
+TEST_F(InstructionTest, OtherChipsDoNotWarn) {
+    instruction("PEU.PVV8 3");
+    EXPECT_TRUE(lines().empty());
+}
+
+// The first variant fails on operand 2 and the second takes it, silently.
+TEST_F(InstructionTest, SecondVariantMatchesWithoutAMessage) {
+    EXPECT_EQ(encode("IAU.ADD I1, I2, I3"), ENCODE_OK);
+    EXPECT_EQ(word, 0x018440C6u);
+    EXPECT_EQ(last.matched, &platform.findEncodings("IAU.ADD")[0]);
+    EXPECT_EQ(encode("IAU.ADD I1, I2, 5"), ENCODE_OK);
+    EXPECT_EQ(word, 0x828440C6u);
+    EXPECT_EQ(last.matched, &platform.findEncodings("IAU.ADD")[1]);
+    EXPECT_EQ(last.variantCount, 2u);
+    EXPECT_TRUE(lines().empty()) << output.str();
+}
+
+// Only the last variant's field reports why nothing matched.
+TEST_F(InstructionTest, LastVariantReportsTheMismatch) {
+    EXPECT_EQ(encode("IAU.ADD I1, I2, V3"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid number <V3>")});
+    EXPECT_EQ(last.encodedWord, 0u);
+    EXPECT_EQ(last.matched, nullptr);
+}
+
+TEST_F(InstructionTest, OperandCountMessages) {
+    EXPECT_EQ(encode("LSU1.CP I1, I2, I3"), ENCODE_FAILED);
+    EXPECT_EQ(encode("BRU.NOP 5"), ENCODE_FAILED);
+    EXPECT_EQ(encode("IAU.ADD I1, I2, 5, I4"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), (std::vector<std::string>{error("Incorrect number of parameters(expected 2)"),
+                                                 error("This operation accepts no parameter"),
+                                                 error("Incorrect number of parameters(expected 3)")}));
+}
+
+TEST_F(InstructionTest, EncodesOnceAndKeepsTheFirstResult) {
+    AsmInstruction failing = instruction("LSU1.CP I1, I2, I3");
+    EXPECT_EQ(failing.encode(fixups), ENCODE_FAILED);
+    EXPECT_EQ(failing.encode(fixups), ENCODE_FAILED);
+    EXPECT_EQ(lines().size(), 1u);
+}
+
+// When the variants run out, the instruction must not pass as encoded with
+// a zero word: the last variant that was tried reports.
+TEST_F(InstructionTest, VariantWithoutFieldsNeverAnswersForTheOthers) {
+    useRows({EncodingEntry("IAU.TEST", {{"IR", 0, 5}, {"D", 6, 8}}), EncodingEntry("IAU.TEST", {})});
+    EXPECT_EQ(encode("IAU.TEST V1"), ENCODE_FAILED);
+    EXPECT_EQ(word, 0u);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid register name: V1(expected format: I<regNo>)")});
+}
+
+TEST_F(InstructionTest, MnemonicWithOnlyEmptyRowsIsAnInvalidOperation) {
+    useRows({EncodingEntry("IAU.TEST", std::vector<EncodingField>{})});
+    EXPECT_EQ(encode("IAU.TEST"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid operation \"IAU.TEST\"")});
+}
+
+// A word field whose operand is missing reads what the word field before
+// it read, so the count check reports the real operand count.
+TEST_F(InstructionTest, MissingKeywordOperandReadsThePreviousOne) {
+    useRows({EncodingEntry("PEU.TEST", {{"P", 0, 4}, {"P", 1, 4}, {"D", 5, 8}})});
+    EXPECT_EQ(encode("PEU.TEST EQ"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Incorrect number of parameters(expected 2)")});
+}
+
+class BranchFieldTest : public EncoderFixture {
+protected:
+    void SetUp() override {
+        EncoderFixture::SetUp();
+        useRows({EncodingEntry("BRU.SWP", {{"BS", 1, 8}, {"IW", 0, 5}, {"D", 583, 11}}),
+                 EncodingEntry("BRU.SWP", {{"BS", 2, 8}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 135, 10}}),
+                 EncodingEntry("BRU.RPL", {{"BS", 2, 8}, {"IR", 0, 5}, {"IR", 1, 5}, {"D", 903, 10}})});
+    }
+};
+
+TEST_F(BranchFieldTest, OneRegisterTakesTheFirstRow) {
+    ASSERT_EQ(encode("BRU.SWP I4"), ENCODE_OK);
+    EXPECT_EQ(word, (4u << 11) | 583u);
+    EXPECT_TRUE(fixups.pending);
+    EXPECT_EQ(fixups.disarmCalls, 0);
+    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{0});
+}
+
+// The first row arms the fixup and is then abandoned on the operand count:
+// it must leave nothing pending, so that the second row can arm its own.
+TEST_F(BranchFieldTest, AbandonedRowDisarmsItsFixup) {
+    ASSERT_EQ(encode("BRU.SWP I4, I5"), ENCODE_OK);
+    EXPECT_EQ(word, (4u << 15) | (5u << 10) | 135u);
+    EXPECT_EQ(fixups.recordCalls, 2);
+    EXPECT_EQ(fixups.disarmCalls, 1);
+    EXPECT_TRUE(fixups.pending);
+    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{0});
+}
+
+TEST_F(BranchFieldTest, FailedBranchLeavesNoFixupPending) {
+    EXPECT_EQ(encode("BRU.SWP V4, I5"), ENCODE_FAILED);
+    EXPECT_FALSE(fixups.pending);
+    EXPECT_TRUE(last.relocationTags.empty());
+}
+
+TEST_F(BranchFieldTest, LoopLabelCountsAsAnOperand) {
+    ASSERT_EQ(encode("BRU.RPL I1, I2, loop"), ENCODE_OK);
+    EXPECT_EQ(fixups.lastLabel, "loop");
+    fixups.pending = false;
+    EXPECT_EQ(encode("BRU.RPL I1, I2, loop, I3"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Incorrect number of parameters(expected 3)")});
+    EXPECT_FALSE(fixups.pending);
+}
+
+TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {
+    using Operands = std::vector<std::string>;
+    EXPECT_EQ(portMaskFor(INSTR_LANE_ENABLE_MASK, Operands{"0x05"}), 0x0033u);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_ENABLE_MASK, Operands{"0x1FF"}), 0xFFFFu);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_ENABLE_MASK, Operands{}), ALL_PORTS);
+    EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_VSZM, Operands{"V1", "V2", "[DEED]"}), 0x0FF0u);
+    EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_CMB, Operands{"V1", "V2", "[EEEE]"}), 0xFFFFu);
+    EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_CMB, Operands{"V1", "V2"}), ALL_PORTS);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1.3"}), 0x00C0u);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1.8"}), 0u);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1"}), ALL_PORTS);
+    EXPECT_EQ(portMaskFor(0, Operands{"0x05"}), ALL_PORTS);
+}
+
+}  // namespace

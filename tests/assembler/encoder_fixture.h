@@ -1,0 +1,107 @@
+#pragma once
+// A fresh logger (captured), default options and an empty object model for
+// every test, and a platform whose table holds the rows a test gives.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assembler/asm_instruction.h"
+#include "assembler/branch_fixup_recorder.h"
+#include "assembler/platforms.h"
+#include "diag/logger.h"
+#include "driver/asm_options.h"
+#include "objfile/object_file.h"
+
+// Keeps one fixup pending at a time, as the assembler does (only RPL and RPS
+// read their label operand), and counts what the encoder asks of it.
+class FakeBranchFixups : public BranchFixupRecorder {
+public:
+    bool recordBranchFixup(std::vector<uint32_t>& relocationTags, const std::string& labelOperand,
+                           const std::string& mnemonic, uint32_t& matchedOperands, uint32_t) override {
+        ++recordCalls;
+        if (pending) {
+            return false;
+        }
+        pending = true;
+        relocationTags.push_back(0);
+        bool takesLabel = mnemonic.find("RPL") != std::string::npos || mnemonic.find("RPS") != std::string::npos;
+        if (takesLabel) {
+            lastLabel = labelOperand;
+        }
+        if (takesLabel && !labelOperand.empty()) {
+            ++matchedOperands;
+        }
+        return true;
+    }
+    void disarmBranchFixup() override {
+        ++disarmCalls;
+        pending = false;
+    }
+
+    bool pending = false;
+    int recordCalls = 0;
+    int disarmCalls = 0;
+    std::string lastLabel;
+};
+
+class EncoderFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Logger::instance().resetForTesting();
+        Logger::instance().setOutput(&output);
+        asmOptions() = AsmOptions{};
+        resetObjectState();
+        resetObjectTables();
+    }
+
+    void TearDown() override {
+        Logger::instance().setOutput(nullptr);
+        Logger::instance().resetForTesting();
+        asmOptions() = AsmOptions{};
+        resetObjectState();
+    }
+
+    // A generation-B platform (its special-register names) holding only the
+    // given rows, unsorted, as a builder would leave them.
+    void useRows(EncodingTable rows) {
+        platform.encodings = std::move(rows);
+        platform.encodingsSorted = false;
+    }
+
+    AsmInstruction instruction(const std::string& text) { return AsmInstruction(text, "t.s", 7, &platform); }
+
+    // Encodes one instruction line; the word is 0 unless it encoded.
+    int32_t encode(const std::string& text) {
+        AsmInstruction encoded = instruction(text);
+        int32_t status = encoded.encode(fixups);
+        word = encoded.encodedWord;
+        last = encoded;
+        return status;
+    }
+
+    // The printed lines, without the location suffix of this fixture.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream stream(output.str());
+        std::string line;
+        const std::string suffix = " in file <t.s> at line 7";
+        while (std::getline(stream, line)) {
+            if (line.size() >= suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                line.erase(line.size() - suffix.size());
+            }
+            result.push_back(line);
+        }
+        return result;
+    }
+
+    static std::string error(const std::string& text) { return "corvAsm: ERROR: " + text; }
+
+    std::ostringstream output;
+    CV6x5xPlatform platform;
+    FakeBranchFixups fixups;
+    uint64_t word = 0;
+    AsmInstruction last{"", "t.s", 7, nullptr};
+};

@@ -1,0 +1,211 @@
+// Immediate fields: ranges of every immediate kind, float literals, the
+// LDIL/LDIH halves, symbol operands and the messages of each refusal.
+
+#include "encoder_fixture.h"
+
+#include "objfile/symbols.h"
+
+namespace {
+
+// One immediate field of the given kind and width above an 8-bit opcode.
+EncodingTable immediateRow(const char* kind, int32_t width) {
+    return {EncodingEntry("IAU.TEST", {{kind, 0, width}, {"D", 0xC6, 8}})};
+}
+
+struct ImmediateCase {
+    const char* kind;
+    int32_t width;
+    const char* operand;
+    uint64_t field;  // expected field value when accepted
+    const char* message;  // expected error text, or nullptr when accepted
+};
+
+class ImmediateTest : public EncoderFixture, public ::testing::WithParamInterface<ImmediateCase> {};
+
+TEST_P(ImmediateTest, AcceptsOrRefusesAsTheFieldKindSays) {
+    const ImmediateCase& c = GetParam();
+    useRows(immediateRow(c.kind, c.width));
+    int32_t status = encode(std::string("IAU.TEST ") + c.operand);
+    if (c.message == nullptr) {
+        EXPECT_EQ(status, ENCODE_OK) << output.str();
+        EXPECT_EQ(word, (c.field << 8) | 0xC6);
+        EXPECT_TRUE(lines().empty()) << output.str();
+    } else {
+        EXPECT_EQ(status, ENCODE_FAILED);
+        EXPECT_EQ(word, 0u);
+        EXPECT_EQ(lines(), std::vector<std::string>{error(c.message)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ImmediateTest,
+    ::testing::Values(
+        ImmediateCase{"0x", 8, "255", 255, nullptr},
+        ImmediateCase{"0x", 8, "300", 0, "Invalid operand(exceeds 255): 300"},
+        ImmediateCase{"0x", 8, "-1", 0, "Invalid operand(exceeds 255): -1"},
+        ImmediateCase{"0x", 8, "0b101", 5, nullptr},
+        ImmediateCase{"0x", 8, "abc", 0, "Invalid number <abc>"},
+        ImmediateCase{"0x", 16, "1.5F16", 0x3E00, nullptr},
+        ImmediateCase{"0x", 16, "1.5", 0, "Invalid operand(exceeds 65535): 1.5"},
+        ImmediateCase{"0x", 29, "1.5", 0, "Invalid operand(exceeds 536870911): 1.5"},
+        ImmediateCase{"0x", 30, "1.5", 0x3FC00000, nullptr},
+        ImmediateCase{"0X", 16, "-32768", 0x8000, nullptr},
+        ImmediateCase{"0X", 16, "32767", 0x7FFF, nullptr},
+        ImmediateCase{"0X", 16, "0xFFFF", 0xFFFF, nullptr},
+        ImmediateCase{"0X", 16, "65535", 0, "Invalid operand(exceeds(-32768)- 32767): 65535"},
+        ImmediateCase{"0X", 16, "-32769", 0, "Invalid operand(exceeds(-32768)- 32767): -32769"},
+        ImmediateCase{"0X", 15, "0x8000", 0, "Invalid operand(exceeds(-16384)- 16383): 0x8000"},
+        ImmediateCase{"0X", 7, "-1", 0x7F, nullptr},
+        ImmediateCase{"0xi", 5, "1", 0, nullptr},
+        ImmediateCase{"0xi", 5, "32", 31, nullptr},
+        ImmediateCase{"0xi", 5, "0", 0, "Invalid inc operand(should belong to [1;32]): 0"},
+        ImmediateCase{"0xi", 5, "33", 0, "Invalid operand(exceeds 31): 33"},
+        ImmediateCase{"0xl", 3, "1", 0, nullptr},
+        ImmediateCase{"0xl", 3, "16", 4, nullptr},
+        ImmediateCase{"0xl", 3, "128", 7, nullptr},
+        ImmediateCase{"0xl", 3, "96", 0, "Symbol 96 is not a power of two"},
+        ImmediateCase{"0xl", 3, "0", 0, "Symbol 0 is not a power of two"},
+        ImmediateCase{"0xl", 3, "256", 0, "Invalid number <256>"},
+        ImmediateCase{"0xl", 2, "16", 0, "Invalid operand(exceeds 3): 16"},
+        ImmediateCase{"0xp", 4, "0", 0, "Immediate value should be non-zero"},
+        ImmediateCase{"0xp", 4, "15", 15, nullptr},
+        ImmediateCase{"0xp", 4, "16", 0, "Invalid operand(exceeds 15): 16"}));
+
+using ImmediateVariantTest = EncoderFixture;
+
+// An out-of-range number fails at once: the wider second variant that would
+// take it is never tried.
+TEST_F(ImmediateVariantTest, RangeErrorStopsTheSearch) {
+    useRows({EncodingEntry("IAU.TEST", {{"0x", 0, 8}, {"D", 1, 8}}),
+             EncodingEntry("IAU.TEST", {{"0x", 0, 16}, {"D", 2, 8}})});
+    EXPECT_EQ(encode("IAU.TEST 300"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid operand(exceeds 255): 300")});
+}
+
+// A text that is no number is refused silently by every variant but the
+// last, which names it.
+TEST_F(ImmediateVariantTest, OnlyTheLastVariantReportsANonNumber) {
+    useRows({EncodingEntry("IAU.TEST", {{"0x", 0, 8}, {"D", 1, 8}}),
+             EncodingEntry("IAU.TEST", {{"0X", 0, 16}, {"D", 2, 8}})});
+    EXPECT_EQ(encode("IAU.TEST x1"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid number <x1>")});
+}
+
+class LoadImmediateTest : public EncoderFixture {
+protected:
+    void SetUp() override {
+        EncoderFixture::SetUp();
+        useRows({EncodingEntry("LSU0.LDIL", {{"0x", 1, 16}, {"IW", 0, 5}, {"D", 0x2A82, 16}}),
+                 EncodingEntry("LSU0.LDIH", {{"0x", 1, 16}, {"IW", 0, 5}, {"D", 0x2A82, 16}})});
+    }
+    uint64_t immediateField() const { return word >> 21; }
+};
+
+TEST_F(LoadImmediateTest, LdilKeepsTheLowHalfAndLdihTheHighHalf) {
+    ASSERT_EQ(encode("LSU0.LDIL I1, 0x12345678"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 0x5678u);
+    ASSERT_EQ(encode("LSU0.LDIH I1, 0x12345678"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 0x1234u);
+    ASSERT_EQ(encode("LSU0.LDIH I1, 0x1234"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 0x1234u);
+    ASSERT_EQ(encode("LSU0.LDIH I1, -1"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 0xFFFFu);
+    EXPECT_TRUE(lines().empty()) << output.str();
+}
+
+TEST_F(LoadImmediateTest, SymbolBecomesAStagedRelocationOfTheMnemonicsKind) {
+    ASSERT_EQ(encode("LSU0.LDIL I1, label"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 0u);
+    ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
+    const RelocationRecord& record = objectFile().stagedRelocations[0];
+    EXPECT_EQ(record.symbol, "label");
+    EXPECT_EQ(record.kind, 1u);
+    EXPECT_EQ(record.bitPos, 0u);
+    EXPECT_EQ(record.width, 0u);
+    EXPECT_EQ(record.line, 7u);
+    int32_t symbol = findElfSymbol("label");
+    ASSERT_GE(symbol, 0);
+    EXPECT_EQ(record.symbolIndex, static_cast<uint32_t>(symbol));
+    EXPECT_EQ(objectFile().elfSymbols[static_cast<size_t>(symbol)].st_value, 0xFFFFFFFFu);
+    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{3});
+}
+
+TEST_F(LoadImmediateTest, LocalLabelsTakeTheLocalKinds) {
+    ASSERT_EQ(encode("LSU0.LDIH I1, .Lloop"), ENCODE_OK);
+    ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
+    EXPECT_EQ(objectFile().stagedRelocations[0].kind, 12u);
+    EXPECT_NE(findAsmSymbol(".Lloop"), 0xFFFFFFFFu);
+    EXPECT_LT(findElfSymbol(".Lloop"), 0);
+}
+
+TEST_F(LoadImmediateTest, ConditionWordIsNoSymbol) {
+    EXPECT_EQ(encode("LSU0.LDIL I1, EQ"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid register name: EQ(expected format: 0x)")});
+    EXPECT_TRUE(objectFile().stagedRelocations.empty());
+}
+
+TEST_F(LoadImmediateTest, EmptySymbolIsAnInvalidOperation) {
+    EXPECT_EQ(encode("LSU0.LDIL I1,"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid operation \"LSU0.LDIL\"")});
+}
+
+// The two rows of an absolute load: the segment as a number, then as a name.
+class AbsoluteLoadTest : public EncoderFixture {
+protected:
+    void SetUp() override {
+        EncoderFixture::SetUp();
+        useRows({EncodingEntry("LSU0.LDA.32", {{"0x", 2, 17}, {"0x", 1, 3}, {"D", 5, 3}, {"IW", 0, 5}, {"D", 194, 12}}),
+                 EncodingEntry("LSU0.LDA.32", {{"0x", 2, 17}, {"E", 1, 3}, {"D", 5, 3}, {"IW", 0, 5}, {"D", 194, 12}})});
+    }
+};
+
+TEST_F(AbsoluteLoadTest, NumberedAndNamedSegmentsGiveTheWorkedWords) {
+    ASSERT_EQ(encode("LSU0.LDA.32 I1, 3, 256"), ENCODE_OK);
+    EXPECT_EQ(word, 0x00803A10C2u);
+    ASSERT_EQ(encode("LSU0.LDA.32 I5, WINDOW_C, 0x100"), ENCODE_OK);
+    uint64_t named = word;
+    ASSERT_EQ(encode("LSU0.LDA.32 I5, 2, 0x100"), ENCODE_OK);
+    EXPECT_EQ(named, word);
+    EXPECT_TRUE(lines().empty()) << output.str();
+}
+
+// A name in the narrow segment field is neither a segment nor an address:
+// it must not be encoded as segment 0.
+TEST_F(AbsoluteLoadTest, UnknownSegmentNameIsRefused) {
+    EXPECT_EQ(encode("LSU0.LDA.32 I1, nowhere, 0x100"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid memory segment parameter: NOWHERE")});
+}
+
+TEST_F(AbsoluteLoadTest, UnknownSegmentNameIsRefusedByANumericRowAlone) {
+    useRows({EncodingEntry("LSU0.LDA.32", {{"0x", 2, 17}, {"0x", 1, 3}, {"D", 5, 3}, {"IW", 0, 5}, {"D", 194, 12}})});
+    EXPECT_EQ(encode("LSU0.LDA.32 I1, nowhere, 0x100"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid memory segment parameter: NOWHERE")});
+    EXPECT_TRUE(objectFile().stagedRelocations.empty());
+}
+
+TEST_F(AbsoluteLoadTest, SliceLocalWarnsOnceAndMeansKestavLocal) {
+    ASSERT_EQ(encode("LSU0.LDA.32 I1, SLICE_LOCAL, 0x100"), ENCODE_OK);
+    uint64_t slice = word;
+    EXPECT_EQ(lines(), std::vector<std::string>{
+                           "corvAsm: WARNING 23: SLICE_LOCAL is deprecated; please use KESTAV_LOCAL instead"});
+    ASSERT_EQ(encode("LSU0.LDA.32 I1, 4, 0x100"), ENCODE_OK);
+    EXPECT_EQ(slice, word);
+}
+
+// A symbol staged by a variant that is then abandoned leaves nothing behind;
+// the variant that matches stages its own record, with one tag.
+TEST_F(AbsoluteLoadTest, OnlyTheMatchingVariantsRelocationSurvives) {
+    ASSERT_EQ(encode("LSU0.LDA.32 I1, WINDOW_A, target"), ENCODE_OK);
+    ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
+    EXPECT_EQ(objectFile().stagedRelocations[0].kind, 4u);
+    EXPECT_EQ(objectFile().stagedRelocations[0].symbol, "target");
+    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{3});
+}
+
+TEST_F(AbsoluteLoadTest, FailedInstructionLeavesNoRelocation) {
+    EXPECT_EQ(encode("LSU0.LDA.32 V1, WINDOW_A, target"), ENCODE_FAILED);
+    EXPECT_TRUE(objectFile().stagedRelocations.empty());
+    EXPECT_TRUE(last.relocationTags.empty());
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The label table: look-up by name and the delay-slot byte counts.
+
+#include <gtest/gtest.h>
+
+#include "assembler/label_table.h"
+
+namespace {
+
+LabelRecord label(const std::string& name, int32_t delaySlots, uint32_t offset = 0) {
+    return LabelRecord{name, offset, "t.s", 1, delaySlots, 0};
+}
+
+TEST(LabelTableTest, CountsTheBytesOfTheSixDelaySlotBundles) {
+    LabelTable table;
+    table.insert(label("loop", 6));
+    table.countBundle(4, 6, 1);  // the label's own bundle
+    for (uint32_t bytes = 1; bytes <= 6; ++bytes) {
+        table.countBundle(bytes * 2, 6, 1);
+    }
+    table.countBundle(100, 6, 1);  // after the delay slots
+    EXPECT_EQ(table.find("loop")->delaySlotBytes, 2u + 4 + 6 + 8 + 10 + 12);
+    EXPECT_LT(table.find("loop")->countdown, 0);
+}
+
+TEST(LabelTableTest, MultiCycleBundleCountsOnceAndZeroCyclesKeepTheCountdown) {
+    LabelTable table;
+    table.insert(label("a", 6));
+    table.countBundle(8, 6, 1);
+    table.countBundle(1, 6, 4);   // a compressed NOP of four cycles
+    EXPECT_EQ(table.find("a")->countdown, 1);
+    table.countBundle(3, 6, 0);   // no cycle
+    EXPECT_EQ(table.find("a")->countdown, 1);
+    table.countBundle(5, 6, 1);
+    table.countBundle(7, 6, 1);
+    EXPECT_EQ(table.find("a")->delaySlotBytes, 1u + 3 + 5 + 7);
+    table.countBundle(9, 6, 1);
+    EXPECT_EQ(table.find("a")->delaySlotBytes, 1u + 3 + 5 + 7);
+}
+
+TEST(LabelTableTest, NegativeDelaySlotCountNeverCounts) {
+    LabelTable table;
+    table.insert(label("never", -1));
+    table.countBundle(8, 6, 1);
+    table.countBundle(8, 6, 1);
+    EXPECT_EQ(table.find("never")->delaySlotBytes, 0u);
+    EXPECT_EQ(table.find("never")->countdown, -1);
+}
+
+TEST(LabelTableTest, LabelsFollowedAtOnceEachCountTheirOwnSlots) {
+    LabelTable table;
+    table.insert(label("first", 2));
+    table.countBundle(4, 2, 1);
+    table.insert(label("second", 2));
+    table.countBundle(6, 2, 1);
+    table.countBundle(8, 2, 1);
+    table.countBundle(10, 2, 1);
+    EXPECT_EQ(table.find("first")->delaySlotBytes, 6u + 8);
+    EXPECT_EQ(table.find("second")->delaySlotBytes, 8u + 10);
+}
+
+TEST(LabelTableTest, FindsByNameInNameOrder) {
+    LabelTable table;
+    table.insert(label("zeta", 6, 30));
+    table.insert(label("alpha", 6, 10));
+    table.insert(label("alpha", 6, 20));
+    table.insert(label("Beta", 6, 40));
+    EXPECT_EQ(table.find("never") , table.end());
+    EXPECT_EQ(table.find("alph"), table.end());
+    ASSERT_NE(table.find("alpha"), table.end());
+    EXPECT_EQ(table.find("alpha")->offset, 10u);
+    EXPECT_EQ(table.find("zeta")->offset, 30u);
+    EXPECT_EQ(table.nameOrder(), (std::vector<uint32_t>{3, 1, 2, 0}));
+    table.clear();
+    EXPECT_EQ(table.find("zeta"), table.end());
+    EXPECT_EQ(table.size(), 0u);
+}
+
+}  // namespace

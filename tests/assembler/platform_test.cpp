@@ -1,0 +1,164 @@
+// The four platform descriptions: their data, the table assembly and the
+// one-time stable sort behind the mnemonic look-ups.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "assembler/operand_keywords.h"
+#include "assembler/platforms.h"
+#include "isa/gen_b_builders.h"
+
+namespace {
+
+std::unique_ptr<AsmPlatform> makePlatform(PlatformKind kind, ForceDelaySlots forced = {}) {
+    switch (kind) {
+    case PlatformKind::ZENTHRA2: return std::make_unique<Zenthra2Platform>(forced);
+    case PlatformKind::CV6312: return std::make_unique<CV6312Platform>(forced);
+    case PlatformKind::CV6X5X: return std::make_unique<CV6x5xPlatform>(forced);
+    case PlatformKind::CV6X5X_NN: return std::make_unique<CV6x5x_NNPlatform>(forced);
+    }
+    return nullptr;
+}
+
+class EveryPlatformTest : public ::testing::TestWithParam<PlatformKind> {};
+
+TEST_P(EveryPlatformTest, NopIsOneRowOfOneConstantField) {
+    std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
+    ASSERT_FALSE(platform->encodings.empty());
+    EXPECT_EQ(platform->encodings.front().mnemonic, "NOP");
+    std::span<const EncodingEntry> nop = platform->findEncodings("NOP");
+    ASSERT_EQ(nop.size(), 1u);
+    ASSERT_EQ(nop[0].fields.size(), 1u);
+    EXPECT_STREQ(nop[0].fields[0].kind, "D");
+    EXPECT_EQ(nop[0].fields[0].arg, 7);
+    EXPECT_EQ(nop[0].fields[0].width, 8);
+    EXPECT_TRUE(platform->encodingsSorted);
+    EXPECT_TRUE(platform->hasMnemonic("NOP"));
+    EXPECT_FALSE(platform->hasMnemonic("nop"));
+    EXPECT_FALSE(platform->hasMnemonic("NOP2"));
+    EXPECT_TRUE(platform->findEncodings("NO.SUCH").empty());
+}
+
+TEST_P(EveryPlatformTest, DelaySlotsAreSixUnlessForced) {
+    EXPECT_EQ(makePlatform(GetParam())->delaySlots, 6);
+    EXPECT_EQ(makePlatform(GetParam(), ForceDelaySlots{true, 3})->delaySlots, 3);
+}
+
+TEST_P(EveryPlatformTest, CommonConstants) {
+    std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
+    EXPECT_EQ(platform->nopWord, 7u);
+    EXPECT_EQ(platform->elfMachine, 2u);
+    EXPECT_EQ(platform->specialRegisterCount, 32u);
+    EXPECT_EQ(platform->unitWidths.size(), 24u);
+    EXPECT_EQ(platform->kind(), GetParam());
+    uint32_t index = 0;
+    ASSERT_TRUE(specialRegisterIndex("NONE", index, *platform));
+    EXPECT_EQ(index, 14u);
+    ASSERT_TRUE(specialRegisterIndex("B_SREPS", index, *platform));
+    EXPECT_EQ(index, 20u);
+    ASSERT_TRUE(specialRegisterIndex("T9", index, *platform));
+    EXPECT_EQ(index, 9u);
+    EXPECT_FALSE(specialRegisterIndex("T01", index, *platform));
+}
+
+// The driver keeps the platform as a heap copy made through the base.
+TEST_P(EveryPlatformTest, CopyThroughTheBaseKeepsIdentityAndData) {
+    std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
+    AsmPlatform copy(*platform);
+    EXPECT_EQ(copy.kind(), GetParam());
+    EXPECT_EQ(copy.encodings.size(), platform->encodings.size());
+    EXPECT_EQ(copy.unitWidths, platform->unitWidths);
+    EXPECT_EQ(copy.branchFieldMask, platform->branchFieldMask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, EveryPlatformTest,
+                         ::testing::Values(PlatformKind::ZENTHRA2, PlatformKind::CV6312, PlatformKind::CV6X5X,
+                                           PlatformKind::CV6X5X_NN));
+
+TEST(PlatformDataTest, GenerationsDifferInLayoutWidthsAndNames) {
+    Zenthra2Platform genA;
+    CV6312Platform genB;
+    EXPECT_EQ(genA.branchFieldBitOffset, 2u);
+    EXPECT_EQ(genA.branchFieldWidth, 14u);
+    EXPECT_EQ(genA.branchFieldMask, 1023u);
+    EXPECT_EQ(genA.branchFieldShift, 10u);
+    EXPECT_EQ(genA.limitsLabelPadding, 1);
+    EXPECT_EQ(genB.branchFieldBitOffset, 0u);
+    EXPECT_EQ(genB.branchFieldWidth, 16u);
+    EXPECT_EQ(genB.branchFieldMask, 255u);
+    EXPECT_EQ(genB.branchFieldShift, 8u);
+    EXPECT_EQ(genB.limitsLabelPadding, 0);
+    // Only CMU class 2 differs between the generations.
+    for (uint32_t unit = 0; unit < 8; ++unit) {
+        for (uint32_t sizeClass = 1; sizeClass <= 3; ++sizeClass) {
+            if (unit == 1 && sizeClass == 2) {
+                EXPECT_EQ(genA.unitWidth(unit, sizeClass), 20);
+                EXPECT_EQ(genB.unitWidth(unit, sizeClass), 24);
+            } else {
+                EXPECT_EQ(genA.unitWidth(unit, sizeClass), genB.unitWidth(unit, sizeClass));
+            }
+        }
+    }
+    EXPECT_EQ(genB.unitWidth(5, 1), 4);
+    EXPECT_EQ(genB.unitWidth(3, 3), 32);
+    EXPECT_EQ(genB.unitWidth(0, 0), 0);
+    EXPECT_EQ(genB.unitWidth(8, 1), 0);
+    uint32_t index = 0;
+    ASSERT_TRUE(specialRegisterIndex("S_ACC", index, genA));
+    EXPECT_EQ(index, 9u);
+    EXPECT_FALSE(specialRegisterIndex("S_ACC", index, genB));
+    ASSERT_TRUE(specialRegisterIndex("S_ACC1", index, genB));
+    EXPECT_EQ(index, 22u);
+    EXPECT_FALSE(specialRegisterIndex("P_VERS", index, genA));
+}
+
+TEST(PlatformTableTest, StableSortKeepsTheBuilderOrderOfAMnemonic) {
+    CV6x5xPlatform platform;
+    platform.encodings = {EncodingEntry("SAU.B", {{"D", 1, 8}}), EncodingEntry("SAU.A", {{"D", 2, 8}}),
+                          EncodingEntry("SAU.B", {{"D", 3, 8}}), EncodingEntry("CMU.Z", {{"D", 4, 8}}),
+                          EncodingEntry("SAU.B", {{"D", 5, 8}})};
+    platform.encodingsSorted = false;
+    std::span<const EncodingEntry> rows = platform.findEncodings("SAU.B");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].fields[0].arg, 1);
+    EXPECT_EQ(rows[1].fields[0].arg, 3);
+    EXPECT_EQ(rows[2].fields[0].arg, 5);
+    EXPECT_EQ(platform.encodings.front().mnemonic, "CMU.Z");
+    std::vector<const EncodingEntry*> pointers = platform.lookup("SAU.B");
+    ASSERT_EQ(pointers.size(), 3u);
+    EXPECT_EQ(pointers[1], &rows[1]);
+}
+
+TEST(PlatformTableTest, NnCoreDropsVauRowsAndWholeVectorRegisterRows) {
+    EncodingTable rows = {
+        EncodingEntry("VAU.XOR", {{"IR", 0, 5}, {"D", 3, 8}}),
+        EncodingEntry("CMU.CP", {{"VR", 1, 5}, {"IW", 0, 5}, {"D", 1, 8}}),
+        EncodingEntry("LSU0.LD", {{"IR", 1, 5}, {"VW", 0, 5}, {"D", 2, 8}}),
+        EncodingEntry("LSU0.LDO", {{"IR", 1, 5}, {"VRW", 0, 5}, {"VE", 0, 3}, {"D", 2, 8}}),
+        EncodingEntry("CMU.CPVI", {{"VRR", 1, 5}, {"VE", 1, 3}, {"IW", 0, 5}, {"D", 1, 8}}),
+        EncodingEntry("LSU0.LDA", {{"0x", 1, 17}, {"VEI", 0, 1}, {"IW", 0, 5}, {"D", 2, 8}}),
+        EncodingEntry("SAU.SWZ", {{"VH", 0, 2}, {"IW", 0, 5}, {"D", 12, 8}}),
+        EncodingEntry("IAU.ADD", {{"IR", 1, 5}, {"IW", 0, 5}, {"D", 6, 8}}),
+    };
+    EncodingTable kept = withoutVectorRegisterRows(std::move(rows));
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].mnemonic, "LSU0.LDA");
+    EXPECT_EQ(kept[1].mnemonic, "SAU.SWZ");
+    EXPECT_EQ(kept[2].mnemonic, "IAU.ADD");
+}
+
+TEST(PlatformTableTest, GenerationBBuilderOrder) {
+    std::span<const EncodingBuilder> order = genBBuilderOrder();
+    ASSERT_EQ(order.size(), 161u);
+    EXPECT_EQ(order.front(), &makeEncodingsBruBra);
+    EXPECT_EQ(order[GEN_B_VEC_SHIFT_POSITION], &makeEncodingsCmuVecShiftCv6312);
+    EXPECT_EQ(order[GEN_B_VEC_SHIFT_POSITION + 1], &makeEncodingsCmuBitOps);
+    EXPECT_EQ(order.back(), &makeEncodingsVau);
+    for (EncodingBuilder builder : order) {
+        EXPECT_NE(builder, &makeEncodingsCmuVecShiftCv6x5x);
+    }
+}
+
+}  // namespace

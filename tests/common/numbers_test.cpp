@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/numbers.h"
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    bool ok;
+    uint32_t value;
+};
+
+TEST(ParseNumber, WorkedExamples) {
+    static const NumberCase cases[] = {
+        {"0x1F", true, 31},
+        {"0X1f", true, 31},
+        {"0x", true, 0},
+        {"0x10:4", true, 16},
+        {"0x10,5", true, 16},
+        {"0x1G", false, 0},
+        {"0x123456789", true, 0x23456789},
+        {"0b101", true, 5},
+        {"0B11", true, 3},
+        {"0b2", false, 0},
+        {"0b-1", true, 0xFFFFFFFF},
+        {"0b1111111111111111111111111111111", true, 0x7FFFFFFF},
+        {"0b11111111111111111111111111111111", false, 0},
+        {"0b", false, 0},
+        {"42", true, 42},
+        {"-1", true, 0xFFFFFFFF},
+        {"4294967295", true, 0xFFFFFFFF},
+        {"4294967296", false, 0},
+        {"-4294967296", false, 0},
+        {"99999999999999999999999", false, 0},
+        {"12abc", true, 12},
+        {"1.5", true, 0x3FC00000},
+        {"1.5x", true, 0x3FC00000},
+        {"2F16", true, 0x4000},
+        {"1.5F16", true, 0x3E00},
+        {"1.5f16", true, 0x3E00},
+        {"3f32", true, 0x40400000},
+        {"3F32", true, 0x40400000},
+        {"-2.0", true, 0xC0000000},
+        {"1e5", true, 1},
+        {"1.0e1", true, 0x41200000},
+        {"1e50F32", false, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"-", false, 0},
+    };
+    for (const NumberCase& c : cases) {
+        uint32_t value = 0xDEADBEEF;
+        bool ok = parseNumber(c.text, value);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+TEST(ParseNumber, DecimalFlag) {
+    uint32_t value = 0;
+    bool isDecimal = false;
+    ASSERT_TRUE(parseNumber("42", value, isDecimal));
+    EXPECT_TRUE(isDecimal);
+    ASSERT_TRUE(parseNumber("0x2A", value, isDecimal));
+    EXPECT_FALSE(isDecimal);
+    ASSERT_TRUE(parseNumber("0b1", value, isDecimal));
+    EXPECT_FALSE(isDecimal);
+    ASSERT_TRUE(parseNumber("1.5", value, isDecimal));
+    EXPECT_TRUE(isDecimal);
+}
+
+TEST(ParseNumber, EmptyTextLeavesTheValueAlone) {
+    uint32_t value = 77;
+    EXPECT_FALSE(parseNumber("", value));
+    EXPECT_EQ(value, 77u);
+}
+
+TEST(ParseDecimal, CharactersConverted) {
+    struct Case {
+        const char* text;
+        size_t converted;
+        uint32_t value;
+    };
+    static const Case cases[] = {
+        {"12abc", 2, 12}, {"-1", 2, 0xFFFFFFFF}, {" 7", 2, 7},  {"+5", 2, 5},
+        {"abc", 0, 0},    {"", 0, 0},            {"-", 0, 0},   {"4294967296", 0, 0},
+        {"4294967295", 10, 0xFFFFFFFF},
+    };
+    for (const Case& c : cases) {
+        uint32_t value = 0xDEADBEEF;
+        EXPECT_EQ(parseDecimal(std::string(c.text), value), c.converted) << c.text;
+        EXPECT_EQ(value, c.converted ? c.value : 0xDEADBEEF) << c.text;
+    }
+}
+
+struct Literal64Case {
+    const char* text;
+    bool ok;
+    uint64_t value;
+};
+
+TEST(ParseLiteral64, WorkedExamples) {
+    static const Literal64Case cases[] = {
+        {"0xFFFFFFFFFFFFFFFF", true, 0xFFFFFFFFFFFFFFFFull},
+        {"0x10,5", true, 16},
+        {"0x", true, 0},
+        {"0x1G", false, 0},
+        {"0b101", true, 5},
+        {"0b102", false, 0},
+        {"-12", true, 0xFFFFFFFFFFFFFFF4ull},
+        {"12+3", true, 12},
+        {"1.25", true, 0x3FA00000},
+        {"-2.5", true, 0xFFFFFFFFC0200000ull},
+        {".5", true, 0x3F000000},
+        {"1.", false, 0},
+        {"1.x", false, 0},
+        {"1e5", false, 0},
+        {"1F16", true, 0x3C00},
+        {"1F32", true, 0x3F800000},
+        {"-1F32", true, 0xFFFFFFFFBF800000ull},
+        {"1F16x", false, 0},
+        {"1F8", false, 0},
+        {"  7", true, 7},
+        {"   ", false, 0},
+        {"", false, 0},
+        {"-", true, 0},
+        {"+5", true, 5},
+        {"18446744073709551615", true, 0xFFFFFFFFFFFFFFFFull},
+        {"18446744073709551616", true, 0},
+        {"1.2.3", false, 0},
+    };
+    for (const Literal64Case& c : cases) {
+        uint64_t value = 0xDEADBEEF;
+        bool ok = parseLiteral64(c.text, value);
+        EXPECT_EQ(ok, c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+    uint64_t value = 0;
+    EXPECT_FALSE(parseLiteral64(static_cast<const char*>(nullptr), value));
+}
+
+// Digits are summed in single precision one at a time, which differs from a
+// correctly rounded conversion for long fractions.
+TEST(ParseLiteral64, FractionDigitsSummedInSinglePrecision) {
+    const char* text = "0.123456789";
+    float accumulator = 0.0f;
+    const char* digits = "123456789";
+    for (int k = 1; k <= 9; ++k) {
+        float scale = static_cast<float>(std::pow(10.0, k));
+        float part = static_cast<float>(digits[k - 1] - '0') / scale;
+        accumulator = accumulator + part;
+    }
+    uint64_t value = 0;
+    ASSERT_TRUE(parseLiteral64(text, value));
+    EXPECT_EQ(value, std::bit_cast<uint32_t>(accumulator));
+}
+
+TEST(ParseLiteral64, VeryLongFractionStaysDefined) {
+    std::string text = "1." + std::string(5000, '7');
+    uint64_t value = 0;
+    ASSERT_TRUE(parseLiteral64(text, value));
+    float result = std::bit_cast<float>(static_cast<uint32_t>(value));
+    EXPECT_NEAR(result, 1.7777778f, 1e-6f);
+}
+
+uint32_t bitsOf(float value) { return std::bit_cast<uint32_t>(value); }
+
+TEST(FloatToHalf, WorkedExamples) {
+    struct Case {
+        float input;
+        uint32_t half;
+    };
+    static const Case cases[] = {
+        {1.0f, 0x3C00},         {-2.0f, 0xC000},           {0.1f, 0x2E66},
+        {65504.0f, 0x7BFF},     {65520.0f, 0x7BFF},        {1e10f, 0x7BFF},
+        {-1e10f, 0xFBFF},       {2049.0f, 0x6800},         {2051.0f, 0x6802},
+        {std::ldexp(1.0f, -24), 0x0001}, {3.0f * std::ldexp(1.0f, -25), 0x0001}, {std::ldexp(1.0f, -14), 0x0400},
+        {0.0f, 0x0000},         {-0.0f, 0x8000},           {std::numeric_limits<float>::infinity(), 0x7C00},
+        {-std::numeric_limits<float>::infinity(), 0xFC00}, {1.5f, 0x3E00}, {std::ldexp(1.0f, -30), 0x0000},
+        {std::numeric_limits<float>::denorm_min(), 0x0000}, {-std::numeric_limits<float>::denorm_min(), 0x8000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(floatToHalf(bitsOf(c.input)), c.half) << c.input;
+    EXPECT_EQ(floatToHalf(0x7FC00000u), 0x7E00u);
+    EXPECT_EQ(floatToHalf(0x7F800001u), 0x7E00u);
+    EXPECT_EQ(floatToHalf(0xFFC00000u), 0xFE00u);
+}
+
+TEST(ToHexString, FixedWidthUpperCase) {
+    EXPECT_EQ(toHexString(0x1A, 4), "001A");
+    EXPECT_EQ(toHexString(0x1A, 1), "A");
+    EXPECT_EQ(toHexString(0x1A, 0), "");
+    EXPECT_EQ(toHexString(0x123456789ull, 8), "23456789");
+    EXPECT_EQ(toHexString(0xFEDCBA9876543210ull, 16), "FEDCBA9876543210");
+    EXPECT_EQ(toHexString(0xABCDull, 20), "0000000000000000ABCD");
+    EXPECT_EQ(toHexString(5, -3), "");
+}
+
+TEST(ClassifySymbolExpression, WorkedExamples) {
+    struct Case {
+        const char* text;
+        int32_t kind;
+    };
+    static const Case cases[] = {
+        {"sym+4", 1}, {"4+sym+8", 1}, {"a-b", 2}, {"sym", 0}, {"a+b+c", 0}, {"(4)", 0},
+        {"sym - 0x10", 1}, {"", 0}, {"4", 0}, {".-start", 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(classifySymbolExpression(c.text), c.kind) << c.text;
+}
+
+TEST(ParseRegisterToken, WorkedExamples) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* name;
+    };
+    static const Case cases[] = {
+        {"I5", true, "I5"},     {"V31, x", true, "V31"}, {"I32", false, ""},  {"V3.15", true, "V3.15"},
+        {"V3.16", false, ""},   {"V3.0x3", true, "V3.0x3"}, {"I7.l", true, "I7.l"}, {"I7.H", true, "I7.H"},
+        {"I7.X", false, ""},    {"I5.", true, "I5."},    {"R5", false, ""},   {"I", false, ""},
+        {"i0 rest", true, "i0"}, {"V", false, ""},       {"I5x", false, ""},  {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        EXPECT_EQ(parseRegisterToken(name, c.text), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(name, c.name) << c.text;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "preprocessor/source_file.h"
+#include "preprocessor_fixture.h"
+
+struct FilterCase {
+    const char* input;
+    const char* expected;
+};
+
+static std::string filterOneLine(SourceFile& source, std::string line) {
+    char* first = line.data();
+    char* newEnd = first;
+    filterSourceLine(source, newEnd, first, first + line.size(), first);
+    return std::string(first, newEnd);
+}
+
+class LineFilterTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(LineFilterTest, FiltersOneLine) {
+    SourceFile source("t.s");
+    EXPECT_EQ(filterOneLine(source, GetParam().input), GetParam().expected) << "input: " << GetParam().input;
+    EXPECT_EQ(source.commentState, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blanks, LineFilterTest,
+    ::testing::Values(FilterCase{"  x   y  ", "x y"}, FilterCase{"\tx\t\ty", "x y"}, FilterCase{"x\v\fy", "x y"},
+                      FilterCase{"   ", ""}, FilterCase{"a, b", "a, b"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, LineFilterTest,
+    ::testing::Values(FilterCase{"a/*b*/c", "a c"}, FilterCase{"a /*b*/c", "a c"}, FilterCase{"a/*b*/ c", "a  c"},
+                      FilterCase{"/* c */abc", "abc"}, FilterCase{"/* a **/ b", "b"}, FilterCase{"/***/x", "x"},
+                      FilterCase{"a // c", "a"}, FilterCase{"a//b", "a"}, FilterCase{"// only", ""},
+                      FilterCase{"a /* x */ /* y */ b", "a b"}, FilterCase{"a; b", "a; b"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Slashes, LineFilterTest,
+    ::testing::Values(FilterCase{"x = y /", "x = y /"}, FilterCase{"a / b", "a / b"}, FilterCase{"a/\tb", "a/\tb"},
+                      FilterCase{"a/\"b  c", "a/\"b c"}, FilterCase{"a/\\ b", "a/\\ b"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, LineFilterTest,
+    ::testing::Values(FilterCase{"\"a  b\"  c", "\"a  b\" c"}, FilterCase{".ascii \"ab  ", ".ascii \"ab  "},
+                      FilterCase{"\"a//b\" c", "\"a//b\" c"}, FilterCase{"\"a/*b\" c", "\"a/*b\" c"},
+                      FilterCase{"\"a\\\"  b\"  c", "\"a\\\"  b\" c"}, FilterCase{"\\\"  x", "\\\" x"},
+                      FilterCase{"\"caf\xE9\"", "\"caf\xE9\""}, FilterCase{"a /* \xE9 */ b", "a b"},
+                      FilterCase{"a // \xE9", "a"}));
+
+TEST(LineFilterStateTest, BlockCommentContinuesOnTheNextLine) {
+    SourceFile source("t.s");
+    EXPECT_EQ(filterOneLine(source, "x /* open"), "x");
+    EXPECT_EQ(source.commentState, 4u);
+    EXPECT_EQ(filterOneLine(source, "still \xE9 inside"), "");
+    EXPECT_EQ(source.commentState, 4u);
+    EXPECT_EQ(filterOneLine(source, "*/ .set X 1"), ".set X 1");
+    EXPECT_EQ(source.commentState, 0u);
+}
+
+TEST(LineFilterStateTest, NonAsciiOutsideCommentsThrowsWithTheByte) {
+    for (const char* text : {"a \xE9", "a/\xE9", "a\\\xE9", "\xE9"}) {
+        SourceFile source("t.s");
+        try {
+            filterOneLine(source, text);
+            ADD_FAILURE() << "no exception for " << text;
+        } catch (const NonAsciiCharacterException& error) {
+            EXPECT_EQ(error.code, 0xE9u);
+            EXPECT_STREQ(error.what(), "NonAsciiCharacterException");
+        }
+    }
+}
+
+TEST(ReadLineTest, SplitsAtEveryKindOfLineEnd) {
+    std::istringstream in("a\r\rb\r\nc\nd");
+    std::vector<std::string> lines;
+    for (std::string line; readLine(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "b", "c", "d"}));
+}
+
+TEST(ReadLineTest, FinalLineEndAddsNoEmptyLine) {
+    std::istringstream in("a\n\n");
+    std::vector<std::string> lines;
+    for (std::string line; readLine(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", ""}));
+}
+
+class SourceReaderTest : public PreprocessorFixture {
+protected:
+    int32_t readOnly(const std::string& name, bool isMainFile = true) {
+        source = std::make_unique<SourceFile>(name);
+        return readSourceFile(*source, source->lines.end(), name, isMainFile);
+    }
+};
+
+TEST_F(SourceReaderTest, KeepsPhysicalLineNumbersAndDropsEmptyStatements) {
+    writeFile("main.s", "a\r\rb\r\n  // comment only\nc /* x\n y */ d\ne");
+    EXPECT_EQ(readOnly("main.s"), 0);
+    EXPECT_EQ(locatedLines(), (Lines{"main.s:1:a", "main.s:3:b", "main.s:5:c", "main.s:6:d", "main.s:7:e"}));
+    EXPECT_EQ(logged.str(), "");
+}
+
+TEST_F(SourceReaderTest, NonAsciiByteStopsTheReadAndKeepsEarlierLines) {
+    writeFile("main.s", "first\n\"\xE9 in a string\"\nx = \xE9\nnever read\n");
+    EXPECT_EQ(readOnly("main.s"), 1);
+    EXPECT_EQ(locatedLines(), (Lines{"main.s:1:first", "main.s:2:\"\xE9 in a string\""}));
+    EXPECT_EQ(logLines(),
+              (Lines{error("Non-ascii character found outside of comment/string (code: 0xE9)", "main.s", 3)}));
+    EXPECT_EQ(Logger::instance().errorCount(), 1);
+}
+
+TEST_F(SourceReaderTest, LowControlByteCodePrintsWithTwoDigits) {
+    writeFile("main.s", "ok\n\x80");
+    EXPECT_EQ(readOnly("main.s"), 1);
+    EXPECT_EQ(logLines(),
+              (Lines{error("Non-ascii character found outside of comment/string (code: 0x80)", "main.s", 2)}));
+}
+
+TEST_F(SourceReaderTest, UnendedBlockCommentIsReportedAfterTheStatementsBeforeIt) {
+    writeFile("main.s", "x /* open\nstill open\n");
+    EXPECT_EQ(readOnly("main.s"), 1);
+    EXPECT_EQ(locatedLines(), (Lines{"main.s:1:x"}));
+    EXPECT_EQ(logLines(), (Lines{"corvAsm: ERROR: The ending of the multiline comment was not found."}));
+    EXPECT_EQ(source->commentState, 0u);
+}
+
+TEST_F(SourceReaderTest, MissingFileReturnsFourAndReportsTheName) {
+    EXPECT_EQ(readOnly("missing.s"), 4);
+    EXPECT_TRUE(source->lines.empty());
+    EXPECT_EQ(logLines(), (Lines{"corvAsm: ERROR: File <missing.s> not found"}));
+}
+
+TEST_F(SourceReaderTest, IncludedFileEndingWithEndWarnsWithItsLine) {
+    writeFile("inc.s", "a\n.END\n\n\n");
+    EXPECT_EQ(readOnly("inc.s", false), 0);
+    EXPECT_EQ(logLines(), (Lines{"corvAsm: WARNING 32: .END found in included file inc.s at line 2"}));
+    EXPECT_EQ(Logger::instance().warningCount(), 1);
+}
+
+TEST_F(SourceReaderTest, MainFileEndingWithEndDoesNotWarn) {
+    writeFile("main.s", "a\n.end\n");
+    EXPECT_EQ(readOnly("main.s", true), 0);
+    EXPECT_EQ(logged.str(), "");
+}
+
+TEST_F(SourceReaderTest, InsertsInFrontOfTheGivenLine) {
+    writeFile("inc.s", "b\nc\n");
+    source = std::make_unique<SourceFile>("main.s");
+    source->lines.emplace_back(std::string("a"), 1, "main.s");
+    source->lines.emplace_back(std::string("d"), 2, "main.s");
+    EXPECT_EQ(readSourceFile(*source, std::next(source->lines.begin()), "inc.s", false), 0);
+    EXPECT_EQ(locatedLines(), (Lines{"main.s:1:a", "inc.s:1:b", "inc.s:2:c", "main.s:2:d"}));
+}
+
+TEST_F(SourceReaderTest, DashReadsStandardInput) {
+    std::istringstream input("  x  \r\ny // c\n");
+    std::streambuf* saved = std::cin.rdbuf(input.rdbuf());
+    const int32_t result = readOnly("-");
+    std::cin.rdbuf(saved);
+    std::cin.clear();
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(locatedLines(), (Lines{"-:1:x", "-:2:y"}));
+}
+
+TEST_F(SourceReaderTest, DumpWritesOnlyTheTexts) {
+    EXPECT_EQ(preprocessText("  a   b \n\n/* c */ d\n"), "a b\nd\n");
+}

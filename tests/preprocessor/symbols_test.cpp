@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "preprocessor/symbol_list.h"
+#include "preprocessor_fixture.h"
+
+class SymbolDirectiveTest : public PreprocessorFixture {};
+
+TEST_F(SymbolDirectiveTest, ParenthesisedGroupsOfTheValueAreEvaluated) {
+    EXPECT_EQ(preprocessText(".set N (4*2)\n.set M N+1\n.set K (N+1)\nN M K\n"), "8 8+1 9\n");
+}
+
+TEST_F(SymbolDirectiveTest, FailedGroupTurnsTheValueIntoError) {
+    EXPECT_EQ(preprocessText(".set Z (1/0)\nZ\n"), "ERROR\n");
+    EXPECT_EQ(logLines(), (Lines{error("Division by zero", "main.s", 1)}));
+}
+
+TEST_F(SymbolDirectiveTest, RedefinitionIsRefusedUntilUnset) {
+    EXPECT_EQ(preprocessText(".set COUNT 3\n.set COUNT 4\nCOUNT\n.unset COUNT\n.set COUNT 4\nCOUNT\n"), "3\n4\n");
+    EXPECT_EQ(logLines(), (Lines{error("Symbol name already defined as symbol", "main.s", 2)}));
+}
+
+TEST_F(SymbolDirectiveTest, EquDefinesLikeSet) {
+    EXPECT_EQ(preprocessText(".equ X 2\nX\n"), "2\n");
+}
+
+TEST_F(SymbolDirectiveTest, NameEndsAtTheFirstSpace) {
+    // '.set X, 5' defines the name "X," (a name that holds a delimiter).
+    EXPECT_EQ(preprocessText(".set X, 5\na X, b\nX\n.set S a b c\nS\n"), "a 5 b\nX\na b c\n");
+}
+
+TEST_F(SymbolDirectiveTest, NameWithoutValueIsItsOwnValue) {
+    EXPECT_EQ(preprocessText(".set FLAG\nFLAG\n.ifdef FLAG\nyes\n.endif\n"), "FLAG\nyes\n");
+}
+
+TEST_F(SymbolDirectiveTest, SetWithoutOperandDefinesNothing) {
+    EXPECT_EQ(preprocessText(".set\nx\n"), "x\n");
+    EXPECT_EQ(logLines(), (Lines{error("Invalid syntax. Please specify a symbol", "main.s", 1)}));
+    EXPECT_TRUE(handle->symbols()->empty());
+}
+
+struct NameCheckCase {
+    const char* source;
+    const char* message;  // nullptr: accepted
+};
+
+class SymbolNameCheckTest : public PreprocessorFixture, public ::testing::WithParamInterface<NameCheckCase> {};
+
+TEST_P(SymbolNameCheckTest, ChecksTheNameAndThenTheValue) {
+    const std::string text = std::string(".macro MAC\n.endm\n") + GetParam().source + "\n";
+    preprocessText(text);
+    if (GetParam().message == nullptr) {
+        EXPECT_EQ(logged.str(), "") << GetParam().source;
+        EXPECT_EQ(handle->symbols()->size(), 1u) << GetParam().source;
+    } else {
+        EXPECT_EQ(logLines(), (Lines{error(GetParam().message, "main.s", 3)})) << GetParam().source;
+        EXPECT_TRUE(handle->symbols()->empty()) << GetParam().source;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SymbolNameCheckTest,
+    ::testing::Values(NameCheckCase{".equ I3 1", "Symbol name can't be a register name"},
+                      NameCheckCase{".set v31 1", "Symbol name can't be a register name"},
+                      NameCheckCase{".set R I3", nullptr}, NameCheckCase{".set I32 1", nullptr},
+                      NameCheckCase{".set iau.add 1", nullptr},
+                      NameCheckCase{".set .word 1", "Symbol name can't be a keyword"},
+                      NameCheckCase{".set IAU.ADD 1", "Symbol name can't be a keyword"},
+                      NameCheckCase{".set X IAU.ADD", "Symbol value can't be a keyword"},
+                      NameCheckCase{".set X IAU.ADD I1, I2, I3", nullptr},
+                      NameCheckCase{".set X __LINE_NUMBER__", "Symbol value already defined as symbol"},
+                      NameCheckCase{".set __DATE_TIME__ 1", "Symbol name already defined as symbol"},
+                      NameCheckCase{".set MAC 1", "Symbol name already defined as macro"},
+                      NameCheckCase{".set X MAC", "Symbol value already defined as macro"}));
+
+TEST_F(SymbolDirectiveTest, UnsetTakesTheWholeOperandAsOneName) {
+    EXPECT_EQ(preprocessText(".set A 1\n.set B 2\n.unset A, B\nA B\n.unset  B \nB\n"), "1 2\nB\n");
+    EXPECT_EQ(logLines(), (Lines{error("Symbol A, B not defined", "main.s", 3)}));
+}
+
+TEST_F(SymbolDirectiveTest, UnsetOfACommandLineSymbolLastsForTheFile) {
+    asmOptions().defines = {{"W", "8"}};
+    EXPECT_EQ(preprocessText("W\n.unset W\nW\n"), "8\nW\n");
+}
+
+TEST_F(SymbolDirectiveTest, PrintOfASymbolBecomesAQuotedNote) {
+    EXPECT_EQ(preprocessText(".set X 5\n.set Y X\n.print X\n.print Y\n.print Z\n.print \"X\"\n"),
+              ".print \"corvAsm: NOTE: Symbol <X> = <5>\"\n"
+              ".print \"corvAsm: NOTE: Symbol <Y> = <5>\"\n"
+              ".print Z\n"
+              ".print \"X\"\n");
+    EXPECT_EQ(logged.str(), "");
+}
+
+TEST(SymbolListTest, KeepsOrderAcrossRemoval) {
+    SymbolList list;
+    EXPECT_TRUE(list.define("A", "1"));
+    EXPECT_TRUE(list.define("B", "2"));
+    EXPECT_FALSE(list.define("A", "3"));
+    EXPECT_FALSE(list.define("", "3"));
+    EXPECT_TRUE(list.define("C", "3"));
+    EXPECT_TRUE(list.remove("B"));
+    EXPECT_FALSE(list.remove("B"));
+    std::string order;
+    for (const SymbolPair& pair : list) order += pair.name + pair.value;
+    EXPECT_EQ(order, "A1C3");
+    EXPECT_EQ(*list.find("C"), "3");
+    EXPECT_EQ(list.find("B"), nullptr);
+}
+
+TEST(SymbolListTest, SubstitutionMatchesTheOneByOneRuleForLaterDefinitions) {
+    // A defined after B: B replaces nothing A brings in.
+    SymbolList list;
+    list.define("B", "2");
+    list.define("A", "B+B");
+    std::string text = "A B";
+    list.substitute(text);
+    EXPECT_EQ(text, "B+B 2");
+    // Removing and redefining moves a name to the end of the order.
+    list.remove("B");
+    list.define("B", "3");
+    text = "A";
+    list.substitute(text);
+    EXPECT_EQ(text, "3+3");
+}
+
+TEST(SymbolListTest, NamesHoldingDelimitersAreFoundAsText) {
+    SymbolList list;
+    list.define("a+b", "S");
+    list.define("S", "T");
+    std::string text = "(a+b)*2 xa+b";
+    list.substitute(text);
+    EXPECT_EQ(text, "(T)*2 xa+b");
+}
