@@ -1,47 +1,98 @@
 #pragma once
-// The code analyzer as the assembly pass sees it. This stand-in keeps the
-// interface and holds an empty resource table: it records nothing and
-// reports nothing, and instructions take their category bits from their
-// mnemonics (see AsmInstruction) until the resource model lands.
+// The code analyzer: while the assembly pass emits a file's bundles it hands
+// over every encoded unit instruction and pipe separator, which are kept with
+// their issue cycles; after an error-free pass the file's instructions are
+// replayed cycle by cycle against the resource model and every instruction
+// whose resource usage clashes with an earlier one is reported. Each input
+// file is analysed on its own.
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
-#include "analyzer/instr_resource_record.h"
+#include "analyzer/analyzer_objects.h"
+#include "analyzer/instr_resource_table.h"
+#include "analyzer/resource_table.h"
+#include "common/chip.h"
+#include "diag/log_message.h"
+#include "driver/asm_options.h"
 
 class AsmInstruction;
-
-inline constexpr uint32_t NO_ANALYZER_ROW = 0xFFFFFFFF;
-
-class InstrResourceTable {
-public:
-    // Row of the mnemonic (exact text), or NO_ANALYZER_ROW.
-    uint32_t indexOf(const std::string& mnemonic) const;
-    InstrFlags flags(uint32_t row) const;
-    int32_t latency(uint32_t row) const;
-    int32_t maxLatency() const;
-    size_t size() const { return 0; }
-};
+struct ClashList;
 
 class CodeAnalyzer {
 public:
     // Flag-word bit that turns the analysis off.
     static constexpr uint32_t ANALYSIS_OFF = 4;
 
+    // The process-wide analyzer, built on first use for the chip and forced
+    // load delay that the options hold at that moment.
     static CodeAnalyzer& instance();
 
-    void runIfEnabled();
-    void setFlags(uint32_t value) { flagWord |= value; }
-    void addDirective(const std::string& text, const std::string& file, uint32_t line);
-    void addInstruction(AsmInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags, uint32_t pipePortMask);
-    void addSeparator(const std::string& file, uint32_t line);
+    CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay);
+    // An analyzer over the given rows, for the resource model of the chip.
+    CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip);
+    ~CodeAnalyzer();
 
-    InstrResourceTable& resourceTable() { return table; }
+    CodeAnalyzer(const CodeAnalyzer&) = delete;
+    CodeAnalyzer& operator=(const CodeAnalyzer&) = delete;
+
+    InstrResourceTable& table() { return instrTable; }
+    const InstrResourceTable& table() const { return instrTable; }
+    // The name the assembly pass reaches the rows by.
+    InstrResourceTable& resourceTable() { return instrTable; }
+    ResourceTable& resources() { return resourceModel; }
+    const ResourceTable& resources() const { return resourceModel; }
+
+    // The feed of the assembly pass. An instruction takes the cycle counter's
+    // value; a separator gives the next instruction the cycle of the one
+    // before it, so that a pipe's instructions share one cycle.
+    void addInstruction(const AsmInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
+                        uint32_t pipePortMask);
+    void addSeparator(const std::string& file, uint32_t line);
+    // Directives take no part in the analysis.
+    void addDirective(const std::string& word, const std::string& file, uint32_t line);
+
+    void setFlags(uint32_t bits) { flagWord |= bits; }
     uint32_t flags() const { return flagWord; }
+    bool isOff() const { return (flagWord & ANALYSIS_OFF) != 0; }
+
+    // Analyses the file's instructions unless the analysis is off, then makes
+    // ready for the next file. True when nothing was reported.
+    bool runIfEnabled();
+    bool run();
+    // Forgets the objects, cycles and reports of the file before; the
+    // driver calls it as each input file starts.
+    void resetForNextFile();
+
+    bool isSharedResource(int32_t id) const;
+
+    void append(CAsmObject* object);
+    const CAsmObject* head() const { return firstObject; }
+    const CAsmObject* tail() const { return lastObject; }
+    const CInstruction* current() const { return currentInstruction; }
+    uint32_t cycleCounter() const { return nextCycle; }
 
 private:
-    CodeAnalyzer() = default;
+    void clearObjects();
+    void collectSharedResources();
+    // Builds and logs the report of an instruction that could not be placed;
+    // true when a message was logged.
+    bool reportClashes(const CInstruction& instruction, const ClashList& clashes, int32_t earlierReach);
+    const CInstruction* earlierHolder(const CInstruction& instruction, int32_t id, int32_t cycle,
+                                      int32_t earlierReach) const;
+    bool logOncePerFile(const Log::LogMessage& message);
 
-    InstrResourceTable table;
+    InstrResourceTable instrTable;
+    ResourceTable resourceModel;
+    CAsmObject* firstObject = nullptr;
+    CAsmObject* lastObject = nullptr;
+    CInstruction* currentInstruction = nullptr;
     uint32_t flagWord = 0;
+    uint32_t nextCycle = 0;
+    std::vector<int32_t> sharedResourceIds;
+    // The report texts logged for the current file: a repeat within the file
+    // is dropped, while a later file reports its own conflicts in full.
+    std::unordered_set<std::string> reportedTexts;
 };

@@ -88,7 +88,7 @@ public:
     // left for after the delay slots.
     int32_t emitDelaySlotNops(AsmInstruction& nop, int32_t cycles);
     void trackLatency();
-    void checkAfterLabel(uint32_t bundleBits, const std::string& file);
+    void checkAfterLabel(uint32_t bundleBits, const std::string& file, uint32_t line);
     // Moves the delay-slot counter on by that many cycles.
     void advanceDelaySlotCounter(int32_t cycles);
 
@@ -136,6 +136,7 @@ protected:
     // The pipe's relocations and analyzer feed for one instruction.
     void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
                            const std::string& pipeFile);
+    int32_t addInstructionText(const std::string& text, const std::string& file, uint32_t line);
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
     void emitCompressedNop(uint32_t cycles, const std::string& file, uint32_t line);
@@ -157,8 +158,8 @@ public:
     void disarmBranchFixup() override;
 
 private:
-    void runBranchSizeFixup(uint32_t bundleBytes);
-    void placeRelocations(const std::array<uint32_t, 8>& payloadStart);
+    void runBranchSizeFixup(uint32_t bundleBytes, const std::string& file);
+    void placeRelocations(const std::array<uint32_t, 8>& payloadStart, const std::array<bool, 8>& inForm);
     void appendPayload(uint32_t unit, uint32_t sizeClass);
 };
 
@@ -167,10 +168,3 @@ bool startsWithDoublePipe(const std::string& text);
 
 // The labels of the file being assembled (emptied at the start of every pass).
 LabelTable& labelTable();
-
-// Services of the line processor that the assembler calls.
-// Requests alignment of the next bundle when the pipe just collected is
-// followed by an aligned label (look-ahead over the lines still to come).
-void lookAheadLabelAlignment(SourceFile& source);
-// The six built-in symbol names that no label may take.
-bool isBuiltinSymbolName(const std::string& name);

@@ -63,7 +63,8 @@ struct BranchFieldLayout {
 static const BranchFieldLayout GEN_A_BRANCH_FIELD = {2, 14, 1023, 10};
 static const BranchFieldLayout GEN_B_BRANCH_FIELD = {0, 16, 255, 8};
 
-static const EncodingEntry NOP_ROW("NOP", {{"D", 7, 8}});
+// The NOP row that starts every generation-B table.
+static const EncodingField NOP_FIELD = {"D", 7, 8};
 
 static void applyPlatformData(AsmPlatform& platform, const BranchFieldLayout& branch,
                               const int32_t (&widths)[UNIT_COUNT * SIZE_CLASS_COUNT],
@@ -81,7 +82,7 @@ static void applyPlatformData(AsmPlatform& platform, const BranchFieldLayout& br
 // family is the one place where the two generation-B tables differ.
 static EncodingTable makeEncodingTableGenB(EncodingBuilder vecShiftBuilder) {
     EncodingTable table;
-    table.push_back(NOP_ROW);
+    table.emplace_back("NOP", std::initializer_list<EncodingField>{NOP_FIELD});
     std::span<const EncodingBuilder> builders = genBBuilderOrder();
     for (size_t position = 0; position < builders.size(); ++position) {
         EncodingBuilder builder = position == GEN_B_VEC_SHIFT_POSITION ? vecShiftBuilder : builders[position];

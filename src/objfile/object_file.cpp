@@ -45,15 +45,18 @@ void ObjectFile::commitStagedRelocations() {
 }
 
 int32_t ObjectFile::firstSymbolNamedAt(uint32_t nameOffset) {
-    if (symbolsIndexed > elfSymbols.size()) forgetSymbolNames();
-    for (; symbolsIndexed < elfSymbols.size(); ++symbolsIndexed)
-        symbolByNameOffset.try_emplace(elfSymbols[symbolsIndexed].st_name, static_cast<uint32_t>(symbolsIndexed));
-    auto found = symbolByNameOffset.find(nameOffset);
-    if (found == symbolByNameOffset.end()) return -1;
-    if (elfSymbols[found->second].st_name == nameOffset) return static_cast<int32_t>(found->second);
-    // A symbol was changed behind the index: look again from scratch.
-    forgetSymbolNames();
-    return firstSymbolNamedAt(nameOffset);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // A symbol changed behind the index (the list shrank or was reordered
+        // in place): index it again from scratch.
+        if (attempt == 1 || symbolsIndexed > elfSymbols.size()) forgetSymbolNames();
+        for (; symbolsIndexed < elfSymbols.size(); ++symbolsIndexed)
+            symbolByNameOffset.try_emplace(elfSymbols[symbolsIndexed].st_name, static_cast<uint32_t>(symbolsIndexed));
+        auto found = symbolByNameOffset.find(nameOffset);
+        if (found == symbolByNameOffset.end()) return -1;
+        if (found->second < elfSymbols.size() && elfSymbols[found->second].st_name == nameOffset)
+            return static_cast<int32_t>(found->second);
+    }
+    return -1;
 }
 
 void ObjectFile::forgetSymbolNames() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <utility>
 
 #include "common/string_pool.h"
 
@@ -18,10 +19,9 @@ struct AsmLine {
     PooledString fileName;
 
     AsmLine() = default;
+    // Texts and file names convert to PooledString (strings, literals, handles).
     AsmLine(PooledString lineText, uint32_t lineNumber, PooledString file)
         : text(std::move(lineText)), line(lineNumber), fileName(std::move(file)) {}
-    AsmLine(std::string&& lineText, uint32_t lineNumber, const std::string& file)
-        : text(std::move(lineText)), line(lineNumber), fileName(file) {}
 };
 
 // A doubly linked list: positions stay valid while other lines are inserted

@@ -30,11 +30,11 @@ std::string Preprocessor::MacroBodyLineMacroExpandCntEl::text(const std::vector<
 MacroProcessor::MacroProcessor(Logger& logger, Preprocessor& owningPreprocessor)
     : log(&logger), owner(&owningPreprocessor) {}
 
-bool MacroProcessor::isMacroName(const std::string& name) const {
+bool MacroProcessor::isMacroName(std::string_view name) const {
     return macros.find(name) != macros.end();
 }
 
-const Macro* MacroProcessor::findMacro(const std::string& name) const {
+const Macro* MacroProcessor::findMacro(std::string_view name) const {
     auto found = macros.find(name);
     return found == macros.end() ? nullptr : &found->second;
 }
@@ -49,7 +49,7 @@ bool MacroProcessor::isMacroCall(const AsmLine& line) const {
     if (text[start] == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
     const size_t stop = text.find_first_of(" ,;", start);
     const size_t length = (stop == std::string::npos ? text.size() : stop) - start;
-    return isMacroName(text.substr(start, length));
+    return isMacroName(std::string_view(text).substr(start, length));
 }
 
 AsmLinePos MacroProcessor::define(AsmLinePos cursor) {
@@ -239,7 +239,9 @@ AsmLinePos MacroProcessor::purgeMacro(AsmLinePos cursor) {
     const std::string name = firstWord(operand);
     if (!restAfterFirstWord(operand).empty()) {
         reportAtLine<Log::MSG_ASM_ERR_INVALID_PURGEM_SYNTAX>(*cursor);
-    } else if (macros.erase(name) == 0) {
+    } else if (auto found = macros.find(name); found != macros.end()) {
+        macros.erase(found);
+    } else {
         reportAtLine<Log::MSG_ASM_ERR_MACRO_NOT_DEFINED>(*cursor, name);
     }
     return owner->eraseLine(cursor);

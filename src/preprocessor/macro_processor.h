@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,8 +39,8 @@ public:
 
     // The line's first token is the name of a defined macro.
     bool isMacroCall(const AsmLine& line) const;
-    bool isMacroName(const std::string& name) const;
-    const Macro* findMacro(const std::string& name) const;
+    bool isMacroName(std::string_view name) const;
+    const Macro* findMacro(std::string_view name) const;
 
     AsmLinePos define(AsmLinePos cursor);
     AsmLinePos invokeMacro(AsmLinePos cursor);
@@ -58,5 +59,10 @@ private:
 
     Logger* log;
     Preprocessor* owner;
-    std::unordered_map<std::string, Macro> macros;
+    // Looked up for every statement of the walk, so without building a key.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, Macro, NameHash, std::equal_to<>> macros;
 };

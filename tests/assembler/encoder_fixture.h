@@ -53,6 +53,9 @@ protected:
         Logger::instance().resetForTesting();
         Logger::instance().setOutput(&output);
         asmOptions() = AsmOptions{};
+        // Hand-made rows have no analyzer row: classify them from the
+        // mnemonic, as "-a" does, so no warning 35 mixes into the messages.
+        asmOptions().analyzerDisabled = true;
         resetObjectState();
         resetObjectTables();
     }

@@ -73,12 +73,12 @@ TEST_F(IncludeTest, FileIncludingItselfTwiceStillEnds) {
 
 class RepeatTest : public PreprocessorFixture {};
 
-struct RepeatCase {
+struct RepeatCountCase {
     const char* count;
     const char* expected;
 };
 
-class RepeatCountTest : public PreprocessorFixture, public ::testing::WithParamInterface<RepeatCase> {};
+class RepeatCountTest : public PreprocessorFixture, public ::testing::WithParamInterface<RepeatCountCase> {};
 
 TEST_P(RepeatCountTest, RepeatsTheBody) {
     EXPECT_EQ(preprocessText(std::string(".rept ") + GetParam().count + "\nA\nB\n.endr\nC\n"), GetParam().expected)
@@ -87,9 +87,9 @@ TEST_P(RepeatCountTest, RepeatsTheBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RepeatCountTest,
-                         ::testing::Values(RepeatCase{"3", "A\nB\nA\nB\nA\nB\nC\n"}, RepeatCase{"1", "A\nB\nC\n"},
-                                           RepeatCase{"0", "A\nB\nC\n"}, RepeatCase{"0-2", "A\nB\nC\n"},
-                                           RepeatCase{"(2*2)", "A\nB\nA\nB\nA\nB\nA\nB\nC\n"}));
+                         ::testing::Values(RepeatCountCase{"3", "A\nB\nA\nB\nA\nB\nC\n"}, RepeatCountCase{"1", "A\nB\nC\n"},
+                                           RepeatCountCase{"0", "A\nB\nC\n"}, RepeatCountCase{"0-2", "A\nB\nC\n"},
+                                           RepeatCountCase{"(2*2)", "A\nB\nA\nB\nA\nB\nA\nB\nC\n"}));
 
 TEST_F(RepeatTest, RepeatIsTheSameDirective) {
     EXPECT_EQ(preprocessText(".repeat 2\nA\n.endr\n"), "A\nA\n");

@@ -6,7 +6,7 @@
 #include "preprocessor/source_file.h"
 #include "preprocessor_fixture.h"
 
-struct FilterCase {
+struct LineFilterCase {
     const char* input;
     const char* expected;
 };
@@ -18,7 +18,7 @@ static std::string filterOneLine(SourceFile& source, std::string line) {
     return std::string(first, newEnd);
 }
 
-class LineFilterTest : public ::testing::TestWithParam<FilterCase> {};
+class LineFilterTest : public ::testing::TestWithParam<LineFilterCase> {};
 
 TEST_P(LineFilterTest, FiltersOneLine) {
     SourceFile source("t.s");
@@ -28,28 +28,28 @@ TEST_P(LineFilterTest, FiltersOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Blanks, LineFilterTest,
-    ::testing::Values(FilterCase{"  x   y  ", "x y"}, FilterCase{"\tx\t\ty", "x y"}, FilterCase{"x\v\fy", "x y"},
-                      FilterCase{"   ", ""}, FilterCase{"a, b", "a, b"}));
+    ::testing::Values(LineFilterCase{"  x   y  ", "x y"}, LineFilterCase{"\tx\t\ty", "x y"}, LineFilterCase{"x\v\fy", "x y"},
+                      LineFilterCase{"   ", ""}, LineFilterCase{"a, b", "a, b"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, LineFilterTest,
-    ::testing::Values(FilterCase{"a/*b*/c", "a c"}, FilterCase{"a /*b*/c", "a c"}, FilterCase{"a/*b*/ c", "a  c"},
-                      FilterCase{"/* c */abc", "abc"}, FilterCase{"/* a **/ b", "b"}, FilterCase{"/***/x", "x"},
-                      FilterCase{"a // c", "a"}, FilterCase{"a//b", "a"}, FilterCase{"// only", ""},
-                      FilterCase{"a /* x */ /* y */ b", "a b"}, FilterCase{"a; b", "a; b"}));
+    ::testing::Values(LineFilterCase{"a/*b*/c", "a c"}, LineFilterCase{"a /*b*/c", "a c"}, LineFilterCase{"a/*b*/ c", "a  c"},
+                      LineFilterCase{"/* c */abc", "abc"}, LineFilterCase{"/* a **/ b", "b"}, LineFilterCase{"/***/x", "x"},
+                      LineFilterCase{"a // c", "a"}, LineFilterCase{"a//b", "a"}, LineFilterCase{"// only", ""},
+                      LineFilterCase{"a /* x */ /* y */ b", "a b"}, LineFilterCase{"a; b", "a; b"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Slashes, LineFilterTest,
-    ::testing::Values(FilterCase{"x = y /", "x = y /"}, FilterCase{"a / b", "a / b"}, FilterCase{"a/\tb", "a/\tb"},
-                      FilterCase{"a/\"b  c", "a/\"b c"}, FilterCase{"a/\\ b", "a/\\ b"}));
+    ::testing::Values(LineFilterCase{"x = y /", "x = y /"}, LineFilterCase{"a / b", "a / b"}, LineFilterCase{"a/\tb", "a/\tb"},
+                      LineFilterCase{"a/\"b  c", "a/\"b c"}, LineFilterCase{"a/\\ b", "a/\\ b"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, LineFilterTest,
-    ::testing::Values(FilterCase{"\"a  b\"  c", "\"a  b\" c"}, FilterCase{".ascii \"ab  ", ".ascii \"ab  "},
-                      FilterCase{"\"a//b\" c", "\"a//b\" c"}, FilterCase{"\"a/*b\" c", "\"a/*b\" c"},
-                      FilterCase{"\"a\\\"  b\"  c", "\"a\\\"  b\" c"}, FilterCase{"\\\"  x", "\\\" x"},
-                      FilterCase{"\"caf\xE9\"", "\"caf\xE9\""}, FilterCase{"a /* \xE9 */ b", "a b"},
-                      FilterCase{"a // \xE9", "a"}));
+    ::testing::Values(LineFilterCase{"\"a  b\"  c", "\"a  b\" c"}, LineFilterCase{".ascii \"ab  ", ".ascii \"ab  "},
+                      LineFilterCase{"\"a//b\" c", "\"a//b\" c"}, LineFilterCase{"\"a/*b\" c", "\"a/*b\" c"},
+                      LineFilterCase{"\"a\\\"  b\"  c", "\"a\\\"  b\" c"}, LineFilterCase{"\\\"  x", "\\\" x"},
+                      LineFilterCase{"\"caf\xE9\"", "\"caf\xE9\""}, LineFilterCase{"a /* \xE9 */ b", "a b"},
+                      LineFilterCase{"a // \xE9", "a"}));
 
 TEST(LineFilterStateTest, BlockCommentContinuesOnTheNextLine) {
     SourceFile source("t.s");

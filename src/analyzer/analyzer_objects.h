@@ -1,0 +1,122 @@
+#pragma once
+// What the analyzer keeps of the assembled code: one doubly linked list of
+// instructions, pipe separators and directives, in the order the assembly
+// pass handed them over. Each instruction carries its issue cycle and its
+// resource usages resolved to resource ids.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analyzer/instr_resource_record.h"
+#include "common/string_pool.h"
+
+class AsmInstruction;
+class CodeAnalyzer;
+class InstrResourceTable;
+
+inline constexpr uint32_t OBJECT_INSTRUCTION = 2;
+inline constexpr uint32_t OBJECT_SEPARATOR = 3;
+inline constexpr uint32_t OBJECT_DIRECTIVE = 4;
+
+inline constexpr uint32_t ALL_LANES = 0xFFFF;
+
+class CAsmObject {
+public:
+    CAsmObject(PooledString text, uint32_t kind, PooledString file, uint32_t line);
+    // Links the two neighbours to each other.
+    virtual ~CAsmObject();
+
+    CAsmObject(const CAsmObject&) = delete;
+    CAsmObject& operator=(const CAsmObject&) = delete;
+
+    uint32_t kind() const { return objectKind; }
+    CAsmObject* next() const { return nextObject; }
+    CAsmObject* prev() const { return prevObject; }
+    const std::string& text() const { return objectText.str(); }
+    const std::string& file() const { return fileName.str(); }
+    uint32_t line() const { return lineNumber; }
+    void setNext(CAsmObject* object) { nextObject = object; }
+    void setPrev(CAsmObject* object) { prevObject = object; }
+
+private:
+    CAsmObject* nextObject = nullptr;
+    CAsmObject* prevObject = nullptr;
+    uint32_t objectKind;
+    PooledString objectText;
+    PooledString fileName;
+    uint32_t lineNumber;
+};
+
+class CInstruction : public CAsmObject {
+public:
+    // Takes the mnemonic, location, operands and the usages of the first row
+    // from the assembled instruction; an instruction without a row (or with a
+    // row index outside the table) keeps no operands and no usages.
+    CInstruction(const AsmInstruction& source, const InstrResourceTable& table);
+
+    std::vector<ResourceUsage>& usages() { return resourceUsages; }
+    const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
+    int32_t tableIndex() const { return rowIndex; }
+    const std::vector<std::string>& operands() const { return operandTexts; }
+    uint32_t cycle() const { return issueCycle; }
+    void setCycle(uint32_t cycle) { issueCycle = cycle; }
+    uint32_t mask() const { return laneMask; }
+    void andMask(uint32_t value) { laneMask &= value; }
+    uint32_t elementWidth() const { return elementBits; }
+    void orFlags(uint64_t value) { pipeFlags |= value; }
+    bool hasPredicatePipe() const { return (pipeFlags & INSTR_PREDICATE_COMPUTE) != 0; }
+    uint8_t inDelaySlots() const { return delaySlot; }
+    void setInDelaySlots(uint8_t value) { delaySlot = value; }
+    // The mnemonic of the instruction's row, "" without a row.
+    const char* rowMnemonic() const;
+    // The flags of the instruction's row, 0 without a row.
+    InstrFlags rowFlags() const;
+
+    // Turns the row's operand-relative usages into resource ids for these
+    // operands, after choosing the row whose signature fits them.
+    void resolveUsages(CodeAnalyzer& analyzer);
+    // A floating-point accumulate-and-write directly after an accumulating
+    // instruction writes its results five cycles later (generation A).
+    void applyAccumulatorDelay();
+
+    std::string elementToLane(const std::string& operand) const;
+    std::string laneToElement(const std::string& name) const;
+
+private:
+    size_t chooseRow(const std::string& signature, const std::string& alternative);
+    // False when an operand switched the analysis off.
+    bool resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength);
+    void splitReadWrite();
+
+    const InstrResourceTable* table;
+    std::vector<ResourceUsage> resourceUsages;
+    int32_t rowIndex = -1;
+    uint32_t issueCycle = 0;
+    std::vector<std::string> operandTexts;
+    uint32_t laneMask = ALL_LANES;
+    uint32_t elementBits = 32;
+    uint64_t pipeFlags = 0;
+    uint8_t delaySlot = 0;
+};
+
+// Stands between two instructions of one pipe.
+class CSeparator : public CAsmObject {
+public:
+    CSeparator(PooledString file, uint32_t line) : CAsmObject(PooledString("||"), OBJECT_SEPARATOR, std::move(file), line) {}
+};
+
+class CPreprocDirective : public CAsmObject {
+public:
+    CPreprocDirective(PooledString text, PooledString file, uint32_t line)
+        : CAsmObject(std::move(text), OBJECT_DIRECTIVE, std::move(file), line) {}
+};
+
+// The instruction behind an object of the list, or null for other objects.
+inline CInstruction* asInstruction(CAsmObject* object) {
+    return object != nullptr && object->kind() == OBJECT_INSTRUCTION ? static_cast<CInstruction*>(object) : nullptr;
+}
+inline const CInstruction* asInstruction(const CAsmObject* object) {
+    return object != nullptr && object->kind() == OBJECT_INSTRUCTION ? static_cast<const CInstruction*>(object)
+                                                                      : nullptr;
+}

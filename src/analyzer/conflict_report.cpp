@@ -1,0 +1,152 @@
+// The analysis run: replays the file's instructions on a timeline and reports
+// each one that clashes with earlier ones, as an error, or as a warning where
+// the clash depends on predicates or branch delay slots.
+
+#include <algorithm>
+#include <string>
+
+#include "analyzer/code_analyzer.h"
+#include "analyzer/element_lanes.h"
+#include "analyzer/timeline.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+
+// Shared arithmetic resources; each generation's name table holds some of them.
+static const char* const SHARED_RESOURCE_NAMES[] = {
+    "SHARED_ADDER",        "SHARED_RESOURCE_0",   "SHARED_RESOURCE_1_A", "SHARED_RESOURCE_1_B",
+    "SHARED_RESOURCE_1_C", "SHARED_RESOURCE_1_D", "SHARED_RESOURCE_2_A", "SHARED_RESOURCE_2_B",
+    "SHARED_RESOURCE_2_C", "SHARED_RESOURCE_2_D", "SHARED_RESOURCE_3_A", "SHARED_RESOURCE_3_B",
+};
+
+void CodeAnalyzer::collectSharedResources() {
+    for (const char* name : SHARED_RESOURCE_NAMES) {
+        int32_t id = resourceModel.idOf(name);
+        if (id < resourceModel.nameCount()) {
+            sharedResourceIds.push_back(id);
+        }
+    }
+}
+
+bool CodeAnalyzer::isSharedResource(int32_t id) const {
+    return std::find(sharedResourceIds.begin(), sharedResourceIds.end(), id) != sharedResourceIds.end();
+}
+
+bool CodeAnalyzer::run() {
+    Timeline timeline(resourceModel);
+    ClashList clashes;
+    // The largest toCycle of the instructions walked so far: no earlier
+    // instruction holds anything beyond its cycle plus this.
+    int32_t earlierReach = 0;
+    bool quiet = true;
+    for (CAsmObject* object = firstObject; object != nullptr; object = object->next()) {
+        const CInstruction* instruction = asInstruction(object);
+        if (instruction == nullptr) {
+            continue;
+        }
+        int32_t cycle = static_cast<int32_t>(instruction->cycle());
+        timeline.forgetBefore(cycle);
+        clashes.count = 0;
+        if (timeline.place(*instruction, cycle, clashes) != PLACED &&
+            reportClashes(*instruction, clashes, earlierReach)) {
+            quiet = false;
+        }
+        earlierReach = std::max(earlierReach, reachOf(instruction->usages()));
+    }
+    return quiet;
+}
+
+static bool holdsAt(const CInstruction& instruction, int32_t id, int32_t cycle, const ResourceTable& resources) {
+    int64_t issue = instruction.cycle();
+    for (const ResourceUsage& usage : instruction.usages()) {
+        if (issue + usage.fromCycle <= cycle && cycle <= issue + usage.toCycle &&
+            usageIds(usage, resources).contains(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The nearest earlier instruction that uses the id in the cycle, whatever its
+// access; the walk ends where no earlier instruction can reach the cycle.
+const CInstruction* CodeAnalyzer::earlierHolder(const CInstruction& instruction, int32_t id, int32_t cycle,
+                                                int32_t earlierReach) const {
+    for (const CAsmObject* object = instruction.prev(); object != nullptr; object = object->prev()) {
+        const CInstruction* earlier = asInstruction(object);
+        if (earlier == nullptr) {
+            continue;
+        }
+        if (static_cast<int64_t>(earlier->cycle()) + earlierReach < cycle) {
+            return nullptr;
+        }
+        if (holdsAt(*earlier, id, cycle, resourceModel)) {
+            return earlier;
+        }
+    }
+    return nullptr;
+}
+
+static std::string detailLine(const std::string& subject, const char* verb, const CInstruction& earlier) {
+    return "\n " + subject + " is already " + verb + " at this cycle by " + earlier.text() + " at line " +
+           std::to_string(earlier.line());
+}
+
+bool CodeAnalyzer::reportClashes(const CInstruction& instruction, const ClashList& clashes, int32_t earlierReach) {
+    std::string details;
+    std::string previousLine;
+    bool counts = false;
+    bool may = false;
+    uint32_t pairMask = 0;
+    for (int32_t i = 0; i < clashes.count; ++i) {
+        int32_t id = clashes.ids[static_cast<size_t>(i)];
+        const CInstruction* earlier = earlierHolder(instruction, id, clashes.cycles[static_cast<size_t>(i)], earlierReach);
+        if (earlier == nullptr) {
+            continue;
+        }
+        pairMask = instruction.mask() & earlier->mask();
+        may = (instruction.hasPredicatePipe() && earlier->hasPredicatePipe()) ||
+              instruction.inDelaySlots() != earlier->inDelaySlots();
+        if (pairMask == 0) {
+            continue;  // the two work on different lanes
+        }
+        if (!resourceModel.isConditionCode(id)) {
+            counts = true;
+        }
+        std::string line;
+        if (isSharedResource(id)) {
+            line = detailLine("A shared resource", "used", *earlier);
+            details += line;
+        } else {
+            std::string subject = resourceModel.nameOf(id, true);
+            if (resourceModel.isGenerationB() && isVectorLaneName(subject)) {
+                subject = instruction.laneToElement(subject);
+            }
+            const char* verb = resourceModel.accessKind(id) == RESOURCE_KIND_REGISTER ? "written" : "used";
+            line = detailLine(subject, verb, *earlier);
+            if (line != previousLine) {
+                details += line;
+            }
+        }
+        previousLine = std::move(line);
+    }
+    if (details.empty()) {
+        return false;
+    }
+    if (counts && !may) {
+        return logOncePerFile(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(instruction.file(), instruction.line(),
+                                                                          instruction.text(), details));
+    }
+    if (pairMask != 0) {
+        return logOncePerFile(Log::MSG_ASM_WARN_INSTRUCTION_MAY_BE_CONFLICTING(instruction.file(), instruction.line(),
+                                                                               instruction.text(), details));
+    }
+    return false;
+}
+
+bool CodeAnalyzer::logOncePerFile(const Log::LogMessage& message) {
+    Logger& logger = Logger::instance();
+    if (!logger.shouldPrint(message) || !reportedTexts.insert(message.text()).second) {
+        return false;
+    }
+    logger.print(message);
+    return true;
+}

@@ -1,0 +1,111 @@
+#include "analyzer/element_lanes.h"
+
+#include <span>
+#include <string_view>
+
+#include "common/numbers.h"
+
+struct LaneRename {
+    const char* from;
+    const char* to;
+};
+
+// Element number after the dot -> first byte lane of the element.
+static const LaneRename ELEMENT_TO_LANE_64[] = {{"1", "8"}};
+static const LaneRename ELEMENT_TO_LANE_32[] = {{"1", "4"}, {"2", "8"}, {"3", "12"}};
+static const LaneRename ELEMENT_TO_LANE_16[] = {
+    {"1", "2"}, {"2", "4"}, {"3", "6"}, {"4", "8"}, {"5", "10"}, {"6", "12"}, {"7", "14"},
+};
+
+// Byte lane with its dot -> element that holds it.
+static const LaneRename LANE_TO_ELEMENT_64[] = {
+    {".1", ".0"}, {".2", ".0"}, {".3", ".0"},  {".4", ".0"},  {".5", ".0"},  {".6", ".0"},  {".7", ".0"},
+    {".8", ".1"}, {".9", ".1"}, {".10", ".1"}, {".11", ".1"}, {".12", ".1"}, {".13", ".1"}, {".14", ".1"},
+    {".15", ".1"},
+};
+static const LaneRename LANE_TO_ELEMENT_32[] = {
+    {".1", ".0"},  {".2", ".0"},  {".3", ".0"},  {".4", ".1"},  {".5", ".1"},
+    {".6", ".1"},  {".7", ".1"},  {".8", ".2"},  {".9", ".2"},  {".10", ".2"},
+    {".11", ".2"}, {".12", ".3"}, {".13", ".3"}, {".14", ".3"}, {".15", ".3"},
+};
+static const LaneRename LANE_TO_ELEMENT_16[] = {
+    {".1", ".0"},  {".2", ".1"},  {".3", ".1"},  {".4", ".2"},  {".5", ".2"},
+    {".6", ".3"},  {".7", ".3"},  {".8", ".4"},  {".9", ".4"},  {".10", ".5"},
+    {".11", ".5"}, {".12", ".6"}, {".13", ".6"}, {".14", ".7"}, {".15", ".7"},
+};
+
+static constexpr uint32_t DEFAULT_ELEMENT_WIDTH = 32;
+static constexpr uint32_t BYTE_WIDTH = 8;
+// The element width is looked for after the first dot from this position on,
+// past the unit name ("LSU0.").
+static constexpr size_t WIDTH_SEARCH_START = 5;
+
+uint32_t elementWidthOf(const std::string& mnemonic) {
+    if (mnemonic.size() < WIDTH_SEARCH_START + 1) {
+        return DEFAULT_ELEMENT_WIDTH;
+    }
+    size_t dot = mnemonic.find('.', WIDTH_SEARCH_START);
+    if (dot == std::string::npos) {
+        return DEFAULT_ELEMENT_WIDTH;
+    }
+    size_t digit = mnemonic.find_first_of("0123456789", dot + 1);
+    if (digit == std::string::npos) {
+        return DEFAULT_ELEMENT_WIDTH;
+    }
+    std::string digits = mnemonic.substr(digit);
+    uint32_t width = 0;
+    if (parseDecimal(digits, width) != digits.size()) {
+        return DEFAULT_ELEMENT_WIDTH;
+    }
+    return width;
+}
+
+static std::span<const LaneRename> elementToLaneTable(uint32_t width) {
+    switch (width) {
+    case 64: return ELEMENT_TO_LANE_64;
+    case 32: return ELEMENT_TO_LANE_32;
+    case 16: return ELEMENT_TO_LANE_16;
+    default: return {};
+    }
+}
+
+static std::span<const LaneRename> laneToElementTable(uint32_t width) {
+    switch (width) {
+    case 64: return LANE_TO_ELEMENT_64;
+    case 32: return LANE_TO_ELEMENT_32;
+    case 16: return LANE_TO_ELEMENT_16;
+    default: return {};
+    }
+}
+
+// The text with its part from `start` on renamed by the first pair whose key
+// equals that part, or unchanged.
+static std::string renamedFrom(const std::string& text, size_t start, std::span<const LaneRename> renames) {
+    std::string_view suffix = std::string_view(text).substr(start);
+    for (const LaneRename& rename : renames) {
+        if (suffix == rename.from) {
+            return text.substr(0, start) + rename.to;
+        }
+    }
+    return text;
+}
+
+std::string elementToLane(uint32_t elementWidth, const std::string& operand) {
+    size_t dot = operand.find('.');
+    if (elementWidth <= BYTE_WIDTH || dot == std::string::npos) {
+        return operand;
+    }
+    return renamedFrom(operand, dot + 1, elementToLaneTable(elementWidth));
+}
+
+std::string laneToElement(uint32_t elementWidth, const std::string& name) {
+    size_t dot = name.find('.');
+    if (elementWidth <= BYTE_WIDTH || dot == std::string::npos) {
+        return name;
+    }
+    return renamedFrom(name, dot, laneToElementTable(elementWidth));
+}
+
+bool isVectorLaneName(const std::string& text) {
+    return text.starts_with('V') && text.find('.') != std::string::npos;
+}

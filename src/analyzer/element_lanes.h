@@ -1,0 +1,20 @@
+#pragma once
+// Vector operands name elements of the instruction's element width, while the
+// generation-B analyzer models byte lanes: element e of width w lies in byte
+// lane e * w / 8, and byte lane b belongs to element b / (w / 8).
+
+#include <cstdint>
+#include <string>
+
+// The element width in bits that the mnemonic names after its operation
+// ("SAU.ADD.I8" 8, "CMU.CPIV.X16" 16), else 32.
+uint32_t elementWidthOf(const std::string& mnemonic);
+
+// "V3.2" of a 32-bit instruction is byte lane "V3.8"; element 0, widths of 8
+// bits or less and suffixes without a lane are left as they are.
+std::string elementToLane(uint32_t elementWidth, const std::string& operand);
+// "V3.13" of a 32-bit instruction is element "V3.3".
+std::string laneToElement(uint32_t elementWidth, const std::string& name);
+
+// Begins with "V" and holds a ".": a vector register written with a lane.
+bool isVectorLaneName(const std::string& text);

@@ -1,0 +1,142 @@
+#include "analyzer/instr_resource_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/chip.h"
+
+// The load cycles of the generation-B LSU rows that a forced load delay moves.
+static constexpr int32_t LOAD_RESULT_CYCLE = 6;
+static constexpr int32_t LOAD_RESULT_SECOND_CYCLE = 7;
+
+static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDelay) {
+    ChipDescriptor descriptor{chip, 0x7FFF};
+    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) {
+        ResourceRecords rows = makeResourceRecordsGenB();
+        if (loadDelay.set) {
+            applyForcedLoadDelay(rows, loadDelay.cycles);
+        }
+        return rows;
+    }
+    if (descriptor.matches(chipCV6xxx)) {
+        return makeResourceRecordsGenA();
+    }
+    return {};
+}
+
+static int32_t movedLoadCycle(int32_t cycle, uint32_t forced) {
+    if (cycle == LOAD_RESULT_CYCLE) {
+        return static_cast<int32_t>(forced);
+    }
+    if (cycle == LOAD_RESULT_SECOND_CYCLE) {
+        return static_cast<int32_t>(forced + 1);
+    }
+    return cycle;
+}
+
+void applyForcedLoadDelay(ResourceRecords& rows, uint32_t cycles) {
+    for (InstrResourceRecord& row : rows) {
+        if (std::strncmp(row.mnemonic, "LSU", 3) != 0) {
+            continue;
+        }
+        for (ResourceUsage& usage : row.usages) {
+            if (usage.fromCycle != LOAD_RESULT_CYCLE && usage.fromCycle != LOAD_RESULT_SECOND_CYCLE) {
+                continue;
+            }
+            usage.fromCycle = movedLoadCycle(usage.fromCycle, cycles);
+            usage.toCycle = movedLoadCycle(usage.toCycle, cycles);
+        }
+    }
+}
+
+InstrResourceTable::InstrResourceTable(uint32_t chip, const ForceLoadDelay& loadDelay)
+    : records(rowsForChip(chip, loadDelay)) {
+    sortRows();
+}
+
+InstrResourceTable::InstrResourceTable(ResourceRecords rows) : records(std::move(rows)) { sortRows(); }
+
+// Stable, so that rows equal in both keys keep their build order and every
+// run picks the same first row of a mnemonic.
+void InstrResourceTable::sortRows() { std::stable_sort(records.begin(), records.end(), less); }
+
+bool InstrResourceTable::less(const InstrResourceRecord& a, const InstrResourceRecord& b) {
+    int order = std::string_view(a.mnemonic).compare(b.mnemonic);
+    if (order != 0) {
+        return order < 0;
+    }
+    return std::strlen(a.signature) < std::strlen(b.signature);
+}
+
+static bool mnemonicBefore(const InstrResourceRecord& row, std::string_view mnemonic) {
+    return std::string_view(row.mnemonic) < mnemonic;
+}
+
+static bool mnemonicAfter(std::string_view mnemonic, const InstrResourceRecord& row) {
+    return mnemonic < std::string_view(row.mnemonic);
+}
+
+uint32_t InstrResourceTable::indexOf(const std::string& mnemonic) const {
+    auto found = std::lower_bound(records.begin(), records.end(), std::string_view(mnemonic), mnemonicBefore);
+    if (found == records.end() || std::string_view(found->mnemonic) != mnemonic) {
+        return NO_ANALYZER_ROW;
+    }
+    return static_cast<uint32_t>(found - records.begin());
+}
+
+std::pair<uint32_t, uint32_t> InstrResourceTable::variantRange(std::string_view mnemonic, int64_t hint) const {
+    bool hintIsFirstRow = hint >= 0 && static_cast<uint64_t>(hint) < records.size() &&
+                          mnemonic == records[static_cast<size_t>(hint)].mnemonic &&
+                          (hint == 0 || std::string_view(records[static_cast<size_t>(hint - 1)].mnemonic) < mnemonic);
+    if (hintIsFirstRow) {
+        size_t end = static_cast<size_t>(hint) + 1;
+        while (end < records.size() && mnemonic == records[end].mnemonic) {
+            ++end;
+        }
+        return {static_cast<uint32_t>(hint), static_cast<uint32_t>(end)};
+    }
+    auto first = std::lower_bound(records.begin(), records.end(), mnemonic, mnemonicBefore);
+    auto last = std::upper_bound(first, records.end(), mnemonic, mnemonicAfter);
+    return {static_cast<uint32_t>(first - records.begin()), static_cast<uint32_t>(last - records.begin())};
+}
+
+std::vector<uint32_t> InstrResourceTable::variants(const std::string& mnemonic, int64_t hint) const {
+    auto [first, end] = variantRange(mnemonic, hint);
+    std::vector<uint32_t> indexes;
+    for (uint32_t index = first; index < end; ++index) {
+        indexes.push_back(index);
+    }
+    return indexes;
+}
+
+InstrFlags InstrResourceTable::flags(int32_t index) const {
+    return contains(index) ? records[static_cast<size_t>(index)].flags : 0;
+}
+
+int32_t InstrResourceTable::latency(int32_t index) const {
+    if (!contains(index)) {
+        return 0;
+    }
+    uint32_t largest = 0;
+    for (const ResourceUsage& usage : records[static_cast<size_t>(index)].usages) {
+        largest = std::max(largest, static_cast<uint32_t>(usage.toCycle));
+    }
+    return static_cast<int32_t>(largest);
+}
+
+uint32_t InstrResourceTable::maxLatency() const {
+    if (cachedMaxLatency) {
+        return *cachedMaxLatency;
+    }
+    std::optional<uint32_t> largest;
+    for (const InstrResourceRecord& row : records) {
+        for (const ResourceUsage& usage : row.usages) {
+            uint32_t toCycle = static_cast<uint32_t>(usage.toCycle);
+            if (!largest || toCycle > *largest) {
+                largest = toCycle;
+            }
+        }
+    }
+    cachedMaxLatency = largest;
+    return largest.value_or(0);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The analyzer rows of the chip's instruction-set generation, sorted by
+// mnemonic and then by signature length, with the look-ups the assembly pass
+// and operand resolution make.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "analyzer/instr_resource_record.h"
+#include "driver/asm_options.h"
+
+inline constexpr uint32_t NO_ANALYZER_ROW = 0xFFFFFFFF;
+
+class InstrResourceTable {
+public:
+    // Generation B for "cv6x1x" and "cv6x5x" (their LSU rows moved by a
+    // forced load delay), generation A for the rest of "cv6xxx", no rows for
+    // any other chip.
+    InstrResourceTable(uint32_t chip, const ForceLoadDelay& loadDelay);
+    // Takes the given rows as they are and sorts them.
+    explicit InstrResourceTable(ResourceRecords records);
+
+    // Mnemonic in byte order, then the shorter signature first.
+    static bool less(const InstrResourceRecord& a, const InstrResourceRecord& b);
+
+    // The first row of the mnemonic (exact, case-sensitive), or NO_ANALYZER_ROW.
+    uint32_t indexOf(const std::string& mnemonic) const;
+    // Every row of the mnemonic, ascending; hint is a row index of it, if known.
+    std::vector<uint32_t> variants(const std::string& mnemonic, int64_t hint) const;
+    // The same rows as a half-open index range.
+    std::pair<uint32_t, uint32_t> variantRange(std::string_view mnemonic, int64_t hint) const;
+
+    // Row queries; an index outside the table answers 0.
+    InstrFlags flags(int32_t index) const;
+    // The largest toCycle of the row's usages.
+    int32_t latency(int32_t index) const;
+    // The largest toCycle of the whole table, kept once known; 0 when empty.
+    uint32_t maxLatency() const;
+
+    const ResourceRecords& rows() const { return records; }
+    size_t size() const { return records.size(); }
+    bool contains(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < records.size(); }
+
+private:
+    void sortRows();
+
+    ResourceRecords records;
+    mutable std::optional<uint32_t> cachedMaxLatency;
+};
+
+// Moves the load results of the generation-B LSU rows from cycle 6 (6-7) to
+// n (n to n + 1).
+void applyForcedLoadDelay(ResourceRecords& rows, uint32_t cycles);

@@ -1,0 +1,258 @@
+// Operand resolution: an analyzer row describes an instruction form in
+// general, with usages relative to its operands; here they become the
+// resource ids of one recorded instruction's operands.
+
+#include <algorithm>
+#include <cstring>
+
+#include "analyzer/analyzer_objects.h"
+#include "analyzer/code_analyzer.h"
+#include "analyzer/element_lanes.h"
+#include "analyzer/instr_resource_table.h"
+#include "analyzer/resource_table.h"
+#include "common/numbers.h"
+
+// The accumulate-and-write forms whose results a preceding accumulating
+// instruction delays, and by how much.
+static constexpr int32_t ACCUMULATOR_DELAY = 5;
+static constexpr int32_t THREE_OPERAND_RESULT_CYCLE = 4;
+static constexpr int32_t TWO_OPERAND_RESULT_CYCLE = 2;
+// The usages that move with the result: write port, accumulators and (SAU
+// rows) the condition code, by row form.
+static const size_t THREE_OPERAND_DELAYED_USAGES[] = {4, 7};
+static constexpr size_t THREE_OPERAND_CONDITION_USAGE = 8;
+static const size_t TWO_OPERAND_DELAYED_USAGES[] = {3, 5};
+static constexpr size_t TWO_OPERAND_CONDITION_USAGE = 6;
+
+// The named-range entry that stands for a position without a register.
+static const char* const NO_REGISTER_ENTRY = "--";
+
+static void upperCaseInPlace(std::string& text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+}
+
+// The second signature's letter for an "m" operand: a number 0 to 9 gives its
+// digit, a text that is no name and no number the digit 0.
+static char digitFormOf(int32_t id, int32_t nameCount) {
+    return static_cast<char>((48u + static_cast<uint32_t>(id) - static_cast<uint32_t>(nameCount)) & 0xFFu);
+}
+
+void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
+    if (rowIndex < 0) {
+        return;
+    }
+    ResourceTable& resources = analyzer.resources();
+    for (std::string& operand : operandTexts) {
+        upperCaseInPlace(operand);
+    }
+    if (resources.isGenerationB()) {
+        for (std::string& operand : operandTexts) {
+            if (isVectorLaneName(operand)) {
+                operand = elementToLane(operand);
+            }
+        }
+    }
+    std::vector<int32_t> ids;
+    std::string signature;
+    std::string alternative;
+    ids.reserve(operandTexts.size());
+    for (size_t i = 0; i < operandTexts.size(); ++i) {
+        const std::string& operand = operandTexts[i];
+        int32_t id = resources.idOfOperand(operand, this, static_cast<uint32_t>(i));
+        char letter = resources.classLetter(id, operand.find('.') != std::string::npos);
+        ids.push_back(id);
+        signature += letter;
+        alternative += letter == 'm' ? digitFormOf(id, resources.nameCount()) : letter;
+    }
+    size_t resolvedLength = chooseRow(signature, alternative);
+    resourceUsages = table->rows()[static_cast<size_t>(rowIndex)].usages;
+    if (!resolveOperands(analyzer, ids, resolvedLength)) {
+        return;
+    }
+    if (!resources.isGenerationB()) {
+        applyAccumulatorDelay();
+    }
+    splitReadWrite();
+}
+
+static bool signatureBeginsWith(const char* rowSignature, const std::string& signature) {
+    return std::strlen(rowSignature) >= signature.size() &&
+           std::memcmp(rowSignature, signature.data(), signature.size()) == 0;
+}
+
+// The first row of the mnemonic whose signature begins with the operands'
+// signature; failing that, with its last letter in digit form; failing that,
+// with one letter less. Answers the length matched, 0 when nothing matched
+// (the first row then stays).
+size_t CInstruction::chooseRow(const std::string& signature, const std::string& alternative) {
+    auto [first, end] = table->variantRange(text(), rowIndex);
+    auto rowBeginningWith = [&](const std::string& wanted) -> int32_t {
+        for (uint32_t index = first; index < end; ++index) {
+            if (signatureBeginsWith(table->rows()[index].signature, wanted)) {
+                return static_cast<int32_t>(index);
+            }
+        }
+        return -1;
+    };
+    std::string wanted = signature;
+    while (!wanted.empty()) {
+        int32_t row = rowBeginningWith(wanted);
+        char digitForm = alternative[wanted.size() - 1];
+        if (row < 0 && digitForm != wanted.back()) {
+            wanted.back() = digitForm;
+            row = rowBeginningWith(wanted);
+        }
+        if (row >= 0) {
+            rowIndex = row;
+            return wanted.size();
+        }
+        wanted.pop_back();
+    }
+    return 0;
+}
+
+// An operand-relative usage on a register operand: -1 starts at the
+// operand's own id, -3 two ids further; an extent running past the end of
+// the register group continues at its start.
+static void placeOnRegister(ResourceUsage& usage, int32_t id, const ResourceTable& resources) {
+    int64_t first = static_cast<int64_t>(id) - usage.first - 1;
+    int64_t last = first + usage.last;
+    const ResourceRange* group = resources.rangeOf(id);
+    if (group != nullptr && last > group->last()) {
+        last = group->first() + (last - group->last() - 1);
+    }
+    usage.first = static_cast<int32_t>(first);
+    usage.last = static_cast<int32_t>(last);
+}
+
+static bool namesRegisters(const NamedResourceRange* entry, const NamedResourceRangeTable& table) {
+    return entry != table.end && entry->name != NO_REGISTER_ENTRY;
+}
+
+// A span of special registers: from the entry operand 0 names to the last
+// id of the entry `count` places further on. Counts pointing outside the
+// table stop at its first or last entry.
+static void placeOnRegisterSpan(ResourceUsage& usage, const std::string& start, const std::string& count,
+                                const ResourceTable& resources) {
+    const NamedResourceRangeTable& ranges = resources.namedRanges();
+    const NamedResourceRange* entry = resources.findNamedRange(start);
+    if (namesRegisters(entry, ranges)) {
+        uint32_t value = 0;
+        if (!parseNumber(count, value)) {
+            value = 0;
+        }
+        int64_t position = (entry - ranges.begin) + static_cast<int64_t>(static_cast<int32_t>(value));
+        position = std::clamp<int64_t>(position, 0, static_cast<int64_t>(ranges.size()) - 1);
+        usage.first = static_cast<int32_t>(entry->first);
+        usage.last = static_cast<int32_t>(ranges[static_cast<size_t>(position)].last);
+    }
+    // A loop register takes effect one cycle later.
+    for (int64_t id = usage.first; id <= usage.last; ++id) {
+        if (resources.isLoopResource(static_cast<int32_t>(id))) {
+            ++usage.fromCycle;
+            ++usage.toCycle;
+            break;
+        }
+    }
+}
+
+bool CInstruction::resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength) {
+    ResourceTable& resources = analyzer.resources();
+    const InstrFlags flags = rowFlags();
+    for (size_t i = 0; i < resolvedLength && i < resourceUsages.size(); ++i) {
+        ResourceUsage& usage = resourceUsages[i];
+        int32_t id = ids[i];
+        if (id < resources.nameCount() && resources.isRegisterOperandId(id)) {
+            if (usage.first < 0) {
+                placeOnRegister(usage, id, resources);
+            }
+        } else if (flags & INSTR_NAMED_REGISTER_OPERAND) {
+            const NamedResourceRange* entry = resources.findNamedRange(operandTexts[i]);
+            if (namesRegisters(entry, resources.namedRanges())) {
+                usage.first = static_cast<int32_t>(entry->first);
+                usage.last = static_cast<int32_t>(entry->last);
+            }
+            if (flags & INSTR_LOOP_REGISTER_OPERAND) {
+                if (resources.isLoopResource(usage.first)) {
+                    ++usage.fromCycle;
+                    ++usage.toCycle;
+                }
+                // Code that writes the loop bounds cannot be followed cycle by cycle.
+                if (usage.first == resources.loopBeginId() || usage.first == resources.loopEndId()) {
+                    analyzer.setFlags(CodeAnalyzer::ANALYSIS_OFF);
+                    return false;
+                }
+            }
+        } else if ((flags & INSTR_REGISTER_SPAN_OPERAND) && i == 0 && operandTexts.size() >= 2) {
+            placeOnRegisterSpan(usage, operandTexts[0], operandTexts[1], resources);
+            ++i;  // the count is no resource
+        }
+    }
+    return true;
+}
+
+void CInstruction::applyAccumulatorDelay() {
+    if (!(rowFlags() & INSTR_ACC_WRITE_DELAY) || resourceUsages.empty()) {
+        return;
+    }
+    int32_t resultCycle = resourceUsages[0].fromCycle;
+    bool threeOperands = operandTexts.size() >= 3 && resultCycle == THREE_OPERAND_RESULT_CYCLE && !operandTexts[2].empty();
+    bool twoOperands = !threeOperands && operandTexts.size() >= 2 && resultCycle == TWO_OPERAND_RESULT_CYCLE &&
+                       !operandTexts[1].empty();
+    if (!threeOperands && !twoOperands) {
+        return;
+    }
+    int64_t previousCycle = static_cast<int64_t>(cycle()) - 1;
+    bool delayed = false;
+    for (CAsmObject* object = prev(); object != nullptr; object = object->prev()) {
+        const CInstruction* earlier = asInstruction(object);
+        if (earlier == nullptr) {
+            continue;
+        }
+        int64_t earlierCycle = earlier->cycle();
+        if (earlierCycle < previousCycle) {
+            break;
+        }
+        if (earlierCycle == previousCycle && (earlier->rowFlags() & (INSTR_ACCUMULATE | INSTR_ACC_WRITE_FORM))) {
+            delayed = true;
+            break;
+        }
+    }
+    if (!delayed) {
+        return;
+    }
+    auto delay = [this](size_t position) {
+        if (position < resourceUsages.size()) {
+            resourceUsages[position].fromCycle += ACCUMULATOR_DELAY;
+            resourceUsages[position].toCycle += ACCUMULATOR_DELAY;
+        }
+    };
+    delay(0);
+    if (threeOperands) {
+        for (size_t position : THREE_OPERAND_DELAYED_USAGES) delay(position);
+        delay(THREE_OPERAND_CONDITION_USAGE);
+    } else {
+        for (size_t position : TWO_OPERAND_DELAYED_USAGES) delay(position);
+        delay(TWO_OPERAND_CONDITION_USAGE);
+    }
+}
+
+// The row's read-write usage: a read in its first cycle, then a write in its
+// last.
+void CInstruction::splitReadWrite() {
+    auto readWrite = std::find_if(resourceUsages.begin(), resourceUsages.end(),
+                                  [](const ResourceUsage& usage) { return usage.kind == READ_WRITE; });
+    if (readWrite == resourceUsages.end()) {
+        return;
+    }
+    ResourceUsage read = *readWrite;
+    read.kind = READ;
+    read.toCycle = read.fromCycle;
+    readWrite->kind = WRITE;
+    readWrite->fromCycle = readWrite->toCycle;
+    resourceUsages.insert(readWrite, read);
+}

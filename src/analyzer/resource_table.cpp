@@ -1,0 +1,235 @@
+#include "analyzer/resource_table.h"
+
+#include <string_view>
+
+#include "analyzer/analyzer_objects.h"
+#include "common/numbers.h"
+#include "driver/asm_options.h"
+
+struct RegisterGroupBounds {
+    int32_t intFirst;
+    int32_t intLast;
+    int32_t laneFirst;
+    int32_t laneLast;
+    int32_t sauFirst;
+    int32_t sauLast;
+    int32_t cmuFirst;
+    int32_t cmuLast;
+};
+
+static const RegisterGroupBounds GEN_A_GROUPS = {8, 39, 40, 167, 221, 224, 226, 241};
+static const RegisterGroupBounds GEN_B_GROUPS = {8, 39, 40, 551, 618, 621, 622, 637};
+
+// The accumulators that generation B gives signature letters of their own.
+static constexpr int32_t GEN_B_S_ACC0 = 639;
+static constexpr int32_t GEN_B_S_ACC1 = 640;
+static constexpr int32_t GEN_B_V_ACC00 = 607;
+static constexpr int32_t GEN_B_V_ACC10 = 611;
+
+// The longest name a bare vector register has ("V31").
+static constexpr size_t BARE_REGISTER_NAME_LENGTH = 3;
+
+bool analyzesAsGenerationB(const ChipDescriptor& chip) {
+    return chip.matches(chipCV6x1x) || chip.matches(chipCV6x5x);
+}
+
+static const RegisterGroupBounds& groupsOf(const ChipDescriptor& chip) {
+    return analyzesAsGenerationB(chip) ? GEN_B_GROUPS : GEN_A_GROUPS;
+}
+
+int32_t intRegistersFirst() { return groupsOf(asmOptions().chip).intFirst; }
+int32_t intRegistersLast() { return groupsOf(asmOptions().chip).intLast; }
+int32_t vectorLanesFirst() { return groupsOf(asmOptions().chip).laneFirst; }
+int32_t vectorLanesLast() { return groupsOf(asmOptions().chip).laneLast; }
+int32_t sauConditionsFirst() { return groupsOf(asmOptions().chip).sauFirst; }
+int32_t sauConditionsLast() { return groupsOf(asmOptions().chip).sauLast; }
+int32_t cmuConditionsFirst() { return groupsOf(asmOptions().chip).cmuFirst; }
+int32_t cmuConditionsLast() { return groupsOf(asmOptions().chip).cmuLast; }
+
+ResourceTable::ResourceTable(const ChipDescriptor& chip)
+    : rangeTable(analyzesAsGenerationB(chip) ? &namedRangesGenB() : &namedRangesGenA()),
+      nameTable(analyzesAsGenerationB(chip) ? &resourceNamesGenB() : &resourceNamesGenA()),
+      laneGroup(groupsOf(chip).laneFirst, groupsOf(chip).laneLast),
+      intGroup(groupsOf(chip).intFirst, groupsOf(chip).intLast),
+      cmuGroup(groupsOf(chip).cmuFirst, groupsOf(chip).cmuLast),
+      sauGroup(groupsOf(chip).sauFirst, groupsOf(chip).sauLast),
+      chipOfRun(chip),
+      generationB(analyzesAsGenerationB(chip)) {
+    readPorts.assign(nameTable->size(), false);
+    for (size_t id = nameTable->size(); id-- > 0;) {
+        std::string_view name = (*nameTable)[id].name;
+        exactIds[name] = static_cast<int32_t>(id);  // walking down leaves the lowest id of a name
+        readPorts[id] = name.size() >= 5 && name.substr(1, 4) == "RFrp";
+    }
+    memId = idOf("mem");
+    loopBegin = idOf("B_LBEG");
+    loopEnd = idOf("B_LEND");
+    loopLast = idOf("B_RFB");
+    shortRepeats = idOf("B_SREPS");
+}
+
+enum class LooseMatch { NONE, PREFIX, HIGH_HALF };
+
+// Register-like operand texts are matched on all but their last two
+// characters: "V5.0" and "V5.L" name "V5", "V5.H" its upper half, "I12.1" "I12".
+static LooseMatch looseMatchOf(const std::string& text) {
+    if (text.find(".0") != std::string::npos || text.find(".L") != std::string::npos) {
+        return LooseMatch::PREFIX;
+    }
+    if (text.find(".H") != std::string::npos) {
+        return LooseMatch::HIGH_HALF;
+    }
+    if (text.find('I') != std::string::npos && text.find('.') != std::string::npos) {
+        return LooseMatch::PREFIX;
+    }
+    return LooseMatch::NONE;
+}
+
+int32_t ResourceTable::idOf(const std::string& name) {
+    auto cached = idCache.find(name);
+    if (cached != idCache.end()) {
+        return cached->second;
+    }
+    int32_t id = lookUp(name);
+    idCache.emplace(name, id);
+    return id;
+}
+
+int32_t ResourceTable::lookUp(const std::string& name) const {
+    LooseMatch mode = looseMatchOf(name);
+    int32_t id = -1;
+    if (mode == LooseMatch::NONE) {
+        auto exact = exactIds.find(std::string_view(name));
+        if (exact != exactIds.end()) {
+            id = exact->second;
+        }
+    } else {
+        id = looseMatch(name, mode == LooseMatch::HIGH_HALF);
+    }
+    return id >= 0 ? id : numberId(name);
+}
+
+// The first name, from id 0 up, that equals the text or begins with all but
+// its last two characters; a lower loose match wins over a higher exact one.
+int32_t ResourceTable::looseMatch(const std::string& name, bool highHalf) const {
+    std::string_view prefix(name.data(), name.size() - 2);
+    for (size_t id = 0; id < nameTable->size(); ++id) {
+        std::string_view candidate = (*nameTable)[id].name;
+        int32_t found = static_cast<int32_t>(id);
+        if (candidate == name) {
+            return found;
+        }
+        if (candidate.starts_with(prefix)) {
+            return highHalf && laneGroup.contains(found) ? found + 2 : found;
+        }
+    }
+    return -1;
+}
+
+int32_t ResourceTable::numberId(const std::string& text) const {
+    uint32_t value = 0;
+    uint32_t magnitude = 0;
+    if (parseNumber(text, value)) {
+        bool negative = static_cast<int32_t>(value) < 0;
+        magnitude = negative ? 0u - value : value;
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(nameCount()) + magnitude);
+}
+
+static bool endsWith(const char* text, std::string_view suffix) {
+    return std::string_view(text).ends_with(suffix);
+}
+
+// In generation A the X16 lane copies name a 16-bit element e of a vector
+// register; the analyzer models 32-bit lanes, so the element maps to lane e/2.
+int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex) {
+    if (instruction == nullptr || generationB || text.empty()) {
+        return idOf(text);
+    }
+    const char* mnemonic = instruction->rowMnemonic();
+    bool halvesElement = (operandIndex == 0 && (endsWith(mnemonic, "CPIV.X16") || endsWith(mnemonic, "VRC.X16"))) ||
+                         (operandIndex == 1 && (endsWith(mnemonic, "CPVI.X16") || endsWith(mnemonic, "VCR.X16")));
+    if (!halvesElement) {
+        return idOf(text);
+    }
+    std::string lane = text;
+    int32_t code = static_cast<unsigned char>(lane.back());
+    lane.back() = static_cast<char>(48 + (code - 48) / 2);
+    return idOf(lane);
+}
+
+char ResourceTable::classLetter(int32_t id, bool hasDot) const {
+    if (intGroup.contains(id)) {
+        return generationB && hasDot ? 'r' : 'i';
+    }
+    if (laneGroup.contains(id)) {
+        return generationB && hasDot ? 'c' : 'v';
+    }
+    if (!generationB) {
+        return 'm';
+    }
+    switch (id) {
+    case GEN_B_S_ACC0: return 's';
+    case GEN_B_S_ACC1: return 't';
+    case GEN_B_V_ACC00: return 'w';
+    case GEN_B_V_ACC10: return 'z';
+    default: return 'm';
+    }
+}
+
+std::string ResourceTable::nameOf(int32_t id, bool addLane) const {
+    if (id < 0) {
+        return std::string();
+    }
+    if (id >= nameCount()) {
+        return std::to_string(static_cast<uint32_t>(id) - static_cast<uint32_t>(nameCount()));
+    }
+    std::string name = (*nameTable)[static_cast<size_t>(id)].name;
+    if (addLane && laneGroup.contains(id) && name.size() <= BARE_REGISTER_NAME_LENGTH) {
+        name += ".0";
+    }
+    return name;
+}
+
+const ResourceRange* ResourceTable::rangeOf(int32_t id) const {
+    for (const ResourceRange* group : {&intGroup, &laneGroup, &cmuGroup, &sauGroup}) {
+        if (group->contains(id)) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+uint32_t ResourceTable::accessKind(int32_t id) const {
+    if (static_cast<uint32_t>(id) >= 0x20000u) {
+        return RESOURCE_KIND_REGISTER;
+    }
+    if (id >= nameCount()) {
+        return RESOURCE_KIND_MEMORY;
+    }
+    return (*nameTable)[static_cast<size_t>(id)].kind;
+}
+
+bool ResourceTable::isLoopResource(int32_t id) const {
+    return (loopBegin <= id && id <= loopLast) || id == shortRepeats;
+}
+
+bool ResourceTable::isReadPort(int32_t id) const {
+    return id >= 0 && static_cast<size_t>(id) < readPorts.size() && readPorts[static_cast<size_t>(id)];
+}
+
+const NamedResourceRange* ResourceTable::findNamedRange(const std::string& name) const {
+    for (const NamedResourceRange* entry = rangeTable->begin; entry != rangeTable->end; ++entry) {
+        if (entry->name == name) {
+            return entry;
+        }
+    }
+    uint32_t value = 0;
+    if (parseNumber(name, value)) {
+        int32_t position = static_cast<int32_t>(value);
+        if (position >= 0 && static_cast<size_t>(position) < rangeTable->size()) {
+            return rangeTable->begin + position;
+        }
+    }
+    return rangeTable->end;
+}

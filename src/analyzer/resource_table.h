@@ -1,0 +1,112 @@
+#pragma once
+// The resource-id model of the run's chip. Ids 0 .. N-1 are positions in the
+// generation's name table; N + |n| stands for the number n (N alone for 0 and
+// for any text that is neither a name nor a number); negative ids are
+// operand-relative placeholders that resolution left unresolved.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "analyzer/resource_names.h"
+#include "common/chip.h"
+
+class CInstruction;
+
+// An inclusive id range; the four register groups wrap around their end.
+class ResourceRange {
+public:
+    ResourceRange(int32_t firstId, int32_t lastId) : firstId(firstId), lastId(lastId) {}
+
+    int32_t first() const { return firstId; }
+    int32_t last() const { return lastId; }
+    bool contains(int32_t id) const { return firstId <= id && id <= lastId; }
+
+private:
+    int32_t firstId;
+    int32_t lastId;
+};
+
+// The bounds of the register groups for the chip of the run (AsmOptions::chip).
+int32_t intRegistersFirst();
+int32_t intRegistersLast();
+int32_t vectorLanesFirst();
+int32_t vectorLanesLast();
+int32_t sauConditionsFirst();
+int32_t sauConditionsLast();
+int32_t cmuConditionsFirst();
+int32_t cmuConditionsLast();
+
+// The chips whose analyzer model is generation B; every other chip is
+// modelled as generation A.
+bool analyzesAsGenerationB(const ChipDescriptor& chip);
+
+class ResourceTable {
+public:
+    explicit ResourceTable(const ChipDescriptor& chip);
+
+    // The id of a name, of a number, or N for any other text; memoised.
+    int32_t idOf(const std::string& name);
+    // The id of an instruction's operand; in generation A the 16-bit element
+    // operands of the X16 lane copies name the 32-bit lane that holds them.
+    int32_t idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex);
+
+    // The operand-signature letter of an id.
+    char classLetter(int32_t id, bool hasDot) const;
+    // The printable name: "" for a negative id, the decimal number for a
+    // number id; with addLane a bare vector register name gets ".0".
+    std::string nameOf(int32_t id, bool addLane) const;
+    // The wrap-around group of an id, or null.
+    const ResourceRange* rangeOf(int32_t id) const;
+    // 1 when a clash on the id reads "written", else 0 or 2.
+    uint32_t accessKind(int32_t id) const;
+    // B_LBEG .. B_RFB and B_SREPS.
+    bool isLoopResource(int32_t id) const;
+    // The entry named so, or at that position; namedRanges().end when none.
+    const NamedResourceRange* findNamedRange(const std::string& name) const;
+
+    const ResourceNameTable& names() const { return *nameTable; }
+    const NamedResourceRangeTable& namedRanges() const { return *rangeTable; }
+    // N, the number of names.
+    int32_t nameCount() const { return static_cast<int32_t>(nameTable->size()); }
+    bool isGenerationB() const { return generationB; }
+    const ChipDescriptor& chip() const { return chipOfRun; }
+
+    const ResourceRange& intRegisters() const { return intGroup; }
+    const ResourceRange& vectorLanes() const { return laneGroup; }
+    const ResourceRange& cmuConditions() const { return cmuGroup; }
+    const ResourceRange& sauConditions() const { return sauGroup; }
+    // The condition codes that count as such in a conflict report.
+    bool isConditionCode(int32_t id) const { return sauGroup.first() <= id && id <= cmuGroup.last(); }
+    // An id inside the integer registers or the vector lanes.
+    bool isRegisterOperandId(int32_t id) const { return intGroup.first() <= id && id <= laneGroup.last(); }
+    bool isUnit(int32_t id) const { return 0 <= id && id <= 7; }
+    bool isReadPort(int32_t id) const;
+    int32_t memoryId() const { return memId; }
+    int32_t loopBeginId() const { return loopBegin; }
+    int32_t loopEndId() const { return loopEnd; }
+
+private:
+    int32_t lookUp(const std::string& name) const;
+    int32_t looseMatch(const std::string& name, bool highHalf) const;
+    int32_t numberId(const std::string& text) const;
+
+    const NamedResourceRangeTable* rangeTable;
+    const ResourceNameTable* nameTable;
+    ResourceRange laneGroup;
+    ResourceRange intGroup;
+    ResourceRange cmuGroup;
+    ResourceRange sauGroup;
+    ChipDescriptor chipOfRun;
+    bool generationB;
+    std::unordered_map<std::string, int32_t> idCache;
+    std::unordered_map<std::string_view, int32_t> exactIds;
+    std::vector<bool> readPorts;
+    int32_t memId;
+    int32_t loopBegin;
+    int32_t loopEnd;
+    int32_t loopLast;
+    int32_t shortRepeats;
+};

@@ -1,0 +1,192 @@
+#include "analyzer/timeline.h"
+
+#include <algorithm>
+
+#include "analyzer/analyzer_objects.h"
+#include "analyzer/resource_table.h"
+
+UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resources) {
+    UsageIds ids;
+    if (usage.first < 0) {
+        return ids;
+    }
+    if (usage.last >= usage.first) {
+        ids.highFirst = usage.first;
+        ids.highLast = usage.last;
+        return ids;
+    }
+    const ResourceRange* group = resources.rangeOf(usage.first);
+    if (group == nullptr) {
+        return ids;
+    }
+    ids.lowFirst = group->first();
+    ids.lowLast = usage.last;
+    ids.highFirst = usage.first;
+    ids.highLast = group->last();
+    return ids;
+}
+
+int32_t reachOf(const std::vector<ResourceUsage>& usages) {
+    int32_t reach = 0;
+    for (const ResourceUsage& usage : usages) {
+        reach = std::max(reach, usage.toCycle);
+    }
+    return reach;
+}
+
+static bool halvesOfOneWrite(int32_t a, int32_t b) {
+    return (a == WRITE_LOW && b == WRITE_HIGH) || (a == WRITE_HIGH && b == WRITE_LOW);
+}
+
+Timeline::Timeline(const ResourceTable& resourceTable) : resources(resourceTable) {}
+
+const TimelineSlot* Timeline::slotAt(int32_t cycle) const {
+    if (cycle < firstCycle || cycle >= endCycle()) {
+        return nullptr;
+    }
+    return &slots[static_cast<size_t>(cycle - firstCycle)];
+}
+
+TimelineSlot* Timeline::mutableSlotAt(int32_t cycle) {
+    return const_cast<TimelineSlot*>(static_cast<const Timeline*>(this)->slotAt(cycle));
+}
+
+void Timeline::extend(int32_t n) {
+    for (int32_t added = 0; added < n; ++added) {
+        std::vector<Reservation> reservations;
+        if (!spareLists.empty()) {
+            reservations = std::move(spareLists.back());
+            spareLists.pop_back();
+            reservations.clear();
+        }
+        slots.push_back({std::move(reservations), endCycle()});
+    }
+}
+
+void Timeline::forgetBefore(int32_t cycle) {
+    while (!slots.empty() && firstCycle < cycle) {
+        spareLists.push_back(std::move(slots.front().reservations));
+        slots.pop_front();
+        ++firstCycle;
+    }
+    if (slots.empty() && firstCycle < cycle) {
+        firstCycle = cycle;
+    }
+}
+
+int32_t Timeline::place(const CInstruction& instruction, int32_t cycle, ClashList& clashes) {
+    return place(instruction.usages(), cycle, clashes);
+}
+
+static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
+
+int32_t Timeline::place(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes) {
+    int32_t result = findClashes(usages, cycle, clashes);
+    if (result != PLACED) {
+        return result;
+    }
+    int32_t horizon = cycle + reachOf(usages);
+    extend(horizon - endCycle() + 1);
+    // Usage j goes with usage k + 1 + j (k the position of the unit usage):
+    // an operand is followed by its port, which the read-port excuse reads.
+    size_t count = usages.size();
+    size_t unitPosition = std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin();
+    for (size_t j = 0; j <= unitPosition; ++j) {
+        if (j < count) {
+            reserve(usages[j], cycle, horizon);
+        }
+        if (unitPosition + 1 + j < count) {
+            reserve(usages[unitPosition + 1 + j], cycle, horizon);
+        }
+    }
+    for (size_t position = 2 * unitPosition + 2; position < count; ++position) {
+        reserve(usages[position], cycle, horizon);
+    }
+    return PLACED;
+}
+
+void Timeline::reserve(const ResourceUsage& usage, int32_t cycle, int32_t horizon) {
+    UsageIds ids = usageIds(usage, resources);
+    if (ids.empty()) {
+        return;
+    }
+    int32_t from = std::max(cycle, cycle + usage.fromCycle);
+    int32_t to = std::min(horizon, cycle + usage.toCycle);
+    for (int32_t at = from; at <= to; ++at) {
+        TimelineSlot* slot = mutableSlotAt(at);
+        if (slot == nullptr) {
+            continue;
+        }
+        for (int32_t id = ids.lowFirst; id <= ids.lowLast; ++id) {
+            slot->reservations.push_back({id, usage.kind});
+        }
+        for (int32_t id = ids.highFirst; id <= ids.highLast; ++id) {
+            slot->reservations.push_back({id, usage.kind});
+        }
+    }
+}
+
+int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes) const {
+    if (slotAt(cycle) == nullptr) {
+        return PLACED;
+    }
+    int32_t horizon = cycle + reachOf(usages);
+    int32_t memId = resources.memoryId();
+    bool clashed = false;
+    for (size_t position = 0; position < usages.size(); ++position) {
+        const ResourceUsage& usage = usages[position];
+        UsageIds ids = usageIds(usage, resources);
+        if (usage.kind == READ || ids.empty()) {
+            continue;
+        }
+        int32_t from = std::max(cycle, cycle + usage.fromCycle);
+        int32_t to = std::min(horizon, cycle + usage.toCycle);
+        for (int32_t at = from; at <= to; ++at) {
+            const TimelineSlot* slot = slotAt(at);
+            if (slot == nullptr) {
+                break;
+            }
+            for (size_t index = 0; index < slot->reservations.size(); ++index) {
+                const Reservation& held = slot->reservations[index];
+                if (held.kind == READ || !ids.contains(held.id) || halvesOfOneWrite(held.kind, usage.kind) ||
+                    held.id == memId || isSharedReadPort(*slot, index, usages, position)) {
+                    continue;
+                }
+                clashes.add(held.id, slot->cycle);
+                clashed = true;
+                if (clashes.full()) {
+                    return CLASHED;
+                }
+            }
+        }
+    }
+    return clashed ? CLASHED : PLACED;
+}
+
+bool Timeline::isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex,
+                                const std::vector<ResourceUsage>& usages, size_t usageIndex) const {
+    const Reservation& held = slot.reservations[reservationIndex];
+    if (held.kind != OCCUPY || !resources.isReadPort(held.id)) {
+        return false;
+    }
+    int64_t currentFirst = -1;
+    int64_t currentLast = -1;
+    for (size_t position = usageIndex; position-- > 0;) {
+        if (isUnitUsage(usages[position])) {
+            const ResourceUsage& paired = usages[usageIndex - position - 1];
+            currentFirst = paired.first;
+            currentLast = paired.last;
+            break;
+        }
+    }
+    if (reservationIndex == 0) {
+        return false;
+    }
+    size_t runStart = reservationIndex - 1;
+    while (runStart > 0 && resources.rangeOf(slot.reservations[runStart - 1].id) != nullptr) {
+        --runStart;
+    }
+    int64_t low = slot.reservations[runStart].id;
+    int64_t high = slot.reservations[reservationIndex - 1].id;
+    return (currentFirst <= low && high <= currentLast) || (low <= currentFirst && currentLast <= high);
+}

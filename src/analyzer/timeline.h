@@ -1,0 +1,107 @@
+#pragma once
+// The record, cycle by cycle, of the resources that the instructions placed
+// so far hold. Placing an instruction first tests its usages against the
+// reservations already there; an instruction without clashes reserves every
+// id of every usage in every cycle of the usage's window, one with clashes
+// reserves nothing and hands the clashes back.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "analyzer/instr_resource_record.h"
+
+class CInstruction;
+class ResourceTable;
+
+struct Reservation {
+    int32_t id;
+    int32_t kind;
+};
+
+struct TimelineSlot {
+    std::vector<Reservation> reservations;
+    int32_t cycle;
+};
+
+// The clashes of one placement, kept up to a fixed number: an instruction
+// with wide register ranges can clash far more often than a report can use.
+struct ClashList {
+    static constexpr int32_t CAPACITY = 80;
+
+    std::array<int32_t, CAPACITY> ids{};
+    std::array<int32_t, CAPACITY> cycles{};
+    int32_t count = 0;
+
+    bool full() const { return count >= CAPACITY; }
+    void add(int32_t id, int32_t cycle) {
+        if (!full()) {
+            ids[static_cast<size_t>(count)] = id;
+            cycles[static_cast<size_t>(count)] = cycle;
+            ++count;
+        }
+    }
+};
+
+// Results of Timeline::place and Timeline::findClashes.
+inline constexpr int32_t PLACED = 0;
+inline constexpr int32_t CLASHED = 4;
+
+// The ids a resolved usage holds: first to last, or, when last lies below
+// first inside a register group, first to the group's end and then the
+// group's start to last. A usage that resolution left operand-relative (a
+// negative first id) holds none.
+struct UsageIds {
+    int32_t lowFirst = 0;  // the wrapped part at the group's start, if any
+    int32_t lowLast = -1;
+    int32_t highFirst = 0;
+    int32_t highLast = -1;
+
+    bool contains(int32_t id) const {
+        return (lowFirst <= id && id <= lowLast) || (highFirst <= id && id <= highLast);
+    }
+    bool empty() const { return lowLast < lowFirst && highLast < highFirst; }
+};
+
+UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resources);
+
+// The largest toCycle of the usages, 0 when none is positive.
+int32_t reachOf(const std::vector<ResourceUsage>& usages);
+
+class Timeline {
+public:
+    explicit Timeline(const ResourceTable& resources);
+
+    // PLACED: recorded without clash. CLASHED: clashes appended, nothing recorded.
+    int32_t place(const CInstruction& instruction, int32_t cycle, ClashList& clashes);
+    int32_t place(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes);
+    int32_t findClashes(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes) const;
+    // A read-port clash is excused when the register range paired with the
+    // current usage and the one reserved just before the earlier port
+    // reservation contain one another: both read the same registers.
+    bool isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, const std::vector<ResourceUsage>& usages,
+                          size_t usageIndex) const;
+    // Appends n empty slots with the next cycles.
+    void extend(int32_t n);
+    // Drops the slots before the cycle: placements come in cycle order, and
+    // nothing placed at or after it can reach back, so the timeline stays as
+    // long as the largest latency.
+    void forgetBefore(int32_t cycle);
+
+    // The slot of a cycle, or null when there is none.
+    const TimelineSlot* slotAt(int32_t cycle) const;
+    // The cycle that the next new slot takes.
+    int32_t endCycle() const { return firstCycle + static_cast<int32_t>(slots.size()); }
+
+private:
+    TimelineSlot* mutableSlotAt(int32_t cycle);
+    void reserve(const ResourceUsage& usage, int32_t cycle, int32_t horizon);
+
+    const ResourceTable& resources;
+    std::deque<TimelineSlot> slots;
+    int32_t firstCycle = 0;
+    // Reservation lists of forgotten slots, reused by new ones.
+    std::vector<std::vector<Reservation>> spareLists;
+};

@@ -1,0 +1,180 @@
+#include "assembler/asm_pipe.h"
+
+#include <string_view>
+
+#include "assembler/bundle_state.h"
+#include "common/chip.h"
+#include "common/numbers.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "isa/encoding_entry.h"
+
+namespace {
+
+// Category bits whose instructions narrow the pipe's port mask.
+constexpr InstrFlags PORT_MASK_FLAGS =
+    INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB | INSTR_LANE_ENABLE_MASK;
+
+// "LSU0.SWZ" / "LSU1.SWZ": the swizzle mnemonics name their consumer unit
+// by the letter after this prefix.
+constexpr size_t SWIZZLE_PREFIX_LENGTH = 8;
+
+// BRU.RPIM 0 repeats the pipe this many times.
+constexpr uint32_t REPEAT_COUNT_FOR_ZERO = 14;
+
+bool isSwizzleMnemonic(const std::string& mnemonic) {
+    std::string_view text(mnemonic);
+    return text.size() > SWIZZLE_PREFIX_LENGTH && text.starts_with("LSU") && (text[3] == '0' || text[3] == '1') &&
+           text.substr(4, 4) == ".SWZ";
+}
+
+void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line) {
+    Logger& logger = Logger::instance();
+    switch (unit) {
+        case UNIT_BRU: logger.log(Log::MSG_ASM_ERR_BRU_UNIT_USED_MORE(file, line)); break;
+        case UNIT_CMU: logger.log(Log::MSG_ASM_ERR_CMU_UNIT_USED_MORE(file, line)); break;
+        case UNIT_IAU: logger.log(Log::MSG_ASM_ERR_IAU_UNIT_USED_MORE(file, line)); break;
+        case UNIT_LSU0: logger.log(Log::MSG_ASM_ERR_LSU0_UNIT_USED_MORE(file, line)); break;
+        case UNIT_LSU1: logger.log(Log::MSG_ASM_ERR_LSU1_UNIT_USED_MORE(file, line)); break;
+        case UNIT_PEU: logger.log(Log::MSG_ASM_ERR_PEU_UNIT_USED_MORE(file, line)); break;
+        case UNIT_SAU: logger.log(Log::MSG_ASM_ERR_SAU_UNIT_USED_MORE(file, line)); break;
+        case UNIT_VAU: logger.log(Log::MSG_ASM_ERR_VAU_UNIT_USED_MORE(file, line)); break;
+        default: break;
+    }
+}
+
+bool readsVectorRegisterFile(const EncodingEntry* variant) {
+    if (variant == nullptr) return false;
+    for (const EncodingField& field : variant->fields) {
+        std::string_view kind(field.kind);
+        if (kind == "VR" || kind == "VRR") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+AsmPipe::AsmPipe()
+    : conflictPairs{{INSTR_CONFLICT_GROUP_A, INSTR_CONFLICT_GROUP_B}, {INSTR_VAU_ARITHMETIC, INSTR_SAU_ARITHMETIC}} {}
+
+void AsmPipe::add(const AsmInstruction& instruction) {
+    if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
+        repeatCount = repeatCountOf(instruction);
+    } else if (instruction.categoryFlags & PORT_MASK_FLAGS) {
+        portMaskAnd &= instruction.portMask;
+    }
+    flagsOr |= instruction.categoryFlags;
+    instructions.push_back(instruction);
+}
+
+bool AsmPipe::check() {
+    if (instructions.size() > 1) {
+        const AsmInstruction& first = instructions.front();
+        if (flagsOr & INSTR_NOP) {
+            Logger::instance().log(Log::MSG_ASM_ERR_NOP_IN_PIPE(first.file, first.line));
+            return true;
+        }
+        if (repeatCount != 1 && (flagsOr & INSTR_PREDICATE_COMPUTE)) {
+            Logger::instance().log(Log::MSG_ASM_WARN_CANNOT_DETERMINE_PORT_CLASH(first.line));
+        }
+        if (checkConflictPairs()) return true;
+    }
+    return checkSwizzleConsumer();
+}
+
+// An instruction that carries both masks of a pair is not in conflict with
+// itself: the pair needs two different instructions of the pipe.
+bool AsmPipe::checkConflictPairs() {
+    bool reported = false;
+    for (const ConflictPair& pair : conflictPairs) {
+        const AsmInstruction* withA = nullptr;
+        const AsmInstruction* withB = nullptr;
+        for (const AsmInstruction& candidateB : instructions) {
+            if (!(candidateB.categoryFlags & pair.flagsB)) continue;
+            for (const AsmInstruction& candidateA : instructions) {
+                if (&candidateA != &candidateB && (candidateA.categoryFlags & pair.flagsA)) {
+                    withA = &candidateA;
+                    break;
+                }
+            }
+            if (withA != nullptr) {
+                withB = &candidateB;
+                break;
+            }
+        }
+        if (withB == nullptr) continue;
+        std::string reason = "\n This instruction cannot be combined with a " + withA->mnemonic +
+                             " instruction at line " + std::to_string(withA->line);
+        Logger::instance().log(
+            Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(withB->file, withB->line, withB->mnemonic, reason));
+        reported = true;
+    }
+    return reported;
+}
+
+bool AsmPipe::checkSwizzleConsumer() {
+    const AsmInstruction* swizzle = nullptr;
+    for (const AsmInstruction& instruction : instructions) {
+        if (isSwizzleMnemonic(instruction.mnemonic)) {
+            swizzle = &instruction;
+            break;
+        }
+    }
+    if (swizzle == nullptr) return false;
+    swizzleMnemonic = swizzle->mnemonic;
+    size_t letterAt = SWIZZLE_PREFIX_LENGTH;
+    if (swizzleMnemonic[letterAt] == 'M' && swizzleMnemonic.size() > letterAt + 1) ++letterAt;
+    swizzleUnit = unitIndexOfLetter(swizzleMnemonic[letterAt]);
+    for (const AsmInstruction& instruction : instructions) {
+        if (instruction.unit == swizzleUnit) return false;
+    }
+    if (swizzleUnit < NO_UNIT) {
+        const AsmInstruction& first = instructions.front();
+        Logger::instance().log(
+            Log::MSG_ASM_WARN_INVALID_SWIZZLE_COMBO(first.file, first.line, swizzleMnemonic, UnitNames[swizzleUnit]));
+    }
+    swizzleUnit = NO_UNIT;
+    swizzleMnemonic.clear();
+    return true;
+}
+
+void checkSwizzleVrfInput(AsmPipe& pipe) {
+    if (pipe.swizzleUnit >= NO_UNIT || pipe.instructions.empty()) return;
+    for (const AsmInstruction& instruction : pipe.instructions) {
+        if (instruction.unit == pipe.swizzleUnit && readsVectorRegisterFile(instruction.matched)) return;
+    }
+    const AsmInstruction& first = pipe.instructions.front();
+    Logger::instance().log(Log::MSG_ASM_WARN_INVALID_SWIZZLE_COMBO(first.file, first.line, pipe.swizzleMnemonic,
+                                                                   UnitNames[pipe.swizzleUnit]));
+    pipe.swizzleUnit = NO_UNIT;
+    pipe.swizzleMnemonic.clear();
+}
+
+bool storeUnitWord(const AsmInstruction& instruction) {
+    BundleState& bundle = bundleState();
+    bundle.line = instruction.line;
+    if (instruction.unit >= NO_UNIT) return false;
+    uint64_t& slot = bundle.unitWords[instruction.unit];
+    if (slot != 0) {
+        logUnitUsedTwice(instruction.unit, instruction.file, instruction.line);
+        return true;
+    }
+    slot = instruction.encodedWord;
+    ++bundle.slotCount;
+    return false;
+}
+
+uint32_t repeatCountOf(const AsmInstruction& instruction) {
+    uint32_t value = 0;
+    if (instruction.operandText.empty() || !parseNumber(instruction.operandText, value)) return 1;
+    return value == 0 ? REPEAT_COUNT_FOR_ZERO : value;
+}
+
+uint64_t unitIndexOfLetter(char letter) {
+    switch (letter) {
+        case 'V': return UNIT_VAU;
+        case 'S': return UNIT_SAU;
+        case 'C': return UNIT_CMU;
+        default: return NO_UNIT;
+    }
+}

@@ -1,0 +1,460 @@
+#include "assembler/assembler.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "analyzer/code_analyzer.h"
+#include "assembler/asm_instruction.h"
+#include "assembler/asm_platform.h"
+#include "assembler/bundle_state.h"
+#include "assembler/line_processor.h"
+#include "assembler/output_files.h"
+#include "common/tokenizer.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "driver/asm_options.h"
+#include "objfile/assembly_pass_facts.h"
+#include "objfile/elf_records.h"
+#include "objfile/object_file.h"
+#include "objfile/symbols.h"
+#include "preprocessor/source_file.h"
+
+namespace {
+
+constexpr std::string_view DOUBLE_PIPE = "||";
+constexpr std::string_view CONTINUATION_PREFIX = "|| ";
+constexpr std::string_view FUNCTION_END_PREFIX = ".Lfunc_end";
+
+constexpr uint8_t SYMBOL_TYPE_FUNCTION = 2;
+constexpr uint8_t BINDING_GLOBAL_BITS = 0x10;
+constexpr uint8_t GLOBAL_FUNCTION_INFO = 0x12;
+constexpr uint8_t GLOBAL_NO_TYPE_INFO = 0x10;
+
+// Labels a compiler makes for line information (".Ltmp" and digits) are no
+// branch targets, so they leave the latency bookkeeping alone.
+bool isLineInfoLabel(const std::string& name) {
+    constexpr std::string_view prefix = ".Ltmp";
+    if (name.size() <= prefix.size() || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+std::string trimmed(const std::string& text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+    return text.substr(first, last - first);
+}
+
+size_t skipBlanks(const std::string& text, size_t position) {
+    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position]))) ++position;
+    return position;
+}
+
+SectionRecord* currentSection() { return objectFile().currentSectionRecord(); }
+
+uint32_t currentSectionIndex() {
+    const SectionRecord* section = currentSection();
+    return section ? section->index : static_cast<uint32_t>(objectFile().currentSection);
+}
+
+uint32_t sectionSymbolAt(uint32_t sectionIndex) {
+    const std::vector<SectionRecord>& sections = objectFile().sections;
+    return sectionIndex < sections.size() ? sections[sectionIndex].symbolIndex : UNDEFINED_SECTION_SYMBOL;
+}
+
+// The process-wide label table answers the object model's question about the
+// delay-slot bytes of a label (the RPL/RPS label fields).
+class LabelPassFacts : public AssemblyPassFacts {
+public:
+    std::optional<uint32_t> labelDelaySlotBytes(const std::string& labelName) const override {
+        LabelTable& labels = labelTable();
+        auto found = labels.find(labelName);
+        if (found == labels.end()) return std::nullopt;
+        return found->delaySlotBytes;
+    }
+};
+
+const LabelPassFacts labelPassFacts;
+
+}  // namespace
+
+bool startsWithDoublePipe(const std::string& text) { return text.starts_with(DOUBLE_PIPE); }
+
+Assembler::Assembler(AsmPlatform* asmPlatform, SymbolList* symbolList)
+    : platform(asmPlatform), symbols(symbolList) {
+    // Each input file starts from an empty bundle: nothing held, pending or
+    // counted by the previous file may leak into this one.
+    bundleState().clear();
+    branchSizeFixup().clearAll();
+    labelTable().clear();
+    asmOptions().alignRequest = false;
+    delaySlotCounter = delaySlotIdle;
+    setAssemblyPassFacts(&labelPassFacts);
+}
+
+Assembler::~Assembler() = default;
+
+int32_t Assembler::delaySlots() const { return platform ? platform->delaySlots : DEFAULT_DELAY_SLOTS; }
+
+// --- statements -------------------------------------------------------------
+
+int32_t Assembler::processStatement(const AsmLine& line, SourceFile& source, bool listingSwitch) {
+    listing = listingSwitch ? 1 : 0;
+    const std::string& text = line.text.str();
+    if (isLabelDefinition(text)) {
+        defineLabel(line);
+        return STATEMENT_OK;
+    }
+    int32_t status = checkCodeLine(line);
+    if (status != STATEMENT_OK) return status;
+    if (startsWithDoublePipe(text)) {
+        if (lastLineKind != LAST_LINE_INSTRUCTION) {
+            const std::string after = lastLineKind == LAST_LINE_LABEL ? "label" : "preproc directive";
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_CONTINUED_PIPE(line.fileName.str(), line.line, after));
+            return STATEMENT_ERROR;
+        }
+    } else {
+        flushPipe();
+        lastLineKind = LAST_LINE_INSTRUCTION;
+    }
+    status = splitInstructions(line);
+    continuation = 0;
+    if (status == STATEMENT_OK) lookAheadLabelAlignment(source);
+    return status;
+}
+
+int32_t Assembler::checkCodeLine(const AsmLine& line) {
+    if (currentSectionType == SECTION_TYPE_PROGBITS) {
+        if (line.text.str().ends_with(DOUBLE_PIPE)) {
+            emitCurrentBundle(line.fileName.str(), line.line);
+            Logger::instance().log(Log::MSG_ASM_ERR_LINE_ENDED_INCORRECT(line.fileName.str(), line.line));
+            return STATEMENT_ERROR;
+        }
+        return STATEMENT_OK;
+    }
+    Logger::instance().log(Log::MSG_ASM_ERR_CODE_LINE_OUTSIDE_CODE_SECTION(line.fileName.str(), line.line));
+    return STATEMENT_ERROR;
+}
+
+// The instructions of a line enter the pipe from the last one written to the
+// first; every one but the last written carries the continuation mark. The
+// pieces are found left to right and added in reverse, without recursion, so
+// that a line with very many "||" cannot exhaust the stack.
+int32_t Assembler::splitInstructions(const AsmLine& line) {
+    const std::string& text = line.text.str();
+    if (text.empty()) return STATEMENT_OK;
+    if (text.ends_with(DOUBLE_PIPE)) {
+        emitCurrentBundle(line.fileName.str(), line.line);
+        Logger::instance().log(Log::MSG_ASM_ERR_LINE_ENDED_INCORRECT(line.fileName.str(), line.line));
+        return STATEMENT_ERROR;
+    }
+    struct Piece {
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Piece> pieces;
+    auto addPiece = [&](const Piece& piece) {
+        return addInstructionText(text.substr(piece.begin, piece.end - piece.begin), line.fileName.str(), line.line);
+    };
+
+    if (startsWithDoublePipe(text)) {
+        // A continuation line: every piece is marked, and a piece that fails
+        // stops the pieces written before it.
+        continuation = 1;
+        size_t begin = DOUBLE_PIPE.size();
+        for (size_t found = text.find(DOUBLE_PIPE, begin); found != std::string::npos;
+             found = text.find(DOUBLE_PIPE, begin)) {
+            pieces.push_back({begin, found});
+            begin = found + DOUBLE_PIPE.size();
+        }
+        pieces.push_back({begin, text.size()});
+        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+            int32_t status = addPiece(*piece);
+            if (status != STATEMENT_OK) return status;
+        }
+        return STATEMENT_OK;
+    }
+
+    bool doublePipe = false;
+    size_t begin = 0;
+    for (;;) {
+        size_t found = text.find(DOUBLE_PIPE, begin);
+        if (found == std::string::npos) {
+            pieces.push_back({begin, text.size()});
+            break;
+        }
+        size_t next = skipBlanks(text, found + DOUBLE_PIPE.size());
+        if (text.compare(next, DOUBLE_PIPE.size(), DOUBLE_PIPE) == 0) {
+            doublePipe = true;
+            break;
+        }
+        pieces.push_back({begin, found});
+        begin = next;
+    }
+    if (doublePipe) {
+        Logger::instance().log(Log::MSG_ASM_ERR_DOUBLE_PIPE(line.fileName.str(), line.line));
+        if (pieces.empty()) return STATEMENT_ERROR;
+    }
+    int32_t status = STATEMENT_OK;
+    bool lastWritten = !doublePipe;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        if (!lastWritten) continuation = 1;
+        lastWritten = false;
+        // Blanks after the last "||" leave an empty last instruction: nothing to add.
+        if (!doublePipe && piece == pieces.rbegin() && piece->begin == piece->end) continue;
+        status = addPiece(*piece);
+    }
+    return status;
+}
+
+int32_t Assembler::addInstruction(const AsmLine& piece) {
+    return addInstructionText(piece.text.str(), piece.fileName.str(), piece.line);
+}
+
+// The pieces of a line are not interned: a line of many instructions would
+// otherwise pay for pooling and releasing every piece.
+int32_t Assembler::addInstructionText(const std::string& text, const std::string& file, uint32_t line) {
+    const std::string_view prefix = continuation ? CONTINUATION_PREFIX : std::string_view();
+    if (asmOptions().debug) {
+        std::ofstream& listingStream = outputFiles().listing;
+        if (listingStream.is_open()) listingStream << "          " << prefix << text << '\n';
+    }
+    if (listing) {
+        Logger::instance().log(
+            Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(codeOffset), std::string(prefix), text));
+    }
+    AsmInstruction instruction(text, file, line, platform);
+    if (!instruction.mnemonicKnown) {
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic));
+        return STATEMENT_ERROR;
+    }
+    pipe.add(instruction);
+    return STATEMENT_OK;
+}
+
+// --- pipe flush ---------------------------------------------------------------
+
+void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
+                                  const std::string& pipeFile) {
+    if (firstRepetition) {
+        objectFile().commitStagedRelocations();
+        const std::vector<uint32_t>& tags = instruction.getRelocationTags();
+        relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
+    }
+    if (asmOptions().analyzerDisabled) return;
+    CodeAnalyzer& analyzer = CodeAnalyzer::instance();
+    analyzer.addInstruction(instruction, delaySlotCounter != delaySlotIdle ? 1 : 0, pipe.flagsOr, pipe.portMaskAnd);
+    if (pipe.size() > 1 && !lastOfPipe) analyzer.addSeparator(pipeFile, instruction.line);
+}
+
+void Assembler::flushPipe() {
+    if (pipe.empty()) return;
+    const std::string pipeFile = pipe.instructions.front().file;
+    const uint32_t pipeLine = pipe.instructions.front().line;
+    pipe.check();
+    if (pipe.instructions.front().categoryFlags & INSTR_NOP) {
+        emitNopPipe(pipe.instructions.front());
+    } else {
+        trackLatency();
+        const size_t count = pipe.instructions.size();
+        std::vector<bool> skipped(count, false);
+        for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
+            const bool first = repetition == 0;
+            bool anyAssembled = false;
+            for (size_t i = 0; i < count; ++i) {
+                AsmInstruction& instruction = pipe.instructions[i];
+                if (first && instruction.encodedWord == 0) {
+                    skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(instruction);
+                    // What a left-out instruction staged must not reach the
+                    // next instruction's relocations.
+                    if (skipped[i]) objectFile().stagedRelocations.clear();
+                }
+                if (skipped[i]) continue;
+                anyAssembled = true;
+                commitInstruction(instruction, first, i + 1 == count, pipeFile);
+            }
+            if (!(pipe.flagsOr & INSTR_NOP)) advanceDelaySlotCounter(1);
+            if (pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH)) delaySlotCounter = 0;
+            // A pipe whose every instruction was left out has nothing to
+            // repeat; an absurd repeat count must not stall the pass.
+            if (!anyAssembled) break;
+        }
+        checkSwizzleVrfInput(pipe);
+    }
+    emitCurrentBundle(pipeFile, pipeLine);
+    pipe = AsmPipe();
+}
+
+// --- labels -------------------------------------------------------------------
+
+void Assembler::defineLabel(const AsmLine& line) {
+    flushPipe();
+    lastLineKind = LAST_LINE_LABEL;
+    const std::string& text = line.text.str();
+    const std::string name = trimmed(text.substr(0, text.empty() ? 0 : text.size() - 1));
+    const std::string& file = line.fileName.str();
+
+    bundleSinceLabel = 0;
+    afterLabelCounter = 0;
+    afterLabelIndex = 0;
+    afterLabelSizes.fill(0);
+    labelCodeOffset = locationCounter;
+
+    if (checkLabelName("Label name", name, file, line.line) != STATEMENT_OK) return;
+    labelTable().insert(LabelRecord{name, codeOffset, file, line.line, delaySlots(), 0});
+    if (currentSectionType == 0) {
+        Logger::instance().log(Log::MSG_ASM_ERR_LABEL_OUTSIDE_SECTION(file, line.line));
+        return;
+    }
+    ObjectFile& object = objectFile();
+    const bool dataSection = currentSectionType == SECTION_TYPE_DATA;
+    const int32_t type = dataSection ? DEFINE_LABEL_DATA : DEFINE_LABEL_CODE;
+    if (defineElfSymbol(type, name, static_cast<uint32_t>(object.currentSection), file, line.line) &&
+        (dataSection || currentSectionType == SECTION_TYPE_NOBITS)) {
+        ++object.sectionLabelCount;
+    }
+
+    for (auto pending = pendingAliases.begin(); pending != pendingAliases.end(); ++pending) {
+        if (pending->target != name) continue;
+        const int32_t elfIndex = findElfSymbol(name);
+        if (elfIndex >= 0) {
+            bindAlias(*pending, true, static_cast<uint32_t>(elfIndex));
+        } else {
+            const uint32_t asmIndex = findAsmSymbol(name);
+            if (asmIndex == ASM_SYMBOL_NOT_FOUND) break;
+            bindAlias(*pending, false, asmIndex);
+        }
+        pendingAliases.erase(pending);
+        break;
+    }
+
+    // The section offset of the next byte: labels and symbols of a section
+    // that was entered again count from the section's start, not from the
+    // bytes collected since.
+    const uint32_t sectionOffset = locationCounter;
+    const uint32_t sectionIndex = currentSectionIndex();
+    if (name.starts_with(FUNCTION_END_PREFIX)) {
+        functionEndPending = 1;
+        for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
+            if ((symbol->st_info & 15) != SYMBOL_TYPE_FUNCTION || symbol->st_size != 0) continue;
+            if (symbol->st_shndx == sectionIndex && symbol->st_value <= sectionOffset) {
+                symbol->st_size = sectionOffset - symbol->st_value;
+            }
+            break;
+        }
+    }
+    if (assemblyPassFacts().isAtFunctionBegin(codeOffset)) {
+        for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
+            if ((symbol->st_info & 0xF0) == BINDING_GLOBAL_BITS && symbol->st_shndx == sectionIndex &&
+                symbol->st_value == sectionOffset) {
+                symbol->st_info = GLOBAL_FUNCTION_INFO;
+                break;
+            }
+        }
+    }
+    if (!isLineInfoLabel(name)) {
+        const int32_t latest = CodeAnalyzer::instance().resourceTable().maxLatency();
+        remainingLatency = latest > 0 ? static_cast<uint32_t>(latest) : 0;
+    }
+}
+
+int32_t Assembler::checkLabelName(const std::string& what, const std::string& name, const std::string& file,
+                                  uint32_t line) {
+    if (isBuiltinSymbolName(name)) {
+        Logger::instance().log(Log::MSG_ASM_ERR_ALREADY_DEFINED_SYMBOL(file, line, what));
+        return NAME_ALREADY_DEFINED;
+    }
+    if (labelTable().find(name) != labelTable().end()) {
+        Logger::instance().log(Log::MSG_ASM_ERR_ALREADY_DEFINED_LABEL(file, line, what));
+        return NAME_ALREADY_DEFINED;
+    }
+    if (platform && platform->hasMnemonic(name)) {
+        Logger::instance().log(Log::MSG_ASM_ERR_CANNOT_BE_KEYWORD(file, line, what));
+        return NAME_IS_KEYWORD;
+    }
+    return STATEMENT_OK;
+}
+
+// --- aliases --------------------------------------------------------------------
+
+// A target that is only declared so far (a forward reference) waits for its
+// definition like an unknown one: binding now would give the alias the
+// undefined state for good.
+void Assembler::addAlias(const std::string& target, const std::string& alias, const AsmLine& statement) {
+    AliasRecord record{target, alias, statement};
+    const int32_t elfIndex = findElfSymbol(target);
+    if (elfIndex >= 0 && isSymbolDefined(objectFile().elfSymbols[static_cast<size_t>(elfIndex)])) {
+        bindAlias(record, true, static_cast<uint32_t>(elfIndex));
+        return;
+    }
+    const uint32_t asmIndex = findAsmSymbol(target);
+    if (elfIndex < 0 && asmIndex != ASM_SYMBOL_NOT_FOUND &&
+        (objectFile().asmSymbols.at(asmIndex).flags & ASM_SYMBOL_DEFINED)) {
+        bindAlias(record, false, asmIndex);
+        return;
+    }
+    pendingAliases.push_back(std::move(record));
+}
+
+void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t symbolIndex) {
+    ObjectFile& object = objectFile();
+    const std::string& file = record.statement.fileName.str();
+    const uint32_t line = record.statement.line;
+    Elf32_Sym aliasSymbol;
+    if (toElfSymbol) {
+        const Elf32_Sym target = object.elfSymbols.at(symbolIndex);
+        if (isLocalLabelName(record.alias)) {
+            defineAsmSymbol(target.st_info & 15, record.alias, true, file, line, sectionSymbolAt(target.st_shndx),
+                            target.st_shndx, target.st_value, target.st_value);
+            return;
+        }
+        aliasSymbol = target;
+    } else {
+        const AsmSymbol target = object.asmSymbols.at(symbolIndex);
+        if (isLocalLabelName(record.alias)) {
+            defineAsmSymbol(target.type, record.alias, true, file, line, target.sectionSymbol, target.section,
+                            target.offset, target.value);
+            return;
+        }
+        aliasSymbol.st_value = target.value;
+        aliasSymbol.st_size = 0;
+        aliasSymbol.st_info = GLOBAL_NO_TYPE_INFO;
+        aliasSymbol.st_other = 0;
+        // The alias lies where its target lies, whichever section is current.
+        aliasSymbol.st_shndx = static_cast<uint16_t>(target.section);
+    }
+    const int32_t existing = findElfSymbol(record.alias);
+    if (existing >= 0) {
+        Elf32_Sym& known = object.elfSymbols[static_cast<size_t>(existing)];
+        if (isSymbolDefined(known)) {
+            Logger::instance().log(Log::MSG_ASM_ERR_DUPLICATE_SYMBOL_DEFINITION(file, line, record.alias));
+            return;
+        }
+        // A name referenced before the alias made it: the references resolve to it.
+        aliasSymbol.st_name = known.st_name;
+        known = aliasSymbol;
+        return;
+    }
+    aliasSymbol.st_name = stringTableSize();
+    object.strtab.add(record.alias);
+    object.elfSymbols.push_back(aliasSymbol);
+}
+
+void Assembler::finishPass() {
+    flushPipe();
+    reportUnusedAliases();
+}
+
+void Assembler::reportUnusedAliases() {
+    for (const AliasRecord& record : pendingAliases) {
+        Logger::instance().log(Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
+                                                              record.statement.text.str()));
+    }
+}
+
+Zenthra2Assembler::Zenthra2Assembler(AsmPlatform* asmPlatform, SymbolList* symbolList)
+    : Assembler(asmPlatform, symbolList) {}
+
+Zenthra2Assembler::~Zenthra2Assembler() = default;

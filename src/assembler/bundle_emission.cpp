@@ -1,0 +1,412 @@
+// Emission of the bundle held in the bundle state into the code buffer, and
+// the cycle bookkeeping that depends on emitted bundles: the delay-slot
+// counter, the delay-slot byte count of SWP/JMP/BRA, NOP cycles, the
+// remaining latency and the stall warnings after a label.
+
+#include <algorithm>
+#include <cctype>
+
+#include "analyzer/code_analyzer.h"
+#include "assembler/asm_instruction.h"
+#include "assembler/asm_platform.h"
+#include "assembler/assembler.h"
+#include "assembler/bundle_extra_messages.h"
+#include "assembler/bundle_state.h"
+#include "assembler/output_files.h"
+#include "common/chip.h"
+#include "common/numbers.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "driver/asm_options.h"
+#include "objfile/elf_records.h"
+#include "objfile/object_file.h"
+#include "objfile/symbols.h"
+
+namespace {
+
+constexpr uint32_t SIXTEEN_CYCLE_NOP = 0xF0;
+constexpr int32_t CYCLES_PER_COMPRESSED_NOP = 16;
+constexpr uint32_t BYTE_COUNT_FIELD_MAX = 0xFF;
+constexpr int32_t STALL_BITS = 128;
+
+uint8_t hexDigitValue(char digit) {
+    if (digit >= '0' && digit <= '9') return static_cast<uint8_t>(digit - '0');
+    return static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(digit)) - 'A' + 10);
+}
+
+const char* branchName(uint32_t kind) {
+    switch (kind) {
+        case BRANCH_JMP: return "BRU.JMP";
+        case BRANCH_SWP: return "BRU.SWP";
+        default: return "BRU.BRA";
+    }
+}
+
+std::string upperTrimmed(const std::string& text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+    std::string result = text.substr(first, last - first);
+    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+}  // namespace
+
+BundleState& bundleState() {
+    static BundleState state;
+    return state;
+}
+
+BranchSizeFixup& branchSizeFixup() {
+    static BranchSizeFixup fixup;
+    return fixup;
+}
+
+void BranchSizeFixup::reset() {
+    const uint8_t switched = sectionSwitched;
+    *this = BranchSizeFixup{};
+    sectionSwitched = switched;
+}
+
+// --- emission -------------------------------------------------------------------
+
+int32_t Assembler::emitCurrentBundle(const std::string& file, uint32_t line) {
+    BundleState& bundle = bundleState();
+    if (bundle.slotCount == 0) return 0;
+    totalBits = 0;
+    header = 0;
+    bundleSinceLocRow = 1;
+    bundleSinceLabel = 1;
+    if (asmOptions().alignRequest) {
+        promoteHeaderForAlignment(file, line);
+    } else {
+        selectHeader(file, line);
+    }
+    emitBundle(file, line);
+    bundle.clear();
+    return 0;
+}
+
+void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
+    BundleState& bundle = bundleState();
+    bundleHex.clear();
+    headerBits = 0;
+    bundleCycles = 0;
+    relocationCursor = 0;
+    slotAllHeaderBits = 24;
+    bundleWidths.fill(0);
+    extraBytes = 0;
+    buildBundleBits();
+    if (bundle.slotCount != 0 && bundle.compressedNop == 0) bundleCycles = 1;
+    uint32_t payloadBits = 0;
+    for (uint32_t width : bundleWidths) payloadBits += width;
+    const uint32_t bytes = (headerBits + 7 + payloadBits) / 8 + extraBytes;
+    labelTable().countBundle(bytes, static_cast<uint32_t>(delaySlots()), bundleCycles);
+    runBranchSizeFixup(bytes, file);
+
+    std::ofstream& listingStream = outputFiles().listing;
+    if (listingStream.is_open()) {
+        listingStream << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(codeOffset), bundleHex).fullText();
+    }
+    if (!asmOptions().analyzerDisabled) {
+        const uint32_t digits = static_cast<uint32_t>(bundleHex.size());
+        checkAfterLabel(4 * (digits + (digits & 1)), file, line);
+    }
+    appendBundleBytes();
+}
+
+void Assembler::appendBundleBytes() {
+    size_t remaining = bundleHex.size();
+    const size_t before = code.size();
+    code.reserve(before + (remaining + 1) / 2);
+    while (remaining >= 2) {
+        code.push_back(static_cast<uint8_t>(hexDigitValue(bundleHex[remaining - 2]) << 4 |
+                                            hexDigitValue(bundleHex[remaining - 1])));
+        remaining -= 2;
+    }
+    if (remaining == 1) code.push_back(hexDigitValue(bundleHex[0]));
+    const uint32_t appended = static_cast<uint32_t>(code.size() - before);
+    codeOffset += appended;
+    locationCounter += appended;
+    bundleHex.clear();
+}
+
+// --- delay-slot byte count ------------------------------------------------------
+
+void Zenthra2Assembler::runBranchSizeFixup(uint32_t bundleBytes, const std::string& file) {
+    BranchSizeFixup& fixup = branchSizeFixup();
+    if (!byteCountPlaced) {
+        fixup.reset();
+        return;
+    }
+    uint32_t cycles = bundleCycles;
+    if (fixup.sectionSwitched) {
+        // A section was entered: the count no longer belongs to these bytes.
+        byteCountPlaced = false;
+        fixup.sectionSwitched = 0;
+        cycles = 0;
+    }
+    if (fixup.branchKind == BRANCH_NONE) return;
+    const int32_t slots = delaySlots();
+    if (fixup.countdown == slots) {
+        // The branch's own bundle: remember where the count goes and keep the
+        // record out of the object file.
+        RelocationList& relocations = objectFile().relocations;
+        const uint64_t position = fixup.relocationIndex;
+        if (position >= relocations.size() || (relocations.at(position).kind != RELOC_BRA_DELAY_BYTES &&
+                                               relocations.at(position).kind != RELOC_JUMP_DELAY_BYTES)) {
+            fixup.reset();
+            byteCountPlaced = false;
+            return;
+        }
+        fixup.savedRecord = relocations.at(position);
+        relocations.erase(position);
+        fixup.countdown = slots - 1;
+        byteCountPlaced = true;
+        fixup.byteOffset += fixup.savedRecord.bitPos >> 3;
+        fixup.relocationIndex = 0;
+        fixup.branchFile = file;
+        fixup.branchLine = fixup.savedRecord.line;
+        return;
+    }
+    if (fixup.countdown < 0) return;
+    fixup.countdown -= static_cast<int32_t>(cycles);
+    fixup.bytes += bundleBytes;
+    if (fixup.countdown >= 0) return;
+
+    if (fixup.bytes > BYTE_COUNT_FIELD_MAX) {
+        Logger::instance().log(Log::MSG_ASM_ERR_DELAY_SLOT_BYTES_OVERFLOW(
+            fixup.branchFile, fixup.branchLine, std::string(branchName(fixup.branchKind)), fixup.bytes));
+    } else {
+        const uint32_t shift = fixup.savedRecord.bitPos % 8;
+        const size_t offset = fixup.byteOffset;
+        if (offset < code.size()) code[offset] |= static_cast<uint8_t>(fixup.bytes << shift);
+        if (shift != 0 && offset + 1 < code.size()) code[offset + 1] |= static_cast<uint8_t>(fixup.bytes >> (8 - shift));
+    }
+    fixup.reset();
+    bundleCycles = 0;
+    byteCountPlaced = false;
+}
+
+bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, const std::string& labelOperand,
+                                          const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) {
+    BranchSizeFixup& fixup = branchSizeFixup();
+    const uint32_t codeSize = static_cast<uint32_t>(code.size());
+    const uint32_t section = static_cast<uint32_t>(objectFile().currentSection);
+    uint32_t kind = BRANCH_NONE;
+    if (mnemonic.find("SWP") != std::string::npos) {
+        kind = BRANCH_SWP;
+    } else if (mnemonic.find("JMP") != std::string::npos) {
+        kind = BRANCH_JMP;
+    } else if (mnemonic.find("RPS") != std::string::npos) {
+        kind = BRANCH_RPS;
+    } else if (mnemonic.find("RPL") != std::string::npos) {
+        kind = BRANCH_RPL;
+    } else if (mnemonic.find("BRA") != std::string::npos) {
+        kind = BRANCH_BRA;
+    }
+    if (kind == BRANCH_NONE || fixup.branchKind != BRANCH_NONE) return false;
+    fixup.branchKind = kind;
+    fixup.bytes = 0;
+    fixup.relocationIndex = 0;
+    fixup.byteOffset = codeSize;
+    if (kind == BRANCH_RPS || kind == BRANCH_RPL) {
+        fixup.countdown = -1;
+        stageRelocation(labelOperand, codeSize, 12, 8, 0, section, SECTION_TYPE_PROGBITS, RELOC_LABEL_FIELD, line);
+        if (!labelOperand.empty()) ++matchedOperands;
+    } else {
+        fixup.countdown = delaySlots();
+        const uint32_t relocationKind = kind == BRANCH_BRA ? RELOC_BRA_DELAY_BYTES : RELOC_JUMP_DELAY_BYTES;
+        stageRelocation("bsize", codeSize, 14, 8, 0, section, SECTION_TYPE_PROGBITS, relocationKind, line);
+    }
+    tags.push_back(UNIT_BRU);
+    return true;
+}
+
+void Zenthra2Assembler::disarmBranchFixup() { branchSizeFixup().reset(); }
+
+// --- delay slots and NOP cycles ---------------------------------------------------
+
+void Assembler::advanceDelaySlotCounter(int32_t cycles) {
+    if (delaySlotCounter == delaySlotIdle || cycles < 0) return;
+    const int64_t next = static_cast<int64_t>(delaySlotCounter) + cycles;
+    delaySlotCounter = next < delaySlots() ? static_cast<int32_t>(next) : delaySlotIdle;
+}
+
+void Assembler::feedNopCycle(AsmInstruction& nop) {
+    if (remainingLatency > 0) --remainingLatency;
+    if (!asmOptions().analyzerDisabled) CodeAnalyzer::instance().addInstruction(nop, 0, 0, ALL_PORTS);
+}
+
+void Assembler::emitOneNopBundle(AsmInstruction& nop) {
+    BundleState& bundle = bundleState();
+    bundle.clear();
+    bundle.unitWords[UNIT_BRU] = platform->nopWord;
+    bundle.slotCount = 1;
+    bundle.line = nop.line;
+    emitCurrentBundle(nop.file, nop.line);
+}
+
+void Assembler::emitCompressedNop(uint32_t cycles, const std::string& file, uint32_t line) {
+    BundleState& bundle = bundleState();
+    bundle.clear();
+    bundle.slotCount = 1;
+    bundle.compressedNop = (cycles - 1) << 4;
+    bundle.line = line;
+    emitCurrentBundle(file, line);
+}
+
+void Assembler::emitNopPipe(AsmInstruction& nop) {
+    const std::string operand = upperTrimmed(nop.getOperandText());
+    if (operand == "SYNC") {
+        if (remainingLatency != 0) emitNopCycles(nop, static_cast<int32_t>(std::min<uint32_t>(remainingLatency, INT32_MAX)));
+        return;
+    }
+    uint32_t cycles = 0;
+    if (!parseNumber(nop.getOperandText(), cycles)) cycles = 0;
+    emitNopCycles(nop, static_cast<int32_t>(cycles));
+}
+
+void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
+    const AsmOptions& options = asmOptions();
+    const int32_t slots = delaySlots();
+    if (afterLabelCounter != afterLabelIdle && cycles > 0) afterLabelCounter += cycles;
+
+    if (cycles < 1 || (options.noCompressedNops && delaySlotCounter != delaySlotIdle)) {
+        const int32_t bundles = cycles < 0 ? 0 : std::max(cycles, 1);
+        for (int32_t i = 0; i < bundles; ++i) {
+            emitCurrentBundle(nop.file, nop.line);
+            emitOneNopBundle(nop);
+            feedNopCycle(nop);
+        }
+        advanceDelaySlotCounter(bundles);
+        return;
+    }
+
+    int32_t sixteens = cycles / CYCLES_PER_COMPRESSED_NOP;
+    int32_t rest = cycles % CYCLES_PER_COMPRESSED_NOP;
+    if (options.noFinalSlotCompression && delaySlotCounter != delaySlotIdle && sixteens != 0) {
+        emitCurrentBundle(nop.file, nop.line);
+        const int32_t notEmitted = emitDelaySlotNops(nop, CYCLES_PER_COMPRESSED_NOP);
+        for (int32_t i = notEmitted; i < CYCLES_PER_COMPRESSED_NOP; ++i) feedNopCycle(nop);
+        // Whatever the delay slots did not take is still owed, in sixteens
+        // and in the rest alike.
+        cycles = cycles - CYCLES_PER_COMPRESSED_NOP + notEmitted;
+        sixteens = cycles / CYCLES_PER_COMPRESSED_NOP;
+        rest = cycles % CYCLES_PER_COMPRESSED_NOP;
+    }
+    for (int32_t i = 0; i < sixteens; ++i) {
+        emitCurrentBundle(nop.file, nop.line);
+        emitCompressedNop(CYCLES_PER_COMPRESSED_NOP, nop.file, nop.line);
+        for (int32_t cycle = 0; cycle < CYCLES_PER_COMPRESSED_NOP; ++cycle) feedNopCycle(nop);
+        advanceDelaySlotCounter(CYCLES_PER_COMPRESSED_NOP);
+    }
+    if (rest == 0) return;
+    emitCurrentBundle(nop.file, nop.line);
+    for (int32_t cycle = 0; cycle < rest; ++cycle) feedNopCycle(nop);
+    if (!options.noFinalSlotCompression || delaySlotCounter == delaySlotIdle || rest < slots - delaySlotCounter) {
+        emitCompressedNop(static_cast<uint32_t>(rest), nop.file, nop.line);
+    } else {
+        rest = emitDelaySlotNops(nop, rest);
+        if (rest > 0) {
+            // Held for the next emission, right after the delay slots.
+            BundleState& bundle = bundleState();
+            bundle.clear();
+            bundle.slotCount = 1;
+            bundle.compressedNop = static_cast<uint32_t>(rest - 1) << 4;
+            bundle.line = nop.line;
+        }
+    }
+    advanceDelaySlotCounter(rest);
+}
+
+// The last delay slot is always a plain NOP bundle; the cycles beyond the
+// delay slots go back to the caller.
+int32_t Assembler::emitDelaySlotNops(AsmInstruction& nop, int32_t cycles) {
+    const int32_t slots = delaySlots();
+    for (;;) {
+        const int32_t counter = delaySlotCounter;
+        if (counter == delaySlotIdle || counter >= slots || counter + cycles < slots) return cycles;
+        if (counter != slots - 1) {
+            const int32_t compressed = std::min(slots - counter - 1, CYCLES_PER_COMPRESSED_NOP);
+            emitCompressedNop(static_cast<uint32_t>(compressed), nop.file, nop.line);
+            delaySlotCounter += compressed;
+            cycles -= compressed;
+            if (cycles < 1) return 0;
+        } else {
+            cycles -= 1;
+            delaySlotCounter += 1;
+            emitOneNopBundle(nop);
+            if (cycles < 1) return 0;
+        }
+    }
+}
+
+// --- latency and stalls -------------------------------------------------------------
+
+void Assembler::trackLatency() {
+    if (remainingLatency > 0) --remainingLatency;
+    const int32_t slots = delaySlots();
+    uint32_t latest = 0;
+    for (const AsmInstruction& instruction : pipe.instructions) {
+        uint32_t latency = 0;
+        if (instruction.categoryFlags & (INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH)) {
+            latency = slots > 0 ? static_cast<uint32_t>(slots) : 0;
+        } else {
+            latency = analyzerLatency(instruction).value_or(0);
+        }
+        latest = std::max(latest, latency);
+    }
+    const bool jumpType = pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH);
+    if (jumpType) {
+        const uint32_t outstanding = std::max(latest, remainingLatency);
+        if (slots >= 0 && outstanding > static_cast<uint32_t>(slots)) {
+            const AsmInstruction& first = pipe.instructions.front();
+            Logger::instance().log(Log::MSG_ASM_WARN_SIDE_EFFECTS_AFTER_DELAYSLOTS(first.file, first.line, outstanding));
+        }
+    }
+    if (pipe.flagsOr & INSTR_PREDICATE_COMPUTE) {
+        remainingLatency = std::max(remainingLatency, latest);
+    } else if (jumpType) {
+        remainingLatency = latest;
+    } else {
+        const uint32_t repeats = pipe.repeatCount > 0 ? pipe.repeatCount - 1 : 0;
+        const uint32_t left = remainingLatency > repeats ? remainingLatency - repeats : 0;
+        remainingLatency = std::max(left, latest);
+    }
+}
+
+void Assembler::checkAfterLabel(uint32_t bundleBits, const std::string& file, uint32_t line) {
+    if (afterLabelCounter == afterLabelIdle) return;
+    const int32_t slots = std::clamp(delaySlots(), 1, static_cast<int32_t>(MAX_DELAY_SLOTS));
+    const uint32_t reportLine = bundleState().line != 0 ? bundleState().line : line;
+    ++afterLabelCounter;
+    afterLabelSizes[std::min<uint32_t>(afterLabelIndex, MAX_DELAY_SLOTS - 1)] = bundleBits;
+    uint32_t sum = 0;
+    for (int32_t i = 0; i < slots; ++i) sum += afterLabelSizes[static_cast<size_t>(i)];
+    const int32_t average = static_cast<int32_t>(sum / static_cast<uint32_t>(slots));
+    Logger& logger = Logger::instance();
+
+    if (afterLabelCounter == 1) {
+        labelCodeOffset = locationCounter;
+        const int32_t bits = static_cast<int32_t>(bundleBits);
+        const int32_t withOffset = bits + static_cast<int32_t>(labelCodeOffset % 16) * 8;
+        if (bits <= STALL_BITS && withOffset > STALL_BITS) {
+            logger.log(Log::MSG_ASM_WARN_UNALIGNED_LABEL(file, reportLine, withOffset));
+        }
+        if (bits > STALL_BITS) logger.log(Log::MSG_ASM_WARN_BIG_INSTRUCTION_AFTER_LABEL(file, reportLine, bits));
+        ++afterLabelIndex;
+    } else if (afterLabelCounter < slots) {
+        ++afterLabelIndex;
+    }
+    if (afterLabelCounter >= slots) {
+        const int32_t value = average + static_cast<int32_t>(labelCodeOffset % 16) * 8 / slots;
+        if (value > STALL_BITS) logger.log(Log::MSG_ASM_WARN_UNALIGNED_LABEL(file, reportLine, value));
+        afterLabelIndex = 0;
+        afterLabelSizes.fill(0);
+        afterLabelCounter = afterLabelIdle;
+    }
+    if (average > STALL_BITS) logger.log(Log::MSG_ASM_WARN_DELAYSLOT_CYCLE_INSTR_AVG(file, reportLine, average));
+}

@@ -1,0 +1,401 @@
+// Header selection and bit layout of a bundle: which header form carries the
+// units of a pipe, how a bundle is widened to end on an alignment boundary
+// before an aligned label, and where the unit payloads and the relocation
+// fields lie in the laid-out bits.
+
+#include <algorithm>
+#include <bit>
+
+#include "assembler/asm_platform.h"
+#include "assembler/assembler.h"
+#include "assembler/bundle_state.h"
+#include "common/chip.h"
+#include "common/numbers.h"
+#include "driver/asm_options.h"
+#include "objfile/object_file.h"
+
+namespace {
+
+struct PairForm {
+    uint32_t unitA;  // class field in header bits 6-7, payload on top
+    uint32_t unitB;  // class field in header bits 4-5, payload right above the header
+};
+
+// Pair forms 1 to 13 (index 0 unused: form 0 is the compressed NOP).
+static const PairForm pairForms[14] = {
+    {UNIT_NONE, UNIT_NONE},
+    {UNIT_CMU, UNIT_VAU},
+    {UNIT_LSU0, UNIT_VAU},
+    {UNIT_PEU, UNIT_VAU},
+    {UNIT_LSU0, UNIT_CMU},
+    {UNIT_PEU, UNIT_BRU},
+    {UNIT_IAU, UNIT_CMU},
+    {UNIT_BRU, UNIT_CMU},
+    {UNIT_PEU, UNIT_CMU},
+    {UNIT_LSU1, UNIT_LSU0},
+    {UNIT_IAU, UNIT_LSU0},
+    {UNIT_PEU, UNIT_LSU0},
+    {UNIT_IAU, UNIT_SAU},
+    {UNIT_PEU, UNIT_IAU},
+};
+
+// Four-unit sub-forms 0 to 14: the units of the class fields in header bits
+// 14-15, 12-13, 10-11 and 8-9, i.e. from the top payload down.
+static const uint32_t fourUnitForms[15][4] = {
+    {UNIT_LSU1, UNIT_LSU0, UNIT_CMU, UNIT_VAU},
+    {UNIT_PEU, UNIT_LSU0, UNIT_CMU, UNIT_VAU},
+    {UNIT_IAU, UNIT_LSU0, UNIT_CMU, UNIT_VAU},
+    {UNIT_SAU, UNIT_LSU0, UNIT_CMU, UNIT_VAU},
+    {UNIT_IAU, UNIT_SAU, UNIT_CMU, UNIT_VAU},
+    {UNIT_IAU, UNIT_LSU1, UNIT_LSU0, UNIT_VAU},
+    {UNIT_IAU, UNIT_LSU1, UNIT_LSU0, UNIT_CMU},
+    {UNIT_PEU, UNIT_LSU1, UNIT_LSU0, UNIT_CMU},
+    {UNIT_SAU, UNIT_LSU1, UNIT_LSU0, UNIT_CMU},
+    {UNIT_IAU, UNIT_SAU, UNIT_LSU0, UNIT_CMU},
+    {UNIT_PEU, UNIT_BRU, UNIT_IAU, UNIT_CMU},
+    {UNIT_IAU, UNIT_SAU, UNIT_LSU1, UNIT_LSU0},
+    {UNIT_BRU, UNIT_IAU, UNIT_LSU1, UNIT_LSU0},
+    {UNIT_PEU, UNIT_IAU, UNIT_LSU1, UNIT_LSU0},
+    {UNIT_PEU, UNIT_IAU, UNIT_SAU, UNIT_LSU0},
+};
+
+// SLOT_ALL: the units from the top payload down; the class field of the
+// first lies in header bits 22-23, of the last in bits 8-9.
+static const uint32_t slotAllOrder[8] = {UNIT_PEU, UNIT_BRU, UNIT_IAU, UNIT_SAU,
+                                         UNIT_LSU1, UNIT_LSU0, UNIT_CMU, UNIT_VAU};
+
+constexpr uint32_t PAIR_HEADER_BITS = 8;
+constexpr uint32_t FOUR_UNIT_HEADER_BITS = 16;
+constexpr uint32_t SLOT_ALL_HEADER_BITS = 24;
+constexpr uint32_t SUB_FORM_FOR_LONE_SAU = 4;
+// Four-unit sub-form 10 with every class field 0: a two-byte NOP.
+constexpr uint64_t WIDE_NOP_HEADER = 0xAE;
+constexpr uint32_t MAX_PADDING_BYTES = 15;
+// Generation A cannot take a padded bundle longer than this, nor pad one
+// that starts in the last two bytes of a 16-byte line.
+constexpr uint32_t LIMITED_PADDED_BUNDLE_BYTES = 31;
+constexpr uint32_t LABEL_ALIGNMENT = 16;
+
+uint32_t unitBit(uint32_t unit) { return 1u << unit; }
+
+uint32_t sizeClassOf(uint32_t unit, uint64_t word) {
+    const uint32_t shift = (unit == UNIT_SAU || unit == UNIT_VAU) ? 4 : 6;
+    return static_cast<uint32_t>(word >> shift) & 3;
+}
+
+uint32_t occupiedUnits(const BundleState& bundle) {
+    uint32_t mask = 0;
+    for (uint32_t unit = 0; unit < unitCount; ++unit)
+        if (bundle.unitWords[unit] != 0) mask |= unitBit(unit);
+    return mask;
+}
+
+uint32_t fourUnitMask(uint32_t subForm) {
+    uint32_t mask = 0;
+    for (uint32_t unit : fourUnitForms[subForm]) mask |= unitBit(unit);
+    return mask;
+}
+
+uint32_t pairFormOf(uint32_t occupied) {
+    for (uint32_t form = 1; form < std::size(pairForms); ++form)
+        if ((unitBit(pairForms[form].unitA) | unitBit(pairForms[form].unitB)) == occupied) return form;
+    return 0;
+}
+
+// The lowest sub-form holding every occupied unit (exactly them when asked),
+// or -1.
+int32_t fourUnitFormOf(uint32_t occupied, bool exact) {
+    if (occupied == unitBit(UNIT_SAU) && !exact) return SUB_FORM_FOR_LONE_SAU;
+    for (uint32_t subForm = 0; subForm < std::size(fourUnitForms); ++subForm) {
+        const uint32_t mask = fourUnitMask(subForm);
+        if (exact ? mask == occupied : (mask & occupied) == occupied) return static_cast<int32_t>(subForm);
+    }
+    return -1;
+}
+
+// Zero bytes that make a bundle of that many bytes end on the alignment
+// boundary; 0 when the 4-bit count cannot hold them or there is no boundary.
+uint32_t paddingToBoundary(uint32_t bundleBytes, uint32_t codeSize) {
+    const uint32_t alignment = asmOptions().alignment;
+    if (alignment == 0) return 0;
+    const uint32_t padding = (alignment - (bundleBytes + codeSize) % alignment) % alignment;
+    return padding <= MAX_PADDING_BYTES ? padding : 0;
+}
+
+bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
+    const uint32_t alignment = asmOptions().alignment;
+    return ((bundleBits + 7) / 8 + codeSize) % alignment == 0;
+}
+
+}  // namespace
+
+uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
+    BundleState& bundle = bundleState();
+    const AsmOptions& options = asmOptions();
+    const uint32_t codeSize = static_cast<uint32_t>(code.size());
+    header = 0;
+    uint32_t payloadBits = 0;
+    for (uint32_t unit = 0; unit < unitCount; ++unit) {
+        const uint64_t word = bundle.unitWords[unit];
+        if (word != 0) payloadBits += static_cast<uint32_t>(platform->unitWidth(unit, sizeClassOf(unit, word)));
+    }
+
+    if (bundle.compressedNop != 0) {
+        if (!options.alignRequest || bundle.slotCount <= 2) {
+            totalBits = payloadBits + (options.alignRequest ? PAIR_HEADER_BITS : 0);
+        } else if (bundle.slotCount <= 4) {
+            header = WIDE_NOP_HEADER;
+            totalBits = payloadBits + FOUR_UNIT_HEADER_BITS;
+        } else {
+            const uint32_t padding = paddingToBoundary((payloadBits + SLOT_ALL_HEADER_BITS + 7) / 8, codeSize);
+            header = FORM_SLOT_ALL | padding << 4;
+            totalBits = payloadBits + SLOT_ALL_HEADER_BITS + 8 * padding;
+        }
+        return static_cast<uint32_t>(header);
+    }
+
+    const uint32_t occupied = occupiedUnits(bundle);
+    const uint32_t slots = bundle.slotCount;
+    auto classOf = [&](uint32_t unit) { return unit < unitCount ? sizeClassOf(unit, bundle.unitWords[unit]) : 0; };
+
+    if (slots <= 1 && std::popcount(occupied) <= 1) {
+        // A lone unit's form byte names the pair form that carries its class
+        // field where the word holds it; no unit at all is a one-cycle NOP.
+        header = occupied == 0 ? FORM_COMPRESSED_NOP : bundle.unitWords[std::countr_zero(occupied)] & 0xFF;
+        totalBits = payloadBits + PAIR_HEADER_BITS;
+        return static_cast<uint32_t>(header);
+    }
+    if (slots == 2) {
+        if (const uint32_t form = pairFormOf(occupied); form != 0) {
+            header = form | classOf(pairForms[form].unitA) << 6 | classOf(pairForms[form].unitB) << 4;
+            totalBits = payloadBits + PAIR_HEADER_BITS;
+            return static_cast<uint32_t>(header);
+        }
+    }
+    int32_t subForm = -1;
+    if ((slots == 2 || slots == 3) && occupied != 0) subForm = fourUnitFormOf(occupied, false);
+    if (slots == 4 && std::popcount(occupied) == 4) subForm = fourUnitFormOf(occupied, true);
+    if (subForm >= 0) {
+        const uint32_t* units = fourUnitForms[subForm];
+        header = FORM_FOUR_UNITS | static_cast<uint64_t>(subForm) << 4 | classOf(units[0]) << 14 |
+                 classOf(units[1]) << 12 | classOf(units[2]) << 10 | classOf(units[3]) << 8;
+        totalBits = payloadBits + FOUR_UNIT_HEADER_BITS;
+        return static_cast<uint32_t>(header);
+    }
+
+    header = FORM_SLOT_ALL;
+    for (uint32_t field = 0; field < std::size(slotAllOrder); ++field)
+        header |= static_cast<uint64_t>(classOf(slotAllOrder[field])) << (22 - 2 * field);
+    totalBits = payloadBits + SLOT_ALL_HEADER_BITS;
+    if (options.alignRequest && !options.noSlotAllPromo) addSlotAllPadding();
+    return static_cast<uint32_t>(header);
+}
+
+void Assembler::addSlotAllPadding() {
+    const uint32_t codeSize = static_cast<uint32_t>(code.size());
+    const uint32_t bytes = (totalBits + 7) / 8;
+    if (asmOptions().alignment == 0) return;
+    const uint32_t alignment = asmOptions().alignment;
+    const uint32_t padding = (alignment - (bytes + codeSize) % alignment) % alignment;
+    if (platform->limitsLabelPadding &&
+        (bytes + padding > LIMITED_PADDED_BUNDLE_BYTES || codeSize % 16 == 14 || codeSize % 16 == 15)) {
+        return;
+    }
+    // The count has four bits: a wider request keeps the bundle unpadded
+    // rather than spill into the class fields.
+    if (padding > MAX_PADDING_BYTES) return;
+    sectionAlignment = std::max(sectionAlignment, LABEL_ALIGNMENT);
+    header |= padding << 4;
+    totalBits += 8 * padding;
+}
+
+uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t line) {
+    AsmOptions& options = asmOptions();
+    BundleState& bundle = bundleState();
+    if (options.alignment == 0) {
+        options.alignRequest = false;
+        return selectHeader(file, line);
+    }
+    if (bundle.compressedNop != 0 && bundle.slotCount == 1) {
+        totalBits = PAIR_HEADER_BITS;
+        const uint32_t cycles = (bundle.compressedNop >> 4 & 15) + 1;
+        if (cycles >= 2 && (code.size() + 1) % options.alignment != 0) {
+            // All but the last cycle go out at once; the last one becomes a
+            // plain NOP that can be widened to end on the boundary.
+            bundle.compressedNop = (cycles - 2) << 4;
+            header = FORM_COMPRESSED_NOP;
+            emitBundle(file, line);
+            const uint32_t bundleLine = bundle.line;
+            bundle.clear();
+            bundle.unitWords[UNIT_BRU] = platform->nopWord;
+            bundle.slotCount = 1;
+            bundle.line = bundleLine;
+            header = 0;
+            totalBits = 0;
+        }
+    }
+    const uint32_t startingSlots = bundle.slotCount;
+    uint32_t chosen = selectHeader(file, line);
+    for (;;) {
+        if (endsOnBoundary(totalBits, static_cast<uint32_t>(code.size()))) {
+            options.alignRequest = false;
+            sectionAlignment = std::max(sectionAlignment, LABEL_ALIGNMENT);
+            return chosen;
+        }
+        if (bundle.slotCount <= 2) {
+            bundle.slotCount = 3;
+            chosen = selectHeader(file, line);
+        } else if (bundle.slotCount <= 4) {
+            if (options.noSlotAllPromo) {
+                bundle.slotCount = 9;
+            } else {
+                bundle.slotCount = 5;
+                chosen = selectHeader(file, line);
+            }
+        } else if (bundle.slotCount <= 8) {
+            bundle.slotCount = 9;
+            if (!options.noSlotAllPromo) chosen = selectHeader(file, line);
+        } else {
+            bundle.slotCount = startingSlots;
+            chosen = selectHeader(file, line);
+            options.alignRequest = false;
+        }
+        if (!options.alignRequest) return chosen;
+    }
+}
+
+void Zenthra2Assembler::appendPayload(uint32_t unit, uint32_t sizeClass) {
+    if (sizeClass == 0) return;
+    bundleHex += toHexString(bundleState().unitWords[unit] >> 8, static_cast<int32_t>(bundleWidths[unit] / 4));
+}
+
+void Zenthra2Assembler::buildBundleBits() {
+    BundleState& bundle = bundleState();
+    const uint32_t form = static_cast<uint32_t>(header & 15);
+    bundleHex.clear();
+    std::array<uint32_t, 8> payloadStart{};
+    std::array<bool, 8> inForm{};
+    auto setWidth = [&](uint32_t unit, uint32_t sizeClass) {
+        bundleWidths[unit] = static_cast<uint32_t>(platform->unitWidth(unit, sizeClass));
+        inForm[unit] = true;
+    };
+
+    if (form == FORM_COMPRESSED_NOP) {
+        bundleHex = toHexString(bundle.compressedNop, 2);
+        bundleCycles = (bundle.compressedNop >> 4 & 15) + 1;
+        extraBytes = 1;
+        headerBits = 0;
+        return;
+    }
+    if (form < FORM_FOUR_UNITS) {
+        const PairForm& pair = pairForms[form];
+        const uint32_t classA = static_cast<uint32_t>(header >> 6) & 3;
+        const uint32_t classB = static_cast<uint32_t>(header >> 4) & 3;
+        setWidth(pair.unitA, classA);
+        setWidth(pair.unitB, classB);
+        payloadStart[pair.unitB] = PAIR_HEADER_BITS;
+        payloadStart[pair.unitA] = PAIR_HEADER_BITS + bundleWidths[pair.unitB];
+        placeRelocations(payloadStart, inForm);
+        appendPayload(pair.unitA, classA);
+        appendPayload(pair.unitB, classB);
+        // Form 13 without payloads would read as a PEU/IAU pair of nothing:
+        // it is written as a one-cycle NOP byte.
+        const bool emptyPair = form == 13 && classA == 0 && classB == 0;
+        bundleHex += emptyPair ? std::string("00") : toHexString(header & 0xFF, 2);
+        headerBits = PAIR_HEADER_BITS;
+        return;
+    }
+    if (form == FORM_FOUR_UNITS) {
+        const uint32_t subForm = static_cast<uint32_t>(header >> 4) & 15;
+        std::array<uint32_t, 4> classes{};
+        const uint32_t* units = fourUnitForms[std::min<uint32_t>(subForm, std::size(fourUnitForms) - 1)];
+        for (uint32_t column = 0; column < 4; ++column) {
+            classes[column] = static_cast<uint32_t>(header >> (14 - 2 * column)) & 3;
+            setWidth(units[column], classes[column]);
+        }
+        uint32_t start = FOUR_UNIT_HEADER_BITS;
+        for (int32_t column = 3; column >= 0; --column) {
+            payloadStart[units[column]] = start;
+            start += bundleWidths[units[column]];
+        }
+        placeRelocations(payloadStart, inForm);
+        for (uint32_t column = 0; column < 4; ++column) appendPayload(units[column], classes[column]);
+        bundleHex += toHexString(header & 0xFFFF, 4);
+        headerBits = FOUR_UNIT_HEADER_BITS;
+        return;
+    }
+    const uint32_t padding = static_cast<uint32_t>(header >> 4) & 15;
+    std::array<uint32_t, 8> classes{};
+    for (uint32_t field = 0; field < std::size(slotAllOrder); ++field) {
+        classes[field] = static_cast<uint32_t>(header >> (22 - 2 * field)) & 3;
+        setWidth(slotAllOrder[field], classes[field]);
+    }
+    uint32_t start = SLOT_ALL_HEADER_BITS;
+    for (int32_t field = 7; field >= 0; --field) {
+        payloadStart[slotAllOrder[field]] = start;
+        start += bundleWidths[slotAllOrder[field]];
+    }
+    placeRelocations(payloadStart, inForm);
+    bundleHex.assign(2 * padding, '0');
+    for (uint32_t field = 0; field < std::size(slotAllOrder); ++field) appendPayload(slotAllOrder[field], classes[field]);
+    bundleHex += toHexString(header & 0xFFFFFF, 6);
+    headerBits = slotAllHeaderBits + 8 * padding;
+}
+
+// The relocations of this bundle are the last records of the file's list,
+// matched with the unit tags the pipe left. Immediate records carry the
+// section offset of the bundle, the delay-slot and label records its offset
+// in the code buffer; the two differ in a section that was entered again.
+void Zenthra2Assembler::placeRelocations(const std::array<uint32_t, 8>& payloadStart,
+                                         const std::array<bool, 8>& inForm) {
+    RelocationList& relocations = objectFile().relocations;
+    const uint32_t codeSize = static_cast<uint32_t>(code.size());
+    BranchSizeFixup& fixup = branchSizeFixup();
+    for (uint64_t position = relocations.size(); position > 0 && !relocationTags.empty(); --position) {
+        RelocationRecord& record = relocations.at(position - 1);
+        const bool fixupKind = record.kind == RELOC_JUMP_DELAY_BYTES || record.kind == RELOC_LABEL_FIELD ||
+                               record.kind == RELOC_BRA_DELAY_BYTES;
+        if (record.offset != (fixupKind ? codeSize : locationCounter)) break;
+        const uint32_t unit = relocationTags.back();
+        relocationTags.pop_back();
+        if (unit >= unitCount || !inForm[unit]) continue;
+        const uint32_t start = payloadStart[unit];
+        if (unit == UNIT_LSU0 || unit == UNIT_LSU1) {
+            const bool addressImmediate = record.kind == RELOC_LDA_STA || record.kind == RELOC_LOCAL_LDA_STA;
+            record.bitPos = start + (addressImmediate ? 15 : 8);
+            record.width = addressImmediate ? 17 : 16;
+            continue;
+        }
+        if (unit != UNIT_BRU) continue;
+        switch (record.kind) {
+            case RELOC_BRA_DELAY_BYTES:
+                record.bitPos = start + platform->branchFieldBitOffset + platform->branchFieldWidth;
+                record.width = 8;
+                break;
+            case RELOC_LABEL_FIELD:
+                record.bitPos = start + 12;
+                record.width = 8;
+                break;
+            case RELOC_JUMP_DELAY_BYTES:
+                record.bitPos = start + 8;
+                record.width = 8;
+                break;
+            default:
+                record.bitPos = start + platform->branchFieldBitOffset;
+                record.width = platform->branchFieldWidth;
+                // The target field starts out holding the byte offset of the
+                // field within the bundle.
+                bundleState().unitWords[UNIT_BRU] |=
+                    static_cast<uint64_t>((record.bitPos >> 3) & platform->branchFieldMask)
+                    << platform->branchFieldShift;
+                break;
+        }
+        if (fixupKind) {
+            fixup.relocationIndex = static_cast<uint32_t>(position - 1);
+            if (record.kind != RELOC_LABEL_FIELD) byteCountPlaced = true;
+        }
+    }
+    // Every tag belongs to this bundle's records: none may be left to pair
+    // with the records of a later bundle.
+    relocationTags.clear();
+}

@@ -1,0 +1,467 @@
+// The data directives: integers, floats, strings, fill patterns, symbol
+// words and whole binary files, all appended to the current section.
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include "assembler/assembler.h"
+#include "assembler/data_symbols.h"
+#include "assembler/line_processor.h"
+#include "assembler/string_literals.h"
+#include "common/expression.h"
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "common/tokenizer.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "driver/asm_options.h"
+#include "objfile/object_file.h"
+#include "objfile/symbols.h"
+
+namespace {
+
+const TokenSeparator OPERAND_SEPARATOR{" ,;", TOKEN_MODE_QUOTE_AWARE};
+// A data list is a list of comma-separated items; an item is one symbol
+// expression or numbers separated by blanks.
+const TokenSeparator ITEM_SEPARATOR{",;", TOKEN_MODE_PLAIN};
+const TokenSeparator ITEM_WORD_SEPARATOR{" ", TOKEN_MODE_PLAIN};
+const char DEBUG_SECTION_PREFIX[] = ".debug_";
+const uint32_t MAX_FILL_SIZE = 8;
+const uint32_t LARGEST_BYTE_VALUE = 255;
+
+// How the numbers of a data directive are read.
+enum class NumberForm { Integer32, Single, Half, Integer64 };
+
+struct DataForm {
+    DirectiveId id;
+    NumberForm form;
+};
+
+static const DataForm DATA_FORMS[] = {
+    {DIRECTIVE_BYTE, NumberForm::Integer32},   {DIRECTIVE_SHORT, NumberForm::Integer32},
+    {DIRECTIVE_HWORD, NumberForm::Integer32},  {DIRECTIVE_INT, NumberForm::Integer32},
+    {DIRECTIVE_LONG, NumberForm::Integer32},   {DIRECTIVE_WORD, NumberForm::Integer32},
+    {DIRECTIVE_SINGLE, NumberForm::Single},    {DIRECTIVE_FLOAT, NumberForm::Single},
+    {DIRECTIVE_FLOAT32, NumberForm::Single},   {DIRECTIVE_FLOAT16, NumberForm::Half},
+    {DIRECTIVE_LONGLONG, NumberForm::Integer64},
+};
+
+NumberForm numberFormOf(DirectiveId id) {
+    for (const DataForm& entry : DATA_FORMS)
+        if (entry.id == id) return entry.form;
+    return NumberForm::Integer32;
+}
+
+bool isStringDirective(DirectiveId id) {
+    return id == DIRECTIVE_ASCII || id == DIRECTIVE_ASCIIZ || id == DIRECTIVE_STRING;
+}
+
+const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
+
+template <class Message, class... Args>
+int32_t reportAt(const AsmLine& line, Args... args) {
+    Logger::instance().log(Message(fileOf(line), line.line, args...));
+    return LINE_ERROR;
+}
+
+bool takesData() { return currentSectionType == SECTION_TYPE_DATA || currentSectionType == SECTION_TYPE_NOBITS; }
+
+// One number and nothing after it (a list of words is no offset).
+bool readOffset(const std::string& text, uint32_t& value) {
+    if (text.empty() || text.find_first_of(" +-", 1) != std::string::npos) return false;
+    return parseNumber(text, value);
+}
+
+void appendLowBytes(uint64_t value, uint32_t count, std::vector<uint8_t>& bytes) {
+    for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// The float forms take a precision suffix unless they name raw bits.
+std::string withPrecisionSuffix(std::string token, NumberForm form) {
+    const char* wanted = form == NumberForm::Single ? "F32" : "F16";
+    const char* other = form == NumberForm::Single ? "F16" : "F32";
+    if (boost::algorithm::ends_with(token, other)) {
+        token.replace(token.size() - 3, 3, wanted);
+    } else if (!boost::algorithm::ends_with(token, wanted) && !boost::algorithm::istarts_with(token, "0x")) {
+        token += wanted;
+    }
+    return token;
+}
+
+// The bytes of one number of the directive; false when the word is none.
+bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::vector<uint8_t>& bytes) {
+    if (form == NumberForm::Integer64) {
+        uint64_t value = 0;
+        if (!parseLiteral64(word, value)) return false;
+        appendLowBytes(value, size, bytes);
+        return true;
+    }
+    std::string text = form == NumberForm::Half ? word : boost::algorithm::to_upper_copy(word);
+    if (form != NumberForm::Integer32) text = withPrecisionSuffix(std::move(text), form);
+    uint32_t value = 0;
+    if (!parseNumber(text, value)) return false;
+    appendLowBytes(value, size, bytes);
+    return true;
+}
+
+enum class SymbolParse { Ok, NotExpression, BadOffset };
+
+SymbolParse readDataSymbol(const std::string& text, DataSymbol& symbol) {
+    std::string expression = boost::algorithm::trim_copy(text);
+    int64_t offset = 0;
+    const size_t plus = expression.find('+');
+    if (plus != std::string::npos) {
+        uint32_t value = 0;
+        if (!readOffset(boost::algorithm::trim_copy(expression.substr(plus + 1)), value))
+            return SymbolParse::BadOffset;
+        offset = static_cast<int32_t>(value);
+        expression = boost::algorithm::trim_copy(expression.substr(0, plus));
+    }
+    const size_t minus = expression.find('-');
+    if (minus != std::string::npos) {
+        const std::string left = boost::algorithm::trim_copy(expression.substr(0, minus));
+        const std::string right = boost::algorithm::trim_copy(expression.substr(minus + 1));
+        uint32_t value = 0;
+        if (!isSymbolName(left)) return SymbolParse::NotExpression;
+        if (isSymbolName(right)) {
+            // A difference is computed before the object is written, with
+            // its offset: the whole expression names it.
+            expression = left + "-" + right;
+            if (offset != 0) expression += (offset > 0 ? "+" : "-") + std::to_string(offset > 0 ? offset : -offset);
+            offset = 0;
+        } else if (readOffset(right, value)) {
+            offset -= static_cast<int32_t>(value);
+            expression = left;
+        } else {
+            return SymbolParse::NotExpression;
+        }
+    } else if (!isSymbolName(expression)) {
+        return SymbolParse::NotExpression;
+    }
+    symbol.name = std::move(expression);
+    symbol.addend = static_cast<uint32_t>(offset);
+    return SymbolParse::Ok;
+}
+
+bool reportSymbolParse(SymbolParse result, const AsmLine& line) {
+    if (result == SymbolParse::BadOffset) Logger::instance().log(Log::MSG_ASM_ERR_NUMBER_INVALID());
+    if (result == SymbolParse::NotExpression)
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_EXPRESSION(fileOf(line), line.line));
+    return result == SymbolParse::Ok;
+}
+
+// The decoded value of an escape that starts at text[0] (after the
+// backslash); advances `used` over its characters. False when out of range.
+bool decodeNumericEscape(const char* text, size_t available, int base, size_t maxDigits, uint32_t& value,
+                         size_t& used) {
+    value = 0;
+    used = 0;
+    while (used < available && used < maxDigits) {
+        const char c = text[used];
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0 || digit >= base) break;
+        if (value <= LARGEST_BYTE_VALUE) value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(digit);
+        ++used;
+    }
+    return used != 0 && value <= LARGEST_BYTE_VALUE;
+}
+
+struct SimpleEscape {
+    char letter;
+    char byte;
+};
+
+static const SimpleEscape SIMPLE_ESCAPES[] = {
+    {'"', 0x22}, {'\'', 0x27}, {'\\', 0x5C}, {'a', 0x07}, {'b', 0x08},
+    {'f', 0x0C}, {'n', 0x0A},  {'r', 0x0D},  {'t', 0x09}, {'v', 0x0B},
+};
+
+const SimpleEscape* findSimpleEscape(char letter) {
+    for (const SimpleEscape& entry : SIMPLE_ESCAPES)
+        if (entry.letter == letter) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+bool decodeEscapes(char* characters, size_t& length, const AsmLine& line) {
+    size_t in = 0;
+    size_t out = 0;
+    while (in < length) {
+        const char c = characters[in++];
+        if (c != '\\') {
+            characters[out++] = c;
+            continue;
+        }
+        if (in == length) break;  // a backslash at the very end is dropped
+        const char letter = characters[in];
+        if (const SimpleEscape* simple = findSimpleEscape(letter)) {
+            characters[out++] = simple->byte;
+            ++in;
+            continue;
+        }
+        const bool octal = letter >= '0' && letter <= '7';
+        if (octal || letter == 'x') {
+            const size_t start = octal ? in : in + 1;
+            uint32_t value = 0;
+            size_t used = 0;
+            const bool valid = octal ? decodeNumericEscape(characters + start, length - start, 8, 3, value, used)
+                                     : decodeNumericEscape(characters + start, length - start, 16, length, value, used);
+            if (!valid) {
+                Logger::instance().log(Log::MSG_ASM_ERR_INVALID_ESCAPE_SEQUENCE(fileOf(line), line.line));
+                length = 0;
+                characters[0] = '\0';
+                return false;
+            }
+            characters[out++] = static_cast<char>(value);
+            in = start + used;
+            continue;
+        }
+        characters[out++] = letter;  // any other escaped character stands for itself
+        ++in;
+    }
+    length = out;
+    characters[length] = '\0';
+    return true;
+}
+
+std::string decodeStringLiteral(const std::string& text, const AsmLine& line) {
+    std::string buffer = text;  // holds its own terminating zero
+    size_t length = buffer.size();
+    decodeEscapes(buffer.data(), length, line);
+    buffer.resize(length);
+    return buffer;
+}
+
+bool splitSymbolOffset(std::string& text, int64_t& offset) {
+    const size_t plus = text.find('+');
+    if (plus == std::string::npos) return true;
+    const std::string name = boost::algorithm::trim_copy(text.substr(0, plus));
+    if (name.empty()) return true;
+    uint32_t value = 0;
+    if (!parseNumber(boost::algorithm::trim_copy(text.substr(plus + 1)), value)) {
+        Logger::instance().log(Log::MSG_ASM_ERR_NUMBER_INVALID());
+        return false;
+    }
+    text = name;
+    offset += value;
+    return true;
+}
+
+bool isSymbolName(const std::string& text) {
+    if (text.empty() || text == "." || (text[0] >= '0' && text[0] <= '9')) return false;
+    for (char c : text)
+        if (isDelimiter(c) || c == '"' || c == ':' || c == '\t') return false;
+    return true;
+}
+
+bool parseDataSymbol(const std::string& text, const AsmLine& line, DataSymbol& symbol) {
+    return reportSymbolParse(readDataSymbol(text, symbol), line);
+}
+
+bool addDataWordRelocation(const DataSymbol& symbol, uint32_t width, const AsmLine& line) {
+    ObjectFile& object = objectFile();
+    int32_t elfIndex = findElfSymbol(symbol.name);
+    if (elfIndex < 0) {
+        declareElfSymbol(0, symbol.name, fileOf(line), line.line);
+        elfIndex = findElfSymbol(symbol.name);
+    }
+    const bool internal = elfIndex < 0;
+    const uint32_t index = internal ? findAsmSymbol(symbol.name) : static_cast<uint32_t>(elfIndex);
+    // ".L" names and differences of two names live among the assembler's
+    // own symbols; the record says so, whatever the spelling of the names.
+    const uint32_t kind = internal ? RELOC_LOCAL_DATA_WORD : RELOC_DATA_WORD;
+    addRelocation(symbol.name, locationCounter, symbol.addend, width, index,
+                  static_cast<uint32_t>(object.currentSection), currentSectionType, kind, line.line);
+    return internal;
+}
+
+namespace {
+
+int32_t storeStrings(const std::string& operands, const AsmLine& line, uint32_t terminatorSize,
+                     std::vector<uint8_t>& code) {
+    Tokenizer tokens(operands, OPERAND_SEPARATOR);
+    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
+        // A quoted empty string is a string all the same.
+        if (it.tokenView().empty() && !it.isQuoted()) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+        std::string bytes = decodeStringLiteral(it.token(), line);
+        bytes.append(terminatorSize, '\0');
+        if (!bytes.empty()) appendSectionBytes(bytes.data(), bytes.size(), code);
+        // Strings need no alignment, but what an earlier .align asked for stays.
+        sectionAlignment = std::max<uint32_t>(sectionAlignment, 1);
+    }
+    return LINE_DONE;
+}
+
+int32_t storeSymbolWord(const DataSymbol& symbol, uint32_t itemSize, const AsmLine& line,
+                        std::vector<uint8_t>& code) {
+    addDataWordRelocation(symbol, itemSize * 8, line);
+    appendSectionZeros(itemSize, code);
+    return LINE_DONE;
+}
+
+// One symbol operand, or a word of a blank-separated list.
+int32_t storeWord(const std::string& word, const AsmLine& line, NumberForm form, uint32_t itemSize,
+                  const std::string& directive, std::vector<uint8_t>& code) {
+    std::vector<uint8_t> bytes;
+    if (encodeNumber(word, form, itemSize, bytes)) {
+        appendSectionBytes(bytes.data(), bytes.size(), code);
+        return LINE_DONE;
+    }
+    if (form == NumberForm::Integer64) return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE>(line, directive);
+    DataSymbol symbol;
+    if (!parseDataSymbol(word, line, symbol)) return LINE_ERROR;
+    return storeSymbolWord(symbol, itemSize, line, code);
+}
+
+// One comma-separated item: numbers separated by blanks, one symbol
+// expression (which may hold blanks, as in "name + 4"), or a blank-separated
+// mix of numbers and names. Every symbol is relocated at its own word.
+int32_t storeItem(const std::string& item, const AsmLine& line, NumberForm form, uint32_t itemSize,
+                  const std::string& directive, std::vector<uint8_t>& code) {
+    Tokenizer tokens(item, ITEM_WORD_SEPARATOR);
+    std::vector<std::string> words;
+    std::vector<uint8_t> bytes;
+    bool allNumbers = true;
+    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
+        words.push_back(boost::algorithm::trim_copy(it.token()));
+        if (allNumbers && !encodeNumber(words.back(), form, itemSize, bytes)) allNumbers = false;
+    }
+    if (allNumbers) {
+        appendSectionBytes(bytes.data(), bytes.size(), code);
+        return LINE_DONE;
+    }
+    if (form == NumberForm::Integer64) return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE>(line, directive);
+    DataSymbol symbol;
+    const SymbolParse whole = readDataSymbol(item, symbol);
+    if (whole == SymbolParse::Ok) return storeSymbolWord(symbol, itemSize, line, code);
+    if (words.size() == 1 || whole == SymbolParse::BadOffset) {
+        reportSymbolParse(whole, line);
+        return LINE_ERROR;
+    }
+    for (const std::string& word : words) {
+        if (word.empty()) continue;
+        if (storeWord(word, line, form, itemSize, directive, code) != LINE_DONE) return LINE_ERROR;
+    }
+    return LINE_DONE;
+}
+
+int32_t storeItems(const std::string& operands, const AsmLine& line, DirectiveId id, uint32_t itemSize,
+                   const std::string& directive, std::vector<uint8_t>& code) {
+    const NumberForm form = numberFormOf(id);
+    const bool integers = form == NumberForm::Integer32 || form == NumberForm::Integer64;
+    Tokenizer items(operands, ITEM_SEPARATOR);
+    for (TokenIterator it = items.begin(); it != items.end(); ++it) {
+        std::string item = boost::algorithm::trim_copy(it.token());
+        if (item.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+        if (integers && item.find('(') != std::string::npos) {
+            item = form == NumberForm::Integer64 ? evaluateParenthesizedGroups64(item, fileOf(line), line.line)
+                                                 : evaluateParenthesizedGroups(item, fileOf(line), line.line);
+            if (item == "ERROR") return LINE_ERROR;  // reported by the evaluator
+        }
+        if (storeItem(item, line, form, itemSize, directive, code) != LINE_DONE) return LINE_ERROR;
+    }
+    return LINE_DONE;
+}
+
+// .fill count[, size[, value]]: count copies of the value's low size bytes
+// (sizes above 4 repeat its four bytes).
+int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
+    const std::string text = operands.find('(') == std::string::npos
+                                 ? operands
+                                 : evaluateParenthesizedGroups(operands, fileOf(line), line.line);
+    if (text == "ERROR") return LINE_ERROR;
+    uint32_t values[3] = {0, 1, 0};
+    Tokenizer tokens(text, OPERAND_SEPARATOR);
+    size_t read = 0;
+    for (TokenIterator it = tokens.begin(); it != tokens.end() && read < 3; ++it, ++read)
+        if (!parseNumber(it.token(), values[read])) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+    const int32_t count = static_cast<int32_t>(values[0]);
+    const int32_t size = static_cast<int32_t>(values[1]);
+    if (count < 0 || size < 0) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+    const uint32_t width = std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
+    const uint64_t total = static_cast<uint64_t>(count) * width;
+    if (total > UINT32_MAX - static_cast<uint64_t>(locationCounter))
+        return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+    const size_t start = code.size();
+    appendSectionZeros(static_cast<size_t>(total), code);
+    if (values[2] != 0) {
+        for (size_t i = 0; i < total; ++i)
+            code[start + i] = static_cast<uint8_t>(values[2] >> (8 * (i % width % 4)));
+    }
+    return LINE_DONE;
+}
+
+int32_t storeLabel(const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
+    DataSymbol symbol;
+    if (!parseDataSymbol(operands, line, symbol)) return LINE_ERROR;
+    return storeSymbolWord(symbol, 4, line, code);
+}
+
+// Moves the symbols defined at the offset in the current section to the
+// offset after the padding, so that the label before .incbin names the data.
+void moveSymbolsAt(uint32_t from, uint32_t to) {
+    ObjectFile& object = objectFile();
+    const uint32_t section = static_cast<uint32_t>(object.currentSection);
+    for (Elf32_Sym& symbol : object.elfSymbols)
+        if (symbol.st_shndx == section && symbol.st_value == from && symbolType(symbol) != SYMBOL_TYPE_SECTION)
+            symbol.st_value = to;
+    for (size_t i = 0; i < object.asmSymbols.size(); ++i) {
+        AsmSymbol& symbol = object.asmSymbols.at(i);
+        if (symbol.flags == ASM_SYMBOL_DEFINED && symbol.section == section && symbol.offset == from) {
+            symbol.offset = to;
+            symbol.value = to;
+        }
+    }
+}
+
+}  // namespace
+
+int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine& line, DirectiveId id,
+                                     uint32_t itemSize) {
+    const std::string word = firstWord(line.text.str());
+    const bool debugSection = boost::algorithm::starts_with(currentSectionName, DEBUG_SECTION_PREFIX);
+    if (currentSectionType == SECTION_TYPE_PROGBITS && !debugSection)
+        return reportAt<Log::MSG_ASM_ERR_INVALID_DATA_FOR_CODE_SECTION>(line);
+    if (operands.empty()) return reportAt<Log::MSG_ASM_ERR_EXPRESSION_NOT_DEFINED>(line, word);
+
+    if (id == DIRECTIVE_FILL || id == DIRECTIVE_LABEL) {
+        // Their bytes need a section; before the first section directive they
+        // would land in the empty record 0.
+        if (!sectionOpen) return reportAt<Log::MSG_ASM_ERR_FOUND_OUTSIDE_DATA_SECTION>(line, word);
+        return id == DIRECTIVE_FILL ? storeFill(operands, line, assembler->code)
+                                    : storeLabel(operands, line, assembler->code);
+    }
+    if (!takesData() && !(currentSectionType == SECTION_TYPE_PROGBITS && debugSection))
+        return reportAt<Log::MSG_ASM_ERR_FOUND_OUTSIDE_DATA_SECTION>(line, word);
+    if (isStringDirective(id)) return storeStrings(operands, line, itemSize, assembler->code);
+    return storeItems(operands, line, id, itemSize, word, assembler->code);
+}
+
+int32_t LineProcessor::incbin(const AsmLine& line) {
+    const std::string name = restAfterFirstToken(line.text.str(), OPERAND_SEPARATOR);
+    if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_INCBIN_SYNTAX>(line);
+    if (currentSectionType != SECTION_TYPE_DATA) return reportAt<Log::MSG_ASM_ERR_INCBIN_OUTSIDE_DATA_SECTION>(line);
+    if (objectFile().sectionLabelCount == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_NAME_INCBIN>(line);
+    if (sectionAlignment != 0 && locationCounter % sectionAlignment != 0) {
+        const uint32_t labelled = locationCounter;
+        appendSectionZeros(sectionAlignment - locationCounter % sectionAlignment, assembler->code);
+        moveSymbolsAt(labelled, locationCounter);
+    }
+    if (asmOptions().debug) Logger::instance().log(Log::MSG_ASM_INFO_INCBIN_FOUND(fileOf(line), line.line));
+    const FoundFile found = resolveIncludeFile(unquote(name), includePaths, directoryOf(fileOf(line)));
+    if (!found.found) return reportAt<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);
+    std::ifstream in(found.path, std::ios::binary);
+    if (!in) return reportAt<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    appendSectionBytes(bytes.data(), bytes.size(), assembler->code);
+    return LINE_DONE;
+}

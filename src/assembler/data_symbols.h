@@ -1,0 +1,29 @@
+#pragma once
+// The symbol operands of the data directives: a name, a name plus or minus a
+// number, or the difference of two names (computed before the object is
+// written), each relocated at the offset of its own data word.
+
+#include <cstdint>
+#include <string>
+
+struct AsmLine;
+
+struct DataSymbol {
+    std::string name;      // the symbol, or the two-name expression
+    uint32_t addend = 0;   // two's complement for a negative offset
+};
+
+// Splits "name + number": true with the name and the number added to
+// offset; true with both unchanged when there is no "+"; false (reported,
+// text unchanged) when what follows the "+" is no number.
+bool splitSymbolOffset(std::string& text, int64_t& offset);
+// A text that can name a symbol: no blank, operator, quote or colon, and
+// not beginning with a digit.
+bool isSymbolName(const std::string& text);
+// Reads one symbol operand; false after reporting a text that is no symbol
+// expression.
+bool parseDataSymbol(const std::string& text, const AsmLine& line, DataSymbol& symbol);
+// Records the relocation of a data word of `width` bits that names the
+// symbol at the current section offset; true when the symbol is an
+// assembler-internal one.
+bool addDataWordRelocation(const DataSymbol& symbol, uint32_t width, const AsmLine& line);

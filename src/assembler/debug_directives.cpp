@@ -1,0 +1,298 @@
+// The debugging directives of compiler output: .file fills the file table,
+// .loc prepares the line row that the next line pushes, and the call-frame
+// directives build one frame description per procedure.
+
+#include <algorithm>
+
+#include <boost/algorithm/string/case_conv.hpp>
+
+#include "assembler/assembler.h"
+#include "assembler/line_processor.h"
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "common/tokenizer.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "objfile/call_frame_info.h"
+#include "objfile/object_file.h"
+#include "objfile/symbols.h"
+
+namespace {
+
+const TokenSeparator LOC_FIELD_SEPARATOR{" ,;", TOKEN_MODE_PLAIN};
+const char OFFSET_FIELD_DELIMITERS[] = " ,;";
+const uint32_t FIRST_VECTOR_DWARF_REGISTER = 31;
+const uint32_t REGISTER_COUNT = 32;
+
+const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
+
+template <class Message, class... Args>
+int32_t reportAt(const AsmLine& line, Args... args) {
+    Logger::instance().log(Message(fileOf(line), line.line, args...));
+    return LINE_ERROR;
+}
+
+// The sub-directives of .loc that only set a flag of the row.
+struct LocFlagWord {
+    const char* word;
+    uint32_t flag;
+};
+
+static const LocFlagWord LOC_FLAG_WORDS[] = {
+    {"basic_block", LINE_FLAG_BASIC_BLOCK},
+    {"epilogue_begin", LINE_FLAG_EPILOGUE_BEGIN},
+    {"prologue_end", LINE_FLAG_PROLOGUE_END},
+};
+
+const LocFlagWord* findLocFlagWord(const std::string& word) {
+    for (const LocFlagWord& entry : LOC_FLAG_WORDS)
+        if (word == entry.word) return &entry;
+    return nullptr;
+}
+
+// The number that begins a .file operand: digits after an optional sign.
+// Returns the characters it takes (0 when the operand begins with none);
+// `inRange` is false for a number outside 0 to the largest signed 32-bit one.
+size_t readFileNumber(const std::string& text, uint32_t& number, bool& inRange) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const size_t digitsStart = i;
+    uint64_t value = 0;
+    inRange = true;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+        if (value > static_cast<uint64_t>(INT32_MAX)) inRange = false;
+    }
+    if (i == digitsStart) return 0;
+    if (negative && value != 0) inRange = false;
+    number = inRange ? static_cast<uint32_t>(value) : 0;
+    return i;
+}
+
+// The start symbol of the function whose first bundle is at the code offset:
+// its FUNC ELF symbol, else the section's ".Lfunc_begin" assembler symbol.
+void setFunctionStartSymbol(LineRow& row) {
+    ObjectFile& object = objectFile();
+    const uint32_t section = static_cast<uint32_t>(object.currentSection);
+    for (size_t i = object.elfSymbols.size(); i-- > 0;) {
+        const Elf32_Sym& symbol = object.elfSymbols[i];
+        if (symbolType(symbol) == SYMBOL_TYPE_FUNC && symbol.st_shndx == section && symbol.st_value == codeOffset) {
+            row.symbolIndex = static_cast<uint32_t>(i);
+            return;
+        }
+    }
+    row.symbolIsAsm = 1;
+    const uint32_t begin = object.asmSymbols.functionBegin(section);
+    row.symbolIndex = begin != ASM_SYMBOL_NOT_FOUND ? begin : static_cast<uint32_t>(object.asmSymbols.size());
+}
+
+bool readLocValue(const std::vector<std::string>& fields, size_t& next, uint32_t& value) {
+    if (next >= fields.size()) return false;
+    return parseNumber(fields[next++], value);
+}
+
+}  // namespace
+
+uint32_t findDebugFileNumber(const std::vector<FileEntry>& files, const std::string& path) {
+    const std::string directory = stripDotSlash(directoryOf(path));
+    const std::string name = fileNameOf(path);
+    for (size_t i = 0; i < files.size(); ++i)
+        if (files[i].name == name && files[i].dir == directory) return static_cast<uint32_t>(i + 1);
+    return NO_DEBUG_FILE;
+}
+
+uint32_t LineProcessor::procedurePosition() const {
+    if (sectionOpen && objectFile().currentSection == procedureSection) return sectionPosition();
+    return procedureSectionEnd;
+}
+
+void LineProcessor::closeOpenProcedure() {
+    std::vector<FdeRecord>& procedures = objectFile().cfi.fdes;
+    if (!procedures.empty()) {
+        FdeRecord& procedure = procedures.back();
+        // The range never runs backwards, whatever happened to the section.
+        closeProcedure(procedure, std::max(procedurePosition(), procedure.addressRange));
+    }
+    cfiProcedureOpen = 0;
+    cfiProcedureEnded = 1;
+}
+
+void emitCfaAdvance(LineProcessor& processor, FdeRecord& record) {
+    const uint32_t position = processor.procedurePosition();
+    if (position >= record.lastLocation) appendCfaAdvance(record, position);
+}
+
+int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
+    emitHeldBundle(line);
+    uint32_t number = 0;
+    bool inRange = true;
+    const size_t numberLength = readFileNumber(operands, number, inRange);
+    if (!inRange) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
+    std::string rest = operands.substr(numberLength);
+    if (numberLength != 0) rest.erase(0, rest.find_first_not_of(' '));
+    if (!rest.empty() && rest[0] == '"') rest = unquote(rest);
+    const std::string directory = directoryOf(rest);
+    const std::string name = fileNameOf(rest);
+    if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
+    ObjectFile& object = objectFile();
+    addFileEntry(object.locFiles, object.locDirs, directory, name, number);
+    defineElfSymbol(DEFINE_FILE, rest, ABSOLUTE_SECTION_INDEX, rest, line.line);
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::loc(const AsmLine& line) {
+    emitHeldBundle(line);
+    // The row is built apart and only replaces the pending one when the
+    // whole directive is valid.
+    LineRow row;
+    row.file = 1;
+    row.line = 1;
+    row.hasSymbol = isAtFunctionBegin(codeOffset) ? 1 : 0;
+    if (row.hasSymbol) setFunctionStartSymbol(row);
+
+    std::vector<std::string> fields;
+    Tokenizer tokens(restAfterFirstWord(line.text.str()), LOC_FIELD_SEPARATOR);
+    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it)
+        if (!it.tokenView().empty()) fields.push_back(it.token());
+
+    size_t next = 0;
+    uint32_t fileNumber = 0;
+    uint32_t lineNumber = 0;
+    uint32_t column = 0;
+    if (!readLocValue(fields, next, fileNumber)) fileNumber = 0;
+    if (!readLocValue(fields, next, lineNumber)) lineNumber = 0;
+    // The column may be left out before the sub-directives.
+    if (next < fields.size() && !parseNumber(fields[next], column)) column = 0;
+    else if (next < fields.size()) ++next;
+
+    if (lineNumber == 0) {
+        Logger::instance().log(Log::MSG_ASM_WARN_INVALID_LINE_NO(fileOf(line), line.line));
+        return LINE_DONE;
+    }
+    const std::vector<FileEntry>& files = objectFile().locFiles;
+    if (files.empty()) return reportAt<Log::MSG_ASM_ERR_UNDEFINED_FILE_NO>(line);
+    if (fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.empty()))
+        return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
+    row.file = fileNumber;
+    row.line = lineNumber;
+    row.column = column;
+
+    while (next < fields.size()) {
+        const std::string& word = fields[next++];
+        if (const LocFlagWord* flagWord = findLocFlagWord(word)) {
+            row.flags |= flagWord->flag;
+            continue;
+        }
+        uint32_t value = 0;
+        if (word == "is_stmt") {
+            if (!readLocValue(fields, next, value) || value > 1)
+                return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE_LOC_ISA>(line);
+            setLocStatementFlag(row.flags, value != 0);
+        } else if (word == "isa" || word == "discriminator") {
+            if (!readLocValue(fields, next, value) || static_cast<int32_t>(value) < 0)
+                return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE_LOC_ISA>(line);
+            (word == "isa" ? row.isa : row.discriminator) = value;
+        } else {
+            return reportAt<Log::MSG_ASM_ERR_UNKNOWN_LOC_SUBDIRECTIVE>(line);
+        }
+    }
+    if (functionEndPending) {
+        row.flags |= LINE_FLAG_END_SEQUENCE;
+        functionEndPending = 0;
+    }
+    row.address = codeOffset;
+    pendingLocRow = row;
+    locPending = 1;
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
+    emitHeldBundle(line);
+    if (cfiProcedureOpen) {
+        Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC_FILEWARNING(fileOf(line), line.line));
+        // The procedure left open ends where the new one begins.
+        closeOpenProcedure();
+    }
+    ObjectFile& object = objectFile();
+    const uint32_t section = static_cast<uint32_t>(object.currentSection);
+    const uint32_t begin = object.asmSymbols.functionBegin(section);
+    const uint32_t position = sectionPosition();
+    FdeRecord procedure;
+    procedure.initialLocation = begin != ASM_SYMBOL_NOT_FOUND ? begin : static_cast<uint32_t>(object.asmSymbols.size());
+    procedure.addressRange = position;
+    procedure.lastLocation = position;
+    object.cfi.fdes.push_back(std::move(procedure));
+    cfiProcedureOpen = 1;
+    cfiProcedureEnded = 0;
+    procedureSection = object.currentSection;
+    procedureSectionEnd = position;
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::cfiEndproc(const AsmLine& line) {
+    emitHeldBundle(line);
+    ObjectFile& object = objectFile();
+    if (!cfiProcedureOpen || object.cfi.fdes.empty()) {
+        Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_ENDPROC(fileOf(line), line.line));
+        return LINE_DONE;
+    }
+    FdeRecord& procedure = object.cfi.fdes.back();
+    if (procedure.lastLocation < procedurePosition()) emitCfaAdvance(*this, procedure);
+    closeOpenProcedure();
+    if (!object.locRows.empty()) {
+        // The next line marks the end of the procedure in the line table.
+        pendingLocRow = object.locRows.back();
+        pendingLocRow.address = codeOffset;
+        pendingLocRow.isa = 0;
+        pendingLocRow.flags = 0;
+        pendingLocRow.discriminator = 0;
+        pendingLocRow.hasSymbol = 0;
+        pendingLocRow.symbolIsAsm = 0;
+        locPending = 1;
+    }
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::cfiDefCfaOffset(const std::string& operands, const AsmLine& line) {
+    uint32_t offset = 0;
+    if (!parseNumber(operands, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
+    ObjectFile& object = objectFile();
+    if (!cfiProcedureOpen || object.cfi.fdes.empty()) {
+        Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_DEF_CFA_OFFSET(fileOf(line), line.line));
+        return LINE_DONE;
+    }
+    FdeRecord& procedure = object.cfi.fdes.back();
+    emitCfaAdvance(*this, procedure);
+    appendDefCfaOffset(procedure, static_cast<int32_t>(offset));
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::cfiOffset(const std::string& operands, const AsmLine& line) {
+    const std::string text = boost::algorithm::to_upper_copy(operands);
+    std::string registerName;
+    if (!parseRegisterToken(registerName, text)) return reportAt<Log::MSG_ASM_ERR_INVALID_REGISTER_NAME>(line);
+    const size_t offsetStart = text.find_first_not_of(OFFSET_FIELD_DELIMITERS, registerName.size());
+    const size_t offsetEnd =
+        offsetStart == std::string::npos ? std::string::npos : text.find_first_of(OFFSET_FIELD_DELIMITERS, offsetStart);
+    const std::string offsetText = offsetStart == std::string::npos
+                                       ? std::string()
+                                       : text.substr(offsetStart, offsetEnd == std::string::npos
+                                                                      ? std::string::npos
+                                                                      : offsetEnd - offsetStart);
+    uint32_t offset = 0;
+    if (!parseNumber(offsetText, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
+    ObjectFile& object = objectFile();
+    if (!cfiProcedureOpen || object.cfi.fdes.empty()) {
+        Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_OFFSET(fileOf(line), line.line));
+        return LINE_DONE;
+    }
+    FdeRecord& procedure = object.cfi.fdes.back();
+    if (procedure.lastLocation < procedurePosition()) emitCfaAdvance(*this, procedure);
+    uint32_t number = REGISTER_COUNT;
+    parseDecimal(registerName.substr(1, registerName.find('.') - 1), number);
+    if (number >= REGISTER_COUNT) return reportAt<Log::MSG_ASM_ERR_INVALID_REGISTER_NAME>(line);
+    const uint32_t dwarfRegister = registerName[0] == 'I' ? number : number + FIRST_VECTOR_DWARF_REGISTER;
+    appendRegisterOffset(procedure, dwarfRegister, static_cast<int32_t>(offset));
+    return LINE_DONE;
+}

@@ -1,0 +1,395 @@
+#include "assembler/line_processor.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "analyzer/code_analyzer.h"
+#include "assembler/assembler.h"
+#include "assembler/bundle_state.h"
+#include "assembler/output_files.h"
+#include "common/expression.h"
+#include "common/paths.h"
+#include "common/tokenizer.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "driver/asm_options.h"
+#include "objfile/object_file.h"
+#include "objfile/symbols.h"
+#include "preprocessor/source_file.h"
+
+namespace {
+
+const TokenSeparator STATEMENT_WORDS{" ", TOKEN_MODE_QUOTE_AWARE};
+
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// A ";" outside double quotes starts a comment of another language.
+bool holdsUnquotedSemicolon(const std::string& text) {
+    if (text.find(';') == std::string::npos) return false;
+    Tokenizer tokens(text, STATEMENT_WORDS);
+    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it)
+        if (!it.isQuoted() && it.tokenView().find(';') != std::string_view::npos) return true;
+    return false;
+}
+
+// Data directives: the item size the handler is given.
+struct DataDirectiveSize {
+    DirectiveId id;
+    uint32_t size;
+};
+
+static const DataDirectiveSize DATA_DIRECTIVE_SIZES[] = {
+    {DIRECTIVE_ASCII, 0},   {DIRECTIVE_ASCIIZ, 1},  {DIRECTIVE_BYTE, 1},     {DIRECTIVE_STRING, 1},
+    {DIRECTIVE_SHORT, 2},   {DIRECTIVE_FLOAT16, 2}, {DIRECTIVE_HWORD, 2},    {DIRECTIVE_FILL, 4},
+    {DIRECTIVE_INT, 4},     {DIRECTIVE_LONG, 4},    {DIRECTIVE_SINGLE, 4},   {DIRECTIVE_FLOAT, 4},
+    {DIRECTIVE_FLOAT32, 4}, {DIRECTIVE_WORD, 4},    {DIRECTIVE_LABEL, 4},    {DIRECTIVE_LONGLONG, 8},
+};
+
+const DataDirectiveSize* findDataDirective(DirectiveId id) {
+    for (const DataDirectiveSize& entry : DATA_DIRECTIVE_SIZES)
+        if (entry.id == id) return &entry;
+    return nullptr;
+}
+
+const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
+
+}  // namespace
+
+LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, AsmPlatform* targetPlatform,
+                             SymbolList* symbolList)
+    : source(sourceFile), assembler(fileAssembler), symbols(symbolList), platform(targetPlatform) {}
+
+LineProcessor::~LineProcessor() = default;
+
+void LineProcessor::resetPass() {
+    currentSectionType = 0;
+    Logger& logger = Logger::instance();
+    logger.nowarnLevel = 0;
+    logger.clearSrcDisabled();
+    labelTable().clear();
+    listingDepth = asmOptions().listing ? 1 : 0;
+    outputFiles().clearErrors();
+}
+
+int32_t LineProcessor::run() {
+    int32_t status = LINE_DONE;
+    AsmLineList& lines = source->lines;
+    while (!lines.empty()) {
+        status = processLine(lines.front());
+        lines.pop_front();
+        if (status == LINE_ABORT) break;
+    }
+    assembler->finishPass();
+    if (cfiProcedureOpen && !cfiProcedureEnded) {
+        closeOpenProcedure();
+        Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC());
+    }
+    return status;
+}
+
+int32_t LineProcessor::processLine(const AsmLine& line) {
+    const std::string& text = line.text.str();
+    if (holdsUnquotedSemicolon(text)) {
+        reportNonCStyleComment(line);
+        return LINE_DONE;
+    }
+    pushPendingLocRow();
+    if (isDirectiveLine(text)) return dispatchDirective(line);
+    if (!text.empty() && text[0] == '#') return LINE_DONE;
+
+    AsmLine statement(line.text, line.line, line.fileName);
+    if (text.find('(') != std::string::npos) statement.text = evaluateGroups(line);
+    if (statement.text.empty()) return LINE_DONE;
+
+    const int32_t status = assembler->processStatement(statement, *source, listingDepth > 0);
+    if (asmOptions().debugLines && currentSectionType == SECTION_TYPE_PROGBITS &&
+        !startsWithDoublePipe(statement.text.str()))
+        addDebugLineRows(line);
+    return status;
+}
+
+void LineProcessor::pushPendingLocRow() {
+    ObjectFile& object = objectFile();
+    const uint32_t section = static_cast<uint32_t>(object.currentSection);
+    if (object.locRows.empty()) {
+        LineRow initial;
+        initial.address = codeOffset;
+        initial.section = section;
+        initial.file = 1;
+        initial.line = 1;
+        object.locRows.push_back(initial);
+        return;
+    }
+    if (!locPending) return;
+    LineRow row = pendingLocRow;
+    row.section = section;
+    if (!row.hasSymbol) row.symbolIndex = 0;
+    if (!bundleSinceLocRow && object.locRows.back().section == section) {
+        // No code since the previous row: this row replaces it.
+        const LineRow replaced = object.locRows.back();
+        object.locRows.pop_back();
+        mergeReplacedLocRow(replaced, row);
+    }
+    object.locRows.push_back(row);
+    bundleSinceLocRow = 0;
+    locPending = 0;
+}
+
+void LineProcessor::addDebugLineRows(const AsmLine& line) {
+    const std::vector<FileEntry>& files = objectFile().debugFiles;
+    if (!(line.fileName == debugFileOfLine) || debugFilesSeen != files.size()) {
+        debugFileOfLine = line.fileName;
+        debugFilesSeen = files.size();
+        debugFileNumber = findDebugFileNumber(files, line.fileName.str());
+    }
+    LineRow row;
+    row.address = codeOffset;
+    row.section = static_cast<uint32_t>(objectFile().currentSection);
+    row.file = debugFileNumber;
+    if (lineRows.empty()) {
+        row.line = 1;
+        lineRows.push_back(row);
+    }
+    row.line = line.line;
+    lineRows.push_back(row);
+}
+
+std::string LineProcessor::evaluateGroups(const AsmLine& line) {
+    const std::string& text = line.text.str();
+    std::string result;
+    result.reserve(text.size());
+    size_t position = 0;
+    while (position < text.size()) {
+        if (text[position] != '(') {
+            result += text[position++];
+            continue;
+        }
+        int32_t depth = 0;
+        size_t close = position;
+        for (; close < text.size(); ++close) {
+            if (text[close] == '(') ++depth;
+            else if (text[close] == ')' && --depth == 0) break;
+        }
+        if (close == text.size()) return result;  // no matching ")": the rest is dropped
+        const std::string group = text.substr(position, close - position + 1);
+        const std::string value = evaluateParenthesizedGroups(group, fileOf(line), line.line);
+        result += value == "ERROR" ? group : value;
+        position = close + 1;
+    }
+    return result;
+}
+
+void LineProcessor::reportNonCStyleComment(const AsmLine& line) {
+    if (pendingLocRow.file != 0) {
+        for (const FileEntry& entry : objectFile().locFiles) {
+            if (entry.fileNumber != pendingLocRow.file) continue;
+            const std::string path = entry.dir.empty() ? entry.name : entry.dir + "\\" + entry.name;
+            Logger::instance().log(Log::MSG_ASM_ERR_STRICT_C_STYLE_COMMENTS(path, pendingLocRow.line));
+            return;
+        }
+    }
+    Logger::instance().log(Log::MSG_ASM_ERR_STRICT_C_STYLE_COMMENTS(fileOf(line), line.line));
+}
+
+void LineProcessor::emitHeldBundle(const AsmLine& line) { assembler->emitCurrentBundle(fileOf(line), line.line); }
+
+int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
+    assembler->flushPipe();
+    const std::string& text = line.text.str();
+    const std::string word = firstWord(text);
+    const DirectiveId id = lookupDirectiveId(word);
+    if (id == DIRECTIVE_NONE) return LINE_ERROR;
+    if (!asmOptions().analyzerDisabled) CodeAnalyzer::instance().addDirective(word, fileOf(line), line.line);
+    assembler->lastLineKind = LAST_LINE_DIRECTIVE;
+    return runDirective(id, restAfterFirstWord(text), line);
+}
+
+int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
+    if (const DataDirectiveSize* data = findDataDirective(id)) return dataDirective(operands, line, id, data->size);
+    switch (id) {
+    case DIRECTIVE_ABORT:
+        Logger::instance().log(Log::MSG_ASM_INFO_ASSEMBLY_ABORT(fileOf(line), line.line));
+        return LINE_ABORT;
+    case DIRECTIVE_ALIAS: return alias(operands, line);
+    case DIRECTIVE_ALIGN: return align(operands, line);
+    case DIRECTIVE_LALIGN: return lalign(operands, line);
+    case DIRECTIVE_CODE: return codeSection(operands, line);
+    case DIRECTIVE_CSR: csrOffset = codeOffset; return LINE_DONE;
+    case DIRECTIVE_DATA: return dataSection(operands, line);
+    case DIRECTIVE_DEBUG: return debugSection(operands, line);
+    case DIRECTIVE_ERR: return err(line);
+    case DIRECTIVE_FILE: return file(operands, line);
+    case DIRECTIVE_INCBIN: return incbin(line);
+    case DIRECTIVE_LINKONCE: return linkonce(line);
+    case DIRECTIVE_LIST: ++listingDepth; return LINE_DONE;
+    case DIRECTIVE_LOC: return loc(line);
+    case DIRECTIVE_NOLIST: return nolist(line);
+    case DIRECTIVE_NOWARN: return nowarn(line);
+    case DIRECTIVE_NOWARNEND: return nowarnEnd(line);
+    case DIRECTIVE_PRINT: return print(line);
+    case DIRECTIVE_SECTION: return namedSection(operands, line);
+    case DIRECTIVE_ESC_DBRK: return escDebugBreak(line);
+    case DIRECTIVE_SIZE: return size(operands, line);
+    case DIRECTIVE_TYPE: return type(line);
+    case DIRECTIVE_VERSION: return version(operands, line);
+    case DIRECTIVE_WEAK: return weak(line);
+    case DIRECTIVE_128: return begin128Block(line);
+    case DIRECTIVE_64: return begin64Block(line);
+    case DIRECTIVE_ENDB: return endBlock(line);
+    case DIRECTIVE_SALIGN: return salign(operands, line);
+    case DIRECTIVE_NOLOAD: return noBits(operands, line);
+    case DIRECTIVE_CFI_STARTPROC: return cfiStartproc(line);
+    case DIRECTIVE_CFI_ENDPROC: return cfiEndproc(line);
+    case DIRECTIVE_CFI_DEF_CFA_OFFSET: return cfiDefCfaOffset(operands, line);
+    case DIRECTIVE_CFI_OFFSET: return cfiOffset(operands, line);
+    default:
+        // Preprocessor directives (consumed before the pass), .global,
+        // .hidden and .cfi_sections: nothing to do here.
+        return LINE_DONE;
+    }
+}
+
+int32_t LineProcessor::nolist(const AsmLine& line) {
+    if (listingDepth == 0) {
+        Logger::instance().log(Log::MSG_ASM_ERR_NOLIST_EXCEEDED_NUMBER_LIST(fileOf(line), line.line));
+        return LINE_ERROR;
+    }
+    --listingDepth;
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::nowarnEnd(const AsmLine& line) {
+    emitHeldBundle(line);
+    Logger& logger = Logger::instance();
+    if (logger.nowarnLevel > 0 || !logger.srcDisabledWarnings.empty()) {
+        logger.nowarnLevel = 0;
+        logger.clearSrcDisabled();
+    } else {
+        logger.log(Log::MSG_ASM_WARN_NOWARN_NO_EFFECT(fileOf(line), line.line));
+    }
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::escDebugBreak(const AsmLine& line) {
+    // Its byte needs a section to go to; before the first section directive
+    // it would land in the empty record 0.
+    if (!sectionOpen) {
+        Logger::instance().log(Log::MSG_ASM_ERR_FOUND_OUTSIDE_DATA_SECTION(fileOf(line), line.line, ".ESC_DBRK"));
+        return LINE_ERROR;
+    }
+    static const uint8_t DEBUG_BREAK_BYTE = 0x01;
+    appendSectionBytes(&DEBUG_BREAK_BYTE, 1, assembler->code);
+    return LINE_DONE;
+}
+
+void LineProcessor::leaveSection(std::vector<SectionRecord>& sections, const AsmLine& line) {
+    emitHeldBundle(line);
+    ObjectFile& object = objectFile();
+    if (cfiProcedureOpen && !cfiProcedureEnded && object.currentSection == procedureSection)
+        procedureSectionEnd = sectionPosition();
+    if (sectionOpen && !sections.empty()) {
+        if (SectionRecord* current = object.currentSectionRecord())
+            finalizeSection(*current, std::move(assembler->code));
+    }
+    assembler->code.clear();
+    object.sectionLabelCount = 0;
+    sectionAlignment = 0;
+    sectionFlags = 0;
+    currentSectionType = 0;
+    currentSectionName.clear();
+    locationCounter = 0;
+    pendingLocRow = LineRow{};
+    sectionOpen = false;
+}
+
+void LineProcessor::enterSection(const AsmLine& line, SectionRecord record) {
+    ObjectFile& object = objectFile();
+    const std::string name = record.name;
+    const uint32_t index = record.index;
+    object.sections.push_back(std::move(record));
+    defineElfSymbol(DEFINE_SECTION, name, index, fileOf(line), line.line);
+    locationCounter = 0;
+    codeOffset = 0;
+    sectionAlignment = object.sections.back().addralign;
+    branchSizeFixup().sectionSwitched = 1;
+    // A procedure still open in the section left gets its end there, so its
+    // frame description stays well formed.
+    if (cfiProcedureOpen && !cfiProcedureEnded) closeOpenProcedure();
+    cfiProcedureOpen = 0;
+    cfiProcedureEnded = 0;
+}
+
+void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
+    ObjectFile& object = objectFile();
+    const int32_t found = object.findSectionByName(currentSectionName, type);
+    sectionOpen = true;
+    if (found >= 0) {
+        object.currentSection = found;
+        // Labels, rows and the listing go on at the section's end.
+        locationCounter = static_cast<uint32_t>(object.sections[static_cast<size_t>(found)].bytes.size());
+        codeOffset = locationCounter;
+        return;
+    }
+    SectionRecord record;
+    record.name = currentSectionName;
+    record.type = type;
+    record.addralign = sectionAlignment;
+    record.flags = sectionFlags;
+    record.line = line.line;
+    record.symbolIndex = static_cast<uint32_t>(object.elfSymbols.size());
+    record.index = static_cast<uint32_t>(object.sections.size());
+    object.currentSection = static_cast<int32_t>(record.index);
+    enterSection(line, std::move(record));
+}
+
+uint32_t LineProcessor::sectionPosition() const {
+    const SectionRecord* current = sectionOpen ? objectFile().currentSectionRecord() : nullptr;
+    const size_t stored = current ? current->bytes.size() : 0;
+    return static_cast<uint32_t>(stored + assembler->code.size());
+}
+
+void appendSectionBytes(const void* bytes, size_t count, std::vector<uint8_t>& buffer) {
+    locationCounter += static_cast<uint32_t>(count);
+    // The next bundle follows these bytes too.
+    codeOffset += static_cast<uint32_t>(count);
+    appendBytes(buffer, bytes, count);
+}
+
+void appendSectionZeros(size_t count, std::vector<uint8_t>& buffer) {
+    locationCounter += static_cast<uint32_t>(count);
+    codeOffset += static_cast<uint32_t>(count);
+    buffer.insert(buffer.end(), count, 0);
+}
+
+bool isAtFunctionBegin(uint32_t offset) {
+    ObjectFile& object = objectFile();
+    const uint32_t begin = object.asmSymbols.functionBegin(static_cast<uint32_t>(object.currentSection));
+    if (begin == ASM_SYMBOL_NOT_FOUND || bundleSinceLabel) return false;
+    return object.asmSymbols.at(begin).offset == offset;
+}
+
+bool isBuiltinSymbolName(const std::string& name) {
+    static const char* const BUILTIN_SYMBOL_NAMES[] = {
+        "__CODE_VERSION__", "__VERSION__", "__FILE_NAME__", "__DATE_TIME__", "__CODE_SIZE__", "__LINE_NUMBER__",
+    };
+    for (const char* builtin : BUILTIN_SYMBOL_NAMES)
+        if (name == builtin) return true;
+    return false;
+}
+
+void lookAheadLabelAlignment(SourceFile& source) {
+    AsmLineList& lines = source.lines;
+    if (lines.empty()) return;
+    for (auto it = std::next(lines.begin()); it != lines.end(); ++it) {
+        const std::string& text = it->text.str();
+        const bool label = isLabelDefinition(text);
+        const bool alignedLabel = startsWith(text, ".lalign");
+        if (!label && !alignedLabel && !text.empty() && text[0] == '.' && !startsWith(text, ".code") &&
+            !startsWith(text, ".data") && !startsWith(text, ".debug"))
+            continue;
+        if ((label && asmOptions().optimizeLabels) || alignedLabel) asmOptions().alignRequest = true;
+        return;
+    }
+}

@@ -1,0 +1,355 @@
+// The symbol directives (.alias, .size, .type, .weak), the code version
+// (.version), the messages of the source (.print, .err), warning control
+// (.nowarn), .linkonce, and the values of the built-in symbols.
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+#include <regex>
+
+#include <boost/algorithm/string/classification.hpp>
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/algorithm/string/split.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include "assembler/assembler.h"
+#include "assembler/builtin_symbols.h"
+#include "assembler/line_processor.h"
+#include "assembler/string_literals.h"
+#include "common/expression.h"
+#include "common/numbers.h"
+#include "common/tokenizer.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "objfile/object_file.h"
+#include "objfile/symbols.h"
+#include "preprocessor/symbol_list.h"
+
+#ifndef CORVASM_BUILD_ID
+#define CORVASM_BUILD_ID ""
+#endif
+
+namespace {
+
+const TokenSeparator OPERAND_SEPARATOR{" ,;", TOKEN_MODE_QUOTE_AWARE};
+const TokenSeparator NOWARN_LIST_SEPARATOR{" ,;", TOKEN_MODE_PLAIN};
+const size_t DIRECTIVE_WORD_LENGTH = 5;  // ".type", ".weak"
+const size_t DATE_TIME_BUFFER_SIZE = 200;
+const char UNDEFINED_VALUE[] = "UNDEFINED";
+
+const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
+
+template <class Message, class... Args>
+int32_t reportAt(const AsmLine& line, Args... args) {
+    Logger::instance().log(Message(fileOf(line), line.line, args...));
+    return LINE_ERROR;
+}
+
+// The text after the directive word and its delimiter.
+std::string directiveRest(const AsmLine& line) { return restAfterFirstToken(line.text.str(), OPERAND_SEPARATOR); }
+
+struct LinkonceType {
+    const char* word;
+    bool supported;
+};
+
+static const LinkonceType LINKONCE_TYPES[] = {
+    {"", true},
+    {"discard", true},
+    {"same_size", false},
+    {"same_contents", false},
+    {"one_only", false},
+};
+
+const LinkonceType* findLinkonceType(const std::string& word) {
+    for (const LinkonceType& entry : LINKONCE_TYPES)
+        if (word == entry.word) return &entry;
+    return nullptr;
+}
+
+struct SymbolTypeWord {
+    const char* word;
+    uint8_t type;
+};
+
+static const SymbolTypeWord SYMBOL_TYPE_WORDS[] = {
+    {"function", SYMBOL_TYPE_FUNC},
+    {"object", SYMBOL_TYPE_OBJECT},
+};
+
+std::string localDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[DATE_TIME_BUFFER_SIZE];
+    const size_t length = std::strftime(buffer, sizeof buffer, "%a %b %e %T %Y", &local);
+    return std::string(buffer, length);
+}
+
+// A whole signed 32-bit decimal as the standard conversion reads it:
+// leading white space, one sign, digits and nothing after them.
+bool readWholeInt(const std::string& text, int32_t& value) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return false;
+    int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > static_cast<int64_t>(INT32_MAX) + 1) return false;
+    }
+    const int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > INT32_MAX) return false;
+    value = static_cast<int32_t>(signedValue);
+    return true;
+}
+
+// The parts of a version: M.m[.b[.r]], the major part 1 to 3 characters,
+// minor and build 1 or 2 when a further part follows. Each part is stored as
+// soon as it converts; false at the first violation.
+bool readVersion(const std::string& text, std::array<uint32_t, 4>& version) {
+    const size_t majorEnd = text.find('.');
+    if (majorEnd == std::string::npos || majorEnd < 1 || majorEnd > 3) return false;
+    size_t start = 0;
+    size_t end = majorEnd;
+    for (size_t part = 0; part < 4; ++part) {
+        int32_t value = 0;
+        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part == 3 && piece.empty()) return true;            // "M.m.b." ends the text
+        if (part == 3 && end != std::string::npos) return false;  // a fifth part
+        if ((part == 1 || part == 2) && end != std::string::npos && (piece.empty() || piece.size() > 2))
+            return false;
+        if (!readWholeInt(piece, value)) return false;
+        version[part] = static_cast<uint32_t>(value);
+        if (end == std::string::npos) return true;
+        start = end + 1;
+        end = text.find('.', start);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string formatCodeVersion(const std::array<uint32_t, 4>& version) {
+    std::string text;
+    for (size_t i = 0; i < version.size(); ++i) {
+        if (i != 0) text += '.';
+        text += std::to_string(static_cast<int32_t>(version[i]));
+    }
+    return text;
+}
+
+std::string builtinSymbolValue(const std::string& name, const std::string& fileName, uint32_t lineNumber,
+                               const std::array<uint32_t, 4>& codeVersion, uint32_t csrOffset) {
+    if (name == "__CODE_VERSION__") return formatCodeVersion(codeVersion);
+    if (name == "__VERSION__") return std::string(ASSEMBLER_VERSION) + " Build " + CORVASM_BUILD_ID;
+    if (name == "__FILE_NAME__") return fileName;
+    if (name == "__DATE_TIME__") return localDateTime();
+    if (name == "__CODE_SIZE__") return std::to_string(static_cast<int32_t>(codeOffset - csrOffset));
+    if (name == "__LINE_NUMBER__") return std::to_string(lineNumber);
+    return std::string();
+}
+
+int32_t symbolValue(const std::string& name, uint16_t& section, const std::string& file, uint32_t line) {
+    ObjectFile& object = objectFile();
+    if (isLocalLabelName(name)) {
+        const uint32_t found = findAsmSymbol(name);
+        if (found != ASM_SYMBOL_NOT_FOUND && object.asmSymbols.at(found).value != UNDEFINED_SYMBOL_VALUE) {
+            const AsmSymbol& symbol = object.asmSymbols.at(found);
+            section = static_cast<uint16_t>(symbol.section);
+            return static_cast<int32_t>(symbol.value);
+        }
+    } else {
+        const int32_t found = findElfSymbol(name);
+        if (found >= 0 && isSymbolDefined(object.elfSymbols[static_cast<size_t>(found)])) {
+            const Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(found)];
+            section = symbol.st_shndx;
+            return static_cast<int32_t>(symbol.st_value);
+        }
+    }
+    Logger::instance().log(Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED(file, line, name));
+    section = UNDEFINED_SYMBOL_SECTION;
+    return -1;
+}
+
+bool LineProcessor::substituteName(const std::string& name, const AsmLine& line, std::string& value) const {
+    std::string builtin = builtinSymbolValue(name, fileOf(line), line.line, codeVersion, csrOffset);
+    if (!builtin.empty()) {
+        value = std::move(builtin);
+        return true;
+    }
+    if (symbols == nullptr) return false;
+    const std::string* defined = symbols->find(name);
+    if (defined == nullptr) return false;
+    value = *defined;
+    return true;
+}
+
+int32_t LineProcessor::alias(const std::string& operands, const AsmLine& line) {
+    if (operands.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
+    const std::string name = firstToken(operands, OPERAND_SEPARATOR);
+    const std::string target = firstToken(restAfterFirstToken(operands, OPERAND_SEPARATOR), OPERAND_SEPARATOR);
+    if (target.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
+    assembler->addAlias(target, name, line);
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::err(const AsmLine& line) {
+    return reportAt<Log::MSG_ASM_ERR_FILEERR_GENERAL_STRING>(line, directiveRest(line));
+}
+
+int32_t LineProcessor::linkonce(const AsmLine& line) {
+    const LinkonceType* found = findLinkonceType(directiveRest(line));
+    if (found == nullptr) return reportAt<Log::MSG_ASM_ERR_INVALID_LINKONCE_TYPE>(line);
+    if (!found->supported)
+        Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_LINKONCE_TYPE(fileOf(line), line.line));
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::nowarn(const AsmLine& line) {
+    Logger& logger = Logger::instance();
+    if (logger.nowarnLevel >= 1) {
+        logger.log(Log::MSG_ASM_WARN_NOWARN_ALREADY_IN_USE(fileOf(line), line.line));
+        return LINE_DONE;
+    }
+    const std::string rest = directiveRest(line);
+    const std::string first = firstToken(rest, OPERAND_SEPARATOR);
+    if (first.empty()) {
+        logger.nowarnLevel = 2;
+    } else if (boost::algorithm::iequals(first, "LOW")) {
+        logger.nowarnLevel = 1;
+    } else {
+        Tokenizer numbers(rest, NOWARN_LIST_SEPARATOR);
+        for (TokenIterator it = numbers.begin(); it != numbers.end(); ++it) {
+            uint32_t number = 0;
+            if (!parseNumber(it.token(), number)) break;
+            logger.disableWarningSrc(static_cast<int32_t>(number));
+        }
+    }
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::print(const AsmLine& line) {
+    const std::string rest = directiveRest(line);
+    if (rest.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+    if (rest[0] != '"') {
+        std::string value;
+        substituteName(rest, line, value);
+        Logger::instance().log(Log::MSG_ASM_NOTE_SYMBOL(rest, value));
+        return LINE_DONE;
+    }
+    const size_t lastQuote = rest.rfind('"');
+    const size_t textEnd = lastQuote == 0 ? rest.size() : lastQuote;
+    const std::string text = decodeStringLiteral(rest.substr(1, textEnd - 1), line);
+    std::fputs(text.c_str(), stdout);
+    const std::string name =
+        lastQuote == 0 ? std::string() : boost::algorithm::trim_copy(rest.substr(lastQuote + 1));
+    std::string value;
+    substituteName(name, line, value);
+    if (value == UNDEFINED_VALUE) std::fputs("\n", stdout);
+    else std::printf(" %s\n", value.c_str());
+    std::fflush(stdout);
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
+    emitHeldBundle(line);
+    ObjectFile& object = objectFile();
+    const std::string name = firstToken(operands, OPERAND_SEPARATOR);
+    const bool internal = isLocalLabelName(name);
+    if (internal ? findAsmSymbol(name) == ASM_SYMBOL_NOT_FOUND : findElfSymbol(name) < 0)
+        declareElfSymbol(0, name, fileOf(line), line.line);
+
+    std::string expression = restAfterFirstToken(operands, OPERAND_SEPARATOR);
+    expression.erase(0, expression.find_first_not_of(" ,"));
+    if (expression.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+
+    uint32_t sizeValue = 0;
+    if (classifySymbolExpression(expression) == 2) {
+        const size_t minus = expression.find('-');
+        const std::string first = boost::algorithm::trim_copy(expression.substr(0, minus));
+        uint16_t firstSection = 0;
+        int32_t firstValue = 0;
+        if (first == ".") {
+            firstValue = static_cast<int32_t>(sectionPosition());
+            firstSection = static_cast<uint16_t>(object.currentSection);
+        } else {
+            firstValue = symbolValue(first, firstSection, fileOf(line), line.line);
+            if (firstSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
+        }
+        const size_t secondStart =
+            minus == std::string::npos ? std::string::npos : expression.find_first_not_of(" -", minus);
+        if (secondStart == std::string::npos) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION_SIZE>(line);
+        const std::string second = boost::algorithm::trim_copy(expression.substr(secondStart));
+        uint16_t secondSection = 0;
+        const int32_t secondValue = symbolValue(second, secondSection, fileOf(line), line.line);
+        if (secondSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
+        if (firstSection != secondSection)
+            return reportAt<Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS>(line, expression);
+        sizeValue = static_cast<uint32_t>(firstValue) - static_cast<uint32_t>(secondValue);
+    } else {
+        const std::string evaluated = expression.find('(') == std::string::npos
+                                          ? expression
+                                          : evaluateParenthesizedGroups(expression, fileOf(line), line.line);
+        uint32_t number = 0;
+        if (!parseNumber(evaluated, number)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+        sizeValue = number;
+    }
+    if (!internal) {
+        const int32_t index = findElfSymbol(name);
+        if (index >= 0) object.elfSymbols[static_cast<size_t>(index)].st_size = sizeValue;
+    }
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::type(const AsmLine& line) {
+    static const std::regex TYPE_PATTERN(".*type ([.]?[^[:space:],;]+),[ ]?@(function|object)",
+                                         std::regex::ECMAScript | std::regex::optimize);
+    const std::string& text = line.text.str();
+    if (!std::regex_match(text, TYPE_PATTERN)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+    const size_t comma = text.find(',', DIRECTIVE_WORD_LENGTH);
+    const std::string name =
+        boost::algorithm::trim_copy(text.substr(DIRECTIVE_WORD_LENGTH, comma - DIRECTIVE_WORD_LENGTH));
+    const std::string word = boost::algorithm::trim_copy(text.substr(text.rfind('@') + 1));
+    uint8_t symbolTypeValue = 0;
+    for (const SymbolTypeWord& entry : SYMBOL_TYPE_WORDS)
+        if (word == entry.word) symbolTypeValue = entry.type;
+    if (symbolTypeValue == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_TYPE_ATTRIB>(line, word);
+    ObjectFile& object = objectFile();
+    const int32_t index = findElfSymbol(name);
+    if (index >= 0) {
+        Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(index)];
+        symbol.st_info = static_cast<uint8_t>((symbol.st_info & 0xF0) | symbolTypeValue);
+    } else {
+        declareElfSymbol(symbolTypeValue, name, fileOf(line), line.line);
+    }
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::version(const std::string& operands, const AsmLine& line) {
+    if (!readVersion(operands, codeVersion)) return reportAt<Log::MSG_ASM_ERR_INVALID_VERSION_SPECIFIER>(line);
+    return LINE_DONE;
+}
+
+int32_t LineProcessor::weak(const AsmLine& line) {
+    const std::string& text = line.text.str();
+    const std::string list =
+        boost::algorithm::trim_copy(text.size() > DIRECTIVE_WORD_LENGTH ? text.substr(DIRECTIVE_WORD_LENGTH) : "");
+    std::vector<std::string> names;
+    boost::algorithm::split(names, list, boost::algorithm::is_any_of(", \t"), boost::algorithm::token_compress_on);
+    ObjectFile& object = objectFile();
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        if (isLocalOrInternalName(name)) return reportAt<Log::MSG_ASM_ERR_INVALID_WEAK_SYMBOL>(line, name);
+        const int32_t index = findElfSymbol(name);
+        if (index >= 0) {
+            Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(index)];
+            symbol.st_info = static_cast<uint8_t>((symbol.st_info & 0x0F) | (BINDING_WEAK << 4));
+        } else {
+            declareElfSymbol(static_cast<uint8_t>(BINDING_WEAK << 4), name, fileOf(line), line.line);
+        }
+    }
+    return LINE_DONE;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The whole control flow of a run: the command line, the platform choice and
+// the road of every input file from source to object.
+
+#include <cstdint>
+#include <string>
+
+// The run; its result is the process exit status (see exitStatusOf).
+int32_t runAssembler(int32_t argc, char** argv);
+
+// The exit status a run's result becomes: error counts above 255 stay
+// non-zero instead of wrapping to 0, and -1 stays -1.
+int exitStatusOf(int32_t runResult);
+
+// Derived output names of one input.
+std::string outputObjectPath(const std::string& input, const std::string& outputSwitchValue);
+bool namesOutputFile(const std::string& outputSwitchValue);
+// The temporary object name: <output>.o_tmp, then o_tmp0, o_tmp1, ... while
+// such a file exists.
+std::string temporaryObjectPath(const std::string& outputPath);

@@ -1,0 +1,52 @@
+#include "driver/output_guard.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/paths.h"
+#include "diag/logger.h"
+#include "diag/messages.h"
+#include "driver/asm_options.h"
+#include "driver/driver.h"
+
+namespace {
+
+// A comparable form of a path that need not exist yet.
+std::string comparablePath(const std::string& path) {
+    std::error_code failure;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path), failure);
+    if (failure) return std::filesystem::absolute(path).lexically_normal().string();
+    return resolved.string();
+}
+
+std::vector<std::string> outputsOf(const AsmOptions& options, const std::string& input, const std::string& switchValue) {
+    const std::string objectPath = outputObjectPath(input, switchValue);
+    std::vector<std::string> outputs{objectPath};
+    if (options.debug) outputs.push_back(replaceExtension(objectPath, "log"));
+    if (options.dumpPreprocessed) outputs.push_back(replaceExtension(objectPath, "pp"));
+    return outputs;
+}
+
+}  // namespace
+
+bool checkOutputsSpareInputs(const AsmOptions& options) {
+    std::vector<std::string> inputs;
+    for (const std::string& input : options.inputFiles) {
+        if (input != "-") inputs.push_back(comparablePath(normalizeSeparators(input)));
+    }
+    static const std::string noOutputSwitch;
+    for (size_t i = 0; i < options.inputFiles.size(); ++i) {
+        const std::string& switchValue = options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[i];
+        for (const std::string& output : outputsOf(options, options.inputFiles[i], switchValue)) {
+            const std::string comparable = comparablePath(normalizeSeparators(output));
+            for (const std::string& input : inputs) {
+                if (input != comparable) continue;
+                Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(
+                    "Output file <" + output + "> would overwrite an input file"));
+                return false;
+            }
+        }
+    }
+    return true;
+}

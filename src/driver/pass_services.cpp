@@ -1,0 +1,23 @@
+#include "driver/pass_services.h"
+
+#include "analyzer/code_analyzer.h"
+#include "assembler/asm_platform.h"
+#include "assembler/line_processor.h"
+#include "driver/asm_options.h"
+#include "objfile/object_file.h"
+
+bool PassServices::isMnemonic(const std::string& name) const {
+    return platform != nullptr && platform->hasMnemonic(name);
+}
+
+bool PassServices::isBuiltinSymbolName(const std::string& name) const { return ::isBuiltinSymbolName(name); }
+
+void PassServices::addSourceFileEntry(const std::string& directory, const std::string& name) {
+    ObjectFile& object = objectFile();
+    ::addSourceFileEntry(object.debugFiles, object.debugDirs, directory, name);
+}
+
+void PassServices::addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) {
+    if (asmOptions().analyzerDisabled) return;
+    CodeAnalyzer::instance().addDirective(text, fileName, line);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The preprocessor's view of the later stages: the platform's mnemonics, the
+// pass's built-in symbols, the debug file table and the analyzer's feed.
+
+#include "preprocessor/preprocessor_services.h"
+
+class AsmPlatform;
+
+class PassServices : public PreprocessorServices {
+public:
+    explicit PassServices(AsmPlatform* platform) : platform(platform) {}
+
+    bool isMnemonic(const std::string& name) const override;
+    bool isBuiltinSymbolName(const std::string& name) const override;
+    void addSourceFileEntry(const std::string& directory, const std::string& name) override;
+    void addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) override;
+
+private:
+    AsmPlatform* platform;
+};

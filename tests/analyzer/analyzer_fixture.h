@@ -1,0 +1,155 @@
+#pragma once
+// Feeds an analyzer the way the assembly pass does: each instruction is
+// classified against the analyzer's rows (row index, category bits, port
+// mask), a pipe is handed over once per repetition with a separator between
+// its instructions and the pipe's OR of flags and AND of port masks, and NOP
+// cycles go in one NOP instruction per cycle. The logger's output is captured.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analyzer/code_analyzer.h"
+#include "assembler/asm_instruction.h"
+#include "common/chip.h"
+#include "diag/logger.h"
+#include "driver/asm_options.h"
+
+inline std::vector<std::string> splitOperands(const std::string& text) {
+    std::vector<std::string> operands;
+    std::string current;
+    bool inOperand = false;
+    for (char c : text) {
+        if (c == ',' || c == ' ' || c == '\t') {
+            if (inOperand) operands.push_back(current);
+            current.clear();
+            inOperand = false;
+        } else {
+            current += c;
+            inOperand = true;
+        }
+    }
+    if (inOperand) operands.push_back(current);
+    return operands;
+}
+
+// One unit instruction as the pass's classifier leaves it.
+inline AsmInstruction classifiedInstruction(const CodeAnalyzer& analyzer, const std::string& text, uint32_t line,
+                                            const std::string& file) {
+    AsmInstruction instruction(text, file, line, nullptr);
+    size_t blank = text.find(' ');
+    std::string mnemonic = text.substr(0, blank);
+    for (char& c : mnemonic) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    instruction.mnemonic = mnemonic;
+    instruction.operands = blank == std::string::npos ? std::vector<std::string>{} : splitOperands(text.substr(blank));
+    instruction.unit = unitOfMnemonic(mnemonic);
+    instruction.analyzerId = analyzer.table().indexOf(mnemonic);
+    instruction.categoryFlags = 0;
+    instruction.portMask = ALL_PORTS;
+    if (instruction.analyzerId != NO_ANALYZER_ROW) {
+        instruction.categoryFlags = analyzer.table().flags(static_cast<int32_t>(instruction.analyzerId));
+        instruction.portMask = portMaskFor(instruction.categoryFlags, instruction.operands);
+    }
+    return instruction;
+}
+
+struct PipeFeed {
+    std::vector<std::string> instructions;  // "IAU.ADD I1, I2, I3"
+    uint32_t line = 1;
+    uint8_t inDelaySlots = 0;
+    uint32_t repeatCount = 1;
+    std::string file = "a.s";
+};
+
+inline void feedPipe(CodeAnalyzer& analyzer, const PipeFeed& pipe) {
+    std::vector<AsmInstruction> instructions;
+    uint64_t flagsOr = 0;
+    uint32_t portMaskAnd = ALL_PORTS;
+    for (const std::string& text : pipe.instructions) {
+        instructions.push_back(classifiedInstruction(analyzer, text, pipe.line, pipe.file));
+        const AsmInstruction& added = instructions.back();
+        if ((added.categoryFlags & 0x380008000ULL) != 0 && (added.categoryFlags & INSTR_REPEAT_COUNT) == 0) {
+            portMaskAnd &= added.portMask;
+        }
+        flagsOr |= added.categoryFlags;
+    }
+    for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
+        for (size_t i = 0; i < instructions.size(); ++i) {
+            analyzer.addInstruction(instructions[i], pipe.inDelaySlots, flagsOr, portMaskAnd);
+            if (i + 1 < instructions.size()) {
+                analyzer.addSeparator(pipe.file, instructions[i].line);
+            }
+        }
+    }
+}
+
+inline void feedNopCycles(CodeAnalyzer& analyzer, uint32_t cycles, uint32_t line = 1,
+                          const std::string& file = "a.s") {
+    AsmInstruction nop = classifiedInstruction(analyzer, "NOP", line, file);
+    for (uint32_t cycle = 0; cycle < cycles; ++cycle) {
+        analyzer.addInstruction(nop, 0, 0, ALL_PORTS);
+    }
+}
+
+// The analyzer objects of the list, in order.
+inline std::vector<const CAsmObject*> objectsOf(const CodeAnalyzer& analyzer) {
+    std::vector<const CAsmObject*> objects;
+    for (const CAsmObject* object = analyzer.head(); object != nullptr; object = object->next()) {
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+inline std::vector<const CInstruction*> instructionsOf(const CodeAnalyzer& analyzer) {
+    std::vector<const CInstruction*> instructions;
+    for (const CAsmObject* object : objectsOf(analyzer)) {
+        if (const CInstruction* instruction = asInstruction(object)) instructions.push_back(instruction);
+    }
+    return instructions;
+}
+
+// The generation-A analyzer of a "cv6392" run, shared by the tests of a
+// process (its rows and name memo never change); every test starts a file.
+inline CodeAnalyzer& generationAAnalyzer() {
+    static CodeAnalyzer analyzer(chipCV6392, ForceLoadDelay{});
+    return analyzer;
+}
+
+class AnalyzerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Logger::instance().resetForTesting();
+        Logger::instance().setOutput(&output);
+        asmOptions() = AsmOptions{};
+        analyzer().resetForNextFile();
+    }
+
+    void TearDown() override {
+        analyzer().resetForNextFile();
+        Logger::instance().resetForTesting();
+    }
+
+    virtual CodeAnalyzer& analyzer() { return generationAAnalyzer(); }
+
+    void pipe(std::vector<std::string> instructions, uint32_t line, uint8_t inDelaySlots = 0) {
+        PipeFeed feed;
+        feed.instructions = std::move(instructions);
+        feed.line = line;
+        feed.inDelaySlots = inDelaySlots;
+        feedPipe(analyzer(), feed);
+    }
+
+    void nops(uint32_t cycles) { feedNopCycles(analyzer(), cycles); }
+
+    // Runs the analysis of the file fed so far and answers what it printed.
+    std::string analyse() {
+        output.str("");
+        analyzer().runIfEnabled();
+        return output.str();
+    }
+
+    std::ostringstream output;
+};

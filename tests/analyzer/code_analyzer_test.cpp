@@ -1,0 +1,168 @@
+// The analyzer's feed: the object list that pipes, repetitions and NOP
+// cycles build, the cycles they take, the lane masks and flags they carry,
+// the switch that turns the analysis off, and the start of each file.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyzer_fixture.h"
+
+namespace {
+
+class AnalyzerFeed : public AnalyzerFixture {};
+
+std::vector<std::string> textsOf(const CodeAnalyzer& analyzer) {
+    std::vector<std::string> texts;
+    for (const CAsmObject* object : objectsOf(analyzer)) texts.push_back(object->text());
+    return texts;
+}
+
+std::vector<uint32_t> cyclesOf(const CodeAnalyzer& analyzer) {
+    std::vector<uint32_t> cycles;
+    for (const CInstruction* instruction : instructionsOf(analyzer)) cycles.push_back(instruction->cycle());
+    return cycles;
+}
+
+TEST_F(AnalyzerFeed, APipeOfThreeSharesOneCycle) {
+    pipe({"IAU.ADD I1, I2, I3", "SAU.ADD.I32 I4, I5, I6", "VAU.ADD.F32 V1, V2, V3"}, 4);
+    pipe({"IAU.SUB I7, I8, I9"}, 5);
+    EXPECT_EQ(textsOf(analyzer()), (std::vector<std::string>{"IAU.ADD", "||", "SAU.ADD.I32", "||", "VAU.ADD.F32",
+                                                             "IAU.SUB"}));
+    EXPECT_EQ(cyclesOf(analyzer()), (std::vector<uint32_t>{0, 0, 0, 1}));
+    std::vector<const CAsmObject*> objects = objectsOf(analyzer());
+    EXPECT_EQ(objects[1]->kind(), OBJECT_SEPARATOR);
+    EXPECT_EQ(objects[1]->file(), "a.s");
+    EXPECT_EQ(objects[1]->line(), 4u);
+    EXPECT_EQ(objects[0]->kind(), OBJECT_INSTRUCTION);
+    EXPECT_EQ(objects[5]->prev(), objects[4]);
+    EXPECT_EQ(analyzer().tail(), objects[5]);
+    EXPECT_EQ(analyzer().current(), objects[5]);
+    EXPECT_EQ(analyzer().cycleCounter(), 2u);
+}
+
+TEST_F(AnalyzerFeed, ARepeatedPipeTakesOneCyclePerRepetition) {
+    PipeFeed feed;
+    feed.instructions = {"IAU.ADD I1, I2, I3", "SAU.ADD.I32 I4, I5, I6"};
+    feed.repeatCount = 3;
+    feedPipe(analyzer(), feed);
+    EXPECT_EQ(textsOf(analyzer()), (std::vector<std::string>{"IAU.ADD", "||", "SAU.ADD.I32", "IAU.ADD", "||",
+                                                             "SAU.ADD.I32", "IAU.ADD", "||", "SAU.ADD.I32"}));
+    EXPECT_EQ(cyclesOf(analyzer()), (std::vector<uint32_t>{0, 0, 1, 1, 2, 2}));
+}
+
+TEST_F(AnalyzerFeed, EachNopCycleIsAnInstructionOfItsOwn) {
+    pipe({"IAU.ADD I1, I2, I3"}, 1, 1);
+    nops(5);
+    std::vector<const CInstruction*> instructions = instructionsOf(analyzer());
+    ASSERT_EQ(instructions.size(), 6u);
+    EXPECT_EQ(cyclesOf(analyzer()), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(instructions[0]->inDelaySlots(), 1);
+    for (size_t i = 1; i < instructions.size(); ++i) {
+        EXPECT_EQ(instructions[i]->text(), "NOP");
+        EXPECT_EQ(instructions[i]->inDelaySlots(), 0);
+        EXPECT_EQ(instructions[i]->mask(), ALL_LANES);
+    }
+}
+
+TEST_F(AnalyzerFeed, LaneEnableMasksOnlyTheVectorInstructions) {
+    pipe({"VAU.ADD.I32 V1, V2, V3", "IAU.ADD I1, I2, I3", "PEU.PVEN8 0x05"}, 1);
+    std::vector<const CInstruction*> instructions = instructionsOf(analyzer());
+    ASSERT_EQ(instructions.size(), 3u);
+    EXPECT_EQ(instructions[0]->mask(), 0x0033u);
+    EXPECT_EQ(instructions[1]->mask(), 0xFFFFu);
+    EXPECT_EQ(instructions[2]->mask(), 0xFFFFu);
+}
+
+TEST_F(AnalyzerFeed, ElementMasksApplyToTheWholePipe) {
+    pipe({"CMU.VSZM.BYTE V1, V2, [DEED]", "IAU.ADD I1, I2, I3"}, 1);
+    for (const CInstruction* instruction : instructionsOf(analyzer())) {
+        EXPECT_EQ(instruction->mask(), 0x0FF0u) << instruction->text();
+    }
+}
+
+TEST_F(AnalyzerFeed, PredicatePipesMarkEveryInstruction) {
+    pipe({"IAU.ADD I1, I2, I3", "PEU.PC1C 1"}, 1);
+    pipe({"IAU.ADD I1, I2, I3"}, 2);
+    std::vector<const CInstruction*> instructions = instructionsOf(analyzer());
+    EXPECT_TRUE(instructions[0]->hasPredicatePipe());
+    EXPECT_TRUE(instructions[1]->hasPredicatePipe());
+    EXPECT_FALSE(instructions[2]->hasPredicatePipe());
+}
+
+TEST_F(AnalyzerFeed, AMnemonicWithoutRowsTurnsTheFileAnalysisOff) {
+    pipe({"IAU.ADD I1, I2, I3"}, 1);
+    pipe({"XYZ.FOO I1"}, 2);
+    pipe({"IAU.ADD I1, I2, I3"}, 3);
+    EXPECT_TRUE(analyzer().isOff());
+    std::vector<const CInstruction*> instructions = instructionsOf(analyzer());
+    ASSERT_EQ(instructions.size(), 2u);
+    EXPECT_EQ(instructions[1]->tableIndex(), -1);
+    EXPECT_TRUE(instructions[1]->usages().empty());
+    EXPECT_TRUE(instructions[1]->operands().empty());
+    EXPECT_FALSE(analyzer().runIfEnabled());
+    EXPECT_EQ(output.str(), "");
+    // The next file starts afresh, and is analysed.
+    EXPECT_FALSE(analyzer().isOff());
+    EXPECT_EQ(analyzer().head(), nullptr);
+    pipe({"IAU.MUL I1, I2, I3"}, 1);
+    pipe({"IAU.CMPI I1, 5"}, 2);
+    EXPECT_NE(analyse(), "");
+}
+
+TEST_F(AnalyzerFeed, AnInstructionWithAStaleRowIndexHasNoRow) {
+    AsmInstruction stale = classifiedInstruction(analyzer(), "IAU.ADD I1, I2, I3", 1, "a.s");
+    stale.analyzerId = static_cast<uint32_t>(analyzer().table().size()) + 5;
+    analyzer().addInstruction(stale, 0, 0, ALL_PORTS);
+    EXPECT_EQ(analyzer().current()->tableIndex(), -1);
+    EXPECT_TRUE(analyzer().isOff());
+}
+
+TEST_F(AnalyzerFeed, DirectivesLeaveTheListAlone) {
+    pipe({"IAU.ADD I1, I2, I3"}, 1);
+    analyzer().addDirective(".data", "a.s", 2);
+    analyzer().addDirective("data", "a.s", 3);
+    EXPECT_EQ(objectsOf(analyzer()).size(), 1u);
+    EXPECT_EQ(analyzer().cycleCounter(), 1u);
+}
+
+// A separator that follows no instruction, or another separator, must not
+// move the cycles backwards.
+TEST_F(AnalyzerFeed, StraySeparatorsKeepTheCyclesInOrder) {
+    analyzer().addSeparator("a.s", 1);
+    EXPECT_EQ(analyzer().cycleCounter(), 0u);
+    pipe({"IAU.ADD I1, I2, I3"}, 2);
+    analyzer().addSeparator("a.s", 2);
+    analyzer().addSeparator("a.s", 2);
+    pipe({"SAU.ADD.I32 I4, I5, I6"}, 3);
+    pipe({"CMU.CPII I7, I8"}, 4);
+    EXPECT_EQ(cyclesOf(analyzer()), (std::vector<uint32_t>{0, 0, 1}));
+}
+
+TEST_F(AnalyzerFeed, EachFileStartsAtCycleZeroWithAnEmptyList) {
+    pipe({"IAU.ADD I1, I2, I3"}, 1);
+    nops(3);
+    analyzer().resetForNextFile();
+    EXPECT_EQ(analyzer().head(), nullptr);
+    EXPECT_EQ(analyzer().tail(), nullptr);
+    EXPECT_EQ(analyzer().current(), nullptr);
+    EXPECT_EQ(analyzer().cycleCounter(), 0u);
+    pipe({"IAU.ADD I1, I2, I3"}, 1);
+    EXPECT_EQ(cyclesOf(analyzer()), (std::vector<uint32_t>{0}));
+}
+
+TEST_F(AnalyzerFeed, TheSuggestionFlagIsKeptAndIgnored) {
+    analyzer().setFlags(1);
+    EXPECT_EQ(analyzer().flags() & 1u, 1u);
+    EXPECT_FALSE(analyzer().isOff());
+    analyzer().resetForNextFile();
+    EXPECT_EQ(analyzer().flags() & 1u, 1u);
+}
+
+TEST(CodeAnalyzerInstance, IsOneObjectForTheProcess) {
+    EXPECT_EQ(&CodeAnalyzer::instance(), &CodeAnalyzer::instance());
+    EXPECT_EQ(&CodeAnalyzer::instance().resourceTable(), &CodeAnalyzer::instance().table());
+}
+
+}  // namespace

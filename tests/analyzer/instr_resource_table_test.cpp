@@ -1,0 +1,189 @@
+// The sorted analyzer rows: choice by chip, the forced load delay, the sort
+// order and the look-ups of the assembly pass and of operand resolution.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyzer/instr_resource_table.h"
+#include "common/chip.h"
+
+namespace {
+
+const InstrResourceTable& tableA() {
+    static const InstrResourceTable table(chipCV6392.value, ForceLoadDelay{});
+    return table;
+}
+
+int32_t latencyOf(const InstrResourceTable& table, const char* mnemonic) {
+    uint32_t index = table.indexOf(mnemonic);
+    EXPECT_NE(index, NO_ANALYZER_ROW) << mnemonic;
+    return table.latency(static_cast<int32_t>(index));
+}
+
+TEST(InstrResourceTable, GenerationALatencies) {
+    struct Case {
+        const char* mnemonic;
+        int32_t latency;
+    };
+    const Case cases[] = {
+        {"VAU.ADD.F32", 2}, {"LSU0.LD.32", 6}, {"BRU.SWP", 6}, {"SAU.DIV.F32", 11},
+        {"SAU.MOD.U32", 14}, {"NOP", 0},       {"BRU.BRA", 0}, {"LSU0.LDXV", 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(latencyOf(tableA(), c.mnemonic), c.latency) << c.mnemonic;
+    }
+    EXPECT_EQ(tableA().maxLatency(), 14u);
+    EXPECT_EQ(tableA().maxLatency(), 14u);
+}
+
+TEST(InstrResourceTable, IndexOfNamesTheShortestRowOfAnExactMnemonic) {
+    uint32_t index = tableA().indexOf("LSU0.LDI.32");
+    ASSERT_NE(index, NO_ANALYZER_ROW);
+    EXPECT_STREQ(tableA().rows()[index].signature, "ii");
+    EXPECT_EQ(tableA().indexOf("vau.add.f32"), NO_ANALYZER_ROW);
+    EXPECT_EQ(tableA().indexOf("VAU.ADD"), NO_ANALYZER_ROW);
+    EXPECT_EQ(tableA().indexOf(""), NO_ANALYZER_ROW);
+    EXPECT_EQ(tableA().indexOf("ZZZ"), NO_ANALYZER_ROW);
+}
+
+TEST(InstrResourceTable, SortsByMnemonicThenSignatureLength) {
+    InstrResourceRecord f16("VAU.ADD.F16", 0, "vvv", {ResourceUsage(2, 2, OCCUPY, 0, 0)});
+    InstrResourceRecord f32("VAU.ADD.F32", 0, "vvv", {ResourceUsage(2, 2, OCCUPY, 0, 0)});
+    InstrResourceRecord shortRow("LSU0.LDI.32", 0, "ii", {ResourceUsage(5, 5, OCCUPY, 0, 0)});
+    InstrResourceRecord longRow("LSU0.LDI.32", 0, "vii", {ResourceUsage(5, 5, OCCUPY, 0, 0)});
+    EXPECT_TRUE(InstrResourceTable::less(f16, f32));
+    EXPECT_FALSE(InstrResourceTable::less(f32, f16));
+    EXPECT_TRUE(InstrResourceTable::less(shortRow, longRow));
+    EXPECT_FALSE(InstrResourceTable::less(longRow, shortRow));
+    for (size_t i = 1; i < tableA().size(); ++i) {
+        ASSERT_FALSE(InstrResourceTable::less(tableA().rows()[i], tableA().rows()[i - 1])) << i;
+    }
+}
+
+// Rows equal in both keys keep the order in which they were built, so the
+// first row of a mnemonic, and with it its category bits and latency, is the
+// same in every run.
+TEST(InstrResourceTable, RowsWithEqualKeysKeepTheirBuildOrder) {
+    ResourceRecords rows;
+    for (int32_t tag = 0; tag < 40; ++tag) {
+        rows.emplace_back(tag % 2 == 0 ? "IAU.ADD" : "IAU.SUB", static_cast<InstrFlags>(tag), tag % 3 == 0 ? "iim" : "iii",
+                          std::vector<ResourceUsage>{ResourceUsage(4, 4, OCCUPY, 0, 0)});
+    }
+    InstrResourceTable table(std::move(rows));
+    InstrFlags previousAdd = 0;
+    bool firstAdd = true;
+    for (const InstrResourceRecord& row : table.rows()) {
+        if (std::string(row.mnemonic) != "IAU.ADD") continue;
+        if (!firstAdd) {
+            EXPECT_GT(row.flags, previousAdd);
+        }
+        previousAdd = row.flags;
+        firstAdd = false;
+    }
+    EXPECT_EQ(table.flags(static_cast<int32_t>(table.indexOf("IAU.ADD"))), 0u);
+    EXPECT_EQ(table.flags(static_cast<int32_t>(table.indexOf("IAU.SUB"))), 1u);
+}
+
+TEST(InstrResourceTable, VariantsAreAllRowsOfTheMnemonicWhateverTheHint) {
+    uint32_t first = tableA().indexOf("LSU0.CP");
+    ASSERT_NE(first, NO_ANALYZER_ROW);
+    std::vector<uint32_t> expected = {first, first + 1, first + 2, first + 3};
+    EXPECT_EQ(tableA().variants("LSU0.CP", first), expected);
+    EXPECT_EQ(tableA().variants("LSU0.CP", first + 1), expected);
+    EXPECT_EQ(tableA().variants("LSU0.CP", 0), expected);
+    EXPECT_EQ(tableA().variants("LSU0.CP", -1), expected);
+    EXPECT_EQ(tableA().variants("LSU0.CP", 1'000'000), expected);
+    EXPECT_TRUE(tableA().variants("NO.SUCH", 0).empty());
+    EXPECT_EQ(tableA().variants("NOP", tableA().indexOf("NOP")).size(), 1u);
+}
+
+TEST(InstrResourceTable, OutOfRangeRowsAnswerNothing) {
+    EXPECT_EQ(tableA().flags(-1), 0u);
+    EXPECT_EQ(tableA().latency(-1), 0);
+    EXPECT_EQ(tableA().flags(static_cast<int32_t>(tableA().size())), 0u);
+    EXPECT_EQ(tableA().latency(static_cast<int32_t>(tableA().size())), 0);
+}
+
+TEST(InstrResourceTable, ChipsOutsideTheFamiliesHaveNoRows) {
+    InstrResourceTable none(chipNone.value, ForceLoadDelay{});
+    EXPECT_EQ(none.size(), 0u);
+    EXPECT_EQ(none.indexOf("NOP"), NO_ANALYZER_ROW);
+    EXPECT_TRUE(none.variants("NOP", 0).empty());
+    EXPECT_EQ(none.maxLatency(), 0u);
+    EXPECT_EQ(none.maxLatency(), 0u);
+}
+
+TEST(InstrResourceTable, GenerationAIgnoresAForcedLoadDelay) {
+    InstrResourceTable forced(chipCV6392.value, ForceLoadDelay{true, 10});
+    EXPECT_EQ(latencyOf(forced, "LSU0.LD.32"), 6);
+    EXPECT_EQ(forced.maxLatency(), 14u);
+}
+
+// The load rows of generation B as the rows give them, and rows of other
+// units at the same cycles.
+ResourceRecords loadRows() {
+    ResourceRecords rows;
+    rows.emplace_back("LSU0.LD.32", 0, "ii",
+                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 6, 6), ResourceUsage(-1, 0, READ, 0, 0),
+                                                 ResourceUsage(5, 5, OCCUPY, 0, 0),
+                                                 ResourceUsage(576 + 4, 576 + 4, OCCUPY, 6, 6),
+                                                 ResourceUsage(564 + 4, 564 + 4, OCCUPY, 0, 0)});
+    rows.emplace_back("LSU0.LDX.128", 0, "vii",
+                      std::vector<ResourceUsage>{ResourceUsage(-1, 15, WRITE, 6, 7), ResourceUsage(5, 5, OCCUPY, 0, 0),
+                                                 ResourceUsage(590, 590, OCCUPY, 7, 7)});
+    rows.emplace_back("BRU.SWP", INSTR_JUMP, "i",
+                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, READ_WRITE, 0, 0), ResourceUsage(1, 1, OCCUPY, 0, 0),
+                                                 ResourceUsage(578, 578, OCCUPY, 6, 6)});
+    rows.emplace_back("SAU.DIV.F16", 0, "iii",
+                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 7, 7), ResourceUsage(3, 3, OCCUPY, 0, 0)});
+    rows.emplace_back("SAU.MOD.I32", 0, "iii",
+                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 14, 14), ResourceUsage(3, 3, OCCUPY, 0, 0)});
+    return rows;
+}
+
+struct ForcedDelayCase {
+    uint32_t cycles;
+    int32_t loadLatency;
+    int32_t wideFrom;
+    int32_t wideTo;
+    uint32_t maxLatency;
+};
+
+TEST(InstrResourceTable, ForcedLoadDelayMovesOnlyTheLoadResults) {
+    const ForcedDelayCase cases[] = {
+        {10, 10, 10, 11, 14},
+        {20, 20, 20, 21, 21},
+        {3, 3, 3, 4, 14},
+        {9, 9, 9, 10, 14},
+    };
+    for (const ForcedDelayCase& c : cases) {
+        ResourceRecords rows = loadRows();
+        applyForcedLoadDelay(rows, c.cycles);
+        InstrResourceTable table(std::move(rows));
+        const InstrResourceRecord& load = table.rows()[table.indexOf("LSU0.LD.32")];
+        EXPECT_EQ(load.usages[0].fromCycle, static_cast<int32_t>(c.cycles));
+        EXPECT_EQ(load.usages[0].toCycle, static_cast<int32_t>(c.cycles));
+        EXPECT_EQ(load.usages[1].fromCycle, 0);
+        EXPECT_EQ(load.usages[3].fromCycle, static_cast<int32_t>(c.cycles));
+        EXPECT_EQ(load.usages[4].toCycle, 0);
+        EXPECT_EQ(latencyOf(table, "LSU0.LD.32"), c.loadLatency);
+        const InstrResourceRecord& wide = table.rows()[table.indexOf("LSU0.LDX.128")];
+        EXPECT_EQ(wide.usages[0].fromCycle, c.wideFrom);
+        EXPECT_EQ(wide.usages[0].toCycle, c.wideTo);
+        EXPECT_EQ(wide.usages[2].fromCycle, c.wideTo);
+        EXPECT_EQ(table.rows()[table.indexOf("BRU.SWP")].usages[2].fromCycle, 6);
+        EXPECT_EQ(table.rows()[table.indexOf("SAU.DIV.F16")].usages[0].fromCycle, 7);
+        EXPECT_EQ(table.maxLatency(), c.maxLatency) << c.cycles;
+    }
+}
+
+TEST(InstrResourceTable, GenerationBChipsTakeTheGenerationBRows) {
+    InstrResourceTable table(chipCV6712.value, ForceLoadDelay{});
+    EXPECT_EQ(table.size(), makeResourceRecordsGenB().size());
+    InstrResourceTable family(chipCV6x5x.value, ForceLoadDelay{});
+    EXPECT_EQ(family.size(), makeResourceRecordsGenB().size());
+}
+
+}  // namespace

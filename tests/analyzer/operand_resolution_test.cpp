@@ -1,0 +1,289 @@
+// Operand resolution: row choice by operand signature, operand-relative
+// usages turned into resource ids (with wrap-around), named registers, spans,
+// the accumulator delay, the read-write split, and the lane helpers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "analyzer/element_lanes.h"
+#include "analyzer_fixture.h"
+
+namespace {
+
+using Usage = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>;
+
+std::vector<Usage> usagesOf(const CInstruction& instruction) {
+    std::vector<Usage> usages;
+    for (const ResourceUsage& u : instruction.usages()) {
+        usages.emplace_back(u.first, u.last, u.kind, u.fromCycle, u.toCycle);
+    }
+    return usages;
+}
+
+class OperandResolution : public AnalyzerFixture {
+protected:
+    // Feeds one instruction alone in its pipe and answers its record.
+    const CInstruction& resolve(const std::string& text) {
+        pipe({text}, ++line);
+        return *analyzer().current();
+    }
+
+    std::string rowSignatureOf(const CInstruction& instruction) {
+        return analyzer().table().rows()[static_cast<size_t>(instruction.tableIndex())].signature;
+    }
+
+    uint32_t line = 0;
+};
+
+TEST_F(OperandResolution, VectorAddResolvesItsThreeRegisters) {
+    nops(3);
+    const CInstruction& add = resolve("VAU.ADD.F32 V1, V2, V3");
+    EXPECT_EQ(add.cycle(), 3u);
+    std::vector<Usage> expected = {
+        {44, 47, WRITE, 2, 2}, {48, 51, READ, 0, 0},    {52, 55, READ, 0, 0},    {2, 2, OCCUPY, 0, 0},
+        {194, 194, OCCUPY, 2, 2}, {188, 188, OCCUPY, 0, 0}, {189, 189, OCCUPY, 0, 0}, {169, 169, OCCUPY, 2, 2},
+    };
+    EXPECT_EQ(usagesOf(add), expected);
+    EXPECT_EQ(rowSignatureOf(add), "vvv");
+    // Operands beyond every row's signature are left alone.
+    EXPECT_EQ(usagesOf(resolve("VAU.ADD.F32 V1, V2, V3, V4")), expected);
+    // Lower-case operands resolve like upper-case ones and are kept upper-cased.
+    const CInstruction& lower = resolve("VAU.ADD.F32 v1, v2, v3");
+    EXPECT_EQ(usagesOf(lower), expected);
+    EXPECT_EQ(lower.operands(), (std::vector<std::string>{"V1", "V2", "V3"}));
+}
+
+TEST_F(OperandResolution, SignatureChoosesTheRow) {
+    struct Case {
+        const char* text;
+        const char* signature;
+    };
+    const Case cases[] = {
+        {"VAU.ADD.F32 V1, V2, V3", "vvv"}, {"VAU.ADD.F32 V1, V2, 5", "vvm"},  {"CMU.LUT.I32 I1, I2, 2", "ii2"},
+        {"CMU.LUT.I32 I1, I2, 0", "ii0"},  {"CMU.CPZV V4, 2", "v2"},          {"CMU.CPZV V4, 0", "v0"},
+        {"LSU0.CP V1, I2", "vi"},          {"LSU0.CP I1, V2", "iv"},          {"LSU0.CP I1, I2", "ii"},
+        {"LSU0.CP V1, V2", "vv"},          {"CMU.CMZ.I32 V1", "v"},           {"CMU.CMZ.I32 C_CMU0", "m"},
+        {"IAU.ADD I1, I2, 7", "iim"},      {"IAU.ADD I1, I2, I3", "iii"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rowSignatureOf(resolve(c.text)), c.signature) << c.text;
+    }
+    // A digit without a row of its own falls back to the two leading letters.
+    std::string fallback = rowSignatureOf(resolve("CMU.LUT.I32 I1, I2, 9"));
+    EXPECT_EQ(fallback.substr(0, 2), "ii");
+}
+
+TEST_F(OperandResolution, ExtentsWrapAroundTheRegisterGroup) {
+    const CInstruction& zero = resolve("CMU.CPZV V31, 1");
+    EXPECT_EQ(std::get<0>(usagesOf(zero)[0]), 164);
+    EXPECT_EQ(std::get<1>(usagesOf(zero)[0]), 43);
+    const CInstruction& three = resolve("CMU.CPZV V4, 2");
+    EXPECT_EQ(usagesOf(three)[0], Usage(56, 67, WRITE, 0, 0));
+    const CInstruction& pair = resolve("LSU0.LD.64 I31, I2");
+    EXPECT_EQ(usagesOf(pair)[0], Usage(39, 8, WRITE, 6, 6));
+}
+
+TEST_F(OperandResolution, UpperHalfLoadsStartTwoLanesIn) {
+    const CInstruction& load = resolve("LSU0.LD.64.H V1, I2");
+    EXPECT_EQ(rowSignatureOf(load), "vi");
+    EXPECT_EQ(usagesOf(load)[0], Usage(46, 47, WRITE, 6, 6));
+    EXPECT_EQ(usagesOf(load)[1], Usage(10, 10, READ, 0, 0));
+}
+
+TEST_F(OperandResolution, ReadWriteSplitsIntoAReadAndALaterWrite) {
+    const CInstruction& load = resolve("LSU0.LDI.32 I1, I2");
+    std::vector<Usage> expected = {
+        {9, 9, WRITE, 6, 6},       {10, 10, READ, 0, 0},      {10, 10, WRITE, 1, 1}, {5, 5, OCCUPY, 0, 0},
+        {186, 186, OCCUPY, 6, 6}, {184, 184, OCCUPY, 1, 1}, {174, 174, OCCUPY, 0, 0},
+    };
+    EXPECT_EQ(usagesOf(load), expected);
+}
+
+TEST_F(OperandResolution, LoopRegistersTakeEffectOneCycleLater) {
+    const CInstruction& copy = resolve("CMU.CPIT B_MREPS, I5");
+    EXPECT_EQ(usagesOf(copy)[0], Usage(205, 205, WRITE, 1, 1));
+    EXPECT_EQ(usagesOf(copy)[1], Usage(13, 13, READ, 0, 0));
+    const CInstruction& notLoop = resolve("CMU.CPIT I_STATE, I5");
+    EXPECT_EQ(usagesOf(notLoop)[0], Usage(211, 211, WRITE, 0, 0));
+    const CInstruction& byPosition = resolve("CMU.CPIT 3, I5");
+    EXPECT_EQ(usagesOf(byPosition)[0], Usage(205, 205, WRITE, 1, 1));
+}
+
+TEST_F(OperandResolution, WritingTheLoopBoundsSwitchesTheAnalysisOff) {
+    const CInstruction& bound = resolve("CMU.CPIT B_LBEG, I5");
+    EXPECT_EQ(usagesOf(bound)[0], Usage(203, 203, WRITE, 1, 1));
+    EXPECT_EQ(usagesOf(bound)[1], Usage(-1, 0, READ, 0, 0));  // not resolved after the switch
+    EXPECT_TRUE(analyzer().isOff());
+    size_t recorded = objectsOf(analyzer()).size();
+    pipe({"IAU.ADD I1, I2, I3"}, 99);
+    EXPECT_EQ(objectsOf(analyzer()).size(), recorded);
+    EXPECT_EQ(analyse(), "");
+    // The next file is analysed again.
+    EXPECT_FALSE(analyzer().isOff());
+}
+
+TEST_F(OperandResolution, RegisterSpansCountNamedRanges) {
+    struct Case {
+        const char* text;
+        Usage usage0;
+    };
+    const Case cases[] = {
+        {"CMU.CPZT C_CMU0, 1", {226, 241, WRITE, 0, 0}},
+        {"CMU.CPZT C_CMU0, 0", {226, 233, WRITE, 0, 0}},
+        {"CMU.CPZT C_CMU0, COUNT", {226, 233, WRITE, 0, 0}},
+        {"CMU.CPZT B_LBEG, 0", {203, 203, WRITE, 1, 1}},
+        {"CMU.CPZT B_IP_0, 1", {202, 203, WRITE, 1, 1}},
+        // Counts beyond the table stop at its last or first entry.
+        {"CMU.CPZT C_CMU0, 1000000", {226, 250, WRITE, 1, 1}},  // spans B_SREPS
+        {"CMU.CPZT C_CMU0, -1000000", {226, 202, WRITE, 0, 0}},
+        {"CMU.CPZT C_CMU0, 0xFFFFFFFF", {226, 225, WRITE, 0, 0}},
+        // A position without a register names no resource.
+        {"CMU.CPZT --, 1", {-1, 0, WRITE, 0, 0}},
+        {"CMU.CPZT NOT_A_REGISTER, 1", {-1, 0, WRITE, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(usagesOf(resolve(c.text))[0], c.usage0) << c.text;
+    }
+    EXPECT_FALSE(analyzer().isOff());
+}
+
+TEST_F(OperandResolution, FloatAccumulateWritesAfterAnAccumulationAreDelayed) {
+    pipe({"SAU.ACCP.F32 I3"}, 1);
+    const CInstruction& delayed = resolve("SAU.ACCPW.F32 I1, I2");
+    std::vector<Usage> usages = usagesOf(delayed);
+    for (size_t position : {0u, 3u, 5u, 6u}) {
+        EXPECT_EQ(std::get<3>(usages[position]), 7) << position;
+        EXPECT_EQ(std::get<4>(usages[position]), 7) << position;
+    }
+    EXPECT_EQ(std::get<3>(usages[1]), 0);
+
+    pipe({"VAU.MACP.F32 V4, V5"}, 3);
+    const CInstruction& vector = resolve("VAU.MACPW.F32 V1, V2, V3");
+    usages = usagesOf(vector);
+    for (size_t position : {0u, 4u, 7u}) {
+        EXPECT_EQ(std::get<3>(usages[position]), 9) << position;
+    }
+    EXPECT_EQ(std::get<3>(usages[5]), 0);
+}
+
+TEST_F(OperandResolution, OnlyTheDirectlyPrecedingAccumulationDelays) {
+    pipe({"SAU.ACCP.F32 I3"}, 1);
+    nops(1);
+    EXPECT_EQ(std::get<3>(usagesOf(resolve("SAU.ACCPW.F32 I1, I2"))[0]), 2);
+    // Same pipe: the accumulation is not before it.
+    nops(1);
+    pipe({"VAU.MACP.F32 V4, V5", "SAU.ACCPW.F32 I1, I2"}, 20);
+    EXPECT_EQ(std::get<3>(usagesOf(*analyzer().current())[0]), 2);
+    // An integer accumulate-write keeps its cycles.
+    pipe({"SAU.MACP.I32 I3, I4"}, 21);
+    EXPECT_EQ(std::get<3>(usagesOf(resolve("SAU.MACPW.I32 I1, I2, I3"))[0]), 3);
+    // So does a float one after an add.
+    pipe({"SAU.ADD.F32 I5, I6, I7"}, 23);
+    EXPECT_EQ(std::get<3>(usagesOf(resolve("SAU.ACCPW.F32 I1, I2"))[0]), 2);
+}
+
+TEST(ElementLanes, ElementWidthOfMnemonics) {
+    struct Case {
+        const char* mnemonic;
+        uint32_t width;
+    };
+    const Case cases[] = {
+        {"CMU.CPIV.X16", 16}, {"VAU.ADD.F32", 32}, {"SAU.ADD.I8", 8},  {"LSU0.LD.64.H", 32},
+        {"LSU0.LD.128.U8.F16", 32}, {"IAU.ADD", 32}, {"NOP", 32},     {"LSU0.LD.64", 64},
+        {"VAU.SHL.X8", 8},    {"CMU.CPVI.X99999999999", 32},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(elementWidthOf(c.mnemonic), c.width) << c.mnemonic;
+    }
+}
+
+TEST(ElementLanes, ElementsAndByteLanes) {
+    struct Case {
+        uint32_t width;
+        const char* element;
+        const char* lane;
+    };
+    const Case toLane[] = {
+        {32, "V3.2", "V3.8"}, {16, "V3.7", "V3.14"}, {64, "V3.1", "V3.8"}, {64, "V3.2", "V3.2"},
+        {8, "V3.2", "V3.2"},  {32, "V3.0", "V3.0"},  {32, "V3.4", "V3.4"}, {16, "V3.2", "V3.4"},
+    };
+    for (const Case& c : toLane) {
+        EXPECT_EQ(elementToLane(c.width, c.element), c.lane) << c.width << " " << c.element;
+    }
+    const Case toElement[] = {
+        {32, "V3.2", "V3.8"}, {32, "V3.3", "V3.13"}, {16, "V3.2", "V3.5"}, {64, "V3.1", "V3.15"},
+        {32, "V3.0", "V3.0"}, {32, "V3.16", "V3.16"}, {8, "V3.13", "V3.13"}, {64, "V3.0", "V3.7"},
+    };
+    for (const Case& c : toElement) {
+        EXPECT_EQ(laneToElement(c.width, c.lane), c.element) << c.width << " " << c.lane;
+    }
+    EXPECT_TRUE(isVectorLaneName("V3.2"));
+    EXPECT_FALSE(isVectorLaneName("V3"));
+    EXPECT_FALSE(isVectorLaneName("v3.2"));
+}
+
+// Generation B models byte lanes: an element operand is stored as the byte
+// lane where the element starts.
+class GenerationBResolution : public AnalyzerFixture {
+protected:
+    CodeAnalyzer& analyzer() override {
+        static CodeAnalyzer b(InstrResourceTable(rows()), chipCV6752);
+        return b;
+    }
+
+    static ResourceRecords rows() {
+        ResourceRecords records;
+        for (const char* mnemonic : {"CMU.CPVI.X32", "CMU.CPVI.X16", "CMU.CPVI.X8"}) {
+            records.emplace_back(mnemonic, 0, "ic",
+                                 std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 0, 0),
+                                                            ResourceUsage(-1, 0, READ, 0, 0),
+                                                            ResourceUsage(7, 7, OCCUPY, 0, 0)});
+            records.emplace_back(mnemonic, 0, "iv",
+                                 std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 0, 0),
+                                                            ResourceUsage(-1, 15, READ, 0, 0),
+                                                            ResourceUsage(7, 7, OCCUPY, 0, 0)});
+        }
+        records.emplace_back("SAU.ACCP.F32", INSTR_ACCUMULATE, "i",
+                             std::vector<ResourceUsage>{ResourceUsage(-1, 0, READ, 0, 0), ResourceUsage(3, 3, OCCUPY, 0, 0)});
+        records.emplace_back("SAU.ACCPW.F32", INSTR_ACC_WRITE_DELAY | INSTR_ACC_WRITE_FORM, "ii",
+                             std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 2, 2), ResourceUsage(-1, 0, READ, 0, 0),
+                                                        ResourceUsage(3, 3, OCCUPY, 0, 0)});
+        return records;
+    }
+};
+
+TEST_F(GenerationBResolution, ElementOperandsBecomeByteLanes) {
+    struct Case {
+        const char* text;
+        const char* operand;
+        int32_t first;
+    };
+    const Case cases[] = {
+        {"CMU.CPVI.X32 I1, V3.2", "V3.8", 40 + 48 + 8},
+        {"CMU.CPVI.X16 I1, V3.2", "V3.4", 40 + 48 + 4},
+        {"CMU.CPVI.X8 I1, V3.2", "V3.2", 40 + 48 + 2},
+        {"CMU.CPVI.X32 I1, V3.0", "V3.0", 40 + 48},
+    };
+    uint32_t line = 0;
+    for (const Case& c : cases) {
+        pipe({c.text}, ++line);
+        const CInstruction& copy = *analyzer().current();
+        EXPECT_EQ(copy.operands()[1], c.operand) << c.text;
+        EXPECT_EQ(analyzer().table().rows()[static_cast<size_t>(copy.tableIndex())].signature, std::string("ic"));
+        EXPECT_EQ(copy.usages()[1].first, c.first) << c.text;
+    }
+    pipe({"CMU.CPVI.X32 I1, V3"}, ++line);
+    EXPECT_EQ(analyzer().current()->usages()[1].first, 88);
+    EXPECT_EQ(analyzer().current()->usages()[1].last, 103);
+}
+
+TEST_F(GenerationBResolution, NothingIsDelayed) {
+    pipe({"SAU.ACCP.F32 I3"}, 1);
+    pipe({"SAU.ACCPW.F32 I1, I2"}, 2);
+    EXPECT_EQ(analyzer().current()->usages()[0].fromCycle, 2);
+}
+
+}  // namespace

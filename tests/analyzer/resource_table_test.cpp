@@ -1,0 +1,264 @@
+// The resource-id model: name tables, named ranges, and the look-ups between
+// names, operand texts and ids of both generations.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "analyzer/code_analyzer.h"
+#include "analyzer/resource_table.h"
+#include "assembler/asm_instruction.h"
+#include "common/chip.h"
+#include "driver/asm_options.h"
+
+namespace {
+
+ResourceTable& tableA() {
+    static ResourceTable table(chipCV6392);
+    return table;
+}
+
+ResourceTable& tableB() {
+    static ResourceTable table(chipCV6752);
+    return table;
+}
+
+TEST(ResourceNames, TablesHaveTheirSizesAndLandmarks) {
+    EXPECT_EQ(resourceNamesGenA().size(), 251u);
+    EXPECT_EQ(resourceNamesGenB().size(), 655u);
+    EXPECT_EQ(namedRangesGenA().size(), 32u);
+    EXPECT_EQ(namedRangesGenB().size(), 32u);
+
+    struct Landmark {
+        const ResourceNameTable& table;
+        size_t id;
+        const char* name;
+        uint32_t kind;
+    };
+    const Landmark landmarks[] = {
+        {resourceNamesGenA(), 0, "PEU", 0},          {resourceNamesGenA(), 7, "CMU", 0},
+        {resourceNamesGenA(), 8, "I0", 1},           {resourceNamesGenA(), 39, "I31", 1},
+        {resourceNamesGenA(), 40, "V0", 1},          {resourceNamesGenA(), 63, "V5.3", 1},
+        {resourceNamesGenA(), 167, "V31.3", 1},      {resourceNamesGenA(), 168, "NO_VAU", 0},
+        {resourceNamesGenA(), 169, "SHARED_ADDER", 0}, {resourceNamesGenA(), 181, "IRFrp11", 0},
+        {resourceNamesGenA(), 182, "IRFwp0", 0},     {resourceNamesGenA(), 199, "VRFwp5", 0},
+        {resourceNamesGenA(), 200, "mem", 2},        {resourceNamesGenA(), 201, "dcu", 1},
+        {resourceNamesGenA(), 202, "B_IP_0", 1},     {resourceNamesGenA(), 210, "B_RFB", 1},
+        {resourceNamesGenA(), 215, "V_ACC0", 1},     {resourceNamesGenA(), 221, "CCSAU0", 1},
+        {resourceNamesGenA(), 225, "CCIAU0", 1},     {resourceNamesGenA(), 226, "CCCMU0", 1},
+        {resourceNamesGenA(), 241, "CCCMU15", 1},    {resourceNamesGenA(), 242, "B_SREPS", 1},
+        {resourceNamesGenA(), 243, "GGALOIS", 1},    {resourceNamesGenA(), 250, "ISR_STAT", 1},
+        {resourceNamesGenB(), 135, "V5.15", 1},      {resourceNamesGenB(), 551, "V31.15", 1},
+        {resourceNamesGenB(), 552, "NO_VAU", 0},     {resourceNamesGenB(), 553, "SHARED_RESOURCE_0", 0},
+        {resourceNamesGenB(), 557, "SHARED_RESOURCE_1_D", 0}, {resourceNamesGenB(), 563, "SHARED_RESOURCE_3_B", 0},
+        {resourceNamesGenB(), 564, "IRFrp0", 0},     {resourceNamesGenB(), 593, "VRFwp5", 0},
+        {resourceNamesGenB(), 594, "mem", 2},        {resourceNamesGenB(), 595, "dcu", 1},
+        {resourceNamesGenB(), 600, "B_STATE.MLOOP", 1}, {resourceNamesGenB(), 606, "B_RFB.RMOD", 1},
+        {resourceNamesGenB(), 607, "V_ACC00", 1},    {resourceNamesGenB(), 614, "V_ACC13", 1},
+        {resourceNamesGenB(), 617, "CCR.IAU", 1},    {resourceNamesGenB(), 637, "CCR.CMU15", 1},
+        {resourceNamesGenB(), 638, "B_SREPS", 1},    {resourceNamesGenB(), 640, "S_ACC1", 1},
+        {resourceNamesGenB(), 646, "C_STATE.VCI_3", 1}, {resourceNamesGenB(), 652, "P_VERS", 1},
+        {resourceNamesGenB(), 654, "P_GPR", 1},
+    };
+    for (const Landmark& landmark : landmarks) {
+        EXPECT_STREQ(landmark.table[landmark.id].name, landmark.name) << landmark.id;
+        EXPECT_EQ(landmark.table[landmark.id].kind, landmark.kind) << landmark.name;
+    }
+}
+
+TEST(ResourceNames, CmuConditionRangesSplitTheSixteenCodes) {
+    struct Case {
+        const NamedResourceRangeTable& ranges;
+        uint32_t first;
+    };
+    for (const Case& c : {Case{namedRangesGenA(), 226}, Case{namedRangesGenB(), 622}}) {
+        const NamedResourceRange& low = c.ranges[18];
+        const NamedResourceRange& high = c.ranges[19];
+        EXPECT_EQ(low.name, "C_CMU0");
+        EXPECT_EQ(high.name, "C_CMU1");
+        EXPECT_EQ(low.first, c.first);
+        EXPECT_EQ(low.last + 1, high.first);
+        EXPECT_EQ(high.last, c.first + 15);
+    }
+    for (size_t position : {14u, 21u, 22u, 23u, 27u}) {
+        EXPECT_EQ(namedRangesGenA()[position].name, "--") << position;
+    }
+    EXPECT_EQ(namedRangesGenB()[14].name, "--");
+    EXPECT_EQ(namedRangesGenB()[5].first, 605u);  // B_RFB covers its two fields, not 604
+    EXPECT_EQ(namedRangesGenB()[5].last, 606u);
+}
+
+struct IdCase {
+    const char* text;
+    int32_t id;
+};
+
+TEST(ResourceTableIdOf, GenerationATextsGiveTheirIds) {
+    const IdCase cases[] = {
+        {"V5.0", 60},  {"V5.L", 60},  {"V5.H", 62},         {"I12.1", 20},   {"V5.2", 62},
+        {"I5.H", 13},  {"V10.0", 80}, {".0", 0},            {".H", 0},       {"7", 258},
+        {"-7", 258},   {"0x10", 267}, {"NOT_A_NAME", 251},  {"", 251},       {"0", 251},
+        {"SHARED_RESOURCE_0", 251},   {"SHARED_ADDER", 169}, {"mem", 200},   {"B_SREPS", 242},
+        {"V31", 164},  {"I31", 39},
+    };
+    for (const IdCase& c : cases) {
+        EXPECT_EQ(tableA().idOf(c.text), c.id) << c.text;
+        EXPECT_EQ(tableA().idOf(c.text), c.id) << c.text << " (from the memo)";
+    }
+}
+
+TEST(ResourceTableIdOf, GenerationBTextsGiveTheirIds) {
+    const IdCase cases[] = {
+        {"V5.H", 122}, {"V5.15", 135}, {"V5", 120},      {"SHARED_ADDER", 655},
+        {"SHARED_RESOURCE_0", 553},    {"7", 662},       {"S_ACC0", 639},
+    };
+    for (const IdCase& c : cases) {
+        EXPECT_EQ(tableB().idOf(c.text), c.id) << c.text;
+    }
+}
+
+TEST(ResourceTableIdOf, NumberMagnitudesWrapInThirtyTwoBits) {
+    // The magnitude of the most negative number is itself, and N plus it wraps.
+    EXPECT_EQ(tableA().idOf("-2147483648"), static_cast<int32_t>(251u + 0x80000000u));
+    EXPECT_EQ(tableA().idOf("0xFFFFFFFF"), 252);  // -1
+}
+
+TEST(ResourceTableNameOf, NamesIdsWithAndWithoutLanes) {
+    EXPECT_EQ(tableA().nameOf(60, true), "V5.0");
+    EXPECT_EQ(tableA().nameOf(60, false), "V5");
+    EXPECT_EQ(tableA().nameOf(164, true), "V31.0");
+    EXPECT_EQ(tableA().nameOf(61, true), "V5.1");
+    EXPECT_EQ(tableA().nameOf(8, true), "I0");
+    EXPECT_EQ(tableA().nameOf(-1, true), "");
+    EXPECT_EQ(tableA().nameOf(258, true), "7");
+    EXPECT_EQ(tableA().nameOf(251, false), "0");
+    EXPECT_EQ(tableB().nameOf(120, true), "V5.0");
+    EXPECT_EQ(tableB().nameOf(135, true), "V5.15");
+}
+
+TEST(ResourceTableClassLetter, LettersFollowTheGeneration) {
+    struct Case {
+        int32_t id;
+        bool hasDot;
+        char a;
+        char b;
+    };
+    const Case cases[] = {
+        {9, true, 'i', 'r'},   {9, false, 'i', 'i'},  {45, true, 'v', 'c'},  {45, false, 'v', 'v'},
+        {639, false, 'm', 's'}, {640, false, 'm', 't'}, {607, false, 'm', 'w'}, {611, false, 'm', 'z'},
+        {200, false, 'm', 'v'}, {-1, false, 'm', 'm'}, {258, false, 'm', 'v'}, {594, false, 'm', 'm'}, {160, false, 'v', 'v'},
+        {551, false, 'm', 'v'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tableA().classLetter(c.id, c.hasDot), c.a) << c.id;
+        EXPECT_EQ(tableB().classLetter(c.id, c.hasDot), c.b) << c.id;
+    }
+}
+
+TEST(ResourceTableAccessKind, RegistersAreWrittenTheRestUsed) {
+    EXPECT_EQ(tableA().accessKind(-1), 1u);
+    EXPECT_EQ(tableA().accessKind(0), 0u);
+    EXPECT_EQ(tableA().accessKind(9), 1u);
+    EXPECT_EQ(tableA().accessKind(200), 2u);
+    EXPECT_EQ(tableA().accessKind(251), 2u);
+    EXPECT_EQ(tableA().accessKind(201), 1u);  // dcu
+    EXPECT_EQ(tableA().accessKind(169), 0u);
+    EXPECT_EQ(tableA().accessKind(0x20000), 1u);
+    EXPECT_EQ(tableB().accessKind(594), 2u);
+}
+
+TEST(ResourceTableRangeOf, GroupsAreRegistersLanesAndConditionCodes) {
+    EXPECT_EQ(tableA().rangeOf(225), nullptr);  // CCIAU0
+    EXPECT_EQ(tableB().rangeOf(617), nullptr);  // CCR.IAU
+    EXPECT_EQ(tableA().rangeOf(45), &tableA().vectorLanes());
+    EXPECT_EQ(tableA().rangeOf(8), &tableA().intRegisters());
+    EXPECT_EQ(tableA().rangeOf(230), &tableA().cmuConditions());
+    EXPECT_EQ(tableA().rangeOf(224), &tableA().sauConditions());
+    EXPECT_EQ(tableB().rangeOf(551), &tableB().vectorLanes());
+    EXPECT_EQ(tableB().rangeOf(552), nullptr);
+    EXPECT_EQ(tableB().rangeOf(618), &tableB().sauConditions());
+}
+
+TEST(ResourceTableGroupBounds, FollowTheChipOfTheRun) {
+    AsmOptions saved = asmOptions();
+    asmOptions().chip = chipCV6392;
+    EXPECT_EQ(vectorLanesLast(), 167);
+    EXPECT_EQ(sauConditionsFirst(), 221);
+    EXPECT_EQ(cmuConditionsLast(), 241);
+    asmOptions().chip = chipCV6712;
+    EXPECT_EQ(intRegistersFirst(), 8);
+    EXPECT_EQ(intRegistersLast(), 39);
+    EXPECT_EQ(vectorLanesFirst(), 40);
+    EXPECT_EQ(vectorLanesLast(), 551);
+    EXPECT_EQ(sauConditionsFirst(), 618);
+    EXPECT_EQ(sauConditionsLast(), 621);
+    EXPECT_EQ(cmuConditionsFirst(), 622);
+    EXPECT_EQ(cmuConditionsLast(), 637);
+    asmOptions() = saved;
+}
+
+TEST(ResourceTableFindNamedRange, ByNameOrPosition) {
+    const NamedResourceRangeTable& ranges = tableA().namedRanges();
+    EXPECT_EQ(tableA().findNamedRange("4"), ranges.begin + 4);
+    EXPECT_EQ(tableA().findNamedRange("4")->name, "B_STATE");
+    EXPECT_EQ(tableB().findNamedRange("4")->name, "B_STATE");
+    EXPECT_EQ(tableA().findNamedRange("C_CMU1"), ranges.begin + 19);
+    EXPECT_EQ(tableA().findNamedRange("--"), ranges.begin + 14);
+    for (const char* absent : {"32", "-1", "NOT_A_REGISTER", ""}) {
+        EXPECT_EQ(tableA().findNamedRange(absent), ranges.end) << absent;
+    }
+}
+
+TEST(ResourceTableLoopResources, AreTheLoopRegistersAndShortRepeats) {
+    EXPECT_TRUE(tableA().isLoopResource(203));
+    EXPECT_TRUE(tableA().isLoopResource(210));
+    EXPECT_FALSE(tableA().isLoopResource(211));
+    EXPECT_FALSE(tableA().isLoopResource(202));
+    EXPECT_TRUE(tableA().isLoopResource(242));
+    EXPECT_TRUE(tableB().isLoopResource(597));
+    EXPECT_TRUE(tableB().isLoopResource(604));
+    EXPECT_FALSE(tableB().isLoopResource(605));
+    EXPECT_FALSE(tableB().isLoopResource(606));
+    EXPECT_TRUE(tableB().isLoopResource(638));
+}
+
+TEST(ResourceTableReadPorts, AreTheRegisterFileReadPorts) {
+    EXPECT_TRUE(tableA().isReadPort(174));   // IRFrp4
+    EXPECT_TRUE(tableA().isReadPort(188));   // VRFrp0
+    EXPECT_FALSE(tableA().isReadPort(182));  // IRFwp0
+    EXPECT_FALSE(tableA().isReadPort(300));
+    EXPECT_FALSE(tableA().isReadPort(-1));
+}
+
+// Operands of the generation-A X16 lane copies name 16-bit elements, looked
+// up as the 32-bit lanes that hold them.
+TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
+    CodeAnalyzer& analyzer = [] () -> CodeAnalyzer& {
+        static CodeAnalyzer a(chipCV6392, ForceLoadDelay{});
+        return a;
+    }();
+    AsmInstruction source("CMU.CPIV.X16 V5.7, I3", "a.s", 1, nullptr);
+    source.mnemonic = "CMU.CPIV.X16";
+    source.analyzerId = analyzer.table().indexOf("CMU.CPIV.X16");
+    ASSERT_NE(source.analyzerId, NO_ANALYZER_ROW);
+    CInstruction instruction(source, analyzer.table());
+    ResourceTable& resources = analyzer.resources();
+    EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0), 63);
+    EXPECT_EQ(resources.idOfOperand("I3", &instruction, 1), 11);
+    EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 1), resources.idOf("V5.7"));
+    EXPECT_EQ(resources.idOfOperand("V5.7", nullptr, 0), resources.idOf("V5.7"));
+    // An empty operand has no element to halve.
+    EXPECT_EQ(resources.idOfOperand("", &instruction, 0), 251);
+
+    source.mnemonic = "CMU.CPVI.X16";
+    source.analyzerId = analyzer.table().indexOf("CMU.CPVI.X16");
+    CInstruction reading(source, analyzer.table());
+    EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
+
+    // Generation B models byte lanes and looks every text up unchanged.
+    EXPECT_EQ(tableB().idOfOperand("V5.7", &instruction, 0), tableB().idOf("V5.7"));
+    EXPECT_EQ(tableB().idOfOperand("I3", &instruction, 1), 11);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The timeline: reservation order, the clash rules and their excuses, the
+// wrap-around of register ranges, growth and the bound on reported clashes.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyzer/resource_table.h"
+#include "analyzer/timeline.h"
+#include "common/chip.h"
+
+namespace {
+
+// Generation-A ids used below.
+constexpr int32_t VAU_UNIT = 2;
+constexpr int32_t LSU0_UNIT = 5;
+constexpr int32_t LSU1_UNIT = 6;
+constexpr int32_t CMU_UNIT = 7;
+constexpr int32_t SHARED_ADDER = 169;
+constexpr int32_t IRFRP4 = 174;
+constexpr int32_t VRFRP0 = 188;
+constexpr int32_t VRFRP1 = 189;
+constexpr int32_t VRFWP0 = 194;
+constexpr int32_t MEM = 200;
+
+ResourceTable& resources() {
+    static ResourceTable table(chipCV6392);
+    return table;
+}
+
+using Usages = std::vector<ResourceUsage>;
+
+std::vector<std::pair<int32_t, int32_t>> reservationsAt(const Timeline& timeline, int32_t cycle) {
+    std::vector<std::pair<int32_t, int32_t>> held;
+    const TimelineSlot* slot = timeline.slotAt(cycle);
+    if (slot == nullptr) return held;
+    for (const Reservation& reservation : slot->reservations) held.emplace_back(reservation.id, reservation.kind);
+    return held;
+}
+
+std::vector<std::pair<int32_t, int32_t>> idsWithKind(int32_t first, int32_t last, int32_t kind) {
+    std::vector<std::pair<int32_t, int32_t>> held;
+    for (int32_t id = first; id <= last; ++id) held.emplace_back(id, kind);
+    return held;
+}
+
+template <class... Parts>
+std::vector<std::pair<int32_t, int32_t>> joined(Parts... parts) {
+    std::vector<std::pair<int32_t, int32_t>> all;
+    (all.insert(all.end(), parts.begin(), parts.end()), ...);
+    return all;
+}
+
+// VAU.ADD.F32 V1, V2, V3 as operand resolution leaves it.
+Usages vectorAdd() {
+    return {
+        {44, 47, WRITE, 2, 2}, {48, 51, READ, 0, 0},    {52, 55, READ, 0, 0},    {VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0},
+        {VRFWP0, VRFWP0, OCCUPY, 2, 2}, {VRFRP0, VRFRP0, OCCUPY, 0, 0}, {VRFRP1, VRFRP1, OCCUPY, 0, 0},
+        {SHARED_ADDER, SHARED_ADDER, OCCUPY, 2, 2},
+    };
+}
+
+TEST(Timeline, OperandsAreReservedNextToTheirPorts) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    ASSERT_EQ(timeline.place(vectorAdd(), 3, clashes), PLACED);
+    EXPECT_EQ(clashes.count, 0);
+    EXPECT_EQ(reservationsAt(timeline, 3),
+              joined(idsWithKind(48, 51, READ), idsWithKind(VRFRP0, VRFRP0, OCCUPY), idsWithKind(52, 55, READ),
+                     idsWithKind(VRFRP1, VRFRP1, OCCUPY), idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY)));
+    EXPECT_TRUE(reservationsAt(timeline, 4).empty());
+    EXPECT_EQ(reservationsAt(timeline, 5),
+              joined(idsWithKind(44, 47, WRITE), idsWithKind(VRFWP0, VRFWP0, OCCUPY),
+                     idsWithKind(SHARED_ADDER, SHARED_ADDER, OCCUPY)));
+    // Slots run from cycle 0 to the horizon, the earlier ones empty.
+    EXPECT_NE(timeline.slotAt(0), nullptr);
+    EXPECT_TRUE(reservationsAt(timeline, 0).empty());
+    EXPECT_EQ(timeline.endCycle(), 6);
+}
+
+TEST(Timeline, PortsBeforeTheUnitAndUnitsAloneAreRecordedInPlace) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    // LSU0.CPFL1 I2, 3: operand, read port, unit.
+    ASSERT_EQ(timeline.place(Usages{{10, 10, READ, 0, 0}, {IRFRP4, IRFRP4, OCCUPY, 0, 0}, {LSU0_UNIT, LSU0_UNIT, OCCUPY, 0, 0}},
+                             0, clashes),
+              PLACED);
+    EXPECT_EQ(reservationsAt(timeline, 0),
+              joined(idsWithKind(10, 10, READ), idsWithKind(IRFRP4, IRFRP4, OCCUPY),
+                     idsWithKind(LSU0_UNIT, LSU0_UNIT, OCCUPY)));
+    // CMU.CPZT C_CMU0, 0: operand, unit.
+    ASSERT_EQ(timeline.place(Usages{{226, 233, WRITE, 0, 0}, {CMU_UNIT, CMU_UNIT, OCCUPY, 0, 0}}, 1, clashes), PLACED);
+    EXPECT_EQ(reservationsAt(timeline, 1), joined(idsWithKind(226, 233, WRITE), idsWithKind(CMU_UNIT, CMU_UNIT, OCCUPY)));
+}
+
+struct ClashCase {
+    const char* what;
+    Usages earlier;
+    Usages later;
+    int32_t clashCount;
+};
+
+TEST(Timeline, ClashRules) {
+    const ClashCase cases[] = {
+        {"two writes of one register, one clash per lane", {{52, 55, WRITE, 0, 0}}, {{52, 55, WRITE, 0, 0}}, 4},
+        {"a read of a register written in the cycle", {{52, 55, WRITE, 0, 0}}, {{52, 55, READ, 0, 0}}, 0},
+        {"a write of a register read in the cycle", {{52, 55, READ, 0, 0}}, {{52, 55, WRITE, 0, 0}}, 0},
+        {"low and high halves", {{9, 9, WRITE_LOW, 0, 0}}, {{9, 9, WRITE_HIGH, 0, 0}}, 0},
+        {"high and low halves", {{9, 9, WRITE_HIGH, 0, 0}}, {{9, 9, WRITE_LOW, 0, 0}}, 0},
+        {"a low half and a whole write", {{9, 9, WRITE_LOW, 0, 0}}, {{9, 9, WRITE, 0, 0}}, 1},
+        {"memory", {{MEM, MEM, WRITE, 0, 0}}, {{MEM, MEM, WRITE, 0, 0}}, 0},
+        {"a unit", {{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, {{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, 1},
+        {"another cycle", {{VAU_UNIT, VAU_UNIT, OCCUPY, 1, 1}}, {{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, 0},
+        {"a wrapped range holds its start", {{38, 9, WRITE, 0, 0}}, {{8, 8, WRITE, 0, 0}}, 1},
+        {"a wrapped range holds its end", {{38, 9, WRITE, 0, 0}}, {{39, 39, WRITE, 0, 0}}, 1},
+        {"a wrapped range skips its middle", {{38, 9, WRITE, 0, 0}}, {{20, 20, WRITE, 0, 0}}, 0},
+        {"the later range wraps", {{9, 9, WRITE, 0, 0}}, {{38, 9, WRITE, 0, 0}}, 1},
+        {"an unresolved operand holds nothing", {{-1, 3, WRITE, 0, 0}}, {{0, 3, WRITE, 0, 0}}, 0},
+        {"a range below its start outside a group holds nothing", {{210, 202, WRITE, 0, 0}}, {{205, 205, WRITE, 0, 0}}, 0},
+    };
+    for (const ClashCase& c : cases) {
+        Timeline timeline(resources());
+        ClashList clashes;
+        ASSERT_EQ(timeline.place(c.earlier, 0, clashes), PLACED) << c.what;
+        int32_t result = timeline.place(c.later, 0, clashes);
+        EXPECT_EQ(clashes.count, c.clashCount) << c.what;
+        EXPECT_EQ(result, c.clashCount > 0 ? CLASHED : PLACED) << c.what;
+    }
+}
+
+// A read through LSUx's port IRFrp4 of the given register range.
+Usages portRead(int32_t first, int32_t last, int32_t unit) {
+    return {{first, last, READ, 0, 0}, {unit, unit, OCCUPY, 0, 0}, {IRFRP4, IRFRP4, OCCUPY, 0, 0}};
+}
+
+TEST(Timeline, ReadPortsAreSharedByReadsOfTheSameRegisters) {
+    struct Case {
+        const char* what;
+        int32_t earlierFirst, earlierLast, laterFirst, laterLast;
+        int32_t clashCount;
+    };
+    const Case cases[] = {
+        {"the same register", 10, 10, 10, 10, 0},
+        {"different registers", 10, 10, 11, 11, 1},
+        {"an earlier range that holds the later", 10, 11, 10, 10, 0},
+        {"a later range that holds the earlier", 11, 11, 10, 12, 0},
+        {"overlapping ranges", 10, 11, 11, 12, 1},
+    };
+    for (const Case& c : cases) {
+        Timeline timeline(resources());
+        ClashList clashes;
+        ASSERT_EQ(timeline.place(portRead(c.earlierFirst, c.earlierLast, LSU0_UNIT), 0, clashes), PLACED);
+        timeline.place(portRead(c.laterFirst, c.laterLast, LSU1_UNIT), 0, clashes);
+        EXPECT_EQ(clashes.count, c.clashCount) << c.what;
+        if (clashes.count == 1) {
+            EXPECT_EQ(clashes.ids[0], IRFRP4) << c.what;
+        }
+    }
+}
+
+TEST(Timeline, AWritePortIsNeverShared) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    Usages write = {{10, 10, WRITE, 0, 0}, {LSU0_UNIT, LSU0_UNIT, OCCUPY, 0, 0}, {182, 182, OCCUPY, 0, 0}};
+    ASSERT_EQ(timeline.place(write, 0, clashes), PLACED);
+    write[0].kind = READ;
+    write[1] = {LSU1_UNIT, LSU1_UNIT, OCCUPY, 0, 0};
+    EXPECT_EQ(timeline.place(write, 0, clashes), CLASHED);
+    EXPECT_EQ(clashes.ids[0], 182);
+}
+
+TEST(Timeline, AClashingInstructionReservesNothing) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    ASSERT_EQ(timeline.place(vectorAdd(), 0, clashes), PLACED);
+    auto before = reservationsAt(timeline, 0);
+    int32_t endBefore = timeline.endCycle();
+    Usages longer = vectorAdd();
+    longer.push_back({201, 201, WRITE, 9, 9});  // reaches past the horizon
+    EXPECT_EQ(timeline.place(longer, 0, clashes), CLASHED);
+    EXPECT_EQ(reservationsAt(timeline, 0), before);
+    EXPECT_EQ(timeline.endCycle(), endBefore);
+    // Clashes come in usage order, then cycle, then reservation order.
+    ASSERT_GE(clashes.count, 5);
+    EXPECT_EQ(clashes.ids[0], 44);
+    EXPECT_EQ(clashes.cycles[0], 2);
+    EXPECT_EQ(clashes.ids[3], 47);
+    EXPECT_EQ(clashes.ids[4], VAU_UNIT);
+    EXPECT_EQ(clashes.cycles[4], 0);
+}
+
+TEST(Timeline, APlacementBeyondTheLastSlotExtendsTheTimeline) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    ASSERT_EQ(timeline.place(Usages{{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, 0, clashes), PLACED);
+    ASSERT_EQ(timeline.place(vectorAdd(), 10, clashes), PLACED);
+    EXPECT_EQ(timeline.endCycle(), 13);
+    EXPECT_NE(timeline.slotAt(5), nullptr);
+    EXPECT_TRUE(reservationsAt(timeline, 5).empty());
+    EXPECT_EQ(timeline.slotAt(13), nullptr);
+    timeline.extend(0);
+    timeline.extend(-3);
+    EXPECT_EQ(timeline.endCycle(), 13);
+}
+
+TEST(Timeline, ForgottenCyclesAreGoneAndLaterOnesKept) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    ASSERT_EQ(timeline.place(vectorAdd(), 0, clashes), PLACED);
+    timeline.forgetBefore(1);
+    EXPECT_EQ(timeline.slotAt(0), nullptr);
+    ASSERT_NE(timeline.slotAt(2), nullptr);
+    // The write of V1 at cycle 2 is still held.
+    EXPECT_EQ(timeline.place(Usages{{44, 44, WRITE, 1, 1}}, 1, clashes), CLASHED);
+    timeline.forgetBefore(50);
+    EXPECT_EQ(timeline.slotAt(2), nullptr);
+    EXPECT_EQ(timeline.place(vectorAdd(), 50, clashes), PLACED);
+    EXPECT_EQ(timeline.endCycle(), 53);
+}
+
+// An instruction over wide register ranges clashes far more often than the
+// clash list holds: the list stops at its capacity.
+TEST(Timeline, ClashesBeyondTheListsCapacityAreDropped) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    Usages everyLane = {{40, 167, WRITE, 0, 3}};
+    ASSERT_EQ(timeline.place(everyLane, 0, clashes), PLACED);
+    EXPECT_EQ(timeline.place(everyLane, 0, clashes), CLASHED);
+    EXPECT_EQ(clashes.count, ClashList::CAPACITY);
+    EXPECT_EQ(clashes.ids[ClashList::CAPACITY - 1], 40 + ClashList::CAPACITY - 1);
+    clashes.add(1, 1);
+    EXPECT_EQ(clashes.count, ClashList::CAPACITY);
+}
+
+}  // namespace

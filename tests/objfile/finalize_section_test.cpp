@@ -1,0 +1,103 @@
+#include <map>
+
+#include "objfile_fixture.h"
+
+namespace {
+
+// Delay-slot byte counts the assembly pass would report for its labels.
+class KnownLabels : public AssemblyPassFacts {
+public:
+    std::map<std::string, uint32_t> delayBytes;
+    std::optional<uint32_t> labelDelaySlotBytes(const std::string& name) const override {
+        auto found = delayBytes.find(name);
+        if (found == delayBytes.end()) return std::nullopt;
+        return found->second;
+    }
+};
+
+class FinalizeSection : public ObjectModelTest {
+protected:
+    void SetUp() override {
+        ObjectModelTest::SetUp();
+        labels.delayBytes["loop"] = 0x35;
+        setAssemblyPassFacts(&labels);
+        text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
+    }
+    void labelField(const std::string& label, uint32_t offset, uint32_t bitPos) {
+        addRelocation(label, offset, bitPos, 8, 0, text, 1, RELOC_LABEL_FIELD, 9);
+    }
+    KnownLabels labels;
+    uint32_t text = 0;
+};
+
+TEST_F(FinalizeSection, PatchesTheLabelFieldAcrossTwoBytes) {
+    labelField("loop", 4, 12);
+    addRelocation("ext", 0, 0, 16, 1, text, 1, RELOC_LDIL, 9);
+    finalizeSection(model().sections[text], std::vector<uint8_t>(8, 0));
+    const std::vector<uint8_t>& bytes = model().sections[text].bytes;
+    EXPECT_EQ(bytes[5], 0x50);  // upper nibble of offset + 1
+    EXPECT_EQ(bytes[6], 0x03);  // lower nibble of offset + 2
+    EXPECT_EQ(bytes[4], 0x00);
+    ASSERT_EQ(model().relocations.size(), 1u);
+    EXPECT_EQ(model().relocations.at(0).kind, static_cast<uint32_t>(RELOC_LDIL));
+    EXPECT_EQ(model().sections[text].size, 8u);
+}
+
+TEST_F(FinalizeSection, UnknownLabelIsRemovedWithoutTouchingTheCode) {
+    labelField("nowhere", 0, 0);
+    labelField("", 0, 0);
+    finalizeSection(model().sections[text], std::vector<uint8_t>(4, 0xA5));
+    EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0xA5));
+    EXPECT_EQ(model().relocations.size(), 0u);
+    EXPECT_EQ(errors(), 0);
+}
+
+TEST_F(FinalizeSection, FieldOutsideTheCodeIsReportedNotWritten) {
+    labelField("loop", 3, 0);
+    labelField("loop", 4000000000u, 16);
+    finalizeSection(model().sections[text], std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(errors(), 2);
+    EXPECT_NE(logText().find("corvAsm: ERROR: Label field for loop at line 9 lies outside the section's code"),
+              std::string::npos);
+    EXPECT_EQ(model().relocations.size(), 0u);
+}
+
+TEST_F(FinalizeSection, AppendsToStoredBytesAndRaisesTheAlignment) {
+    sectionAlignment = 16;
+    finalizeSection(model().sections[text], {1, 2});
+    sectionAlignment = 4;
+    finalizeSection(model().sections[text], {3});
+    EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(model().sections[text].size, 3u);
+    EXPECT_EQ(model().sections[text].addralign, 16u);
+}
+
+TEST_F(FinalizeSection, SectionNamedNoneKeepsNoBytes) {
+    const uint32_t none = addSection(".none", SECTION_TYPE_PROGBITS, CODE_FLAGS);
+    finalizeSection(model().sections[none], {1, 2, 3});
+    EXPECT_TRUE(model().sections[none].bytes.empty());
+}
+
+TEST_F(FinalizeSection, PatchBytesRefusesToWriteOutsideTheBuffer) {
+    std::vector<uint8_t> bytes(4, 0);
+    const uint8_t value[2] = {7, 8};
+    EXPECT_TRUE(patchBytes(bytes, 2, value, 2));
+    EXPECT_FALSE(patchBytes(bytes, 3, value, 2));
+    EXPECT_FALSE(patchBytes(bytes, 9, value, 1));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 0, 7, 8}));
+    appendBytes(bytes, value, 2);
+    EXPECT_EQ(bytes.size(), 6u);
+}
+
+TEST_F(FinalizeSection, ModelAnswersTheFunctionStartTestOnItsOwn) {
+    setAssemblyPassFacts(nullptr);
+    EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(0));
+    defineLabel(".Lfunc_begin3", 16);
+    EXPECT_TRUE(assemblyPassFacts().isAtFunctionBegin(16));
+    EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(20));
+    bundleSinceLabel = 1;
+    EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(16));
+}
+
+}  // namespace
