@@ -57,14 +57,14 @@ bool readsVectorRegisterFile(const EncodingEntry* variant) {
 AsmPipe::AsmPipe()
     : conflictPairs{{INSTR_CONFLICT_GROUP_A, INSTR_CONFLICT_GROUP_B}, {INSTR_VAU_ARITHMETIC, INSTR_SAU_ARITHMETIC}} {}
 
-void AsmPipe::add(const AsmInstruction& instruction) {
+void AsmPipe::add(AsmInstruction instruction) {
     if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
         repeatCount = repeatCountOf(instruction);
     } else if (instruction.categoryFlags & PORT_MASK_FLAGS) {
         portMaskAnd &= instruction.portMask;
     }
     flagsOr |= instruction.categoryFlags;
-    instructions.push_back(instruction);
+    instructions.push_back(std::move(instruction));
 }
 
 bool AsmPipe::check() {

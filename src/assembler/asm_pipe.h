@@ -21,8 +21,8 @@ public:
     AsmPipe();
 
     // Folds the instruction's category bits, port mask and repeat count into
-    // the pipe and appends a copy.
-    void add(const AsmInstruction& instruction);
+    // the pipe and appends it (a copy, or the instruction itself when moved in).
+    void add(AsmInstruction instruction);
     // The checks before encoding: a NOP among other instructions, port
     // clashes that cannot be determined, forbidden combinations, an LSU
     // swizzle without a consumer unit. True when something was reported.

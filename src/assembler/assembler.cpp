@@ -230,7 +230,7 @@ int32_t Assembler::addInstructionText(const std::string& text, const std::string
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic));
         return STATEMENT_ERROR;
     }
-    pipe.add(instruction);
+    pipe.add(std::move(instruction));
     return STATEMENT_OK;
 }
 
@@ -248,6 +248,17 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
     analyzer.addInstruction(instruction, delaySlotCounter != delaySlotIdle ? 1 : 0, pipe.flagsOr, pipe.portMaskAnd);
     if (pipe.size() > 1 && !lastOfPipe) analyzer.addSeparator(pipeFile, instruction.line);
 }
+
+namespace {
+
+bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<bool>& skipped) {
+    for (size_t i = 0; i < pipe.instructions.size(); ++i) {
+        if (skipped[i] && (pipe.instructions[i].categoryFlags & INSTR_REPEAT_COUNT)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void Assembler::flushPipe() {
     if (pipe.empty()) return;
@@ -280,6 +291,10 @@ void Assembler::flushPipe() {
             // A pipe whose every instruction was left out has nothing to
             // repeat; an absurd repeat count must not stall the pass.
             if (!anyAssembled) break;
+            // The count came from an instruction that was refused (out of
+            // range): it repeats nothing, and must not drive millions of
+            // repetitions.
+            if (first && repeatSourceRefused(pipe, skipped)) break;
         }
         checkSwizzleVrfInput(pipe);
     }

@@ -120,7 +120,6 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
 void Assembler::appendBundleBytes() {
     size_t remaining = bundleHex.size();
     const size_t before = code.size();
-    code.reserve(before + (remaining + 1) / 2);
     while (remaining >= 2) {
         code.push_back(static_cast<uint8_t>(hexDigitValue(bundleHex[remaining - 2]) << 4 |
                                             hexDigitValue(bundleHex[remaining - 1])));

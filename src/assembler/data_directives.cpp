@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/predicate.hpp>
@@ -93,8 +94,23 @@ std::string withPrecisionSuffix(std::string token, NumberForm form) {
     return token;
 }
 
+// An operator after the sign ("2+3", "4+sym") would end the number readers
+// early and store a part of the operand; such words are no numbers here.
+// The sign of a decimal exponent is part of the number.
+bool holdsOperator(const std::string& word) {
+    const bool hex = boost::algorithm::istarts_with(word, "0x");
+    for (size_t i = 1; i < word.size(); ++i) {
+        const char c = word[i];
+        if (std::string_view("+-*/%<>=!~&|^()").find(c) == std::string_view::npos) continue;
+        const bool exponentSign = (c == '+' || c == '-') && !hex && (word[i - 1] == 'e' || word[i - 1] == 'E');
+        if (!exponentSign) return true;
+    }
+    return false;
+}
+
 // The bytes of one number of the directive; false when the word is none.
 bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::vector<uint8_t>& bytes) {
+    if (holdsOperator(word)) return false;
     if (form == NumberForm::Integer64) {
         uint64_t value = 0;
         if (!parseLiteral64(word, value)) return false;
@@ -259,7 +275,7 @@ bool splitSymbolOffset(std::string& text, int64_t& offset) {
 bool isSymbolName(const std::string& text) {
     if (text.empty() || text == "." || (text[0] >= '0' && text[0] <= '9')) return false;
     for (char c : text)
-        if (isDelimiter(c) || c == '"' || c == ':' || c == '\t') return false;
+        if (isDelimiter(c) || c == '"' || c == '\'' || c == ':' || c == '\t') return false;
     return true;
 }
 
@@ -401,8 +417,12 @@ int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<
 }
 
 int32_t storeLabel(const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
+    const std::string text = operands.find('(') == std::string::npos
+                                 ? operands
+                                 : evaluateParenthesizedGroups(operands, fileOf(line), line.line);
+    if (text == "ERROR") return LINE_ERROR;
     DataSymbol symbol;
-    if (!parseDataSymbol(operands, line, symbol)) return LINE_ERROR;
+    if (!parseDataSymbol(text, line, symbol)) return LINE_ERROR;
     return storeSymbolWord(symbol, 4, line, code);
 }
 

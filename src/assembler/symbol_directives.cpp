@@ -116,12 +116,12 @@ bool readVersion(const std::string& text, std::array<uint32_t, 4>& version) {
     size_t end = majorEnd;
     for (size_t part = 0; part < 4; ++part) {
         int32_t value = 0;
-        const std::string piece = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part == 3 && piece.empty()) return true;            // "M.m.b." ends the text
+        const std::string field = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part == 3 && field.empty()) return true;            // "M.m.b." ends the text
         if (part == 3 && end != std::string::npos) return false;  // a fifth part
-        if ((part == 1 || part == 2) && end != std::string::npos && (piece.empty() || piece.size() > 2))
+        if ((part == 1 || part == 2) && end != std::string::npos && (field.empty() || field.size() > 2))
             return false;
-        if (!readWholeInt(piece, value)) return false;
+        if (!readWholeInt(field, value)) return false;
         version[part] = static_cast<uint32_t>(value);
         if (end == std::string::npos) return true;
         start = end + 1;

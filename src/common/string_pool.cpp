@@ -3,7 +3,7 @@
 #include <ostream>
 #include <utility>
 
-size_t PooledTextHash::operator()(std::string_view text) const noexcept {
+size_t PooledTextHash::operator()(std::string_view text) const {
     uint64_t hash = 14695981039346656037ull;
     for (unsigned char byte : text) {
         hash ^= byte;

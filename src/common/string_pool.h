@@ -9,11 +9,13 @@
 #include <string_view>
 #include <unordered_map>
 
-// FNV-1a over the bytes of the text.
+// FNV-1a over the bytes of the text. Deliberately not noexcept: that makes the
+// standard map keep each entry's hash, so removing an entry never hashes the
+// (possibly long) texts of its neighbours again.
 struct PooledTextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const noexcept;
-    size_t operator()(const std::string& text) const noexcept { return (*this)(std::string_view(text)); }
+    size_t operator()(std::string_view text) const;
+    size_t operator()(const std::string& text) const { return (*this)(std::string_view(text)); }
 };
 
 struct PooledTextEqual {

@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -72,25 +74,49 @@ void printFileSummary(Logger& logger, const std::string& input) {
     }
 }
 
+// The reason of the last failed system call, as a suffix of a message.
+std::string failureReason(int errorNumber) {
+    if (errorNumber == 0) return "";
+    return std::string(": ") + std::strerror(errorNumber);
+}
+
+// Removes the output of a failed file so that no stale object is taken for
+// the new one. A directory in its place is the user's, not an object: it is
+// never removed, and saying so is an error of the file.
+void removeFailedOutput(const std::string& outputPath) {
+    Logger& logger = Logger::instance();
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(outputPath, failure);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    if (status.type() == std::filesystem::file_type::directory) {
+        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot remove the <" + outputPath + "> file" +
+                                                   failureReason(EISDIR)));
+        return;
+    }
+    std::filesystem::remove(outputPath, failure);
+    if (failure) {
+        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot remove the <" + outputPath + "> file: " +
+                                                   failure.message()));
+    }
+}
+
 // Puts the temporary object in place of the output, or removes the output of
 // a failed file. A failure to do so is an error of the file: the user must not
 // be left believing a stale or missing object is the new one.
 void finalizeOutput(const std::string& temporaryPath, const std::string& outputPath) {
     Logger& logger = Logger::instance();
-    // A failed write has been reported; the previous output stays as it was.
-    if (objectOutputFailed()) return;
     if (logger.errorCount() != 0 && !asmOptions().keepOutput) {
-        std::error_code failure;
-        std::filesystem::remove(outputPath, failure);
-        if (failure) {
-            logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot remove the <" + outputPath + "> file: " +
-                                                       failure.message()));
-        }
+        removeFailedOutput(outputPath);
         return;
     }
+    // A failed write has been reported; a partial object never replaces the
+    // previous output.
+    if (objectOutputFailed()) return;
+    errno = 0;
     if (!commitObjectOutput(temporaryPath, outputPath)) {
+        const int reason = errno;
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot replace the <" + outputPath + "> file by <" +
-                                                   temporaryPath + ">"));
+                                                   temporaryPath + ">" + failureReason(reason)));
     }
 }
 
@@ -318,9 +344,16 @@ std::string outputObjectPath(const std::string& input, const std::string& output
     return replaceExtension(joinPath(outputSwitchValue, fileNameOf(input)), "o");
 }
 
+// Whether anything at all (a file, a folder, even a dangling link) has the
+// name: the temporary object must never be written through or onto it.
+static bool nameIsTaken(const std::string& path) {
+    std::error_code failure;
+    return std::filesystem::symlink_status(path, failure).type() != std::filesystem::file_type::not_found;
+}
+
 std::string temporaryObjectPath(const std::string& outputPath) {
     std::string candidate = replaceExtension(outputPath, "o_tmp");
-    for (uint32_t n = 0; fileExists(candidate); ++n) {
+    for (uint32_t n = 0; nameIsTaken(candidate); ++n) {
         candidate = replaceExtension(candidate, "o_tmp" + std::to_string(n));
     }
     return candidate;

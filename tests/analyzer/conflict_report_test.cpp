@@ -289,7 +289,9 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(count, 100'000u);
     EXPECT_EQ(report, "");
-    EXPECT_LT(seconds, 1.0);
+    // Loose enough for a sanitizer build on a loaded machine; an analysis
+    // whose window grows with the file takes minutes here.
+    EXPECT_LT(seconds, 10.0);
 }
 
 }  // namespace

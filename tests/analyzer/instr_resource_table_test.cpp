@@ -179,6 +179,33 @@ TEST(InstrResourceTable, ForcedLoadDelayMovesOnlyTheLoadResults) {
     }
 }
 
+// Whatever the generation-B rows hold: with a forced load delay of n, an LSU
+// usage from cycle 6 or 7 starts at n or n + 1 (and ends likewise when it
+// ended at 6 or 7); every other usage keeps its cycles.
+TEST(InstrResourceTable, ForcedLoadDelayOverTheGenerationBRows) {
+    const uint32_t forced = 10;
+    InstrResourceTable plain(chipCV6712.value, ForceLoadDelay{});
+    InstrResourceTable moved(chipCV6712.value, ForceLoadDelay{true, forced});
+    ASSERT_EQ(plain.size(), moved.size());
+    auto movedCycle = [&](int32_t cycle) {
+        return cycle == 6 ? static_cast<int32_t>(forced) : cycle == 7 ? static_cast<int32_t>(forced + 1) : cycle;
+    };
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const InstrResourceRecord& before = plain.rows()[i];
+        const InstrResourceRecord& after = moved.rows()[i];
+        ASSERT_STREQ(before.mnemonic, after.mnemonic);
+        ASSERT_EQ(before.usages.size(), after.usages.size());
+        bool loadRow = std::string(before.mnemonic).starts_with("LSU");
+        for (size_t u = 0; u < before.usages.size(); ++u) {
+            const ResourceUsage& b = before.usages[u];
+            const ResourceUsage& a = after.usages[u];
+            bool shifts = loadRow && (b.fromCycle == 6 || b.fromCycle == 7);
+            EXPECT_EQ(a.fromCycle, shifts ? movedCycle(b.fromCycle) : b.fromCycle) << before.mnemonic;
+            EXPECT_EQ(a.toCycle, shifts ? movedCycle(b.toCycle) : b.toCycle) << before.mnemonic;
+        }
+    }
+}
+
 TEST(InstrResourceTable, GenerationBChipsTakeTheGenerationBRows) {
     InstrResourceTable table(chipCV6712.value, ForceLoadDelay{});
     EXPECT_EQ(table.size(), makeResourceRecordsGenB().size());

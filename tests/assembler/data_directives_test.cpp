@@ -1,6 +1,7 @@
 // The data directives through the whole pass: the bytes each one stores in
 // its section, the relocations of symbol words, and the lines they refuse.
 
+#include "assembler/data_symbols.h"
 #include "line_processor_fixture.h"
 
 namespace {
@@ -37,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{".float 1.5", {0x00, 0x00, 0xC0, 0x3F}},
         DataCase{".single 0x3FC00000", {0x00, 0x00, 0xC0, 0x3F}},
         DataCase{".float32 -2", {0x00, 0x00, 0x00, 0xC0}},
+        DataCase{".float 1e-1", {0xCD, 0xCC, 0xCC, 0x3D}},
         DataCase{".float16 1.5", {0x00, 0x3E}},
         DataCase{".float16 1.0F32", {0x00, 0x3C}},
         DataCase{".longlong 1", {0x01, 0, 0, 0, 0, 0, 0, 0}},
@@ -156,11 +158,15 @@ TEST_F(DataSymbolTest, DifferenceOfTwoLabelsBecomesAConstant) {
 }
 
 TEST_F(DataSymbolTest, LabelDirectiveStoresOneRelocatedWord) {
-    const ElfImage elf = assemble(".section s\n.label target+2\n");
+    const ElfImage elf = assemble(".section s\n.label target+2\n.label target+(2*3)\n");
     ASSERT_NE(elf.section("S.s"), nullptr);
-    EXPECT_EQ(elf.section("S.s")->data, Bytes(4, 0));
-    ASSERT_EQ(elf.relas(".relaS.s").size(), 1u);
-    EXPECT_EQ(elf.relas(".relaS.s")[0].addend, 2);
+    EXPECT_EQ(elf.section("S.s")->data, Bytes(8, 0));
+    const std::vector<ElfRela> relas = elf.relas(".relaS.s");
+    ASSERT_EQ(relas.size(), 2u) << logged();
+    EXPECT_EQ(relas[0].addend, 2);
+    EXPECT_EQ(relas[1].addend, 6);
+    EXPECT_EQ(relas[1].offset, 4u);
+    EXPECT_EQ(elf.symbols.at(relas[0].symbol).name, "target");
 }
 
 struct RefusedData {
@@ -185,6 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedData{".byte 1\n", "corvAsm: ERROR: .byte found outside .data section in file <t.s> at line 1\n"},
         RefusedData{".data\n.word 1,,2\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         RefusedData{".data\n.word sym:\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
+        RefusedData{".data\n.byte 'a'\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
+        // An operator would end the number early and store a part of it.
+        RefusedData{".data\n.word 2+3\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
+        RefusedData{".data\n.word 4+sym\n", "corvAsm: ERROR: Invalid Number\n"},
+        RefusedData{".data\n.longlong 5-1\n", "corvAsm: ERROR: .longlong expression not defined in file <t.s> at line 2\n"},
         RefusedData{".data\n.word sym+x\n", "corvAsm: ERROR: Invalid Number\n"},
         RefusedData{".data\n.longlong sym\n", "corvAsm: ERROR: .longlong expression not defined in file <t.s> at line 2\n"},
         RefusedData{".data\n.asciiz \"\\400\"\n", "corvAsm: ERROR: Invalid escape sequence in file <t.s> at line 2\n"},
@@ -252,4 +263,29 @@ TEST_F(LineProcessorTest, EscDebugBreakAppendsOneByteToTheCode) {
     ASSERT_NE(label, labelTable().end());
     EXPECT_EQ(label->offset, 2u);
     EXPECT_EQ(elf.symbol("next")->value, 2u);
+}
+
+TEST_F(LineProcessorTest, SplitSymbolOffsetReadsANameAndANumber) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* name;
+        int64_t offset;
+    };
+    const Case cases[] = {{"sym+4", true, "sym", 4},   {"sym", true, "sym", 0},     {" a + 0x10 ", true, "a", 16},
+                          {"a-b", true, "a-b", 0},     {"sym+x", false, "sym+x", 0}};
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        int64_t offset = 0;
+        EXPECT_EQ(splitSymbolOffset(text, offset), c.ok) << c.text;
+        EXPECT_EQ(text, c.name) << c.text;
+        EXPECT_EQ(offset, c.offset) << c.text;
+    }
+    EXPECT_EQ(logged(), "corvAsm: ERROR: Invalid Number\n");
+}
+
+TEST_F(LineProcessorTest, SymbolNamesHoldNoOperatorBlankOrQuote) {
+    for (const char* name : {"sym", ".Lfunc_begin0", "_start", "a.b$c", ".Ix"}) EXPECT_TRUE(isSymbolName(name)) << name;
+    for (const char* text : {"", ".", "1abc", "a b", "a+b", "a-b", "\"a\"", "'a'", "a:", "(a)", "a,b"})
+        EXPECT_FALSE(isSymbolName(text)) << text;
 }

@@ -12,12 +12,12 @@
 
 #include "diag/logger.h"
 #include "driver/asm_options.h"
-#include "elf_reader.h"
 #include "objfile/assembly_pass_facts.h"
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
 #include "objfile/object_output.h"
 #include "objfile/symbols.h"
+#include "support/elf_reader.h"
 #include "support/run_binary.h"
 
 inline constexpr uint32_t CODE_FLAGS = SECTION_FLAG_ALLOC | SECTION_FLAG_EXECINSTR;

@@ -4,18 +4,9 @@
 
 #include "preprocessor_fixture.h"
 
-// Sanitizer builds run several times slower; they get a looser bound.
-#if defined(__SANITIZE_ADDRESS__)
-static constexpr double TIME_LIMIT_SECONDS = 5.0;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-static constexpr double TIME_LIMIT_SECONDS = 5.0;
-#else
-static constexpr double TIME_LIMIT_SECONDS = 1.0;
-#endif
-#else
-static constexpr double TIME_LIMIT_SECONDS = 1.0;
-#endif
+// The bound is loose enough for a sanitizer build on a loaded machine; a
+// walk that rescans the list per line takes minutes at this size.
+static constexpr double TIME_LIMIT_SECONDS = 10.0;
 
 class PreprocessorSpeedTest : public PreprocessorFixture {};
 

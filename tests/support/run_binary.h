@@ -2,6 +2,7 @@
 // Runs the built corvAsm executable the way a user does and captures what it
 // prints, so end-to-end tests see exactly the user's view.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,24 @@ inline RunResult runAssembler(const std::vector<std::string>& arguments, const s
     for (const std::string& argument : arguments) commandLine += " " + shellQuote(argument);
     return runCommand(commandLine, directory, standardInput);
 }
+
+// Whether runAssemblerUnprivileged can drop privileges here: needed when the
+// tests run as the superuser, who is never refused a file.
+inline bool canRunUnprivileged() {
+    if (::geteuid() != 0) return true;
+    return std::system("command -v setpriv >/dev/null 2>&1") == 0;
+}
+
+// Runs corvAsm as an ordinary user (the "nobody" account when the tests run
+// as the superuser), so that file permissions are enforced on it.
+inline RunResult runAssemblerUnprivileged(const std::vector<std::string>& arguments,
+                                          const std::filesystem::path& directory) {
+    std::string commandLine;
+    if (::geteuid() == 0) commandLine = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    commandLine += shellQuote(CORVASM_BINARY);
+    for (const std::string& argument : arguments) commandLine += " " + shellQuote(argument);
+    return runCommand(commandLine, directory);
+}
 #endif
 
 // A fresh, empty folder under the system's temporary directory, removed when
@@ -94,6 +113,15 @@ public:
     void write(const std::string& name, const std::string& text) const { writeWholeFile(path_ / name, text); }
     std::string read(const std::string& name) const { return readWholeFile(path_ / name); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    // The names of the entries of the folder itself, sorted.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
 private:
     std::filesystem::path path_;

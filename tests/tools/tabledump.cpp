@@ -1,18 +1,24 @@
-// Prints a platform's tables for inspection:
-//   tabledump enc <chip>   every encoding row, in table order as built
-// one row per line: MNEMONIC KIND:ARG:WIDTH ... (decimal numbers).
+// Prints a chip's tables for inspection:
+//   tabledump enc <chip>   every encoding row, in table order as built,
+//                          one row per line: MNEMONIC KIND:ARG:WIDTH ...
+//                          (decimal numbers);
+//   tabledump res <chip>   every analyzer resource row, in build order
+//                          (before the table sorts them), one row per line:
+//                          MNEMONIC "SIG" 0xFLAGS FIRST,LAST,ACCESS,FROM,TO ...
 
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "analyzer/instr_resource_record.h"
+#include "analyzer/tables/resource_row_format.h"
 #include "assembler/platforms.h"
 #include "common/chip.h"
 #include "driver/asm_options.h"
 
 static void printUsage() {
-    std::cerr << "usage: tabledump enc <chip>[-<variant>]\n";
+    std::cerr << "usage: tabledump enc|res <chip>[-<variant>]\n";
 }
 
 // The platform a chip keyword (and optional core variant) selects, as the
@@ -55,12 +61,37 @@ static void dumpEncodings(const AsmPlatform& platform) {
     }
 }
 
+// The analyzer picks its rows by the chip keyword alone, whatever the core
+// variant; so does this dump.
+static bool dumpResourceRows(const std::string& chipText) {
+    const ChipDescriptor chip = ChipDescriptor::fromString(chipText.substr(0, chipText.find('-')));
+    ResourceRecords rows;
+    if (isGenerationB(chip)) {
+        rows = makeResourceRecordsGenB();
+    } else if (chip.matches(chipCV6xxx)) {
+        rows = makeResourceRecordsGenA();
+    } else {
+        return false;
+    }
+    for (const InstrResourceRecord& row : rows) {
+        std::cout << formatResourceRow(row) << '\n';
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         printUsage();
         return 2;
     }
     std::string table = argv[1];
+    if (table == "res") {
+        if (!dumpResourceRows(argv[2])) {
+            std::cerr << "tabledump: no analyzer table for chip " << argv[2] << '\n';
+            return 1;
+        }
+        return 0;
+    }
     std::unique_ptr<AsmPlatform> platform = platformFor(argv[2]);
     if (!platform) {
         std::cerr << "tabledump: no platform for chip " << argv[2] << '\n';
@@ -70,7 +101,6 @@ int main(int argc, char** argv) {
         dumpEncodings(*platform);
         return 0;
     }
-    // "res" (the analyzer's resource rows) is added with the analyzer.
     printUsage();
     return 2;
 }

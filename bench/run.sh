@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Usage: bench/run.sh [RUNS]
+# Builds the release configuration (-O2, no sanitizers) into build-bench/,
+# generates sources of 100,000 and 1,000,000 lines and times corvAsm on each
+# with "-a" (analyzer off), with the analyzer on, and with "-g", RUNS times
+# each (default 5), on one core. Prints the median source lines per second,
+# the peak memory and the growth from the small to the large source, and
+# checks them against the targets:
+#   "-a" >= 2,000,000 lines/s, analyzer on >= 1,000,000 lines/s,
+#   peak memory < 300 bytes per source line, large/small time <= 11.
+# Exit status 0 when every target is met, 1 otherwise.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-5}"
+build=build-bench
+sizes=(100000 1000000)
+
+if [ ! -x /usr/bin/time ]; then
+  if [ "$(id -u)" = 0 ]; then
+    apt-get install -y time >/dev/null
+  else
+    echo "bench/run.sh: /usr/bin/time is needed (apt-get install time)" >&2
+    exit 1
+  fi
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF -DCORV_SANITIZE=OFF \
+  -DCORV_FUZZ=OFF -DCORV_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target corvAsm gensource >/dev/null
+
+work="$build/bench-work"
+mkdir -p "$work"
+for size in "${sizes[@]}"; do
+  [ -f "$work/src_$size.s" ] || "$build/gensource" "$size" --seed 7 --out "$work/src_$size.s"
+done
+
+pin=()
+if command -v taskset >/dev/null; then pin=(taskset -c 0); fi
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# One timed run: prints "seconds peak_kilobytes"; fails when corvAsm fails.
+timed_run() {
+  local source="$1"; shift
+  local start end status
+  start=$(date +%s%N)
+  set +e
+  "${pin[@]}" /usr/bin/time -f "%M" -o "$work/mem" "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log"
+  status=$?
+  set -e
+  end=$(date +%s%N)
+  if [ "$status" -ne 0 ]; then
+    echo "bench/run.sh: corvAsm failed on $source ($*):" >&2
+    tail -5 "$work/log" >&2
+    exit 1
+  fi
+  echo "$(( (end - start) / 1000 ))e-6 $(tail -1 "$work/mem")" | awk '{ printf "%.6f %d\n", $1, $2 }'
+}
+
+declare -A seconds memory
+modes=("-a" "analyzer" "-g")
+printf "%-10s %-9s %10s %14s %10s %12s\n" lines mode median_s lines_per_s peak_MB bytes_per_line
+for size in "${sizes[@]}"; do
+  for mode in "${modes[@]}"; do
+    flags=()
+    [ "$mode" = "analyzer" ] || flags=("$mode")
+    : >"$work/times"
+    : >"$work/peaks"
+    for _ in $(seq "$runs"); do
+      read -r s kb < <(timed_run "$work/src_$size.s" "${flags[@]}")
+      echo "$s" >>"$work/times"
+      echo "$kb" >>"$work/peaks"
+    done
+    seconds[$size$mode]=$(median <"$work/times")
+    memory[$size$mode]=$(sort -n "$work/peaks" | tail -1)
+    awk -v n="$size" -v m="$mode" -v s="${seconds[$size$mode]}" -v kb="${memory[$size$mode]}" \
+      'BEGIN { printf "%-10d %-9s %10.3f %14.0f %10.1f %12.1f\n", n, m, s, n / s, kb / 1024, kb * 1024 / n }'
+  done
+done
+
+failed=0
+check() {  # description, awk condition over the variables given
+  local description="$1" condition="$2"; shift 2
+  if awk "$@" "BEGIN { exit !($condition) }"; then
+    echo "PASS  $description"
+  else
+    echo "FAIL  $description"
+    failed=1
+  fi
+}
+small=${sizes[0]}
+large=${sizes[1]}
+echo
+for size in "${sizes[@]}"; do
+  check "$size lines, -a: >= 2,000,000 lines/s" "n / s >= 2000000" -v n="$size" -v s="${seconds[${size}-a]}"
+  check "$size lines, analyzer: >= 1,000,000 lines/s" "n / s >= 1000000" -v n="$size" -v s="${seconds[${size}analyzer]}"
+  for mode in "${modes[@]}"; do
+    check "$size lines, $mode: peak memory < 300 bytes/line" "kb * 1024 / n < 300" -v n="$size" \
+      -v kb="${memory[$size$mode]}"
+  done
+done
+for mode in "${modes[@]}"; do
+  check "$mode: time($large) / time($small) <= 11" "l / s <= 11" -v l="${seconds[$large$mode]}" \
+    -v s="${seconds[$small$mode]}"
+  awk -v l="${seconds[$large$mode]}" -v s="${seconds[$small$mode]}" -v m="$mode" \
+    'BEGIN { printf "      %s growth: %.2fx\n", m, l / s }'
+done
+exit "$failed"

@@ -1,0 +1,91 @@
+// Feeds arbitrary bytes, as one source file, through the whole assembler in
+// process: reader, preprocessor, assembly pass, code analyzer and object
+// writer. Every run starts from the state a fresh process has, so that a
+// crash found here replays with the real binary on the same input.
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analyzer/code_analyzer.h"
+#include "assembler/output_files.h"
+#include "common/paths.h"
+#include "diag/logger.h"
+#include "driver/asm_options.h"
+#include "driver/driver.h"
+#include "objfile/object_file.h"
+
+namespace {
+
+std::filesystem::path workFolder;
+// A stream without a buffer: whatever the logger prints is dropped.
+std::ostream discardedOutput(nullptr);
+
+void redirectToDevNull(int descriptor, int flags) {
+    const int devNull = ::open("/dev/null", flags);
+    if (devNull < 0) return;
+    ::dup2(devNull, descriptor);
+    ::close(devNull);
+}
+
+// Everything one run of the driver leaves behind in the process.
+void resetProcessState() {
+    outputFiles().close();
+    outputFiles().clearErrors();
+    resetObjectState();
+    asmOptions() = AsmOptions{};
+    includePaths.clear();
+    Logger::instance().resetForTesting();
+    Logger::instance().setOutput(&discardedOutput);
+    CodeAnalyzer::instance().resetForNextFile();
+}
+
+// Removes the objects and temporary files of the run before, so the search
+// for a free temporary name never grows from run to run.
+void clearWorkFolder() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(workFolder, ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char pattern[] = "/tmp/corvasm_fuzz_XXXXXX";
+    const char* made = ::mkdtemp(pattern);
+    if (made == nullptr) ::abort();
+    workFolder = made;
+    // ".print" writes to standard output directly, and a source may include
+    // "/dev/stdin": neither may reach the terminal of the fuzzing session.
+    redirectToDevNull(STDOUT_FILENO, O_WRONLY);
+    redirectToDevNull(STDIN_FILENO, O_RDONLY);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    clearWorkFolder();
+    const std::filesystem::path source = workFolder / "in.s";
+    {
+        std::ofstream out(source, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    resetProcessState();
+
+    std::vector<std::string> arguments{"corvAsm", "-o:" + (workFolder / "out.o").string(), source.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    runAssembler(static_cast<int32_t>(arguments.size()), argv.data());
+
+    resetProcessState();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "analyzer/code_analyzer.h"
+#include "bundle_fixture.h"
+
+namespace {
+
+class RepeatCountTest : public BundleFixture {
+protected:
+    void SetUp() override {
+        BundleFixture::SetUp();
+        asmOptions().analyzerDisabled = false;
+        CodeAnalyzer::instance().resetForNextFile();
+    }
+    void TearDown() override {
+        CodeAnalyzer::instance().resetForNextFile();
+        BundleFixture::TearDown();
+    }
+};
+
+// A refused repeat count must not repeat the rest of the pipe: before, the
+// out-of-range count still drove three million repetitions into the analyzer.
+TEST_F(RepeatCountTest, RefusedCountRepeatsNothing) {
+    const auto start = std::chrono::steady_clock::now();
+    statement("BRU.RPIM 3000000 || IAU.ADD I1, I2, I3");
+    assembled();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // One repetition takes microseconds; three million took many seconds.
+    EXPECT_LT(seconds, 5.0);
+    EXPECT_NE(output.str().find("Invalid operand(exceeds 31): 3000000"), std::string::npos) << output.str();
+    EXPECT_LE(CodeAnalyzer::instance().cycleCounter(), 1u);
+}
+
+TEST_F(RepeatCountTest, ValidCountRepeatsThePipe) {
+    statement("BRU.RPIM 3 || IAU.ADD I1, I2, I3");
+    assembled();
+    EXPECT_EQ(CodeAnalyzer::instance().cycleCounter(), 3u);
+}
+
+}  // namespace
