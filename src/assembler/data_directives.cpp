@@ -304,6 +304,9 @@ namespace {
 
 int32_t storeStrings(const std::string& operands, const AsmLine& line, uint32_t terminatorSize,
                      std::vector<uint8_t>& code) {
+    // An operand text that reads as one symbol expression (two one-word
+    // strings, or a word and a number) stands for its first string only.
+    const bool firstOnly = classifySymbolExpression(operands) != 0;
     Tokenizer tokens(operands, OPERAND_SEPARATOR);
     for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
         // A quoted empty string is a string all the same.
@@ -313,6 +316,7 @@ int32_t storeStrings(const std::string& operands, const AsmLine& line, uint32_t 
         if (!bytes.empty()) appendSectionBytes(bytes.data(), bytes.size(), code);
         // Strings need no alignment, but what an earlier .align asked for stays.
         sectionAlignment = std::max<uint32_t>(sectionAlignment, 1);
+        if (firstOnly) break;
     }
     return LINE_DONE;
 }
@@ -388,6 +392,11 @@ int32_t storeItems(const std::string& operands, const AsmLine& line, DirectiveId
     return LINE_DONE;
 }
 
+// The absolute value of a signed 32-bit number; 0x80000000 stays itself.
+uint32_t magnitudeOf(uint32_t value) {
+    return static_cast<int32_t>(value) < 0 ? 0u - value : value;
+}
+
 // .fill count[, size[, value]]: count copies of the value's low size bytes
 // (sizes above 4 repeat its four bytes).
 int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
@@ -400,11 +409,16 @@ int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<
     size_t read = 0;
     for (TokenIterator it = tokens.begin(); it != tokens.end() && read < 3; ++it, ++read)
         if (!parseNumber(it.token(), values[read])) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+    // Every operand counts by its magnitude: a negative count or size is
+    // read as positive and a fill value of -1 stores 1. The one value
+    // without a magnitude, 0x80000000, fills nothing as a count and counts
+    // as size 0.
+    for (uint32_t& value : values) value = magnitudeOf(value);
     const int32_t count = static_cast<int32_t>(values[0]);
     const int32_t size = static_cast<int32_t>(values[1]);
-    if (count < 0 || size < 0) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
-    const uint32_t width = std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
-    const uint64_t total = static_cast<uint64_t>(count) * width;
+    const uint32_t width = size < 0 ? 0 : std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
+    const uint64_t total = count <= 0 ? 0 : static_cast<uint64_t>(count) * width;
+    // The section offset is 32 bits wide: a fill beyond it cannot be stored.
     if (total > UINT32_MAX - static_cast<uint64_t>(locationCounter))
         return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     const size_t start = code.size();

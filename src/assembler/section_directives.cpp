@@ -159,7 +159,8 @@ int32_t LineProcessor::namedSection(const std::string& operands, const AsmLine& 
     const uint32_t sectionType = typeWord ? typeWord->type : SECTION_TYPE_NONE;
     currentSectionType = sectionType;
     sectionFlags = 0;
-    for (char letter : flagsText) sectionFlags += flagOfLetter(letter);
+    // A letter written twice still names one flag ("aa" is alloc, not exec).
+    for (char letter : flagsText) sectionFlags |= flagOfLetter(letter);
     switchToSection(sectionType, line);
     return LINE_DONE;
 }

@@ -36,6 +36,8 @@ const TokenSeparator NOWARN_LIST_SEPARATOR{" ,;", TOKEN_MODE_PLAIN};
 const size_t DIRECTIVE_WORD_LENGTH = 5;  // ".type", ".weak"
 const size_t DATE_TIME_BUFFER_SIZE = 200;
 const char UNDEFINED_VALUE[] = "UNDEFINED";
+// A build made without an identifier calls itself so.
+const char DEFAULT_BUILD_ID[] = "local";
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
@@ -77,6 +79,9 @@ static const SymbolTypeWord SYMBOL_TYPE_WORDS[] = {
     {"object", SYMBOL_TYPE_OBJECT},
 };
 
+// The build identifier the version banner shows.
+const char* assemblerBuildId() { return CORVASM_BUILD_ID[0] != '\0' ? CORVASM_BUILD_ID : DEFAULT_BUILD_ID; }
+
 std::string localDateTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -117,8 +122,8 @@ bool readVersion(const std::string& text, std::array<uint32_t, 4>& version) {
     for (size_t part = 0; part < 4; ++part) {
         int32_t value = 0;
         const std::string field = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part == 3 && field.empty()) return true;            // "M.m.b." ends the text
-        if (part == 3 && end != std::string::npos) return false;  // a fifth part
+        if (part == 3 && end != std::string::npos) return false;  // a fifth part, or "M.m.b.."
+        if (part == 3 && field.empty()) return true;              // "M.m.b." ends the text
         if ((part == 1 || part == 2) && end != std::string::npos && (field.empty() || field.size() > 2))
             return false;
         if (!readWholeInt(field, value)) return false;
@@ -144,7 +149,7 @@ std::string formatCodeVersion(const std::array<uint32_t, 4>& version) {
 std::string builtinSymbolValue(const std::string& name, const std::string& fileName, uint32_t lineNumber,
                                const std::array<uint32_t, 4>& codeVersion, uint32_t csrOffset) {
     if (name == "__CODE_VERSION__") return formatCodeVersion(codeVersion);
-    if (name == "__VERSION__") return std::string(ASSEMBLER_VERSION) + " Build " + CORVASM_BUILD_ID;
+    if (name == "__VERSION__") return std::string(ASSEMBLER_VERSION) + " Build " + assemblerBuildId();
     if (name == "__FILE_NAME__") return fileName;
     if (name == "__DATE_TIME__") return localDateTime();
     if (name == "__CODE_SIZE__") return std::to_string(static_cast<int32_t>(codeOffset - csrOffset));
@@ -244,8 +249,8 @@ int32_t LineProcessor::print(const AsmLine& line) {
     const size_t textEnd = lastQuote == 0 ? rest.size() : lastQuote;
     const std::string text = decodeStringLiteral(rest.substr(1, textEnd - 1), line);
     std::fputs(text.c_str(), stdout);
-    const std::string name =
-        lastQuote == 0 ? std::string() : boost::algorithm::trim_copy(rest.substr(lastQuote + 1));
+    // With no closing quote the name is the whole text after the opening one.
+    const std::string name = boost::algorithm::trim_copy(rest.substr(lastQuote + 1));
     std::string value;
     substituteName(name, line, value);
     if (value == UNDEFINED_VALUE) std::fputs("\n", stdout);

@@ -3,13 +3,11 @@
 #include <ostream>
 #include <utility>
 
+// Every source line is hashed when it is read and again when its last handle
+// goes, so the standard string hash (which takes eight bytes at a time) is
+// used rather than a byte-at-a-time one.
 size_t PooledTextHash::operator()(std::string_view text) const {
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char byte : text) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    }
-    return static_cast<size_t>(hash);
+    return std::hash<std::string_view>()(text);
 }
 
 // The pool and the empty text are reached through functions so that handles

@@ -4,12 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-// FNV-1a over the bytes of the text. Deliberately not noexcept: that makes the
+// The standard string hash. Deliberately not noexcept: that makes the
 // standard map keep each entry's hash, so removing an entry never hashes the
 // (possibly long) texts of its neighbours again.
 struct PooledTextHash {

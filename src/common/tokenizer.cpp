@@ -168,10 +168,6 @@ bool isLocalOrInternalName(const std::string& text) {
     return isLocalLabelName(text) || isInternalSymbolName(text);
 }
 
-bool isDelimiter(char c) {
-    static const char delimiterBytes[] = " ,()+-*/%<>=!~&|;}{[]\\";
-    return c == '\0' || std::memchr(delimiterBytes, c, sizeof delimiterBytes - 1) != nullptr;
-}
 
 bool isLabelDefinition(const std::string& text) {
     return !text.empty() && text.back() == ':' && text.find_first_of(" ,") == std::string::npos;

@@ -82,9 +82,21 @@ std::string restAfterFirstWord(const std::string& text);
 bool isLocalLabelName(const std::string& text);      // ".L" and at least one more byte
 bool isInternalSymbolName(const std::string& text);  // ".I" and at least one more byte
 bool isLocalOrInternalName(const std::string& text);
+// One flag per byte value for isDelimiter.
+struct DelimiterTable {
+    bool flags[256] = {};
+    constexpr DelimiterTable() {
+        const char bytes[] = " ,()+-*/%<>=!~&|;}{[]\\";
+        for (unsigned i = 0; i + 1 < sizeof bytes; ++i) flags[static_cast<unsigned char>(bytes[i])] = true;
+        flags[0] = true;
+    }
+};
+inline constexpr DelimiterTable delimiterTable;
+
 // The operator and punctuation bytes, the blank, and the byte 0 (the end of a
-// text counts as a word boundary).
-bool isDelimiter(char c);
+// text counts as a word boundary). Asked for every byte of every word that
+// substitution and the parsers look at, hence a table look-up.
+inline bool isDelimiter(char c) { return delimiterTable.flags[static_cast<unsigned char>(c)]; }
 bool isLabelDefinition(const std::string& text);
 bool isDirectiveLine(const std::string& text);
 bool isQuotedString(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/paths.h"
@@ -31,21 +32,18 @@ std::vector<std::string> outputsOf(const AsmOptions& options, const std::string&
 }  // namespace
 
 bool checkOutputsSpareInputs(const AsmOptions& options) {
-    std::vector<std::string> inputs;
+    std::unordered_set<std::string> inputs;
     for (const std::string& input : options.inputFiles) {
-        if (input != "-") inputs.push_back(comparablePath(normalizeSeparators(input)));
+        if (input != "-") inputs.insert(comparablePath(normalizeSeparators(input)));
     }
     static const std::string noOutputSwitch;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::string& switchValue = options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[i];
         for (const std::string& output : outputsOf(options, options.inputFiles[i], switchValue)) {
-            const std::string comparable = comparablePath(normalizeSeparators(output));
-            for (const std::string& input : inputs) {
-                if (input != comparable) continue;
-                Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(
-                    "Output file <" + output + "> would overwrite an input file"));
-                return false;
-            }
+            if (inputs.count(comparablePath(normalizeSeparators(output))) == 0) continue;
+            Logger::instance().log(
+                Log::MSG_ASM_ERR_GENERAL_STRING("Output file <" + output + "> would overwrite an input file"));
+            return false;
         }
     }
     return true;

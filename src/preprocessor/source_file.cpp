@@ -1,6 +1,7 @@
 #include "preprocessor/source_file.h"
 
 #include <boost/algorithm/string/predicate.hpp>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -154,12 +155,68 @@ bool isOutsideComment(const SourceFile& source) {
     return source.commentState == COMMENT_STATE_NONE;
 }
 
+namespace {
+
+// Splits a stream into physical lines ("\n", "\r\n" or a lone "\r" ends
+// one, as readLine does) while reading it in large blocks, so that a line
+// costs two memchr calls and one copy rather than a call per byte.
+class LineSplitter {
+public:
+    explicit LineSplitter(std::istream& in) : stream(in.good() ? in.rdbuf() : nullptr), block(READ_BUFFER_SIZE) {}
+
+    // The next line without its end; false when the input has ended.
+    bool next(std::string& line) {
+        line.clear();
+        bool readAnything = false;
+        for (;;) {
+            if (position == filled && !refill()) return readAnything;
+            readAnything = true;
+            const char* begin = block.data() + position;
+            const size_t available = filled - position;
+            const char* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
+            const size_t searched = lineFeed != nullptr ? static_cast<size_t>(lineFeed - begin) : available;
+            const char* carriageReturn = static_cast<const char*>(std::memchr(begin, '\r', searched));
+            const char* lineEnd = carriageReturn != nullptr ? carriageReturn : lineFeed;
+            if (lineEnd == nullptr) {
+                line.append(begin, available);
+                position = filled;
+                continue;
+            }
+            line.append(begin, static_cast<size_t>(lineEnd - begin));
+            position += static_cast<size_t>(lineEnd - begin) + 1;
+            if (*lineEnd == '\r') {
+                if (position == filled) refill();
+                if (position < filled && block[position] == '\n') ++position;
+            }
+            return true;
+        }
+    }
+
+private:
+    bool refill() {
+        position = 0;
+        filled = 0;
+        if (stream == nullptr) return false;
+        const std::streamsize got = stream->sgetn(block.data(), static_cast<std::streamsize>(block.size()));
+        filled = got > 0 ? static_cast<size_t>(got) : 0;
+        return filled != 0;
+    }
+
+    std::streambuf* stream;
+    std::vector<char> block;
+    size_t position = 0;
+    size_t filled = 0;
+};
+
+}  // namespace
+
 static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos insertBefore,
                               const std::string& fileName) {
     const PooledString pooledFileName(fileName);
+    LineSplitter splitter(in);
     std::string physicalLine;
     uint32_t lineNumber = 0;
-    while (readLine(in, physicalLine)) {
+    while (splitter.next(physicalLine)) {
         ++lineNumber;
         char* first = physicalLine.data();
         char* newEnd = first;
@@ -187,9 +244,9 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
     if (fileName == "-") {
         result = readStatements(source, std::cin, insertBefore, fileName);
     } else {
-        std::vector<char> buffer(READ_BUFFER_SIZE);
+        // The splitter reads in blocks of its own; the stream needs no buffer.
         std::ifstream file;
-        file.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        file.rdbuf()->pubsetbuf(nullptr, 0);
         file.open(fileName);
         if (!file.is_open()) {
             Logger::instance().log(Log::MSG_ASM_ERR_FILE_NOT_FOUND(fileName));
@@ -216,8 +273,11 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
 
 void dumpSourceLines(const SourceFile& source, const std::string& path) {
     std::ofstream out(path);
-    if (!out.is_open()) return;
     for (const AsmLine& statement : source.lines) {
+        if (!out) break;
         out << statement.text.str() << '\n';
     }
+    out.close();
+    // A dump the user asked for and did not get must not pass in silence.
+    if (!out) Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(path));
 }

@@ -50,14 +50,19 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{".ascii \"\\\"\\t\\\\\\q\"", {0x22, 0x09, 0x5C, 0x71}},
         DataCase{".ascii \"\\x41\\x4a\"", {0x41, 0x4A}},
         DataCase{".ascii \"a;b, c\"", {0x61, 0x3B, 0x62, 0x2C, 0x20, 0x63}},
-        // Every string of a list is stored, not only the first.
-        DataCase{".ascii \"ab\", \"cd\"", {0x61, 0x62, 0x63, 0x64}},
+        // Two one-word strings read as a two-name expression: only the
+        // first is stored. Three words read as no expression at all.
+        DataCase{".ascii \"ab\", \"cd\"", {0x61, 0x62}},
+        DataCase{".ascii \"ab\", 7", {0x61, 0x62}},
+        DataCase{".asciiz \"a\", \"b\", \"c\"", {0x61, 0x00, 0x62, 0x00, 0x63, 0x00}},
         DataCase{".asciiz \"\"", {0x00}},
         DataCase{".fill 3,2,0x1234", {0x34, 0x12, 0x34, 0x12, 0x34, 0x12}},
         DataCase{".fill 2", {0x00, 0x00}},
-        // The fill value's low bytes, not its absolute value.
-        DataCase{".fill 1,1,-1", {0xFF}},
-        DataCase{".fill 2,2,-2", {0xFE, 0xFF, 0xFE, 0xFF}},
+        // Count, size and value count by their magnitude.
+        DataCase{".fill 1,1,-1", {0x01}},
+        DataCase{".fill 2,2,-2", {0x02, 0x00, 0x02, 0x00}},
+        DataCase{".fill -2,-1,5", {0x05, 0x05}},
+        DataCase{".fill 0x80000000,1,5\n.fill 2,0x80000000,5\n.byte 9", {0x09}},
         DataCase{".fill 1,8,0x11223344", {0x44, 0x33, 0x22, 0x11, 0x44, 0x33, 0x22, 0x11}},
         DataCase{".fill 1,12,1", {0x01, 0, 0, 0, 0x01, 0, 0, 0}},
         DataCase{".fill 0,4,1\n.byte 9", {0x09}}));
@@ -201,7 +206,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedData{".data\n.asciiz \"\\400\"\n", "corvAsm: ERROR: Invalid escape sequence in file <t.s> at line 2\n"},
         RefusedData{".data\n.ascii \"\\xg\"\n", "corvAsm: ERROR: Invalid escape sequence in file <t.s> at line 2\n"},
         RefusedData{".data\n.fill x\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
-        RefusedData{".data\n.fill -1, 1, 0\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         RefusedData{".data\n.fill 0x40000000, 8, 0\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         RefusedData{".data\n.incbin\n", "corvAsm: ERROR: Invalid syntax for .incbin - missing name file in file <t.s> at line 2\n"},
         RefusedData{".code\n.incbin \"b\"\n", "corvAsm: ERROR: .incbin found outside .data section in file <t.s> at line 2\n"},

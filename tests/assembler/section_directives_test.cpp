@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{".section consts, \"a\"\n.fill 1\n", "S.consts", 0, 2, 0},
                       SectionCase{".section zeros , \"aw\" , @nobits\n", "S.zeros", 8, 3, 0},
                       SectionCase{".section plain\n", "S.plain", 0, 0, 0},
+                      // A letter written twice names its flag once.
+                      SectionCase{".section twice, \"aax\"\n", "S.twice", 0, 6, 0},
+                      SectionCase{".section again, \"wwa\"\n", "S.again", 0, 3, 0},
                       SectionCase{".debug .debug_str\n.asciiz \"x\"\n", ".debug_str", 1, 0, 1},
                       SectionCase{".data\n.word 1\n.bss\n", "S.data", 8, 3, 0},
                       SectionCase{".data\n.noload\n", "S.data", 8, 3, 0},

@@ -121,16 +121,19 @@ INSTANTIATE_TEST_SUITE_P(Specifiers, VersionTest,
                                            std::make_pair("1234.1", ""), std::make_pair("1.234.5", ""),
                                            std::make_pair("1..2", ""), std::make_pair("1.2.3.4.5", ""),
                                            std::make_pair("a.b", ""), std::make_pair("1", ""),
-                                           std::make_pair("1.2.3.4.", "")));
+                                           std::make_pair("1.2.3.4.", ""), std::make_pair("1.2.3..", ""),
+                                           std::make_pair("1.", ""), std::make_pair(".1", "")));
 
 TEST_F(LineProcessorTest, PrintWritesQuotedTextsToStandardOutput) {
     asmOptions().defines = {{"X", "5"}};
     testing::internal::CaptureStdout();
     pass(".print \"hello\"\n.print \"tab\\tend\" __LINE_NUMBER__\n.print \"at\" __FILE_NAME__\n.print X\n"
-         ".print \"none\" UNDEFINED_NAME\n");
+         ".print \"none\" UNDEFINED_NAME\n.print \"__LINE_NUMBER__\n");
     const std::string printed = testing::internal::GetCapturedStdout();
+    // Without a closing quote the whole text after the opening one is both
+    // the text printed and the name looked up.
     EXPECT_EQ(printed,
-              "hello \ntab\tend 2\nat t.s\ncorvAsm: NOTE: Symbol <X> = <5> \nnone \n");
+              "hello \ntab\tend 2\nat t.s\ncorvAsm: NOTE: Symbol <X> = <5> \nnone \n__LINE_NUMBER__ 6\n");
     EXPECT_EQ(logged(), "");
 }
 

@@ -154,7 +154,19 @@ static std::string upperFirstWord(const std::string& instruction) {
     return word;
 }
 
+static void compareForm(const CaseLine& line, const DecodedBundle& bundle, Problems& problems) {
+    for (const CaseExpectation& e : line.expectations) {
+        if (e.kind != CaseExpectation::FORM) continue;
+        if (bundle.form != e.number || (e.subForm && bundle.subForm != *e.subForm)) {
+            problems.push_back(lineTag(line.lineNumber) + "header form " + std::to_string(bundle.form) +
+                               (bundle.form == 14 ? "." + std::to_string(bundle.subForm) : "") + ", expected " +
+                               std::to_string(e.number) + (e.subForm ? "." + std::to_string(*e.subForm) : ""));
+        }
+    }
+}
+
 static void compareWords(const CaseLine& line, const DecodedBundle& bundle, Problems& problems) {
+    compareForm(line, bundle, problems);
     std::vector<int> lineUnits;
     size_t wordIndex = 0;
     for (const CaseExpectation& e : line.expectations) {

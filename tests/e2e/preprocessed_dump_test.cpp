@@ -69,4 +69,15 @@ TEST(PreprocessedDump, IsNotWrittenWithoutTheSwitch) {
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"b.o", "b.s"}));
 }
 
+// A dump that cannot be written is an error of the file, not a silent gap.
+TEST(PreprocessedDump, ThatCannotBeCreatedIsReported) {
+    TempFolder folder;
+    folder.write("b.s", GOOD_SOURCE);
+    std::filesystem::create_directories(folder / "b.pp");
+    RunResult result = runAssembler({"-pp", "b.s"}, folder.path());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("corvAsm: ERROR: Cannot create the <b.pp> file\n"), std::string::npos) << result.output;
+    EXPECT_FALSE(folder.exists("b.o"));
+}
+
 }  // namespace

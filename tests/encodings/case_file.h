@@ -14,6 +14,8 @@
 //   0x<hex>            the unit word of an instruction; a line with "||" lists
 //                      one word per instruction, in the order written; "_"
 //                      may group digits. The line makes one bundle.
+//   form <f>[.<s>]     the line's bundle has header form f (1 to 15), and
+//                      for a four-unit form (14) the sub-form s
 //   nop <n>            one compressed NOP bundle of n cycles
 //   none               the line makes no bundle and no message
 //   error: <text>      an error with exactly this text at this line
@@ -32,10 +34,11 @@
 #include <vector>
 
 struct CaseExpectation {
-    enum Kind { WORD, NOP, NONE, ERROR, WARNING, RELOC };
+    enum Kind { WORD, FORM, NOP, NONE, ERROR, WARNING, RELOC };
     Kind kind = NONE;
     uint64_t word = 0;
-    uint32_t number = 0;  // NOP cycles, warning number, relocation type
+    uint32_t number = 0;  // header form, NOP cycles, warning number, relocation type
+    std::optional<uint32_t> subForm;
     std::string text;     // message text, relocation symbol
     std::optional<int64_t> addend;
     std::optional<uint32_t> byteInBundle;
@@ -131,6 +134,17 @@ inline bool parseCaseExpectation(const std::string& item, CaseExpectation& expec
         expectation.kind = CaseExpectation::NONE;
         return true;
     }
+    if (item.rfind("form ", 0) == 0) {
+        expectation.kind = CaseExpectation::FORM;
+        const std::vector<std::string> numbers = splitCaseText(trimCaseText(item.substr(5)), ".");
+        if (numbers.size() > 2 || !parseCaseNumber(numbers[0], value)) return false;
+        expectation.number = static_cast<uint32_t>(value);
+        if (numbers.size() == 2) {
+            if (!parseCaseNumber(numbers[1], value)) return false;
+            expectation.subForm = static_cast<uint32_t>(value);
+        }
+        return true;
+    }
     if (item.rfind("nop ", 0) == 0) {
         expectation.kind = CaseExpectation::NOP;
         if (!parseCaseNumber(trimCaseText(item.substr(4)), value)) return false;
@@ -185,8 +199,8 @@ inline void checkCaseLine(const CaseLine& line, std::vector<std::string>& proble
     if (words != 0 && line.count(CaseExpectation::NOP) != 0) {
         problems.push_back(where + "expects unit words and NOP bundles at once");
     }
-    if (line.count(CaseExpectation::RELOC) != 0 && words == 0) {
-        problems.push_back(where + "a relocation needs the line's bundle (an expected word)");
+    if ((line.count(CaseExpectation::RELOC) != 0 || line.count(CaseExpectation::FORM) != 0) && words == 0) {
+        problems.push_back(where + "a relocation or header form needs the line's bundle (an expected word)");
     }
 }
 

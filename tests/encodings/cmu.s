@@ -24,6 +24,8 @@ CMU.MAX.I16 I1, I2, I3           // 0x1_8C22_4C1
 CMU.MAX.I16 V1, V2, V3           // 0x9_8C22_4C1
 CMU.CPTI I4, 7                   // 0x8_7D41
 CMU.CPTI I4, T7                  // 0x8_7D41
+CMU.CPTI I4, B_LEND              // 0x8_2D41
+CMU.CPTI I4, p_gpr               // 0x9_FD41
 CMU.CPZT 3, 2                    // 0x86_0141
 CMU.CPZT T3, 2                   // 0x86_0141
 CMU.CPZV V3, 2                   // 0x87_0141
@@ -42,6 +44,7 @@ CMU.VILV.X8 V0, V1, V2, V3       // 0x6_08C0_22C1
 CMU.SHRIV.X32 V1, V2, I3         // 0x2_0443_9C1
 CMU.VSIGN.F16 I1, I2, [PN]       // 0x1_0102_21C1
 CMU.LUT.U8 I1, I2, 3             // 0x582_2B81
+CMU.VNZ.X8 I1, V2, 3             // 0x582_2A81
 CMU.VSZM.BYTE I1, I2, [Z1D0]     // 0x5_3022_0C1
 CMU.CLAMP0.F16 I1, V2, I3        // error: Invalid register name: I3(expected format: V<regNo>)
 CMU.CMTI I1, 40                  // error: Invalid operand(exceeds 31): 40
@@ -64,4 +67,8 @@ CMU.CPVCR V1.H, V2.3             // error: No vector element descriptor: V1.H
 CMU.LUTR.X32 I0, I1.H            // error: Invalid register name: I1.H(expected format: I<regNo>)
 CMU.VSIGN.F16 V1, V2, [PN]       // error: Invalid VSIGN parameter(correct format: [X|XX|XXXX|XXXXXXXX], X = [P|N]): [PN]
 CMU.LUT.U8 I1, I2, 4             // error: Invalid operand(exceeds 3): 4
+CMU.LUTW.X8 I1, I2, 4            // error: Invalid operand(exceeds 3): 4
+CMU.VNZD.X16 I1, V2, 4           // error: Invalid operand(exceeds 3): 4
+CMU.CPZT 3, 4                    // error: Invalid operand(exceeds 3): 4
+CMU.CPZV V3, 4                   // error: Invalid operand(exceeds 3): 4
 CMU.VSZM.WORD I1, I2, [Z1D0]     // error: Invalid register name: I1(expected format: V<regNo>)

@@ -1,5 +1,6 @@
 // cv6392
 // LSU0 and LSU1 words; an LSU1 word is the LSU0 word with the unit code 9.
+// A refused line that named a symbol leaves no relocation behind.
 .code
 LSU0.BYPASS_ON                   // 0x018_0742
 LSU1.BYPASS_ON                   // 0x018_0749
@@ -55,12 +56,17 @@ LSU1.SWZMV4.BYTE [0123], [UVZ1]  // 0x1B1B_9F89 // warning 43: LSU1.SWZMV4.BYTE 
 LSU0.SWZMS8.L [0123], [UVZ1]     // 0x01_B053_4EC2 // warning 43: LSU0.SWZMS8.L has no effect in pipe. There is no SAU operation with VRF input
 VAU.ADD.I32 V1, V2, V3 || LSU0.SWZV8 [01234567] // 0x0184_4033 // 0x05_3977_1FC2
 CMU.CPVV V1, V2 || LSU0.SWZMC4.WORD [3210], [1ZVU] // 0x2_2681 // 0xE4E4_2F82
+SAU.ADD.I32 I1, I2, I3 || LSU0.SWZMS8.H [0123], [UVZ1] // 0x0184_403C // 0x01_B053_CEC2 // warning 43: LSU0.SWZMS8.H has no effect in pipe. There is no SAU operation with VRF input
 LSU0.BYPASS_ON 1                 // error: This operation accepts no parameter
 LSU0.CINVAL I5, -4               // error: Invalid operand(exceeds 131071): -4
 LSU0.CINVAL I5, 100              // error: Invalid operand(exceeds(-64)- 63): 100
 LSU0.CP V1.4, I3                 // error: Invalid subregister value '4' in V1.4 (max value: 3)
 LSU0.LD.64 V1, I2                // error: Invalid register name: V1(expected format: I<regNo>)
+LSU0.ST.64 V1, I2                // error: Invalid register name: V1(expected format: I<regNo>)
+LSU0.LD.32 I1, I2, I3            // error: Incorrect number of parameters(expected 2)
+LSU0.LDX.32 I1, I2               // error: Invalid register name: (expected format: I<regNo>)
 LSU0.LDD64.H V1, I2              // error: Invalid operation "LSU0.LDD64.H"
 LSU0.LDIL I1, EQ                 // error: Invalid register name: EQ(expected format: 0x)
 LSU0.LDO.8 I1, I2, -16385        // error: Invalid operand(exceeds(-16384)- 16383): -16385
 LSU0.STO.16 I1, I2, foo          // error: Invalid number <foo>
+LSU0.LDA.32 V1, WINDOW_A, qux    // error: Invalid register name: V1(expected format: I<regNo>)

@@ -37,13 +37,17 @@ BRU.RPL I1, I2, loop         // 0x010_8B87
 NOP 6                        // nop 6
 BRU.RPS I1, 5, loop          // 0x010_9587
 NOP 6                        // nop 6
-// Refused lines last: a branch refused after its count field was recorded
-// must not disturb the counts above.
+// A branch refused after its count field was met must not hold back the
+// count of the next branch.
 BRU.BRA 8192                 // error: Invalid operand(exceeds(-8192)- 8191): 8192
+BRU.BRA 5                    // 0x0100_14C7
+NOP 6                        // nop 6
+BRU.JMP V1                   // error: Invalid register name: V1(expected format: I<regNo>)
+BRU.JMP I1                   // 0x01_0947
+NOP 6                        // nop 6
 BRU.RFB8.Z 32                // error: Invalid operand(exceeds 31): 32
 BRU.RPI I5, 40               // error: Invalid operand(exceeds 31): 40
 BRU.RPI I5, X                // error: Incorrect number of parameters(expected 1)
 BRU.NOP 1                    // error: This operation accepts no parameter
 BRU.INC 3                    // error: This operation accepts no parameter
-BRU.JMP V1                   // error: Invalid register name: V1(expected format: I<regNo>)
 BRU.RFB8 3                   // error: Invalid operation "BRU.RFB8"

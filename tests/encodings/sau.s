@@ -26,6 +26,7 @@ SAU.ILMULH.U8 I1, I2, I3         // 0x8184_4B3C
 SAU.ADIFF.I8 I1, I2, I3          // 0x9184_543C
 SAU.AVG.X8 I1, I2, I3            // 0x8184_553C
 SAU.CMB I1, I2, [EDDE]           // 0xC84_4F2C
+SAU.CMB I1, I2, [DEDE]           // 0xA84_4F2C
 SAU.AND I1, I2, I3               // 0x184_582C
 SAU.ADDCI I1, I2, I3             // 0x184_4C2C
 SAU.XOR I31, I0, I17             // 0x8FC_1A2C
@@ -57,6 +58,7 @@ SAU.MACNW.F16 I1, I2             // error: Invalid register name: (expected form
 SAU.ADD.U8F I1, I2, 1.0          // error: Invalid operand(exceeds 31): 1.0
 SAU.MUL.I16 I1, I2, 16           // error: Invalid operand(exceeds(-16)- 15): 16
 SAU.IMULS.U16 I1, I2, 32         // error: Invalid operand(exceeds 31): 32
+SAU.ADD.I32 I1, I2, 1.5          // error: Invalid operand(exceeds 31): 1.5
 SAU.ADD.I32 I1, I2, PI           // error: Invalid number <PI>
 SAU.ADD.F32 I1, I2, 4.0          // error: Invalid floating point mapping parameter: 4.0
 SAU.DIV.F16 I1, I2, 3            // error: Invalid register name: 3(expected format: I<regNo>)
