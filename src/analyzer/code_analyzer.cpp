@@ -1,5 +1,6 @@
 #include "analyzer/code_analyzer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "assembler/asm_instruction.h"
@@ -10,18 +11,32 @@
 static constexpr uint64_t PIPE_LANE_MASK_FLAGS =
     INSTR_REPEAT_LOOP | INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB;
 
+// Enough NOP cycles of one statement to outlast the reach of every unit
+// reservation made before the run.
+static constexpr uint32_t FEWEST_KEPT_NOP_CYCLES = 64;
+
+static uint32_t nopCyclesToKeep(const InstrResourceTable& table) {
+    int32_t longestUnitHold = 0;
+    for (const InstrResourceRecord& row : table.rows()) {
+        for (const ResourceUsage& usage : row.usages) {
+            if (usage.first >= 0 && usage.first <= 7) longestUnitHold = std::max(longestUnitHold, usage.toCycle);
+        }
+    }
+    return std::max(FEWEST_KEPT_NOP_CYCLES, static_cast<uint32_t>(longestUnitHold) + 1);
+}
+
 CodeAnalyzer& CodeAnalyzer::instance() {
     static CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
     return analyzer;
 }
 
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
-    : instrTable(chip.value, loadDelay), resourceModel(chip) {
+    : instrTable(chip.value, loadDelay), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
 }
 
 CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
-    : instrTable(std::move(rows)), resourceModel(chip) {
+    : instrTable(std::move(rows)), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
 }
 
@@ -32,6 +47,14 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
     if (isOff()) {
         return;
     }
+    if (!continuesNopRun(source, inDelaySlots, pipeFlags)) {
+        nopRunLength = 0;
+    }
+    lastIssueCycle = nextCycle++;
+    anyIssued = true;
+    if (nopRunLength >= nopCyclesKept) {
+        return;  // a NOP cycle far into the run: only its cycle counts
+    }
     auto owned = std::make_unique<CInstruction>(source, instrTable);
     CInstruction* instruction = owned.release();
     if (instruction->tableIndex() < 0) {
@@ -41,7 +64,7 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
     }
     append(instruction);
     currentInstruction = instruction;
-    instruction->setCycle(nextCycle++);
+    instruction->setCycle(lastIssueCycle);
     instruction->orFlags(pipeFlags & INSTR_PREDICATE_COMPUTE);
     instruction->setInDelaySlots(inDelaySlots);
     bool enabledVectorLanes = (pipeFlags & INSTR_LANE_ENABLE_MASK) != 0 && source.unit == UNIT_VAU;
@@ -49,6 +72,30 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
         instruction->andMask(pipePortMask);
     }
     instruction->resolveUsages(*this);
+    if ((instruction->rowFlags() & INSTR_NOP) != 0 && pipeFlags == 0) {
+        ++nopRunLength;
+    }
+}
+
+void CodeAnalyzer::addNopCycles(const AsmInstruction& nop, uint32_t cycles) {
+    for (; cycles > 0 && !isOff(); --cycles) {
+        if (nopRunLength >= nopCyclesKept && continuesNopRun(nop, 0, 0)) {
+            nextCycle += cycles;
+            lastIssueCycle = nextCycle - 1;
+            return;
+        }
+        addInstruction(nop, 0, 0, ALL_LANES);
+    }
+}
+
+// The same statement (file, line, row) handed over again right after itself,
+// with no separator between, outside any pipe.
+bool CodeAnalyzer::continuesNopRun(const AsmInstruction& source, uint8_t inDelaySlots, uint64_t pipeFlags) const {
+    const CInstruction* last = currentInstruction;
+    return nopRunLength > 0 && last != nullptr && last == lastObject && pipeFlags == 0 &&
+           last->inDelaySlots() == inDelaySlots && last->line() == source.line &&
+           static_cast<uint32_t>(last->tableIndex()) == static_cast<uint32_t>(source.analyzerId) &&
+           last->text() == source.mnemonic && last->file() == source.file;
 }
 
 // The next instruction shares the cycle of the instruction before the
@@ -59,8 +106,8 @@ void CodeAnalyzer::addSeparator(const std::string& file, uint32_t line) {
         return;
     }
     append(new CSeparator(PooledString(file), line));
-    if (currentInstruction != nullptr) {
-        nextCycle = currentInstruction->cycle();
+    if (anyIssued) {
+        nextCycle = lastIssueCycle;
     }
 }
 
@@ -85,6 +132,9 @@ bool CodeAnalyzer::runIfEnabled() {
 void CodeAnalyzer::resetForNextFile() {
     clearObjects();
     nextCycle = 0;
+    lastIssueCycle = 0;
+    anyIssued = false;
+    nopRunLength = 0;
     flagWord &= ~ANALYSIS_OFF;
     reportedTexts.clear();
 }

@@ -47,10 +47,16 @@ public:
 
     // The feed of the assembly pass. An instruction takes the cycle counter's
     // value; a separator gives the next instruction the cycle of the one
-    // before it, so that a pipe's instructions share one cycle.
+    // before it, so that a pipe's instructions share one cycle. Of a long
+    // run of NOP cycles of one statement only the first ones are kept: the
+    // later ones can neither clash nor be named in a report, and a file may
+    // ask for billions of them.
     void addInstruction(const AsmInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
                         uint32_t pipePortMask);
     void addSeparator(const std::string& file, uint32_t line);
+    // The same as `cycles` calls of addInstruction(nop, 0, 0, ALL_LANES), in
+    // time independent of the count once the run is long.
+    void addNopCycles(const AsmInstruction& nop, uint32_t cycles);
     // Directives take no part in the analysis.
     void addDirective(const std::string& word, const std::string& file, uint32_t line);
 
@@ -74,13 +80,19 @@ public:
     const CInstruction* current() const { return currentInstruction; }
     uint32_t cycleCounter() const { return nextCycle; }
 
+    // The number of consecutive cycles of one NOP statement kept as objects.
+    uint32_t keptNopCycles() const { return nopCyclesKept; }
+
 private:
     void clearObjects();
+    // Whether the instruction is one more cycle of the NOP statement whose
+    // cycle was handed over last.
+    bool continuesNopRun(const AsmInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags) const;
     void collectSharedResources();
     // Builds and logs the report of an instruction that could not be placed;
     // true when a message was logged.
     bool reportClashes(const CInstruction& instruction, const ClashList& clashes, int32_t earlierReach);
-    const CInstruction* earlierHolder(const CInstruction& instruction, int32_t id, int32_t cycle,
+    const CInstruction* earlierHolder(const CInstruction& instruction, int32_t id, int64_t cycle,
                                       int32_t earlierReach) const;
     bool logOncePerFile(const Log::LogMessage& message);
 
@@ -91,6 +103,12 @@ private:
     CInstruction* currentInstruction = nullptr;
     uint32_t flagWord = 0;
     uint32_t nextCycle = 0;
+    // The cycle of the instruction handed over last, kept or not.
+    uint32_t lastIssueCycle = 0;
+    bool anyIssued = false;
+    // Cycles of the current NOP run kept so far, and how many are kept.
+    uint32_t nopRunLength = 0;
+    uint32_t nopCyclesKept = 0;
     std::vector<int32_t> sharedResourceIds;
     // The report texts logged for the current file: a repeat within the file
     // is dropped, while a later file reports its own conflicts in full.

@@ -43,7 +43,7 @@ bool CodeAnalyzer::run() {
         if (instruction == nullptr) {
             continue;
         }
-        int32_t cycle = static_cast<int32_t>(instruction->cycle());
+        Cycle cycle = instruction->cycle();
         timeline.forgetBefore(cycle);
         clashes.count = 0;
         if (timeline.place(*instruction, cycle, clashes) != PLACED &&
@@ -55,8 +55,8 @@ bool CodeAnalyzer::run() {
     return quiet;
 }
 
-static bool holdsAt(const CInstruction& instruction, int32_t id, int32_t cycle, const ResourceTable& resources) {
-    int64_t issue = instruction.cycle();
+static bool holdsAt(const CInstruction& instruction, int32_t id, Cycle cycle, const ResourceTable& resources) {
+    Cycle issue = instruction.cycle();
     for (const ResourceUsage& usage : instruction.usages()) {
         if (issue + usage.fromCycle <= cycle && cycle <= issue + usage.toCycle &&
             usageIds(usage, resources).contains(id)) {
@@ -68,14 +68,14 @@ static bool holdsAt(const CInstruction& instruction, int32_t id, int32_t cycle, 
 
 // The nearest earlier instruction that uses the id in the cycle, whatever its
 // access; the walk ends where no earlier instruction can reach the cycle.
-const CInstruction* CodeAnalyzer::earlierHolder(const CInstruction& instruction, int32_t id, int32_t cycle,
+const CInstruction* CodeAnalyzer::earlierHolder(const CInstruction& instruction, int32_t id, Cycle cycle,
                                                 int32_t earlierReach) const {
     for (const CAsmObject* object = instruction.prev(); object != nullptr; object = object->prev()) {
         const CInstruction* earlier = asInstruction(object);
         if (earlier == nullptr) {
             continue;
         }
-        if (static_cast<int64_t>(earlier->cycle()) + earlierReach < cycle) {
+        if (static_cast<Cycle>(earlier->cycle()) + earlierReach < cycle) {
             return nullptr;
         }
         if (holdsAt(*earlier, id, cycle, resourceModel)) {

@@ -31,7 +31,7 @@ int32_t reachOf(const std::vector<ResourceUsage>& usages) {
     for (const ResourceUsage& usage : usages) {
         reach = std::max(reach, usage.toCycle);
     }
-    return reach;
+    return std::min(reach, LONGEST_FOLLOWED_REACH);
 }
 
 static bool halvesOfOneWrite(int32_t a, int32_t b) {
@@ -40,19 +40,19 @@ static bool halvesOfOneWrite(int32_t a, int32_t b) {
 
 Timeline::Timeline(const ResourceTable& resourceTable) : resources(resourceTable) {}
 
-const TimelineSlot* Timeline::slotAt(int32_t cycle) const {
+const TimelineSlot* Timeline::slotAt(Cycle cycle) const {
     if (cycle < firstCycle || cycle >= endCycle()) {
         return nullptr;
     }
     return &slots[static_cast<size_t>(cycle - firstCycle)];
 }
 
-TimelineSlot* Timeline::mutableSlotAt(int32_t cycle) {
+TimelineSlot* Timeline::mutableSlotAt(Cycle cycle) {
     return const_cast<TimelineSlot*>(static_cast<const Timeline*>(this)->slotAt(cycle));
 }
 
-void Timeline::extend(int32_t n) {
-    for (int32_t added = 0; added < n; ++added) {
+void Timeline::extend(Cycle n) {
+    for (Cycle added = 0; added < n; ++added) {
         std::vector<Reservation> reservations;
         if (!spareLists.empty()) {
             reservations = std::move(spareLists.back());
@@ -63,7 +63,7 @@ void Timeline::extend(int32_t n) {
     }
 }
 
-void Timeline::forgetBefore(int32_t cycle) {
+void Timeline::forgetBefore(Cycle cycle) {
     while (!slots.empty() && firstCycle < cycle) {
         spareLists.push_back(std::move(slots.front().reservations));
         slots.pop_front();
@@ -74,18 +74,18 @@ void Timeline::forgetBefore(int32_t cycle) {
     }
 }
 
-int32_t Timeline::place(const CInstruction& instruction, int32_t cycle, ClashList& clashes) {
+int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList& clashes) {
     return place(instruction.usages(), cycle, clashes);
 }
 
 static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
-int32_t Timeline::place(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes) {
+int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
     int32_t result = findClashes(usages, cycle, clashes);
     if (result != PLACED) {
         return result;
     }
-    int32_t horizon = cycle + reachOf(usages);
+    Cycle horizon = cycle + reachOf(usages);
     extend(horizon - endCycle() + 1);
     // Usage j goes with usage k + 1 + j (k the position of the unit usage):
     // an operand is followed by its port, which the read-port excuse reads.
@@ -105,14 +105,14 @@ int32_t Timeline::place(const std::vector<ResourceUsage>& usages, int32_t cycle,
     return PLACED;
 }
 
-void Timeline::reserve(const ResourceUsage& usage, int32_t cycle, int32_t horizon) {
+void Timeline::reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon) {
     UsageIds ids = usageIds(usage, resources);
     if (ids.empty()) {
         return;
     }
-    int32_t from = std::max(cycle, cycle + usage.fromCycle);
-    int32_t to = std::min(horizon, cycle + usage.toCycle);
-    for (int32_t at = from; at <= to; ++at) {
+    Cycle from = std::max(cycle, cycle + usage.fromCycle);
+    Cycle to = std::min(horizon, cycle + usage.toCycle);
+    for (Cycle at = from; at <= to; ++at) {
         TimelineSlot* slot = mutableSlotAt(at);
         if (slot == nullptr) {
             continue;
@@ -126,11 +126,11 @@ void Timeline::reserve(const ResourceUsage& usage, int32_t cycle, int32_t horizo
     }
 }
 
-int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes) const {
+int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) const {
     if (slotAt(cycle) == nullptr) {
         return PLACED;
     }
-    int32_t horizon = cycle + reachOf(usages);
+    Cycle horizon = cycle + reachOf(usages);
     int32_t memId = resources.memoryId();
     bool clashed = false;
     for (size_t position = 0; position < usages.size(); ++position) {
@@ -139,9 +139,9 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, int32_t 
         if (usage.kind == READ || ids.empty()) {
             continue;
         }
-        int32_t from = std::max(cycle, cycle + usage.fromCycle);
-        int32_t to = std::min(horizon, cycle + usage.toCycle);
-        for (int32_t at = from; at <= to; ++at) {
+        Cycle from = std::max(cycle, cycle + usage.fromCycle);
+        Cycle to = std::min(horizon, cycle + usage.toCycle);
+        for (Cycle at = from; at <= to; ++at) {
             const TimelineSlot* slot = slotAt(at);
             if (slot == nullptr) {
                 break;

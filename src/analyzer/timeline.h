@@ -21,9 +21,13 @@ struct Reservation {
     int32_t kind;
 };
 
+// Cycles are counted in 64 bits: a file's cycle numbers run up to 2^32, and
+// a usage window reaches beyond its instruction's cycle.
+using Cycle = int64_t;
+
 struct TimelineSlot {
     std::vector<Reservation> reservations;
-    int32_t cycle;
+    Cycle cycle;
 };
 
 // The clashes of one placement, kept up to a fixed number: an instruction
@@ -32,11 +36,11 @@ struct ClashList {
     static constexpr int32_t CAPACITY = 80;
 
     std::array<int32_t, CAPACITY> ids{};
-    std::array<int32_t, CAPACITY> cycles{};
+    std::array<Cycle, CAPACITY> cycles{};
     int32_t count = 0;
 
     bool full() const { return count >= CAPACITY; }
-    void add(int32_t id, int32_t cycle) {
+    void add(int32_t id, Cycle cycle) {
         if (!full()) {
             ids[static_cast<size_t>(count)] = id;
             cycles[static_cast<size_t>(count)] = cycle;
@@ -67,7 +71,13 @@ struct UsageIds {
 
 UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resources);
 
-// The largest toCycle of the usages, 0 when none is positive.
+// How far past its issue an instruction's usages are followed. Real rows end
+// within 15 cycles; only a forced load delay of absurd length reaches beyond,
+// and the timeline must not grow a slot for every cycle of it.
+inline constexpr int32_t LONGEST_FOLLOWED_REACH = 1 << 16;
+
+// The largest toCycle of the usages, 0 when none is positive, at most
+// LONGEST_FOLLOWED_REACH.
 int32_t reachOf(const std::vector<ResourceUsage>& usages);
 
 class Timeline {
@@ -75,33 +85,33 @@ public:
     explicit Timeline(const ResourceTable& resources);
 
     // PLACED: recorded without clash. CLASHED: clashes appended, nothing recorded.
-    int32_t place(const CInstruction& instruction, int32_t cycle, ClashList& clashes);
-    int32_t place(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes);
-    int32_t findClashes(const std::vector<ResourceUsage>& usages, int32_t cycle, ClashList& clashes) const;
+    int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
+    int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
+    int32_t findClashes(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) const;
     // A read-port clash is excused when the register range paired with the
     // current usage and the one reserved just before the earlier port
     // reservation contain one another: both read the same registers.
     bool isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, const std::vector<ResourceUsage>& usages,
                           size_t usageIndex) const;
     // Appends n empty slots with the next cycles.
-    void extend(int32_t n);
+    void extend(Cycle n);
     // Drops the slots before the cycle: placements come in cycle order, and
     // nothing placed at or after it can reach back, so the timeline stays as
     // long as the largest latency.
-    void forgetBefore(int32_t cycle);
+    void forgetBefore(Cycle cycle);
 
     // The slot of a cycle, or null when there is none.
-    const TimelineSlot* slotAt(int32_t cycle) const;
+    const TimelineSlot* slotAt(Cycle cycle) const;
     // The cycle that the next new slot takes.
-    int32_t endCycle() const { return firstCycle + static_cast<int32_t>(slots.size()); }
+    Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slots.size()); }
 
 private:
-    TimelineSlot* mutableSlotAt(int32_t cycle);
-    void reserve(const ResourceUsage& usage, int32_t cycle, int32_t horizon);
+    TimelineSlot* mutableSlotAt(Cycle cycle);
+    void reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon);
 
     const ResourceTable& resources;
     std::deque<TimelineSlot> slots;
-    int32_t firstCycle = 0;
+    Cycle firstCycle = 0;
     // Reservation lists of forgotten slots, reused by new ones.
     std::vector<std::vector<Reservation>> spareLists;
 };

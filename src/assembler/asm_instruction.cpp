@@ -90,6 +90,8 @@ void AsmInstruction::splitText(const std::string& text) {
     if (operandText.empty()) {
         return;
     }
+    // Most instructions have up to four operands: one allocation, not three.
+    operands.reserve(4);
     size_t start = 0;
     while (true) {
         size_t end = start;
@@ -133,10 +135,11 @@ void AsmInstruction::classify() {
         categoryFlags = categoryFromMnemonic(mnemonic, isNop);
         return;
     }
+    // A chip whose resource rows are not built yet (an empty table) is
+    // classified from the mnemonic, as under "-a": warning 35 on every
+    // instruction and NOP cycles refused would say nothing useful.
     InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
     if (table.size() == 0) {
-        // No resource rows to consult: the mnemonic gives the bits, as
-        // under "-a", and there is nothing to warn about.
         categoryFlags = categoryFromMnemonic(mnemonic, isNop);
         return;
     }
@@ -205,7 +208,7 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
 enum class FieldFamily : uint8_t { CONSTANT, ZEROS, IMMEDIATE, REGISTER, ACCUMULATOR, BRACKET, KEYWORD, BRANCH_SIZE, UNKNOWN };
 
 static FieldFamily familyOf(const char* kind) {
-    if (std::strcmp(kind, "BS") == 0) {
+    if (kind[0] == 'B' && kind[1] == 'S' && kind[2] == '\0') {
         return FieldFamily::BRANCH_SIZE;
     }
     switch (kind[0]) {
@@ -230,33 +233,49 @@ static FieldFamily familyOf(const char* kind) {
     }
 }
 
-// The element and half kinds read the operand of the register field before
-// them, so they consume no operand of their own.
-static bool describesEarlierOperand(const char* kind) {
-    static const char* const PART_KINDS[] = {"IE", "IH", "IHL", "VE", "VEI", "VH"};
-    for (const char* partKind : PART_KINDS) {
-        if (std::strcmp(kind, partKind) == 0) {
-            return true;
-        }
+// The register kinds, told apart by their letters: I/V, then R, W, E, H,
+// then an optional R, W, L or I (IR, IRR, IHL, VEI, ...). Anything else is 0.
+enum RegisterKindShape : uint8_t { NOT_REGISTER_KIND, PLAIN_REGISTER, PART_OF_REGISTER, SUBREGISTER_PAIR };
+
+static RegisterKindShape registerKindShape(const char* kind) {
+    if ((kind[0] != 'I' && kind[0] != 'V') || kind[1] == '\0') {
+        return NOT_REGISTER_KIND;
     }
-    return false;
+    const char second = kind[1];
+    const char third = kind[2];
+    if (third != '\0' && kind[3] != '\0') {
+        return NOT_REGISTER_KIND;
+    }
+    if ((second == 'R' || second == 'W') && third == '\0') {
+        return PLAIN_REGISTER;
+    }
+    if (second == 'R' && (third == 'R' || third == 'W')) {
+        return SUBREGISTER_PAIR;
+    }
+    if ((second == 'E' || second == 'H') && third == '\0') {
+        return PART_OF_REGISTER;
+    }
+    if ((kind[0] == 'I' && second == 'H' && third == 'L') || (kind[0] == 'V' && second == 'E' && third == 'I')) {
+        return PART_OF_REGISTER;
+    }
+    return NOT_REGISTER_KIND;
 }
 
-// The form a field expects, as its messages name it.
+// The element and half kinds (IE, IH, IHL, VE, VEI, VH) read the operand of
+// the register field before them, so they consume no operand of their own.
+static bool describesEarlierOperand(const char* kind) {
+    return registerKindShape(kind) == PART_OF_REGISTER;
+}
+
+// The form a field expects, as its messages name it. Asked for every
+// operand field tried, so it is decided from the kind's letters.
 static std::string_view expectedFormatOf(const char* kind) {
-    static const char* const REGISTER_FORMATS[][2] = {
-        {"IR", "I<regNo>"}, {"IW", "I<regNo>"}, {"VR", "V<regNo>"}, {"VW", "V<regNo>"},
-        {"IRR", "I<regNo>.<subregNo>"}, {"IRW", "I<regNo>.<subregNo>"}, {"IE", "I<regNo>.<subregNo>"},
-        {"IH", "I<regNo>.<subregNo>"}, {"IHL", "I<regNo>.<subregNo>"}, {"VRR", "V<regNo>.<subregNo>"},
-        {"VRW", "V<regNo>.<subregNo>"}, {"VE", "V<regNo>.<subregNo>"}, {"VEI", "V<regNo>.<subregNo>"},
-        {"VH", "V<regNo>.<subregNo>"},
-    };
-    for (const auto& format : REGISTER_FORMATS) {
-        if (std::strcmp(kind, format[0]) == 0) {
-            return format[1];
-        }
+    switch (registerKindShape(kind)) {
+    case PLAIN_REGISTER: return kind[0] == 'I' ? "I<regNo>" : "V<regNo>";
+    case PART_OF_REGISTER:
+    case SUBREGISTER_PAIR: return kind[0] == 'I' ? "I<regNo>.<subregNo>" : "V<regNo>.<subregNo>";
+    default: return kind;
     }
-    return kind;
 }
 
 // One trial of one variant: walks its fields, building the word and counting

@@ -17,23 +17,30 @@ void AsmPlatform::sortEncodingsOnce() {
     }
     std::stable_sort(encodings.begin(), encodings.end(),
                      [](const EncodingEntry& a, const EncodingEntry& b) { return a.mnemonic < b.mnemonic; });
+    mnemonicRanges.clear();
+    for (uint32_t position = 0; position < encodings.size(); ++position) {
+        auto [range, added] = mnemonicRanges.try_emplace(encodings[position].mnemonic, MnemonicRange{position, 0});
+        ++range->second.count;
+    }
     encodingsSorted = true;
 }
 
-std::span<const EncodingEntry> AsmPlatform::findEncodings(std::string_view mnemonic) {
+const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic) {
     sortEncodingsOnce();
-    auto below = [](const EncodingEntry& entry, std::string_view key) { return entry.mnemonic < key; };
-    auto above = [](std::string_view key, const EncodingEntry& entry) { return key < entry.mnemonic; };
-    auto first = std::lower_bound(encodings.cbegin(), encodings.cend(), mnemonic, below);
-    auto last = std::upper_bound(first, encodings.cend(), mnemonic, above);
-    return {first, last};
+    auto found = mnemonicRanges.find(mnemonic);
+    return found == mnemonicRanges.end() ? nullptr : &found->second;
+}
+
+std::span<const EncodingEntry> AsmPlatform::findEncodings(std::string_view mnemonic) {
+    const MnemonicRange* range = rangeOf(mnemonic);
+    if (range == nullptr) {
+        return {};
+    }
+    return std::span<const EncodingEntry>(encodings).subspan(range->first, range->count);
 }
 
 bool AsmPlatform::hasMnemonic(std::string_view mnemonic) {
-    sortEncodingsOnce();
-    auto below = [](const EncodingEntry& entry, std::string_view key) { return entry.mnemonic < key; };
-    auto first = std::lower_bound(encodings.cbegin(), encodings.cend(), mnemonic, below);
-    return first != encodings.cend() && first->mnemonic == mnemonic;
+    return rangeOf(mnemonic) != nullptr;
 }
 
 std::vector<const EncodingEntry*> AsmPlatform::lookup(std::string_view mnemonic) {

@@ -6,9 +6,11 @@
 // platform's identity in `platformKind`.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "isa/encoding_entry.h"
@@ -63,7 +65,22 @@ protected:
     AsmPlatform(PlatformKind kind, EncodingTable table, bool forceDelaySlots, int32_t forcedCount);
 
 private:
+    struct MnemonicHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    struct MnemonicRange {
+        uint32_t first;
+        uint32_t count;
+    };
+    using MnemonicIndex = std::unordered_map<std::string, MnemonicRange, MnemonicHash, std::equal_to<>>;
+
     void sortEncodingsOnce();
+    const MnemonicRange* rangeOf(std::string_view mnemonic);
+
+    // The rows of each mnemonic, by position in the sorted table: every
+    // instruction of a source asks for its mnemonic twice.
+    MnemonicIndex mnemonicRanges;
 
     PlatformKind platformKind;
 };

@@ -139,6 +139,7 @@ protected:
     int32_t addInstructionText(const std::string& text, const std::string& file, uint32_t line);
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
+    void feedNopCycles(AsmInstruction& nop, uint32_t cycles);
     void emitCompressedNop(uint32_t cycles, const std::string& file, uint32_t line);
     void bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t symbolIndex);
     int32_t delaySlots() const;

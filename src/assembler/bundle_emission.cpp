@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "analyzer/code_analyzer.h"
 #include "assembler/asm_instruction.h"
@@ -50,6 +51,13 @@ std::string upperTrimmed(const std::string& text) {
     std::string result = text.substr(first, last - first);
     for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return result;
+}
+
+// Counters that NOP cycles drive may meet absurd cycle counts: they stop at
+// the top of their range instead of wrapping.
+int32_t saturatedSum(int32_t value, int32_t increment) {
+    const int64_t sum = static_cast<int64_t>(value) + increment;
+    return sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
 }
 
 }  // namespace
@@ -206,7 +214,12 @@ bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, const std
     } else if (mnemonic.find("BRA") != std::string::npos) {
         kind = BRANCH_BRA;
     }
-    if (kind == BRANCH_NONE || fixup.branchKind != BRANCH_NONE) return false;
+    if (kind == BRANCH_NONE) return false;
+    // A count still running when a section was entered belongs to the code
+    // left behind and is never written; it must not keep this branch, the
+    // first of its section, from getting its own.
+    if (fixup.branchKind != BRANCH_NONE && fixup.sectionSwitched) fixup.reset();
+    if (fixup.branchKind != BRANCH_NONE) return false;
     fixup.branchKind = kind;
     fixup.bytes = 0;
     fixup.relocationIndex = 0;
@@ -234,9 +247,13 @@ void Assembler::advanceDelaySlotCounter(int32_t cycles) {
     delaySlotCounter = next < delaySlots() ? static_cast<int32_t>(next) : delaySlotIdle;
 }
 
-void Assembler::feedNopCycle(AsmInstruction& nop) {
-    if (remainingLatency > 0) --remainingLatency;
-    if (!asmOptions().analyzerDisabled) CodeAnalyzer::instance().addInstruction(nop, 0, 0, ALL_PORTS);
+void Assembler::feedNopCycle(AsmInstruction& nop) { feedNopCycles(nop, 1); }
+
+// Many cycles at once: a NOP of two billion cycles must not cost two billion
+// calls into the analyzer.
+void Assembler::feedNopCycles(AsmInstruction& nop, uint32_t cycles) {
+    remainingLatency = remainingLatency > cycles ? remainingLatency - cycles : 0;
+    if (!asmOptions().analyzerDisabled) CodeAnalyzer::instance().addNopCycles(nop, cycles);
 }
 
 void Assembler::emitOneNopBundle(AsmInstruction& nop) {
@@ -271,7 +288,7 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
 void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
     const AsmOptions& options = asmOptions();
     const int32_t slots = delaySlots();
-    if (afterLabelCounter != afterLabelIdle && cycles > 0) afterLabelCounter += cycles;
+    if (afterLabelCounter != afterLabelIdle && cycles > 0) afterLabelCounter = saturatedSum(afterLabelCounter, cycles);
 
     if (cycles < 1 || (options.noCompressedNops && delaySlotCounter != delaySlotIdle)) {
         const int32_t bundles = cycles < 0 ? 0 : std::max(cycles, 1);
@@ -289,7 +306,8 @@ void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
     if (options.noFinalSlotCompression && delaySlotCounter != delaySlotIdle && sixteens != 0) {
         emitCurrentBundle(nop.file, nop.line);
         const int32_t notEmitted = emitDelaySlotNops(nop, CYCLES_PER_COMPRESSED_NOP);
-        for (int32_t i = notEmitted; i < CYCLES_PER_COMPRESSED_NOP; ++i) feedNopCycle(nop);
+        if (notEmitted < CYCLES_PER_COMPRESSED_NOP)
+            feedNopCycles(nop, static_cast<uint32_t>(CYCLES_PER_COMPRESSED_NOP - notEmitted));
         // Whatever the delay slots did not take is still owed, in sixteens
         // and in the rest alike.
         cycles = cycles - CYCLES_PER_COMPRESSED_NOP + notEmitted;
@@ -299,12 +317,12 @@ void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
     for (int32_t i = 0; i < sixteens; ++i) {
         emitCurrentBundle(nop.file, nop.line);
         emitCompressedNop(CYCLES_PER_COMPRESSED_NOP, nop.file, nop.line);
-        for (int32_t cycle = 0; cycle < CYCLES_PER_COMPRESSED_NOP; ++cycle) feedNopCycle(nop);
+        feedNopCycles(nop, CYCLES_PER_COMPRESSED_NOP);
         advanceDelaySlotCounter(CYCLES_PER_COMPRESSED_NOP);
     }
     if (rest == 0) return;
     emitCurrentBundle(nop.file, nop.line);
-    for (int32_t cycle = 0; cycle < rest; ++cycle) feedNopCycle(nop);
+    feedNopCycles(nop, static_cast<uint32_t>(rest));
     if (!options.noFinalSlotCompression || delaySlotCounter == delaySlotIdle || rest < slots - delaySlotCounter) {
         emitCompressedNop(static_cast<uint32_t>(rest), nop.file, nop.line);
     } else {
@@ -381,7 +399,7 @@ void Assembler::checkAfterLabel(uint32_t bundleBits, const std::string& file, ui
     if (afterLabelCounter == afterLabelIdle) return;
     const int32_t slots = std::clamp(delaySlots(), 1, static_cast<int32_t>(MAX_DELAY_SLOTS));
     const uint32_t reportLine = bundleState().line != 0 ? bundleState().line : line;
-    ++afterLabelCounter;
+    afterLabelCounter = saturatedSum(afterLabelCounter, 1);
     afterLabelSizes[std::min<uint32_t>(afterLabelIndex, MAX_DELAY_SLOTS - 1)] = bundleBits;
     uint32_t sum = 0;
     for (int32_t i = 0; i < slots; ++i) sum += afterLabelSizes[static_cast<size_t>(i)];

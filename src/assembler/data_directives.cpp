@@ -409,11 +409,12 @@ int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<
     size_t read = 0;
     for (TokenIterator it = tokens.begin(); it != tokens.end() && read < 3; ++it, ++read)
         if (!parseNumber(it.token(), values[read])) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
-    // Every operand counts by its magnitude: a negative count or size is
-    // read as positive and a fill value of -1 stores 1. The one value
+    // A negative count or size counts by its magnitude; the one value
     // without a magnitude, 0x80000000, fills nothing as a count and counts
-    // as size 0.
-    for (uint32_t& value : values) value = magnitudeOf(value);
+    // as size 0. The fill value is stored by its low bytes, as every other
+    // data directive stores its values: -1 fills with FF, not 01.
+    values[0] = magnitudeOf(values[0]);
+    values[1] = magnitudeOf(values[1]);
     const int32_t count = static_cast<int32_t>(values[0]);
     const int32_t size = static_cast<int32_t>(values[1]);
     const uint32_t width = size < 0 ? 0 : std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);

@@ -41,6 +41,10 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
     }
     if (isReservedOperandName(symbol, *instruction.platform)) {
         if (trial.lastVariant) {
+            // No later variant reads the name again, so its deprecation is
+            // reported here; an earlier variant leaves that to the segment
+            // field that follows, so that it is reported once.
+            warnIfSliceLocal(symbol, instruction.file, instruction.line);
             Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, symbol,
                                                                  std::string(trial.expectedFormat)));
         }

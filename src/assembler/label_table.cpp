@@ -2,26 +2,35 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 
 void LabelTable::insert(LabelRecord record) {
     uint32_t position = static_cast<uint32_t>(records.size());
     records.push_back(std::move(record));
-    const std::string& name = records.back().name;
-    auto after = std::upper_bound(index.begin(), index.end(), name,
-                                  [this](const std::string& key, uint32_t other) { return key < records[other].name; });
-    index.insert(after, position);
+    // A later label of the same name sorts after the earlier ones, so the
+    // first definition stays the one found.
+    firstByName.try_emplace(records.back().name, position);
     if (records.back().countdown >= 0) {
         active.push_back(position);
     }
 }
 
 LabelTable::const_iterator LabelTable::find(const std::string& name) const {
-    auto first = std::lower_bound(index.begin(), index.end(), name,
-                                  [this](uint32_t other, const std::string& key) { return records[other].name < key; });
-    if (first == index.end() || records[*first].name != name) {
+    auto found = firstByName.find(name);
+    if (found == firstByName.end()) {
         return records.end();
     }
-    return records.begin() + *first;
+    return records.begin() + found->second;
+}
+
+const std::vector<uint32_t>& LabelTable::nameOrder() const {
+    if (sortedByName.size() != records.size()) {
+        sortedByName.resize(records.size());
+        std::iota(sortedByName.begin(), sortedByName.end(), 0u);
+        std::stable_sort(sortedByName.begin(), sortedByName.end(),
+                         [this](uint32_t a, uint32_t b) { return records[a].name < records[b].name; });
+    }
+    return sortedByName;
 }
 
 // The label's own bundle only moves the countdown from the delay-slot count
@@ -42,6 +51,7 @@ void LabelTable::countBundle(uint32_t bundleBytes, uint32_t delaySlots, uint32_t
 
 void LabelTable::clear() {
     records.clear();
-    index.clear();
+    firstByName.clear();
     active.clear();
+    sortedByName.clear();
 }

@@ -4,7 +4,10 @@
 // slots are what the RPL and RPS label fields receive.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct LabelRecord {
@@ -21,7 +24,8 @@ public:
     using const_iterator = std::vector<LabelRecord>::const_iterator;
 
     void insert(LabelRecord record);
-    // The first label of that name in name order, or end().
+    // The first label of that name in name order (the first one defined),
+    // or end().
     const_iterator find(const std::string& name) const;
     // Called after every emitted bundle with its byte count, the platform's
     // delay-slot count and the number of cycles the bundle stands for.
@@ -33,11 +37,19 @@ public:
     size_t size() const { return records.size(); }
     const LabelRecord& at(size_t position) const { return records.at(position); }
     // Positions into the records, in name order (byte-wise; equal names in
-    // definition order).
-    const std::vector<uint32_t>& nameOrder() const { return index; }
+    // definition order). Sorted when asked for, not on every insertion.
+    const std::vector<uint32_t>& nameOrder() const;
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
     std::vector<LabelRecord> records;
-    std::vector<uint32_t> index;
+    // Each name's first definition: labels are looked up once per label and
+    // symbol definition, so the look-up must not depend on the label count.
+    std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> firstByName;
     std::vector<uint32_t> active;
+    mutable std::vector<uint32_t> sortedByName;
 };

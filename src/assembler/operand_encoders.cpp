@@ -22,10 +22,12 @@ uint64_t appendField(uint64_t word, int32_t width, uint64_t value) {
     return (word << width) | (value & ((uint64_t{1} << width) - 1));
 }
 
+// Operands are ASCII (the reader refuses other bytes outside strings), so a
+// plain letter shift does what toupper does, without a call per byte.
 std::string upperCased(const std::string& text) {
     std::string upper(text);
     for (char& c : upper) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     }
     return upper;
 }

@@ -14,7 +14,7 @@ namespace {
 // The symbol dump's register table: I0-I31, S0-S31, V0-V31.
 constexpr uint32_t REGISTER_TABLE_SIZE = 96;
 constexpr uint32_t FIRST_VECTOR_REGISTER = 64;
-// Only the integer and scalar registers are listed as unassigned.
+// The dump lists I0-I31, S0-S31 and V0-V15; V16-V31 are never listed.
 constexpr uint32_t LISTED_REGISTERS = 80;
 
 // A define whose value names a register (I<n> or V<n>, either case) marks

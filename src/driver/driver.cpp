@@ -346,9 +346,14 @@ std::string outputObjectPath(const std::string& input, const std::string& output
 
 // Whether anything at all (a file, a folder, even a dangling link) has the
 // name: the temporary object must never be written through or onto it.
+// Something stands at the path: a file, a folder or a link, dangling or not.
+// A name the file system cannot even look up (too long, say) is not taken:
+// creating the object under it fails and is reported, instead of every
+// further candidate failing the same way without end.
 static bool nameIsTaken(const std::string& path) {
     std::error_code failure;
-    return std::filesystem::symlink_status(path, failure).type() != std::filesystem::file_type::not_found;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, failure).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
 }
 
 std::string temporaryObjectPath(const std::string& outputPath) {

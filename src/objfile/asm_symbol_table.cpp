@@ -12,6 +12,7 @@ void AsmSymbolTable::clear() {
     index.clear();
     records.clear();
     functionBegins.clear();
+    functionBeginPositions.clear();
 }
 
 uint32_t AsmSymbolTable::find(const std::string& name) const {
@@ -26,11 +27,9 @@ uint32_t AsmSymbolTable::functionBegin(uint32_t section) const {
 }
 
 uint32_t AsmSymbolTable::lastFunctionBegin(uint32_t section) const {
-    for (size_t i = records.size(); i-- > 0;) {
-        const AsmSymbol& record = records[i];
-        if (record.section == section && isFunctionBeginName(record.name)) return static_cast<uint32_t>(i);
-    }
-    return ASM_SYMBOL_NOT_FOUND;
+    auto found = functionBeginPositions.find(section);
+    if (found == functionBeginPositions.end() || found->second.empty()) return ASM_SYMBOL_NOT_FOUND;
+    return *found->second.rbegin();
 }
 
 void AsmSymbolTable::add(AsmSymbol record) {
@@ -39,7 +38,10 @@ void AsmSymbolTable::add(AsmSymbol record) {
     const uint32_t section = record.section;
     records.push_back(std::move(record));
     index.insert(position);
-    if (beginsFunction) functionBegins[section] = position;
+    if (beginsFunction) {
+        functionBeginPositions[section].insert(position);
+        functionBegins[section] = position;
+    }
 }
 
 void AsmSymbolTable::removeFromIndex(uint32_t position) {
@@ -57,8 +59,16 @@ void AsmSymbolTable::replace(uint64_t position64, AsmSymbol record) {
     const auto position = static_cast<uint32_t>(position64);
     removeFromIndex(position);
     const uint32_t oldSection = records[position].section;
+    if (isFunctionBeginName(records[position].name)) {
+        auto positions = functionBeginPositions.find(oldSection);
+        if (positions != functionBeginPositions.end()) {
+            positions->second.erase(position);
+            if (positions->second.empty()) functionBeginPositions.erase(positions);
+        }
+    }
     records[position] = std::move(record);
     index.insert(position);
+    if (isFunctionBeginName(records[position].name)) functionBeginPositions[records[position].section].insert(position);
 
     auto oldEntry = functionBegins.find(oldSection);
     if (oldEntry != functionBegins.end() && oldEntry->second == position) {

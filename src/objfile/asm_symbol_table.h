@@ -42,7 +42,8 @@ public:
     uint32_t find(const std::string& name) const;
     // The last ".Lfunc_begin" record of a section, or ASM_SYMBOL_NOT_FOUND.
     uint32_t functionBegin(uint32_t section) const;
-    // The same found by walking the records from the last one.
+    // The same found from the records themselves: the highest position of a
+    // record of the section whose name contains ".Lfunc_begin".
     uint32_t lastFunctionBegin(uint32_t section) const;
     void add(AsmSymbol record);
     void replace(uint64_t position, AsmSymbol record);
@@ -72,4 +73,7 @@ private:
     std::multiset<uint32_t, NameOrder> index;
     // Section position -> highest position of a ".Lfunc_begin" record there.
     std::map<uint32_t, uint32_t> functionBegins;
+    // Section position -> every position of a ".Lfunc_begin" record there, so
+    // that the next lower one is found without walking the records.
+    std::map<uint32_t, std::set<uint32_t>> functionBeginPositions;
 };

@@ -49,7 +49,6 @@ public:
 
 private:
     void encodeRelocations();
-    uint32_t headerCount() const;
     void writeBytes(const std::vector<uint8_t>& bytes) {
         stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         runningOffset += static_cast<uint32_t>(bytes.size());
@@ -85,13 +84,6 @@ void ObjectWriter::encodeRelocations() {
         RelaEntry entry;
         if (encodeRelocation(record, relocBase, file, entry)) relaByTarget[record.section].push_back(entry);
     }
-}
-
-uint32_t ObjectWriter::headerCount() const {
-    uint32_t count = symtabIndex + 3;  // the sections, .symtab, .strtab and .shstrtab
-    for (const std::vector<RelaEntry>& entries : relaByTarget)
-        if (!entries.empty()) ++count;
-    return count;
 }
 
 void ObjectWriter::writeSections() {
@@ -255,11 +247,6 @@ void ObjectWriter::writeElfHeader(uint16_t elfMachine) {
 
 bool ObjectWriter::write(uint16_t elfMachine) {
     encodeRelocations();
-    const uint32_t headers = headerCount();
-    if (headers > MAX_SECTION_HEADERS) {
-        Logger::instance().log(Log::MSG_ASM_ERR_TOO_MANY_SECTIONS(file, static_cast<uint64_t>(headers)));
-        return false;
-    }
     writeBytes(std::vector<uint8_t>(ELF_HEADER_SIZE, 0));
     writeSections();
     writeSymtab();
@@ -267,7 +254,11 @@ bool ObjectWriter::write(uint16_t elfMachine) {
     writeRelaSections();
     writeShstrtab();
     writeSectionHeaders();
-    writeElfHeader(elfMachine);
+    const auto headers = static_cast<uint32_t>(objectFile().sectionHeaders.size());
+    // Past the limit the header stays all zero, so that no tool takes the
+    // file for an object whose section indexes run into the reserved range.
+    if (headers <= MAX_SECTION_HEADERS) writeElfHeader(elfMachine);
+    else Logger::instance().log(Log::MSG_ASM_ERR_TOO_MANY_SECTIONS(file, static_cast<uint64_t>(headers)));
     stream.flush();
     return static_cast<bool>(stream);
 }

@@ -11,8 +11,9 @@
 
 #include "objfile/line_row.h"
 
-// Section indexes from this count up are reserved in ELF32: an object with
-// this many section headers or more cannot be written.
+// The most section headers an object may have: section indexes from 0xFF00
+// up are reserved in ELF32. An object with more is written with an all-zero
+// ELF header and reported.
 inline constexpr uint32_t MAX_SECTION_HEADERS = 0xFF00 - 1;
 
 // Adds the call-frame and DWARF sections, orders the symbols, resolves the

@@ -1,9 +1,5 @@
 #include "objfile/expression_symbols.h"
 
-#include <boost/algorithm/string/classification.hpp>
-#include <boost/algorithm/string/split.hpp>
-#include <boost/algorithm/string/trim.hpp>
-
 #include "common/expression.h"
 #include "common/numbers.h"
 #include "common/tokenizer.h"
@@ -20,12 +16,9 @@ bool isExpressionName(const std::string& name) {
     return form == 1 || form == 2;
 }
 
-std::vector<std::string> expressionTokens(const std::string& name) {
-    std::vector<std::string> tokens;
-    boost::algorithm::split(tokens, name, boost::algorithm::is_any_of("-+\n"));
-    for (std::string& token : tokens) boost::algorithm::trim_if(token, boost::algorithm::is_any_of(" \t"));
-    return tokens;
-}
+bool isTermSeparator(char c) { return c == '-' || c == '+' || c == '\n'; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The value a symbol name stands for; false when it is defined nowhere.
 bool symbolValue(const std::string& token, const std::vector<SectionRecord>& sections, uint32_t& value) {
@@ -46,20 +39,34 @@ bool symbolValue(const std::string& token, const std::vector<SectionRecord>& sec
     return false;
 }
 
-// The name with every symbol replaced by its value; false (after reporting)
-// when one of them is defined nowhere.
+// The name with every symbol replaced by its value, in place, so that a
+// symbol whose text also occurs inside a number ("0xa+a-b") takes the value's
+// own position; numbers stay as written. False (after reporting) when a
+// symbol is defined nowhere.
 bool substituteSymbolValues(const std::string& name, const std::vector<SectionRecord>& sections, std::string& expr) {
-    expr = name;
-    for (const std::string& token : expressionTokens(name)) {
-        uint32_t ignored = 0;
-        if (token.empty() || parseNumber(token, ignored)) continue;
+    expr.clear();
+    expr.reserve(name.size());
+    size_t termStart = 0;
+    for (size_t at = 0; at <= name.size(); ++at) {
+        if (at < name.size() && !isTermSeparator(name[at])) continue;
+        size_t first = termStart;
+        size_t last = at;
+        while (first < last && isBlank(name[first])) ++first;
+        while (last > first && isBlank(name[last - 1])) --last;
+        const std::string term = name.substr(first, last - first);
         uint32_t value = 0;
-        if (!symbolValue(token, sections, value)) {
-            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(token));
+        expr.append(name, termStart, first - termStart);
+        if (term.empty() || parseNumber(term, value)) {
+            expr += term;
+        } else if (symbolValue(term, sections, value)) {
+            expr += std::to_string(value);
+        } else {
+            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
             return false;
         }
-        const size_t at = expr.find(token);
-        if (at != std::string::npos) expr.replace(at, token.size(), std::to_string(value));
+        expr.append(name, last, at - last);
+        if (at < name.size()) expr += name[at];
+        termStart = at + 1;
     }
     return true;
 }

@@ -92,12 +92,20 @@ AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
     const AsmLinePos firstBody = std::next(cursor);
     const bool bodyEmpty = firstBody == closing;
     const size_t bodyLength = static_cast<size_t>(std::distance(firstBody, closing));
+    // The body stays as the first copy; a count of 0 or below keeps it once.
+    const int32_t copies = static_cast<int32_t>(count);
+    if (!bodyEmpty && copies > 1) {
+        uint64_t bodyBytes = 0;
+        for (AsmLinePos line = firstBody; line != closing; ++line) bodyBytes += line->text.size();
+        const uint64_t extraCopies = static_cast<uint64_t>(copies) - 1;
+        if (!claimProduction(*cursor, bodyLength * extraCopies, bodyBytes * extraCopies)) {
+            return source->lines.erase(cursor, afterBlock);
+        }
+    }
     eraseLine(cursor);
     eraseLine(closing);
     if (bodyEmpty) return afterBlock;
 
-    // The body stays as the first copy; a count of 0 or below keeps it once.
-    const int32_t copies = static_cast<int32_t>(count);
     for (int32_t copy = 1; copy < copies; ++copy) {
         AsmLinePos original = firstBody;
         for (size_t i = 0; i < bodyLength; ++i, ++original) source->lines.insert(afterBlock, *original);
@@ -126,6 +134,9 @@ AsmLinePos Preprocessor::irp(AsmLinePos cursor) {
 
     const AsmLinePos firstBody = std::next(cursor);
     const bool bodyEmpty = firstBody == closing;
+    if (!bodyEmpty && !claimIrpProduction(*cursor, firstBody, closing, values)) {
+        return source->lines.erase(cursor, afterBlock);
+    }
     eraseLine(cursor);
     eraseLine(closing);
     if (bodyEmpty) return afterBlock;
@@ -153,4 +164,40 @@ AsmLinePos Preprocessor::expandIrp(AsmLinePos firstBodyLine, AsmLinePos afterBlo
         bodyLine = eraseLine(bodyLine);
     }
     return firstGenerated;
+}
+
+// What an ".irp" block will produce: one copy of each body line per value,
+// counted as if each line named the placeholder once.
+bool Preprocessor::claimIrpProduction(const AsmLine& directive, AsmLinePos firstBody, AsmLinePos closing,
+                                      const std::string& values) {
+    uint64_t valueCount = 0;
+    uint64_t valueBytes = 0;
+    const Tokenizer tokens(values, VALUE_SEPARATOR);
+    for (TokenIterator value = tokens.begin(); value != tokens.end(); ++value) {
+        ++valueCount;
+        valueBytes += value.token().size();
+    }
+    uint64_t bodyLength = 0;
+    uint64_t bodyBytes = 0;
+    for (AsmLinePos line = firstBody; line != closing; ++line) {
+        ++bodyLength;
+        bodyBytes += line->text.size();
+    }
+    return claimProduction(directive, bodyLength * valueCount, bodyBytes * valueCount + bodyLength * valueBytes);
+}
+
+bool Preprocessor::claimProduction(const AsmLine& at, uint64_t lineCount, uint64_t byteCount) {
+    if (!productionLimitReached && producedLines + lineCount <= MAX_PRODUCED_LINES &&
+        producedBytes + byteCount <= MAX_PRODUCED_BYTES) {
+        producedLines += lineCount;
+        producedBytes += byteCount;
+        return true;
+    }
+    if (!productionLimitReached) {
+        productionLimitReached = true;
+        reportGeneralAtLine(at, "Repetitions and macro expansions produce more than " +
+                                    std::to_string(MAX_PRODUCED_LINES) + " lines or " +
+                                    std::to_string(MAX_PRODUCED_BYTES) + " bytes");
+    }
+    return false;
 }

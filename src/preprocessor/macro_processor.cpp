@@ -225,6 +225,11 @@ AsmLinePos MacroProcessor::expandMacroBody(const Macro& macro, const std::vector
     for (const MacroBodyLine& bodyLine : macro.body) {
         std::string text = expandMacroLine(bodyLine, args);
         if (lookupLineDirectiveId(text) == DIRECTIVE_EXITM) break;
+        if (!owner->claimProduction(*callLine, 1, text.size())) {
+            // Nothing of a refused expansion is kept.
+            lines.erase(firstProduced, callLine);
+            return callLine;
+        }
         AsmLine produced(PooledString(std::move(text)), callLine->line, callLine->fileName);
         produced.macroDepth = static_cast<uint16_t>(callLine->macroDepth + 1);
         produced.includeDepth = callLine->includeDepth;

@@ -35,7 +35,8 @@ AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {
 }
 
 AsmLinePos Preprocessor::substituteLine(AsmLinePos cursor) {
-    if (!symbols.empty()) {
+    // Most lines name no symbol: they are kept without being copied.
+    if (symbols.occursIn(cursor->text.str())) {
         std::string text = cursor->text.str();
         substituteSymbols(text);
         if (text != cursor->text.str()) cursor->text = std::move(text);

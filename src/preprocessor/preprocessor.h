@@ -38,6 +38,12 @@ inline constexpr int32_t SYMBOL_NAME_TAKEN = 6;
 // calls itself, before they exhaust memory.
 inline constexpr uint32_t MAX_INCLUDE_NESTING = 64;
 inline constexpr uint32_t MAX_MACRO_NESTING = 1000;
+// What repetitions and macro expansions may produce in one file, in lines and
+// in bytes of text: a huge repeat count or an expansion whose arguments grow
+// at every level ends with an error instead of exhausting memory. Both are
+// far beyond what real sources produce.
+inline constexpr uint64_t MAX_PRODUCED_LINES = uint64_t{1} << 22;
+inline constexpr uint64_t MAX_PRODUCED_BYTES = uint64_t{1} << 28;
 
 class Preprocessor {
 public:
@@ -113,6 +119,11 @@ public:
     SourceFile& sourceFile() { return *source; }
     PreprocessorServices& services() { return *externalServices; }
 
+    // Counts lines about to be produced at the line `at` against the file's
+    // production limits; false (reported once per file) when they would be
+    // exceeded, and then nothing may be produced.
+    bool claimProduction(const AsmLine& at, uint64_t lineCount, uint64_t byteCount);
+
     // Removes the line at the position and gives the one after it.
     AsmLinePos eraseLine(AsmLinePos position) { return source->lines.erase(position); }
     // Removes the lines from `first` to the end of the list.
@@ -127,6 +138,8 @@ private:
     AsmLinePos rejectIncludeTooDeep(AsmLinePos cursor);
     void readIncludedFile(AsmLinePos cursor, const std::string& path);
     bool findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing);
+    bool claimIrpProduction(const AsmLine& directive, AsmLinePos firstBody, AsmLinePos closing,
+                            const std::string& values);
     void reportUnterminatedBlocks();
 
     SourceFile* source;
@@ -139,6 +152,9 @@ private:
     // recursion, so any nesting depth is walked without deepening the stack.
     std::vector<ConditionalBlock> openBlocks;
     PreprocessorServices* externalServices;
+    uint64_t producedLines = 0;
+    uint64_t producedBytes = 0;
+    bool productionLimitReached = false;
 };
 
 // The driver's unique owner of one Preprocessor.

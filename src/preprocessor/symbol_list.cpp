@@ -21,6 +21,7 @@ bool SymbolList::define(std::string name, std::string value) {
     auto position = pairs.insert(pairs.end(), SymbolPair{std::move(name), std::move(value)});
     const uint64_t order = nextOrder++;
     index.emplace(std::string_view(position->name), Indexed{position, order});
+    countName(position->name, 1);
     if (holdsDelimiter(position->name)) namesWithDelimiters.emplace(order, &*position);
     return true;
 }
@@ -29,6 +30,7 @@ bool SymbolList::remove(std::string_view name) {
     auto found = index.find(name);
     if (found == index.end()) return false;
     const Indexed entry = found->second;
+    countName(entry.position->name, -1);
     index.erase(found);
     namesWithDelimiters.erase(entry.order);
     pairs.erase(entry.position);
@@ -36,6 +38,8 @@ bool SymbolList::remove(std::string_view name) {
 }
 
 void SymbolList::clear() {
+    std::fill(std::begin(firstByteCounts), std::end(firstByteCounts), 0u);
+    std::fill(std::begin(lengthCounts), std::end(lengthCounts), 0u);
     index.clear();
     namesWithDelimiters.clear();
     pairs.clear();
@@ -44,6 +48,11 @@ void SymbolList::clear() {
 void SymbolList::assign(const std::vector<std::pair<std::string, std::string>>& definitions) {
     clear();
     for (const auto& [name, value] : definitions) define(name, value);
+}
+
+void SymbolList::countName(std::string_view name, int32_t change) {
+    firstByteCounts[static_cast<unsigned char>(name[0])] += static_cast<uint32_t>(change);
+    lengthCounts[std::min<size_t>(name.size(), LENGTH_BUCKETS - 1)] += static_cast<uint32_t>(change);
 }
 
 bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value) {
@@ -83,9 +92,12 @@ void SymbolList::collectCandidates(const std::string& text, uint64_t afterOrder,
         }
         size_t wordEnd = wordStart + 1;
         while (wordEnd < length && !isDelimiter(text[wordEnd])) ++wordEnd;
-        auto found = index.find(std::string_view(text).substr(wordStart, wordEnd - wordStart));
-        if (found != index.end() && found->second.order > afterOrder) {
-            candidates.emplace(found->second.order, &*found->second.position);
+        const std::string_view word = std::string_view(text).substr(wordStart, wordEnd - wordStart);
+        if (mayBeName(word)) {
+            auto found = index.find(word);
+            if (found != index.end() && found->second.order > afterOrder) {
+                candidates.emplace(found->second.order, &*found->second.position);
+            }
         }
         wordStart = wordEnd;
     }
@@ -111,4 +123,25 @@ void SymbolList::substitute(std::string& text) const {
             collectCandidates(text, order, candidates);
         }
     }
+}
+
+bool SymbolList::occursIn(std::string_view text) const {
+    if (pairs.empty()) return false;
+    const size_t length = text.size();
+    size_t wordStart = 0;
+    while (wordStart < length) {
+        if (isDelimiter(text[wordStart])) {
+            ++wordStart;
+            continue;
+        }
+        size_t wordEnd = wordStart + 1;
+        while (wordEnd < length && !isDelimiter(text[wordEnd])) ++wordEnd;
+        const std::string_view word = text.substr(wordStart, wordEnd - wordStart);
+        if (mayBeName(word) && index.count(word) != 0) return true;
+        wordStart = wordEnd;
+    }
+    for (const auto& [order, symbol] : namesWithDelimiters) {
+        if (text.find(symbol->name) != std::string_view::npos) return true;
+    }
+    return false;
 }

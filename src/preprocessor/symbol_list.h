@@ -3,6 +3,7 @@
 // order ("-D" definitions first, then ".set"/".equ"), each name at most once.
 // The assembler and the line processor read the list as the walk left it.
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -46,6 +47,10 @@ public:
     // Whole-word replacement of the names by their values, symbol by symbol
     // in list order; at most 15 replacements of one name per text.
     void substitute(std::string& text) const;
+    // Whether substitute could change the text: some name occurs in it as a
+    // word (or, for a name holding a delimiter, at all). Cheap enough to ask
+    // for every line before copying it.
+    bool occursIn(std::string_view text) const;
 
 private:
     struct Indexed {
@@ -56,6 +61,15 @@ private:
 
     void collectCandidates(const std::string& text, uint64_t afterOrder,
                            OrderedCandidates& candidates) const;
+    // Whether a word of the text may be a name: most words are ruled out by
+    // their first byte or length before any look-up.
+    bool mayBeName(std::string_view word) const {
+        return firstByteCounts[static_cast<unsigned char>(word[0])] != 0 &&
+               lengthCounts[std::min<size_t>(word.size(), LENGTH_BUCKETS - 1)] != 0;
+    }
+    void countName(std::string_view name, int32_t change);
+
+    static constexpr size_t LENGTH_BUCKETS = 64;
 
     std::list<SymbolPair> pairs;
     // Keys view the names stored in `pairs`, whose nodes never move.
@@ -64,6 +78,10 @@ private:
     // and searched for as plain text.
     std::map<uint64_t, const SymbolPair*> namesWithDelimiters;
     uint64_t nextOrder = 1;
+    // How many names begin with each byte, and how many have each length
+    // (the last bucket holds every longer name).
+    uint32_t firstByteCounts[256] = {};
+    uint32_t lengthCounts[LENGTH_BUCKETS] = {};
 };
 
 // The literal replacement of one symbol in a text; true when something changed.

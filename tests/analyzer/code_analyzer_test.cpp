@@ -166,3 +166,105 @@ TEST(CodeAnalyzerInstance, IsOneObjectForTheProcess) {
 }
 
 }  // namespace
+
+namespace {
+
+class LongNopRuns : public AnalyzerFixture {};
+
+// Cycles far into a run of one NOP statement can neither clash nor be named
+// in a report: only the first ones are kept, the rest only count.
+TEST_F(LongNopRuns, KeepTheirFirstCyclesAndCountTheRest) {
+    const uint32_t kept = analyzer().keptNopCycles();
+    ASSERT_GE(kept, 15u);  // longer than any row holds a resource
+    pipe({"IAU.MUL I1, I2, I3"}, 1);
+    feedNopCycles(analyzer(), 1'000'000, 2);
+    pipe({"IAU.MUL I1, I2, I3"}, 3);
+    pipe({"IAU.ADD I4, I5, I6"}, 4);
+    std::vector<const CInstruction*> instructions = instructionsOf(analyzer());
+    ASSERT_EQ(instructions.size(), kept + 3);
+    EXPECT_EQ(instructions[kept]->cycle(), kept);
+    EXPECT_EQ(instructions[kept + 1]->cycle(), 1'000'001u);
+    EXPECT_EQ(instructions[kept + 2]->cycle(), 1'000'002u);
+    EXPECT_EQ(analyzer().cycleCounter(), 1'000'003u);
+    EXPECT_EQ(analyse(),
+              "corvAsm: ERROR: Instruction IAU.ADD is conflicting: \n"
+              " IRFwp0 is already used at this cycle by IAU.MUL at line 3\n"
+              " CCIAU0 is already written at this cycle by IAU.MUL at line 3. in file <a.s> at line 4\n");
+}
+
+// Each NOP statement starts a run of its own, and anything between two
+// cycles ends the run.
+TEST_F(LongNopRuns, AreRunsOfOneStatement) {
+    const uint32_t kept = analyzer().keptNopCycles();
+    feedNopCycles(analyzer(), kept + 10, 1);
+    feedNopCycles(analyzer(), kept + 10, 2);
+    pipe({"IAU.ADD I1, I2, I3"}, 3);
+    feedNopCycles(analyzer(), 3, 4);
+    EXPECT_EQ(instructionsOf(analyzer()).size(), 2 * kept + 1 + 3);
+    EXPECT_EQ(analyzer().cycleCounter(), 2 * (kept + 10) + 1 + 3);
+    EXPECT_EQ(analyzer().current()->cycle(), 2 * (kept + 10) + 3);
+}
+
+// A separator gives the next instruction the cycle of the last one handed
+// over, kept or not.
+TEST_F(LongNopRuns, ASeparatorAfterALongRunKeepsItsCycle) {
+    const uint32_t kept = analyzer().keptNopCycles();
+    feedNopCycles(analyzer(), kept + 10, 1);
+    analyzer().addSeparator("a.s", 1);
+    pipe({"IAU.ADD I1, I2, I3"}, 2);
+    EXPECT_EQ(analyzer().current()->cycle(), kept + 9);
+}
+
+}  // namespace
+
+namespace {
+
+class NopCycleFeed : public AnalyzerFixture {
+protected:
+    struct Record {
+        std::vector<uint32_t> cycles;
+        uint32_t counter;
+        std::string report;
+    };
+
+    // Feeds a multiply, `nopCycles` NOP cycles (one at a time or at once), an
+    // add and a separator with another add, and answers what was kept.
+    Record feed(uint32_t nopCycles, bool atOnce) {
+        analyzer().resetForNextFile();
+        pipe({"IAU.MUL I1, I2, I3"}, 1);
+        AsmInstruction nop = classifiedInstruction(analyzer(), "NOP", 2, "a.s");
+        if (atOnce) {
+            analyzer().addNopCycles(nop, nopCycles);
+        } else {
+            for (uint32_t i = 0; i < nopCycles; ++i) analyzer().addInstruction(nop, 0, 0, ALL_PORTS);
+        }
+        pipe({"IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}, 3);
+        pipe({"IAU.ADD I4, I5, I6"}, 4);
+        Record record;
+        for (const CInstruction* instruction : instructionsOf(analyzer())) record.cycles.push_back(instruction->cycle());
+        record.counter = analyzer().cycleCounter();
+        record.report = analyse();
+        return record;
+    }
+};
+
+TEST_F(NopCycleFeed, AtOnceIsOneAtATime) {
+    const uint32_t kept = analyzer().keptNopCycles();
+    for (uint32_t cycles : {0u, 1u, 5u, kept - 1, kept, kept + 1, 3 * kept + 7}) {
+        Record single = feed(cycles, false);
+        Record bulk = feed(cycles, true);
+        EXPECT_EQ(bulk.cycles, single.cycles) << cycles;
+        EXPECT_EQ(bulk.counter, single.counter) << cycles;
+        EXPECT_EQ(bulk.report, single.report) << cycles;
+        EXPECT_NE(bulk.report, "") << cycles;
+    }
+}
+
+TEST_F(NopCycleFeed, BillionsOfCyclesAtOnce) {
+    Record record = feed(4'000'000'000u, true);
+    EXPECT_EQ(record.counter, 4'000'000'003u);
+    EXPECT_EQ(record.cycles.back(), 4'000'000'002u);
+    EXPECT_NE(record.report.find("Instruction IAU.ADD is conflicting"), std::string::npos);
+}
+
+}  // namespace

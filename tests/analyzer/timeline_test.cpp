@@ -232,4 +232,21 @@ TEST(Timeline, ClashesBeyondTheListsCapacityAreDropped) {
     EXPECT_EQ(clashes.count, ClashList::CAPACITY);
 }
 
+// Cycle numbers run past the 32-bit signed range, and a usage held for an
+// absurd number of cycles (a forced load delay) is followed only so far.
+TEST(Timeline, FarCyclesAndFarWindowsStayBounded) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    const Cycle far = 4'294'967'290;
+    timeline.forgetBefore(far);
+    Usages load = {{LSU0_UNIT, LSU0_UNIT, OCCUPY, 0, 0}, {44, 47, WRITE, 0x7FFFFFF0, 0x7FFFFFFF}};
+    ASSERT_EQ(timeline.place(load, far, clashes), PLACED);
+    EXPECT_EQ(timeline.endCycle(), far + LONGEST_FOLLOWED_REACH + 1);
+    ASSERT_EQ(timeline.place(vectorAdd(), far + 3, clashes), PLACED);
+    ASSERT_NE(timeline.slotAt(far + 5), nullptr);
+    EXPECT_EQ(timeline.slotAt(far + 5)->cycle, far + 5);
+    EXPECT_EQ(timeline.place(Usages{{44, 44, WRITE, 2, 2}}, far + 3, clashes), CLASHED);
+    EXPECT_EQ(clashes.cycles[0], far + 5);
+}
+
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include "encoder_fixture.h"
 
+#include <chrono>
+#include <optional>
+
+#include "analyzer/code_analyzer.h"
 #include "analyzer/instr_resource_record.h"
 #include "common/chip.h"
 
@@ -191,6 +195,127 @@ TEST_F(BranchFieldTest, LoopLabelCountsAsAnOperand) {
     EXPECT_EQ(encode("BRU.RPL I1, I2, loop, I3"), ENCODE_FAILED);
     EXPECT_EQ(lines(), std::vector<std::string>{error("Incorrect number of parameters(expected 3)")});
     EXPECT_FALSE(fixups.pending);
+}
+
+// With the analyzer, the category bits are the row's own and the port mask
+// is read from the operands its bits name.
+class AnalyzerClassificationTest : public EncoderFixture {
+protected:
+    void SetUp() override {
+        EncoderFixture::SetUp();
+        asmOptions().analyzerDisabled = false;
+    }
+
+    AsmInstruction onZenthra2(const std::string& text) { return AsmInstruction(text, "t.s", 7, &zenthra2); }
+
+    Zenthra2Platform zenthra2;
+};
+
+struct PortMaskCase {
+    const char* text;
+    InstrFlags categoryBit;
+    uint32_t portMask;
+};
+
+class RealPortMaskTest : public AnalyzerClassificationTest, public ::testing::WithParamInterface<PortMaskCase> {};
+
+TEST_P(RealPortMaskTest, RowBitsChooseTheOperandThatGivesThePortMask) {
+    const PortMaskCase& c = GetParam();
+    AsmInstruction classified = onZenthra2(c.text);
+    const InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
+    ASSERT_NE(classified.analyzerId, NO_ANALYZER_ROW) << c.text;
+    EXPECT_EQ(classified.analyzerId, table.indexOf(classified.mnemonic));
+    EXPECT_EQ(classified.categoryFlags, table.flags(static_cast<int32_t>(classified.analyzerId)));
+    EXPECT_EQ(classified.categoryFlags & c.categoryBit, c.categoryBit) << c.text;
+    EXPECT_EQ(classified.portMask, c.portMask) << c.text;
+    EXPECT_EQ(classified.encode(fixups), ENCODE_OK) << output.str();
+    EXPECT_TRUE(lines().empty()) << output.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zenthra2Rows, RealPortMaskTest,
+    ::testing::Values(PortMaskCase{"PEU.PVEN8 0x05", INSTR_LANE_ENABLE_MASK, 0x0033},
+                      PortMaskCase{"PEU.PVEN8 0x80", INSTR_LANE_ENABLE_MASK, 0xC000},
+                      PortMaskCase{"PEU.PVEN8 0", INSTR_LANE_ENABLE_MASK, 0x0000},
+                      PortMaskCase{"VAU.CMB.WORD V1, V2, [DEED]", INSTR_ELEMENT_MASK_CMB, 0x0FF0},
+                      PortMaskCase{"VAU.CMB.BYTE V1, V2, [EEEE]", INSTR_ELEMENT_MASK_CMB, 0xFFFF},
+                      PortMaskCase{"vau.cmb.byte v1, v2, [eedd]", INSTR_ELEMENT_MASK_CMB, 0xFF00},
+                      PortMaskCase{"CMU.VSZM.WORD V1, V2, [DZ10]", INSTR_ELEMENT_MASK_VSZM, 0x0FFF},
+                      PortMaskCase{"CMU.VSZM.BYTE I1, I2, [0DD3]", INSTR_ELEMENT_MASK_VSZM, 0xF00F},
+                      PortMaskCase{"CMU.CPIV.X16 V1.3, I2.L", INSTR_LANE_PAIR_MASK, 0x00C0},
+                      PortMaskCase{"CMU.CPIV.X16 V1.7, I2.H", INSTR_LANE_PAIR_MASK, 0xC000},
+                      PortMaskCase{"CMU.CPIV.X16 V1.0, I2.H", INSTR_LANE_PAIR_MASK, 0x0003},
+                      PortMaskCase{"IAU.ADD I1, I2, I3", 0, ALL_PORTS}));
+
+// The analyzer's table gives BRU.BRA its branch bit; the jump bit is only
+// the fallback of "-a".
+TEST_F(AnalyzerClassificationTest, BranchTakesTheTablesBitsNotTheFallback) {
+    AsmInstruction branch = onZenthra2("BRU.BRA 16");
+    EXPECT_NE(branch.analyzerId, NO_ANALYZER_ROW);
+    EXPECT_EQ(branch.categoryFlags, INSTR_BRANCH);
+    AsmInstruction repeat = onZenthra2("BRU.RPIM 4");
+    EXPECT_EQ(repeat.categoryFlags & INSTR_REPEAT_COUNT, INSTR_REPEAT_COUNT);
+    EXPECT_TRUE(lines().empty()) << output.str();
+}
+
+// A mnemonic that the encoder knows and the analyzer does not: warning 35,
+// no category bits and every port, but it is still encoded.
+TEST_F(AnalyzerClassificationTest, MnemonicMissingFromTheAnalyzerWarns) {
+    useRows({EncodingEntry("PEU.FROB", {{"0x", 0, 8}, {"D", 0x45, 12}})});
+    AsmInstruction missing = instruction("PEU.FROB 0x05");
+    EXPECT_EQ(missing.analyzerId, NO_ANALYZER_ROW);
+    EXPECT_EQ(missing.categoryFlags, 0u);
+    EXPECT_EQ(missing.portMask, ALL_PORTS);
+    EXPECT_EQ(missing.encode(fixups), ENCODE_OK);
+    EXPECT_EQ(lines(), std::vector<std::string>{"corvAsm: WARNING 35: Implementation limitation: instruction PEU.FROB "
+                                                "not configured in analyzer table"});
+}
+
+// The unknown mnemonic is not classified at all: no warning 35 for it.
+TEST_F(AnalyzerClassificationTest, UnknownMnemonicIsNotLookedUpInTheAnalyzer) {
+    AsmInstruction unknown = onZenthra2("PEU.NOSUCH 1");
+    EXPECT_EQ(unknown.analyzerId, NO_ANALYZER_ROW);
+    EXPECT_TRUE(lines().empty()) << output.str();
+}
+
+TEST_F(AnalyzerClassificationTest, LatencyComesFromTheRowOrIsTheLargest) {
+    const InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
+    AsmInstruction known = onZenthra2("IAU.ADD I1, I2, I3");
+    ASSERT_TRUE(analyzerLatency(known).has_value());
+    EXPECT_EQ(*analyzerLatency(known), static_cast<uint32_t>(table.latency(static_cast<int32_t>(known.analyzerId))));
+    useRows({EncodingEntry("PEU.FROB", {{"D", 0x45, 12}})});
+    AsmInstruction missing = instruction("PEU.FROB");
+    EXPECT_EQ(analyzerLatency(missing), std::optional<uint32_t>(table.maxLatency()));
+    asmOptions().analyzerDisabled = true;
+    EXPECT_FALSE(analyzerLatency(known).has_value());
+}
+
+// Finding a mnemonic and its variants is a bisection of the table sorted
+// once: a table a thousand times larger must not make each instruction
+// slower in proportion.
+TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
+    auto tableOf = [](size_t rowCount) {
+        EncodingTable rows;
+        rows.reserve(rowCount);
+        for (size_t row = 0; row < rowCount; ++row) {
+            rows.emplace_back("IAU.M" + std::to_string(1000000 + row), std::vector<EncodingField>{{"IR", 0, 5}, {"D", 6, 8}});
+        }
+        return rows;
+    };
+    auto secondsFor = [this, &tableOf](size_t rowCount) {
+        useRows(tableOf(rowCount));
+        platform.hasMnemonic("IAU.M");  // the one-time sort is not what is measured
+        auto start = std::chrono::steady_clock::now();
+        for (size_t n = 0; n < 5000; ++n) {
+            std::string text = "IAU.M" + std::to_string(1000000 + (n * 7919) % rowCount) + " I1";
+            AsmInstruction one = instruction(text);
+            EXPECT_EQ(one.encode(fixups), ENCODE_OK);
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double small = secondsFor(100);
+    double large = secondsFor(100000);
+    EXPECT_LT(large, 20 * small + 0.05) << "100 rows: " << small << " s, 100000 rows: " << large << " s";
 }
 
 TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {

@@ -130,6 +130,19 @@ TEST_F(BundleEmissionTest, SectionSwitchInsideTheDelaySlotsCancelsTheCount) {
     EXPECT_EQ(branchSizeFixup().branchKind, BRANCH_NONE);
 }
 
+// A section entered while a count runs (".section" does not drop it as
+// ".code" does) leaves the count unwritten; the first branch of the new
+// section still gets its own.
+TEST_F(BundleEmissionTest, BranchAfterASectionSwitchGetsItsOwnCount) {
+    program({BRANCH, "NOP 2"});
+    assembler->flushPipe();
+    branchSizeFixup().sectionSwitched = 1;
+    program({BRANCH, "NOP 6"});
+    EXPECT_EQ(assembled(), "C7 40 00 00 10 C7 40 00 01 50");
+    EXPECT_EQ(output.str(), "");
+    for (const RelocationRecord& record : objectFile().relocations.all()) EXPECT_NE(record.symbol, "bsize");
+}
+
 TEST_F(BundleEmissionTest, SecondBranchInsideTheDelaySlotsGetsNoCount) {
     program({BRANCH, BRANCH, "NOP 5"});
     // The first counts the second (4 bytes) and the 5-cycle NOP (1 byte).
@@ -262,6 +275,15 @@ TEST_F(LabelStallTest, AverageOverTheDelaySlotsAndFollowEndsThere) {
     holdSeventeenBytes();
     emitHeld(0);
     EXPECT_EQ(printed().size(), reported);
+}
+
+// The follow of a label counts NOP cycles too; a count near the top of its
+// range must saturate, not wrap to a value that never ends the follow.
+TEST_F(LabelStallTest, FollowEndsEvenAfterAHugeCycleCount) {
+    assembler->afterLabelCounter = INT32_MAX - 3;
+    statement("NOP 16");
+    EXPECT_EQ(assembled(), "F0");
+    EXPECT_EQ(assembler->afterLabelCounter, -1);
 }
 
 TEST_F(LabelStallTest, NoStallChecksWithTheAnalyzerOff) {

@@ -3,6 +3,7 @@
 
 #include "encoder_fixture.h"
 
+#include "assembler/symbol_operands.h"
 #include "objfile/symbols.h"
 
 namespace {
@@ -149,6 +150,117 @@ TEST_F(LoadImmediateTest, EmptySymbolIsAnInvalidOperation) {
     EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid operation \"LSU0.LDIL\"")});
 }
 
+// The words of the special registers, memory segments and conditions are
+// operands of other fields, never symbols; each names the register-name
+// refusal with the field's own format. Only the last variant reports, and
+// the deprecated segment word is reported there too.
+struct ReservedNameCase {
+    const char* operand;
+    std::vector<std::string> lines;
+};
+
+class ReservedNameTest : public LoadImmediateTest, public ::testing::WithParamInterface<ReservedNameCase> {};
+
+TEST_P(ReservedNameTest, WordOfAnotherFieldIsNoSymbol) {
+    const ReservedNameCase& c = GetParam();
+    EXPECT_EQ(encode(std::string("LSU0.LDIL I1, ") + c.operand), ENCODE_FAILED);
+    EXPECT_EQ(lines(), c.lines);
+    EXPECT_TRUE(objectFile().stagedRelocations.empty());
+    EXPECT_LT(findElfSymbol(c.operand), 0);
+}
+
+const char* const SLICE_LOCAL_WARNING = "corvAsm: WARNING 23: SLICE_LOCAL is deprecated; please use KESTAV_LOCAL instead";
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ReservedNameTest,
+    ::testing::Values(
+        ReservedNameCase{"B_LBEG", {"corvAsm: ERROR: Invalid register name: B_LBEG(expected format: 0x)"}},
+        ReservedNameCase{"T5", {"corvAsm: ERROR: Invalid register name: T5(expected format: 0x)"}},
+        ReservedNameCase{"NONE", {"corvAsm: ERROR: Invalid register name: NONE(expected format: 0x)"}},
+        ReservedNameCase{"WINDOW_A", {"corvAsm: ERROR: Invalid register name: WINDOW_A(expected format: 0x)"}},
+        ReservedNameCase{"GTE", {"corvAsm: ERROR: Invalid register name: GTE(expected format: 0x)"}},
+        ReservedNameCase{"SLICE_LOCAL",
+                         {SLICE_LOCAL_WARNING,
+                          "corvAsm: ERROR: Invalid register name: SLICE_LOCAL(expected format: 0x)"}}));
+
+// The words are compared as written: in lower case they are symbols.
+TEST_F(LoadImmediateTest, LowerCaseWordIsASymbol) {
+    ASSERT_EQ(encode("LSU0.LDIL I1, eq"), ENCODE_OK);
+    ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
+    EXPECT_EQ(objectFile().stagedRelocations[0].symbol, "eq");
+}
+
+TEST_F(LoadImmediateTest, KnownSymbolKeepsItsIndex) {
+    size_t symbolsBefore = objectFile().elfSymbols.size();
+    ASSERT_EQ(encode("LSU0.LDIL I1, target"), ENCODE_OK);
+    uint32_t first = objectFile().stagedRelocations.at(0).symbolIndex;
+    ASSERT_EQ(encode("LSU0.LDIH I1, target"), ENCODE_OK);
+    ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
+    EXPECT_EQ(objectFile().stagedRelocations[0].symbolIndex, first);
+    EXPECT_EQ(objectFile().stagedRelocations[0].kind, 2u);
+    EXPECT_EQ(objectFile().elfSymbols.size(), symbolsBefore + 1);
+}
+
+TEST_F(LoadImmediateTest, LdihKeepsA16BitValueAndShiftsALargerOne) {
+    ASSERT_EQ(encode("LSU0.LDIH I1, 65535"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 0xFFFFu);
+    ASSERT_EQ(encode("LSU0.LDIH I1, 65536"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 1u);
+    ASSERT_EQ(encode("LSU0.LDIL I1, -2"), ENCODE_OK);
+    EXPECT_EQ(immediateField(), 0xFFFEu);
+}
+
+// Each relocating mnemonic stages its own kind, the local kinds for names
+// beginning ".L" (and at least one more character), through the real rows.
+struct RelocationKindCase {
+    const char* text;
+    const char* symbol;
+    uint32_t kind;
+    std::vector<uint32_t> tags;
+};
+
+class RelocationKindTest : public EncoderFixture, public ::testing::WithParamInterface<RelocationKindCase> {
+protected:
+    Zenthra2Platform zenthra2;
+};
+
+TEST_P(RelocationKindTest, MnemonicDecidesTheKind) {
+    const RelocationKindCase& c = GetParam();
+    AsmInstruction encoded(c.text, "t.s", 7, &zenthra2);
+    ASSERT_EQ(encoded.encode(fixups), ENCODE_OK) << output.str();
+    ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
+    EXPECT_EQ(objectFile().stagedRelocations[0].symbol, c.symbol);
+    EXPECT_EQ(objectFile().stagedRelocations[0].kind, c.kind);
+    EXPECT_EQ(encoded.relocationTags, c.tags);
+    EXPECT_TRUE(lines().empty()) << output.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zenthra2Rows, RelocationKindTest,
+    ::testing::Values(RelocationKindCase{"LSU0.LDIL I1, target", "target", 1, {3}},
+                      RelocationKindCase{"LSU1.LDIL I1, .Ltarget", ".Ltarget", 11, {4}},
+                      RelocationKindCase{"LSU0.LDIL I1, .L", ".L", 1, {3}},
+                      RelocationKindCase{"LSU1.LDIH I1, target", "target", 2, {4}},
+                      RelocationKindCase{"LSU0.LDIH I1, .Lt", ".Lt", 12, {3}},
+                      RelocationKindCase{"LSU0.LDA.32 I1, WINDOW_A, target", "target", 4, {3}},
+                      RelocationKindCase{"LSU1.LDA.8 I1, 2, .Lt", ".Lt", 14, {4}},
+                      RelocationKindCase{"LSU0.STA.32 I1, KESTAV_LOCAL, target", "target", 4, {3}},
+                      RelocationKindCase{"LSU1.STA.16 I1, 1, .Ldata", ".Ldata", 14, {4}},
+                      // The branch-size field before the target adds the fixup's tag.
+                      RelocationKindCase{"BRU.BRA target", "target", 3, {0, 0}},
+                      RelocationKindCase{"BRU.BRA .Lloop", ".Lloop", 13, {0, 0}}));
+
+TEST(RelocatingMnemonicTest, FirstNameContainedDecides) {
+    EXPECT_EQ(relocatingMnemonicOf("LSU0.LDIL"), RelocatingMnemonic::LDIL);
+    EXPECT_EQ(relocatingMnemonicOf("LSU1.LDIH"), RelocatingMnemonic::LDIH);
+    EXPECT_EQ(relocatingMnemonicOf("LSU0.LDA.64.H"), RelocatingMnemonic::LDA_STA);
+    EXPECT_EQ(relocatingMnemonicOf("LSU1.STA.8"), RelocatingMnemonic::LDA_STA);
+    EXPECT_EQ(relocatingMnemonicOf("BRU.BRA"), RelocatingMnemonic::BRA);
+    EXPECT_EQ(relocatingMnemonicOf("X.BRA.LDIH"), RelocatingMnemonic::LDIH);
+    EXPECT_EQ(relocatingMnemonicOf("IAU.ADD"), RelocatingMnemonic::NONE);
+    EXPECT_EQ(relocatingMnemonicOf("lsu0.ldil"), RelocatingMnemonic::NONE);
+}
+
 // The two rows of an absolute load: the segment as a number, then as a name.
 class AbsoluteLoadTest : public EncoderFixture {
 protected:
@@ -190,6 +302,23 @@ TEST_F(AbsoluteLoadTest, SliceLocalWarnsOnceAndMeansKestavLocal) {
                            "corvAsm: WARNING 23: SLICE_LOCAL is deprecated; please use KESTAV_LOCAL instead"});
     ASSERT_EQ(encode("LSU0.LDA.32 I1, 4, 0x100"), ENCODE_OK);
     EXPECT_EQ(slice, word);
+}
+
+// The segment word is read as written by the number row and upper-cased by
+// the name row: either way the deprecation is reported once.
+TEST_F(AbsoluteLoadTest, LowerCaseSliceLocalWarnsOnce) {
+    ASSERT_EQ(encode("LSU0.LDA.32 I1, slice_local, 0x100"), ENCODE_OK);
+    EXPECT_EQ(lines(), std::vector<std::string>{SLICE_LOCAL_WARNING});
+    EXPECT_TRUE(objectFile().stagedRelocations.empty());
+}
+
+// In the address field the segment word is no symbol: the last row names it
+// with the register-name refusal, after the deprecation.
+TEST_F(AbsoluteLoadTest, SliceLocalAsAddressIsRefusedOnce) {
+    EXPECT_EQ(encode("LSU0.LDA.32 I1, 1, SLICE_LOCAL"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           SLICE_LOCAL_WARNING,
+                           error("Invalid register name: SLICE_LOCAL(expected format: 0x)")}));
 }
 
 // A symbol staged by a variant that is then abandoned leaves nothing behind;

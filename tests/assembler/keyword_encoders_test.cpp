@@ -85,13 +85,31 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"F", 5, "+E", 7, nullptr},
         FieldCase{"F", 5, "255.0", 10, nullptr},
         FieldCase{"F", 5, "pi", 0, "Invalid floating point mapping parameter: pi"},
-        FieldCase{"F", 5, "1.5", 0, "Invalid floating point mapping parameter: 1.5"}));
+        FieldCase{"F", 5, "1.5", 0, "Invalid floating point mapping parameter: 1.5"},
+        FieldCase{"F", 5, "-0.5", 16, nullptr},
+        FieldCase{"F", 5, "+SQT2", 4, nullptr},
+        FieldCase{"F", 5, "--PI", 0, "Invalid floating point mapping parameter: --PI"},
+        FieldCase{"F", 5, "", 0, "Invalid floating point mapping parameter: "},
+        FieldCase{"P", 4, "UO", 8, nullptr},
+        FieldCase{"P", 4, "none", 0, nullptr},
+        FieldCase{"E", 3, "slice_local_x", 0, "Invalid memory segment parameter: SLICE_LOCAL_X"},
+        FieldCase{"T", 5, "", 0, "Invalid TRF parameter: "},
+        FieldCase{"As", 1, "", 0, "Invalid input parameter "},
+        FieldCase{"C", 4, "[DEDE])", 5, nullptr},
+        FieldCase{"Z", 24, "[76543210];", 076543210, nullptr},
+        FieldCase{"U", 12, "[765]", 0, "Invalid SWZ parameter(correct format: [XXXX], X = [0|1|2|3]): [765]"}));
 
 using KeywordWarningTest = EncoderFixture;
 
 TEST_F(KeywordWarningTest, SliceLocalWarnsAndEncodesAsKestavLocal) {
     useRows({EncodingEntry("LSU0.TEST", {{"E", 0, 3}, {"D", 0x42, 8}})});
     EXPECT_EQ(encode("LSU0.TEST SLICE_LOCAL"), ENCODE_OK);
+    EXPECT_EQ(word >> 8, 4u);
+    EXPECT_EQ(lines(), std::vector<std::string>{
+                           "corvAsm: WARNING 23: SLICE_LOCAL is deprecated; please use KESTAV_LOCAL instead"});
+    // The word is upper-cased first, so the lower-case spelling warns too.
+    output.str("");
+    EXPECT_EQ(encode("LSU0.TEST slice_local"), ENCODE_OK);
     EXPECT_EQ(word >> 8, 4u);
     EXPECT_EQ(lines(), std::vector<std::string>{
                            "corvAsm: WARNING 23: SLICE_LOCAL is deprecated; please use KESTAV_LOCAL instead"});

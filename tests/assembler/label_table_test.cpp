@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "assembler/label_table.h"
 
 namespace {
@@ -70,9 +73,36 @@ TEST(LabelTableTest, FindsByNameInNameOrder) {
     EXPECT_EQ(table.find("alpha")->offset, 10u);
     EXPECT_EQ(table.find("zeta")->offset, 30u);
     EXPECT_EQ(table.nameOrder(), (std::vector<uint32_t>{3, 1, 2, 0}));
+    table.insert(label("alpha", 6, 50));
+    table.insert(label("Alpha", 6, 60));
+    EXPECT_EQ(table.nameOrder(), (std::vector<uint32_t>{5, 3, 1, 2, 4, 0}));
+    EXPECT_EQ(table.find("alpha")->offset, 10u);
+    EXPECT_EQ(table.find("Alpha")->offset, 60u);
     table.clear();
     EXPECT_EQ(table.find("zeta"), table.end());
     EXPECT_EQ(table.size(), 0u);
+}
+
+// A label is looked up at every label and symbol definition: defining and
+// finding ten times as many labels may take about ten times as long, not a
+// hundred.
+TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
+    auto secondsFor = [](uint32_t count) {
+        LabelTable table;
+        auto start = std::chrono::steady_clock::now();
+        for (uint32_t n = 0; n < count; ++n) {
+            std::string name = "label_" + std::to_string(n);
+            if (table.find(name) == table.end()) {
+                table.insert(label(name, 6, n));
+            }
+            table.countBundle(8, 6, 1);
+        }
+        EXPECT_EQ(table.size(), count);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    double few = secondsFor(50000);
+    double many = secondsFor(500000);
+    EXPECT_LT(many, 20 * few + 0.1) << "50000 labels: " << few << " s, 500000 labels: " << many << " s";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // and assembler, written as an ELF object and read back with a small reader
 // of its own (and, where a test wants it, with the system's ELF tools).
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -165,8 +166,10 @@ protected:
         resetObjectState();
         previousDirectory = std::filesystem::current_path();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    ("corvasm_lp_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
+        std::string leaf = "corvasm_lp_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name();
+        // Parameterised test names hold '/', which must not nest the folder.
+        std::replace(leaf.begin(), leaf.end(), '/', '_');
+        directory = std::filesystem::temp_directory_path() / leaf;
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
         std::filesystem::current_path(directory);

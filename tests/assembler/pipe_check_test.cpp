@@ -149,6 +149,14 @@ TEST_F(PipeCheckTest, PortMasksOfMaskingInstructionsAreAnded) {
     EXPECT_EQ(pipe.flagsOr, INSTR_LANE_ENABLE_MASK | INSTR_LANE_PAIR_MASK);
 }
 
+TEST_F(PipeCheckTest, LaneEnableOfARealInstructionNarrowsThePortMask) {
+    asmOptions().analyzerDisabled = false;
+    AsmPipe pipe;
+    pipe.add(instruction("PEU.PVEN8 0x05", 1));
+    pipe.add(instruction("IAU.ADD I1, I2, I3", 1));
+    EXPECT_EQ(pipe.portMaskAnd, 0x0033u);
+}
+
 TEST_F(PipeCheckTest, RepeatedPipeIsOneBundleWithOneRelocation) {
     statement("BRU.RPIM 4 || LSU0.LDIL I1, value");
     assembled();

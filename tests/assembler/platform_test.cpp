@@ -5,8 +5,15 @@
 
 #include <cstring>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "assembler/operand_keywords.h"
+#include "common/paths.h"
+#include "diag/logger.h"
+#include "driver/asm_options.h"
+#include "driver/option_parser.h"
 #include "assembler/platforms.h"
 #include "isa/gen_b_builders.h"
 
@@ -71,6 +78,50 @@ TEST_P(EveryPlatformTest, CopyThroughTheBaseKeepsIdentityAndData) {
     EXPECT_EQ(copy.encodings.size(), platform->encodings.size());
     EXPECT_EQ(copy.unitWidths, platform->unitWidths);
     EXPECT_EQ(copy.branchFieldMask, platform->branchFieldMask);
+}
+
+// Every row ends with its major opcode, a constant of 8 to 13 bits; every
+// constant fits its field, and no row is wider than 40 bits, so a word is
+// never shifted past its 64 bits nor a constant spilt into the field above.
+TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
+    std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
+    for (const EncodingEntry& row : platform->encodings) {
+        ASSERT_FALSE(row.fields.empty()) << row.mnemonic;
+        const EncodingField& opcode = row.fields.back();
+        EXPECT_STREQ(opcode.kind, "D") << row.mnemonic;
+        EXPECT_GE(opcode.width, 8) << row.mnemonic;
+        EXPECT_LE(opcode.width, 13) << row.mnemonic;
+        int32_t total = 0;
+        for (const EncodingField& field : row.fields) {
+            EXPECT_GT(field.width, 0) << row.mnemonic;
+            total += field.width;
+            if (std::strcmp(field.kind, "D") == 0) {
+                EXPECT_GE(field.arg, 0) << row.mnemonic;
+                EXPECT_LT(static_cast<int64_t>(field.arg), int64_t{1} << field.width) << row.mnemonic;
+            }
+        }
+        EXPECT_LE(total, 40) << row.mnemonic;
+    }
+}
+
+// "-forceDelaySlots:" reaches every platform through the options.
+TEST_P(EveryPlatformTest, ForcedDelaySlotsFromTheCommandLine) {
+    asmOptions() = AsmOptions{};
+    std::vector<std::string> arguments = {"corvAsm", "-forceDelaySlots:3", "a.s"};
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    std::ostringstream printed;
+    Logger::instance().setOutput(&printed);
+    bool parsed = parseCommandLine(static_cast<int32_t>(arguments.size()), pointers.data());
+    Logger::instance().setOutput(nullptr);
+    includePaths.clear();
+    ASSERT_TRUE(parsed) << printed.str();
+    EXPECT_EQ(makePlatform(GetParam(), asmOptions().forceDelaySlots)->delaySlots, 3);
+    asmOptions() = AsmOptions{};
+    EXPECT_EQ(makePlatform(GetParam(), asmOptions().forceDelaySlots)->delaySlots, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, EveryPlatformTest,
@@ -147,6 +198,62 @@ TEST(PlatformTableTest, NnCoreDropsVauRowsAndWholeVectorRegisterRows) {
     EXPECT_EQ(kept[0].mnemonic, "LSU0.LDA");
     EXPECT_EQ(kept[1].mnemonic, "SAU.SWZ");
     EXPECT_EQ(kept[2].mnemonic, "IAU.ADD");
+}
+
+bool namesWholeVectorRegister(const EncodingEntry& row) {
+    for (const EncodingField& field : row.fields) {
+        for (const char* kind : {"VR", "VW", "VRR", "VRW"}) {
+            if (std::strcmp(field.kind, kind) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The "nn" core's table is the classic cv6x5x table, in its order, without
+// the vector unit's rows and without any row naming a whole vector register.
+TEST(PlatformTableTest, NnCoreTableIsTheClassicTableFiltered) {
+    EncodingTable classic = makeEncodingTableCv6x5x();
+    CV6x5x_NNPlatform nn;
+    std::vector<const EncodingEntry*> kept;
+    for (const EncodingEntry& row : classic) {
+        if (!row.mnemonic.starts_with("VAU") && !namesWholeVectorRegister(row)) {
+            kept.push_back(&row);
+        }
+    }
+    ASSERT_EQ(nn.encodings.size(), kept.size());
+    for (size_t position = 0; position < kept.size(); ++position) {
+        EXPECT_EQ(nn.encodings[position].mnemonic, kept[position]->mnemonic);
+        EXPECT_EQ(nn.encodings[position].fields.size(), kept[position]->fields.size());
+    }
+    for (const EncodingEntry& row : nn.encodings) {
+        EXPECT_FALSE(row.mnemonic.starts_with("VAU")) << row.mnemonic;
+        EXPECT_FALSE(namesWholeVectorRegister(row)) << row.mnemonic;
+    }
+}
+
+// The two generation-B tables differ only in the kind of one immediate of
+// the vector-shift family: the cv6x1x table refuses 0 there.
+TEST(PlatformTableTest, GenerationBTablesDifferOnlyInTheShiftImmediate) {
+    EncodingTable cv6312 = makeEncodingTableCv6312();
+    EncodingTable cv6x5x = makeEncodingTableCv6x5x();
+    ASSERT_EQ(cv6312.size(), cv6x5x.size());
+    for (size_t position = 0; position < cv6312.size(); ++position) {
+        const EncodingEntry& a = cv6312[position];
+        const EncodingEntry& b = cv6x5x[position];
+        ASSERT_EQ(a.mnemonic, b.mnemonic);
+        ASSERT_EQ(a.fields.size(), b.fields.size()) << a.mnemonic;
+        for (size_t field = 0; field < a.fields.size(); ++field) {
+            EXPECT_EQ(a.fields[field].arg, b.fields[field].arg) << a.mnemonic;
+            EXPECT_EQ(a.fields[field].width, b.fields[field].width) << a.mnemonic;
+            if (std::strcmp(a.fields[field].kind, b.fields[field].kind) != 0) {
+                EXPECT_EQ(a.mnemonic, "CMU.SHLVEC");
+                EXPECT_STREQ(a.fields[field].kind, "0xp");
+                EXPECT_STREQ(b.fields[field].kind, "0x");
+            }
+        }
+    }
 }
 
 TEST(PlatformTableTest, GenerationBBuilderOrder) {

@@ -74,7 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{{{"IRW", 0, 5}, {"IE", 0, 2}}, "I9.4", 0, {registerName("I9.4", INT_PART)}},
         RegisterCase{{{"IE", 0, 0}, {"IRW", 0, 5}}, "I9.0", 9, {}},
         RegisterCase{{{"IE", 0, 0}, {"IRW", 0, 5}}, "I9.1", 0, {"Invalid subregister value '1' in I9.1 (max value: 0)"}},
-        RegisterCase{{{"IRW", 0, 5}}, "I9", 0, {registerName("I9", INT_PART)}}));
+        RegisterCase{{{"IRW", 0, 5}}, "I9", 0, {registerName("I9", INT_PART)}},
+        // A missing operand reads as empty text.
+        RegisterCase{{{"IR", 0, 5}}, "", 0, {registerName("", INT)}},
+        RegisterCase{{{"VW", 0, 5}}, "I3", 0, {registerName("I3", "V<regNo>")}},
+        RegisterCase{{{"VW", 0, 5}}, "V3.H", 0, {"No vector element descriptor: V3.H"}},
+        RegisterCase{{{"VE", 0, 3}, {"VRR", 0, 5}}, "I3.1", 0, {registerName("I3.1", "V<regNo>.<subregNo>")}},
+        RegisterCase{{{"VH", 0, 2}, {"VR", 0, 5}}, "V2", 0, {"No vector element descriptor: V2"}},
+        RegisterCase{{{"IE", 0, 2}, {"IR", 0, 5}}, "I9", 0, {registerName("I9", INT_PART)}},
+        RegisterCase{{{"IRR", 0, 5}, {"IHL", 0, 2}}, "I3.X", 0, {registerName("I3.X", INT_PART)}},
+        RegisterCase{{{"IRR", 0, 5}, {"IH", 0, 1}}, "i3.h", (3 << 1) | 1, {}},
+        RegisterCase{{{"IR", 0, 5}}, "Q1", 0, {registerName("Q1", INT)}}));
 
 using RegisterOptionTest = EncoderFixture;
 
@@ -84,6 +94,22 @@ TEST_F(RegisterOptionTest, ReservedRegisterIsReportedAndStillEncoded) {
     EXPECT_EQ(encode("IAU.TEST I20"), ENCODE_OK);
     EXPECT_EQ(word, (20u << 8) | 0x46);
     EXPECT_EQ(lines(), std::vector<std::string>{error("Reserved I20 is used inside a function")});
+}
+
+// The check runs each time the field is tried: an operand read by two
+// variants is reported twice.
+TEST_F(RegisterOptionTest, ReservedRegisterIsReportedByEveryVariantTried) {
+    asmOptions().ccWarnings = true;
+    useRows({EncodingEntry("IAU.TEST", {{"IR", 0, 5}, {"IR", 1, 5}, {"D", 0x46, 8}}),
+             EncodingEntry("IAU.TEST", {{"IR", 0, 5}, {"0x", 1, 5}, {"D", 0x47, 8}})});
+    EXPECT_EQ(encode("IAU.TEST I31, 3"), ENCODE_OK);
+    EXPECT_EQ(word, (31u << 13) | (3u << 8) | 0x47);
+    EXPECT_EQ(encode("IAU.TEST V24, 3"), ENCODE_FAILED);
+    EXPECT_EQ(lines(), (std::vector<std::string>{error("Reserved I31 is used inside a function"),
+                                                 error("Reserved I31 is used inside a function"),
+                                                 error("Reserved V24 is used inside a function"),
+                                                 error("Reserved V24 is used inside a function"),
+                                                 error("Invalid register name: V24(expected format: I<regNo>)")}));
 }
 
 TEST_F(RegisterOptionTest, ReservedRegisterIsQuietWithoutTheOption) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,9 +23,11 @@ protected:
     void SetUp() override {
         logger.resetForTesting();
         logger.setOutput(&out);
-        directory = std::filesystem::temp_directory_path() /
-                    ("corvasm_logger_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string leaf = "corvasm_logger_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // Parameterised test names hold '/', which must not nest the folder.
+        std::replace(leaf.begin(), leaf.end(), '/', '_');
+        directory = std::filesystem::temp_directory_path() / leaf;
         std::filesystem::create_directories(directory);
     }
     void TearDown() override {

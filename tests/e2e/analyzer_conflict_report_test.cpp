@@ -106,6 +106,19 @@ std::vector<ReportCase> reportCases() {
          1},
         {"without the accumulate before it, its results are not delayed",
          "SAU.ACCP.F32 I7\nNOP\nSAU.ACCPW.F32 I1, I2\nNOP 5\nSAU.ADD.I32 I4, I5, I6\n", "", 0},
+        // A special register named by its name or its position.
+        {"a copy into a special register the add writes too",
+         "IAU.ADD I1, I2, I4 || CMU.CPIT I_STATE, I3\nIAU.ADD I1, I2, I4 || CMU.CPIT 6, I3\n",
+         conflictError("IAU.ADD", detail("I_STATE", "written", "CMU.CPIT", 2), 2) +
+             conflictError("IAU.ADD", detail("I_STATE", "written", "CMU.CPIT", 3), 3) + failedSummary(2),
+         2},
+        // A position without a register, or a name outside the special
+        // registers, names no resource: certainly not the predicate unit.
+        {"a copy to no special register takes no unit",
+         "CMU.CPIT T5, I3 || PEU.ANDACC\nCMU.CPIT 14, I3 || PEU.ANDACC\nCMU.CPIT 21, I3 || PEU.ANDACC\n", "", 0},
+        // Code that writes the loop bounds is not followed cycle by cycle.
+        {"writing a loop bound ends the file's analysis",
+         "CMU.CPIT B_LBEG, I3\nIAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\n", "", 0},
     };
 }
 
@@ -120,7 +133,9 @@ void expectReports(const std::vector<ReportCase>& cases, const std::vector<std::
         EXPECT_EQ(result.status, c.status) << c.name;
         // An error removes the object, a warning keeps it.
         EXPECT_EQ(folder.exists("case.o"), c.status == 0) << c.name;
-        if (c.status == 0) EXPECT_TRUE(isRelocatableObject(folder / "case.o")) << c.name;
+        if (c.status == 0) {
+            EXPECT_TRUE(isRelocatableObject(folder / "case.o")) << c.name;
+        }
     }
 }
 
@@ -141,16 +156,16 @@ std::vector<ReportCase> possibleConflictCases() {
          "IAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6 || PEU.PC1C 2\n",
          conflictError("IAU.ADD", multiplyAddDetails(2), 3) + failedSummary(1), 1},
         // The branch has six delay slots: the multiply and the add lie in
-        // the first two, the multiply alone in the last one (after NOP 4),
-        // or neither (after NOP 5).
+        // the first two, the multiply alone in the last one (after NOP 5),
+        // or neither (after NOP 6).
         {"both in the delay slots",
          "BRU.BRA target\nIAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\nNOP 3\ntarget:\nNOP\n",
          conflictError("IAU.ADD", multiplyAddDetails(3), 4) + failedSummary(1), 1},
         {"the multiply in the last delay slot, the add after it",
-         "BRU.BRA target\nNOP 4\nIAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\ntarget:\nNOP\n",
+         "BRU.BRA target\nNOP 5\nIAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\ntarget:\nNOP\n",
          conflictWarning("IAU.ADD", multiplyAddDetails(4), 5) + warningSummary(1), 0},
         {"both after the delay slots",
-         "BRU.BRA target\nNOP 5\nIAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\ntarget:\nNOP\n",
+         "BRU.BRA target\nNOP 6\nIAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\ntarget:\nNOP\n",
          conflictError("IAU.ADD", multiplyAddDetails(4), 5) + failedSummary(1), 1},
         {"lane enables without a common lane",
          "VAU.MUL.F32 V1, V2, V3 || PEU.PVEN8 0x0F\nVAU.ADD.I16 V4, V5, V6 || PEU.PVEN8 0xF0\n", "", 0},

@@ -58,6 +58,29 @@ TEST_F(FunctionBeginTable, ReplacingALowerRecordByAFunctionBeginDoesNotHideTheHi
     EXPECT_EQ(table.functionBegin(3), ASM_SYMBOL_NOT_FOUND);
 }
 
+// Function starts named before they are defined wait in section 0; each
+// definition moves one of them to its own section and section 0 falls back
+// to the highest one still waiting.
+TEST_F(FunctionBeginTable, DefiningDeclaredFunctionStartsMovesThemOutOfSectionZero) {
+    table.add(symbolIn(".Lfunc_begin5", 0));  // 5
+    table.add(symbolIn(".Lfunc_begin6", 0));  // 6
+    table.add(symbolIn(".Lfunc_begin7", 0));  // 7
+    EXPECT_EQ(table.functionBegin(0), 7u);
+    table.replace(7, symbolIn(".Lfunc_begin7", 3, 8));
+    EXPECT_EQ(table.functionBegin(0), 6u);
+    EXPECT_EQ(table.functionBegin(3), 7u);
+    table.replace(5, symbolIn(".Lfunc_begin5", 3, 4));
+    EXPECT_EQ(table.functionBegin(0), 6u);
+    EXPECT_EQ(table.functionBegin(3), 7u);
+    table.replace(6, symbolIn(".Lfunc_begin6", 1, 12));
+    EXPECT_EQ(table.functionBegin(0), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_EQ(table.lastFunctionBegin(0), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_EQ(table.functionBegin(1), 6u);
+    EXPECT_EQ(table.lastFunctionBegin(3), 7u);
+    table.clear();
+    EXPECT_EQ(table.lastFunctionBegin(1), ASM_SYMBOL_NOT_FOUND);
+}
+
 TEST(AsmSymbolTable, FindsByNameAndKeepsPositions) {
     AsmSymbolTable table;
     table.add(symbolIn(".Lb", 1));

@@ -248,7 +248,7 @@ TEST_F(ElfWriter, RelocationNamingAMissingSymbolIsReported) {
     EXPECT_EQ(readElf(fileBytes(objectPath)).section(".relaS.text"), nullptr);
 }
 
-TEST_F(ElfWriter, TooManySectionsIsReportedInsteadOfWritingACorruptFile) {
+TEST_F(ElfWriter, TooManySectionsLeaveTheElfHeaderAllZeroAndAreReported) {
     asmOptions().noSPrefixing = true;
     // 65276 section records (null included) + .symtab, .strtab, .shstrtab.
     while (model().sections.size() < 65276) addSection("s", SECTION_TYPE_PROGBITS, CODE_FLAGS);
@@ -261,13 +261,29 @@ TEST_F(ElfWriter, TooManySectionsIsReportedInsteadOfWritingACorruptFile) {
     TearDown();
     SetUp();
     asmOptions().noSPrefixing = true;
-    while (model().sections.size() < 65277) addSection("s", SECTION_TYPE_PROGBITS, CODE_FLAGS);
-    EXPECT_FALSE(writeObjectFile(stream, {}, "big.s", 2));
+    while (model().sections.size() < 65276) addSection("s", SECTION_TYPE_PROGBITS, CODE_FLAGS);
+    // One more header: the .rela section of the first section. Its index
+    // would be 0xFF00, the first reserved one.
+    declareElfSymbol(0, "ext", "big.s", 1);
+    finalizeSection(model().sections[1], std::vector<uint8_t>(4, 0x5A));
+    addRelocation("ext", 0, 0, 32, static_cast<uint32_t>(findElfSymbol("ext")), 1, 1, RELOC_DATA_WORD, 1);
+    EXPECT_TRUE(writeObjectFile(stream, {}, "big.s", 2));
     stream.close();
     EXPECT_EQ(logText(), "corvAsm: ERROR: Maximum number of sections reached for the ELF32 format. 65280 found in "
                          "file big.s\n");
-    EXPECT_TRUE(fileBytes(objectPath).empty());
-    EXPECT_TRUE(objectOutputFailed());
+    EXPECT_EQ(errors(), 1);
+    EXPECT_FALSE(objectOutputFailed());
+    // Everything but the ELF header is written: the first section's bytes
+    // follow the 52 zero bytes, and the 65280 headers of 40 bytes end the file.
+    const std::vector<uint8_t> bytes = fileBytes(objectPath);
+    ASSERT_GT(bytes.size(), 65280u * 40 + 56);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 52), std::vector<uint8_t>(52, 0));
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 52, bytes.begin() + 56), std::vector<uint8_t>(4, 0x5A));
+    const size_t lastHeader = bytes.size() - 40;
+    EXPECT_EQ(ReadElf::u32(bytes, lastHeader + 4), 3u);  // .shstrtab
+    EXPECT_EQ(ReadElf::u32(bytes, lastHeader + 36), 0u);
+    EXPECT_EQ(ReadElf::u32(bytes, lastHeader - 40 + 4), 4u);  // .relas
+    EXPECT_EQ(ReadElf::u32(bytes, lastHeader - 40 + 28), 1u);
 }
 
 TEST_F(ElfWriter, LocalLabelsFindTheirSectionSymbolPastSymbol65535) {

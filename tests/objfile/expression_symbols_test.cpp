@@ -35,6 +35,33 @@ TEST_F(ExpressionSymbols, LabelDifferenceBecomesAConstantWithoutRelocation) {
     EXPECT_EQ(errors(), 0) << logText();
 }
 
+// Each symbol of an expression takes its value at its own place: a symbol
+// whose text also stands inside a number before it leaves that number alone.
+TEST_F(ExpressionSymbols, SymbolsAreReplacedWhereTheyStandNotInsideNumbers) {
+    defineLabel("a", 6, DEFINE_LABEL_DATA);
+    defineLabel("b", 2, DEFINE_LABEL_DATA);
+    defineLabel("b1", 9, DEFINE_LABEL_DATA);
+    static const struct {
+        const char* expression;
+        uint32_t value;
+    } cases[] = {
+        {"0xa+a-b", 0xA + 6 - 2},
+        {"0xb1+b1-b", 0xB1 + 9 - 2},
+        {"start - .Lend", static_cast<uint32_t>(4 - 16)},
+        {"b1-b+1", 9 - 2 + 1},
+    };
+    uint32_t offset = 0;
+    for (const auto& c : cases) {
+        dataWord(c.expression, offset);
+        offset += 4;
+    }
+    resolveExpressionSymbols(model().sections, "unit.s");
+    EXPECT_EQ(errors(), 0) << logText();
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ReadElf::u32(dataBytes(), 4 * i), cases[i].value) << cases[i].expression;
+    EXPECT_EQ(model().relocations.size(), 0u);
+}
+
 TEST_F(ExpressionSymbols, WideWordsRepeatTheSign) {
     dataWord("start-.Lend", 8, 64);
     resolveExpressionSymbols(model().sections, "unit.s");

@@ -4,6 +4,7 @@
 // source files there, reads and preprocesses one of them and compares the
 // "-pp" dump and the logger's lines.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,8 +54,10 @@ protected:
         includePaths.clear();
         previousDirectory = std::filesystem::current_path();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        directory = std::filesystem::temp_directory_path() /
-                    ("corvasm_pp_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
+        std::string leaf = "corvasm_pp_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name();
+        // Parameterised test names hold '/', which must not nest the folder.
+        std::replace(leaf.begin(), leaf.end(), '/', '_');
+        directory = std::filesystem::temp_directory_path() / leaf;
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
         std::filesystem::current_path(directory);

@@ -1,0 +1,173 @@
+// NOP cycles, the delay slots of branches and the delay-slot byte count that a
+// branch carries, as the bytes of the written object show them.
+
+#include "bundle_e2e_fixture.h"
+
+namespace {
+
+// A lone BRU.BRA to 0x10: header C7, payload 0x000040, its byte count in byte 3.
+constexpr const char* BRANCH = "BRU.BRA 0x10\n";
+// A lone IAU.ADD: one cycle, four bytes C6 40 84 01.
+constexpr const char* FOUR_BYTE_PIPE = "IAU.ADD I1, I2, I3\n";
+
+std::string repeated(const std::string& line, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line;
+    return text;
+}
+
+class BundleDelaySlots : public BundleEndToEnd {};
+
+struct NopCase {
+    const char* source;
+    const char* bytes;
+};
+
+TEST_F(BundleDelaySlots, NopCyclesBecomeNopBundles) {
+    static const NopCase cases[] = {
+        {"NOP\n", "07"},
+        {"NOP 1\n", "00"},
+        {"NOP 16\n", "F0"},
+        {"NOP 20\n", "F0 30"},
+        {"NOP 0\n", "07"},
+        {"NOP 3\n", "20"},
+        {"NOP 16\nNOP 1\nNOP\n", "F0 00 07"},
+    };
+    for (const NopCase& nop : cases) {
+        const AssembledSource result = assemble(nop.source);
+        EXPECT_EQ(result.output, "") << nop.source;
+        EXPECT_EQ(result.status, 0) << nop.source;
+        EXPECT_EQ(codeHex(result.code), nop.bytes) << nop.source;
+    }
+}
+
+TEST_F(BundleDelaySlots, NoCompressedNopsOnlyInsideDelaySlots) {
+    // Three plain NOPs and three four-byte bundles fill the six slots: 15.
+    AssembledSource result =
+        assemble(std::string(BRANCH) + "NOP 3\n" + repeated(FOUR_BYTE_PIPE, 3), {"-noCompressedNOPs"});
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(codeHex(result.code, 0, 7), "C7 40 00 0F 07 07 07");
+
+    result = assemble("NOP 3\n", {"-noCompressedNOPs"});
+    EXPECT_EQ(codeHex(result.code), "20");
+}
+
+TEST_F(BundleDelaySlots, BranchCountsTheBytesOfItsSixDelaySlots) {
+    // A NOP of six cycles is one byte.
+    AssembledSource result = assemble(std::string(BRANCH) + "NOP 6\n");
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(codeHex(result.code), "C7 40 00 01 50");
+
+    // Six four-byte bundles fill the slots: 24; the seventh is not counted.
+    result = assemble(std::string(BRANCH) + repeated(FOUR_BYTE_PIPE, 7));
+    EXPECT_EQ(result.output, "");
+    ASSERT_EQ(result.code.size(), 4u + 7 * 4);
+    EXPECT_EQ(codeHex(result.code, 0, 4), "C7 40 00 18");
+    // The count is the assembler's own business: no relocation names it.
+    EXPECT_EQ(result.elf.section(".relaS.text"), nullptr);
+}
+
+// A section left inside the delay slots keeps its branch's count as encoded;
+// the first branch of the section entered next gets its own count.
+TEST_F(BundleDelaySlots, SectionSwitchInsideTheDelaySlots) {
+    const AssembledSource result = assemble(".section .text2, \"ax\", @progbits\n" + std::string(BRANCH) +
+                                            "NOP 2\n.section .text3, \"ax\", @progbits\n" + BRANCH + "NOP 6\n");
+    EXPECT_EQ(result.output, "");
+    const ReadSection* left = result.elf.section("S.text2");
+    const ReadSection* entered = result.elf.section("S.text3");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(entered, nullptr);
+    EXPECT_EQ(codeHex(left->data), "C7 40 00 00 10");
+    EXPECT_EQ(codeHex(entered->data), "C7 40 00 01 50");
+}
+
+struct FinalSlotCase {
+    const char* nop;
+    const char* bytes;  // after the branch
+};
+
+// "-noFinalSlotCompression": the last delay slot is a plain NOP, and every
+// cycle beyond the slots still follows it.
+TEST_F(BundleDelaySlots, NoFinalSlotCompressionKeepsEveryCycle) {
+    static const FinalSlotCase cases[] = {
+        // Five cycles in one byte (40), the last slot plain (07), then two.
+        {"NOP 8\n", "40 07 10"},
+        // All twenty cycles: 5 + 1 + 14.
+        {"NOP 20\n", "40 07 D0"},
+        // 5 + 1 + 16 + 16 + 2.
+        {"NOP 40\n", "40 07 F0 F0 10"},
+        {"NOP 6\n", "40 07"},
+        {"NOP 5\n", "40"},
+    };
+    for (const FinalSlotCase& nopCase : cases) {
+        const AssembledSource result = assemble(std::string(BRANCH) + nopCase.nop, {"-noFinalSlotCompression"});
+        EXPECT_EQ(result.output, "") << nopCase.nop;
+        EXPECT_EQ(codeHex(result.code, 4), nopCase.bytes) << nopCase.nop;
+    }
+    // The branch counts the two bundles of its six slots.
+    const AssembledSource result = assemble(std::string(BRANCH) + "NOP 20\n", {"-noFinalSlotCompression"});
+    EXPECT_EQ(codeHex(result.code, 0, 4), "C7 40 00 02");
+}
+
+// Seven units at their widest but BRU: 25 bytes a bundle, eleven delay slots.
+constexpr const char* WIDE_PIPE =
+    "PEU.PCCX.EQ 63 || IAU.ADD I1, I2, I3 || CMU.MAX.I16 I4, I5, I6 || LSU0.LDA.32 I7, 3, 256 || "
+    "LSU1.LDA.32 I8, 3, 256 || SAU.MACNZ.F32 I9, I10 || VAU.ADD.I32 V1, V2, V3\n";
+
+TEST_F(BundleDelaySlots, ByteCountThatFillsItsFieldIsWritten) {
+    // Ten wide bundles (250 bytes) and a lone five-byte LSU0 bundle: 255.
+    const AssembledSource result = assemble(
+        std::string(BRANCH) + repeated(WIDE_PIPE, 10) + "LSU0.LDA.32 I7, 3, 256\n", {"-a", "-forceDelaySlots:11"});
+    EXPECT_EQ(result.output, "");
+    ASSERT_EQ(result.code.size(), 4u + 10 * 25 + 5);
+    EXPECT_EQ(codeHex(result.code, 0, 4), "C7 40 00 FF");
+}
+
+TEST_F(BundleDelaySlots, ByteCountBeyondItsFieldIsAnErrorAtTheBranch) {
+    // The last bundle grows by a PEU payload to six bytes: 256 cannot be held
+    // by eight bits, and a cut count would send the branch astray.
+    AssembledSource result = assemble("NOP\n" + std::string(BRANCH) + repeated(WIDE_PIPE, 10) +
+                                          "LSU0.LDA.32 I7, 3, 256 || PEU.HOLD\n",
+                                      {"-a", "-forceDelaySlots:11"});
+    EXPECT_EQ(result.output,
+              "corvAsm: ERROR: Delay slots of BRU.BRA hold 256 bytes, more than its 8-bit byte count field can hold "
+              "in file <t.s> at line 3\n"
+              "corvAsm: INFO: File <t.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(result.objectWritten);
+
+    result = assemble(std::string(BRANCH) + repeated(WIDE_PIPE, 11), {"-a", "-forceDelaySlots:11"});
+    EXPECT_NE(result.output.find("Delay slots of BRU.BRA hold 275 bytes"), std::string::npos) << result.output;
+    EXPECT_EQ(result.status, 1);
+}
+
+// A label makes every earlier result possibly still in flight (the longest
+// latency of the generation-A table, 14 cycles): a branch right after it is
+// warned about, 13 cycles being left when the branch issues. Labels that a
+// compiler makes for line information do not count.
+TEST_F(BundleDelaySlots, BranchRightAfterALabelOutlivesItsDelaySlots) {
+    AssembledSource result = assemble("start:\nBRU.BRA start\nNOP 6\n");
+    EXPECT_EQ(result.output,
+              "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file "
+              "<t.s> at line 3\n"
+              "corvAsm: INFO: File <t.s> assembled successfully with 1 warning(s)\n");
+    EXPECT_EQ(result.status, 0);
+
+    result = assemble(".Ltmp7:\nBRU.BRA 0x10\nNOP 6\n");
+    EXPECT_EQ(result.output, "");
+
+    // Seven cycles later only 7 remain: within the six slots and the branch.
+    result = assemble("start:\nNOP 7\nBRU.BRA start\nNOP 6\n");
+    EXPECT_EQ(result.output, "");
+}
+
+TEST_F(BundleDelaySlots, SyncWaitsForTheLatencyLeftAtALabel) {
+    // 14 cycles at the label: one compressed NOP D0.
+    AssembledSource result = assemble("start:\nNOP SYNC\n");
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(codeHex(result.code), "D0");
+    result = assemble("NOP sync\n");
+    EXPECT_EQ(codeHex(result.code), "");
+}
+
+}  // namespace

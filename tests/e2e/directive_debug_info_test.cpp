@@ -1,0 +1,210 @@
+// The debugging information through the real program, as the system's DWARF
+// readers decode it: a hand-written program assembled with "-g" (line table,
+// compile unit, abbreviations and address ranges) and a compiler-style
+// program with .file, .loc and the call-frame directives (line table and
+// frame descriptions). The readers know no relocation type of this target;
+// their notes about that are the only thing they may say on their error
+// stream.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_binary.h"
+
+namespace {
+
+bool hasTool(const TempFolder& folder, const std::string& tool) {
+    return runCommand("command -v " + tool, folder.path()).status == 0;
+}
+
+// Runs a reader and expects it to succeed with nothing on its error stream
+// but notes about relocations it cannot apply.
+std::string decode(const TempFolder& folder, const std::string& commandLine) {
+    const RunResult result = runCommand(commandLine, folder.path());
+    EXPECT_EQ(result.status, 0) << commandLine << "\n" << result.errorOutput;
+    std::istringstream said(result.errorOutput);
+    for (std::string line; std::getline(said, line);) {
+        if (line.empty()) continue;
+        const bool relocationNote = line.find("unsupported reloc type") != std::string::npos ||
+                                    line.find("failed to compute relocation") != std::string::npos;
+        EXPECT_TRUE(relocationNote) << commandLine << ": " << line;
+    }
+    return result.output;
+}
+
+void expectAll(const std::string& output, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) EXPECT_NE(output.find(text), std::string::npos) << text << "\n" << output;
+}
+
+const char HAND_WRITTEN[] =
+    ".code\n"                                  // 1
+    "start:\n"                                 // 2
+    "IAU.ADD I1, I2, I3\n"                     // 3
+    "IAU.ADD I1, I2, I3 || SAU.ABS.I8 I3, I4\n"  // 4
+    "\n"                                       // 5
+    "IAU.ADD I1, I2, I3\n"                     // 6
+    ".data\n"                                  // 7
+    ".word 5\n"                                // 8
+    ".code other\n"                            // 9
+    "NOP\n"                                    // 10
+    "NOP\n";                                   // 11
+
+class DebugInfoRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!hasTool(folder, "readelf") || !hasTool(folder, "llvm-dwarfdump"))
+            GTEST_SKIP() << "the DWARF readers are not installed";
+    }
+    TempFolder folder;
+};
+
+TEST_F(DebugInfoRun, HandWrittenProgramWithDashG) {
+    folder.write("g.s", HAND_WRITTEN);
+    const RunResult run = runAssembler({"-g", "g.s"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const std::string readelf = decode(folder, "readelf --debug-dump=rawline,info,abbrev,aranges,frames g.o");
+    expectAll(readelf, {
+                           "DWARF Version:               2",
+                           "1\t0\t0\t0\tg.s",
+                           // One sequence per code section, each starting at its section.
+                           "Extended opcode 2: set Address to 0",
+                           "advance Address by 0 to 0 and Line by 1 to 2",
+                           "advance Address by 0 to 0 and Line by 1 to 3",
+                           "advance Address by 4 to 0x4 and Line by 1 to 4",
+                           "advance Address by 7 to 0xb and Line by 2 to 6",
+                           "Extended opcode 1: End of Sequence",
+                           "DW_TAG_compile_unit",
+                           "DW_AT_producer    : Corvanta Ltd. Assembly",
+                           "DW_AT_name        : g.s",
+                           "DW_AT_comp_dir    : " + folder.path().string(),
+                           "DW_AT_stmt_list   : 0",
+                           "DW_AT_language     DW_FORM_data2",
+                           // Both code sections, not the data section.
+                           "00000000 0000000f",
+                           "00000000 00000002",
+                       });
+
+    const std::string dwarfdump = decode(folder, "llvm-dwarfdump --debug-info --debug-line --debug-frame g.o");
+    EXPECT_EQ(dwarfdump.find("error"), std::string::npos) << dwarfdump;
+    expectAll(dwarfdump, {
+                             "DW_TAG_compile_unit",
+                             "DW_AT_producer\t(\"Corvanta Ltd. Assembly\")",
+                             "DW_AT_name\t(\"g.s\")",
+                             "name: \"g.s\"",
+                             "0x0000000000000000      2      0      1   0             0  is_stmt\n",
+                             "0x0000000000000000      3      0      1   0             0  is_stmt\n",
+                             "0x0000000000000004      4      0      1   0             0  is_stmt\n",
+                             "0x000000000000000b      6      0      1   0             0  is_stmt\n",
+                             "0x0000000000000001     11      0      1   0             0  is_stmt\n",
+                         });
+    // The continuation, blank and data lines have no row.
+    EXPECT_EQ(dwarfdump.find("      5      0      1"), std::string::npos) << dwarfdump;
+    EXPECT_EQ(dwarfdump.find("      8      0      1"), std::string::npos) << dwarfdump;
+}
+
+const char COMPILED[] =
+    ".file 1 \"src/prog.c\"\n"
+    ".code\n"
+    ".Lfunc_begin0:\n"
+    "f:\n"
+    ".cfi_startproc\n"
+    ".loc 1 3 0\n"
+    "NOP\n"
+    ".cfi_def_cfa_offset 16\n"
+    ".cfi_offset V3, 8\n"
+    ".loc 1 4 2 prologue_end\n"
+    "IAU.ADD I1, I2, I3\n"
+    ".loc 1 6 2 is_stmt 0\n"
+    "IAU.ADD I1, I2, I3\n"
+    ".loc 1 7 1 epilogue_begin\n"
+    "NOP\n"
+    ".cfi_endproc\n"
+    ".Lfunc_end0:\n"
+    ".size f, .Lfunc_end0 - f\n"
+    ".type f, @function\n"
+    ".Lfunc_begin1:\n"
+    "g:\n"
+    ".cfi_startproc\n"
+    ".loc 1 10 0\n"
+    "NOP\n"
+    ".loc 1 11 0 prologue_end\n"
+    "NOP\n"
+    ".cfi_endproc\n"
+    ".Lfunc_end1:\n"
+    ".size g, .Lfunc_end1 - g\n";
+
+TEST_F(DebugInfoRun, CompilerStyleProgramWithLocAndCallFrames) {
+    folder.write("c.s", COMPILED);
+    const RunResult run = runAssembler({"c.s"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    const std::string readelf = decode(folder, "readelf --debug-dump=rawline,info,abbrev,aranges,frames c.o");
+    expectAll(readelf, {
+                           "1\tsrc",
+                           "1\t1\t0\t0\tprog.c",
+                           "Set prologue_end to true",
+                           "Set is_stmt to 0",
+                           "Set epilogue_begin to true",
+                           // The CIE with the initial rules, then one FDE per procedure.
+                           "00000000 00000057 ffffffff CIE",
+                           "Return address column: 30",
+                           "DW_CFA_def_cfa: r19 ofs 0",
+                           "DW_CFA_same_value: r63",
+                           "FDE cie=00000000 pc=00000000..0000000a",
+                           "DW_CFA_advance_loc1: 1 to 00000001",
+                           "DW_CFA_def_cfa_offset_sf",
+                           "DW_CFA_offset_extended_sf: r34",
+                           "FDE cie=00000000 pc=00000000..00000002",
+                       });
+    // Without "-g" there is no compile unit.
+    EXPECT_EQ(readelf.find("DW_TAG_compile_unit"), std::string::npos);
+
+    const std::string dwarfdump = decode(folder, "llvm-dwarfdump --debug-info --debug-line --debug-frame c.o");
+    EXPECT_EQ(dwarfdump.find("error"), std::string::npos) << dwarfdump;
+    expectAll(dwarfdump, {
+                             "include_directories[  1] = \"src\"",
+                             "name: \"prog.c\"",
+                             "0x0000000000000000      3      0      1   0             0  is_stmt\n",
+                             "0x0000000000000001      4      0      1   0             0  is_stmt prologue_end\n",
+                             "0x0000000000000005      6      0      1   0             0 \n",
+                             "0x0000000000000009      7      0      1   0             0  epilogue_begin\n",
+                             // The second function starts its own sequence at
+                             // its own address, after the end of the first.
+                             "end_sequence\n0x000000000000000a     10      0      1   0             0",
+                             "0x000000000000000b     11      0      1   0             0",
+                             "DW_CFA_def_cfa_offset_sf: -16",
+                             "DW_CFA_advance_loc1: 1",
+                             "DW_CFA_offset_extended_sf: ",
+                         });
+}
+
+// A function end left pending at the end of one file does not end the first
+// sequence of the next file.
+TEST_F(DebugInfoRun, FunctionEndDoesNotReachTheNextFile) {
+    folder.write("a.s", ".file 1 \"a.c\"\n.code\n.loc 1 1 0\nNOP\n.Lfunc_end0:\n");
+    folder.write("b.s", ".file 1 \"b.c\"\n.code\n.loc 1 5 0\nNOP\n.loc 1 6 0\nNOP\n.loc 1 7 0\nNOP\n");
+    const RunResult run = runAssembler({"a.s", "b.s"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string dwarfdump = decode(folder, "llvm-dwarfdump --debug-line b.o");
+    expectAll(dwarfdump, {"0x0000000000000000      5      0      1   0             0  is_stmt\n",
+                          "0x0000000000000001      6      0      1   0             0  is_stmt\n"});
+    size_t ends = 0;
+    for (size_t at = dwarfdump.find("end_sequence"); at != std::string::npos; at = dwarfdump.find("end_sequence", at + 1))
+        ++ends;
+    EXPECT_EQ(ends, 1u) << dwarfdump;
+}
+
+// A .debug_line made from .loc rows only needs a .file table or rows; the
+// compile unit and address ranges come with "-g" only.
+TEST_F(DebugInfoRun, NoDebugSectionsWithoutDebuggingInput) {
+    folder.write("plain.s", ".code\nNOP\n");
+    ASSERT_EQ(runAssembler({"plain.s"}, folder.path()).status, 0);
+    const RunResult sections = runCommand("readelf -S plain.o", folder.path());
+    EXPECT_EQ(sections.output.find(".debug_"), std::string::npos) << sections.output;
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// An object that cannot be written must never pass for a good one: the
+// failure is reported, and the object of an earlier run stays as it was
+// (unless the failed file's output is removed, as after any failed file).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "support/run_binary.h"
+
+namespace {
+
+const char SMALL_SOURCE[] = ".code\nstart:\nIAU.ADD I1, I2, I3\nLSU0.LDIL I1, start\n";
+
+// A source whose object is some tens of kilobytes.
+std::string largeSource() {
+    std::string text = ".code\n";
+    for (int i = 0; i < 3000; ++i) text += "IAU.ADD I1, I2, I3\n";
+    return text;
+}
+
+// A real object from an earlier, successful run.
+std::string previousObject(const TempFolder& folder, const std::string& source) {
+    const RunResult run = runAssembler({"-a", source}, folder.path());
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string object = readWholeFile(folder / (source.substr(0, source.size() - 2) + ".o"));
+    EXPECT_GT(object.size(), 52u);
+    return object;
+}
+
+// The temporary name is one the system cannot create (it is longer than a
+// file name may be, while the object's own name is not).
+TEST(ObjectWriteFailure, AnUnusableTemporaryNameKeepsThePreviousObject) {
+    TempFolder folder;
+    const std::string base(250, 'n');
+    folder.write("seed.s", SMALL_SOURCE);
+    const std::string earlier = previousObject(folder, "seed.s");
+    folder.write(base + ".o", earlier);
+    folder.write(base + ".s", SMALL_SOURCE);
+    // A program that kept looking for a usable temporary name would never
+    // end: the run is cut off after a generous time.
+    const RunResult run =
+        runCommand("timeout 20 " + shellQuote(CORVASM_BINARY) + " -a " + shellQuote(base + ".s"), folder.path());
+    ASSERT_NE(run.status, 124) << "the program did not end";
+    EXPECT_EQ(run.output, "corvAsm: ERROR: Cannot create the <" + base + ".o_tmp> file\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(folder.read(base + ".o"), earlier);
+    const std::vector<std::string> expected = {base + ".o", base + ".s", "seed.o", "seed.s"};
+    EXPECT_EQ(folder.entries(), expected);
+}
+
+TEST(ObjectWriteFailure, AReadOnlyOutputFolderKeepsThePreviousObject) {
+    if (!canRunUnprivileged()) GTEST_SKIP() << "cannot run the program as an ordinary user here";
+    TempFolder folder;
+    folder.write("a.s", SMALL_SOURCE);
+    const std::string earlier = previousObject(folder, "a.s");
+    folder.write("out/a.o", earlier);
+    std::filesystem::permissions(folder / "out", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::group_exec |
+                                                     std::filesystem::perms::others_read |
+                                                     std::filesystem::perms::others_exec);
+    const RunResult run = runAssemblerUnprivileged({"-a", "-o:out/a.o", "a.s"}, folder.path());
+    std::filesystem::permissions(folder / "out", std::filesystem::perms::all);
+    EXPECT_EQ(run.output, "corvAsm: ERROR: Cannot create the <out/a.o_tmp> file\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(folder.read("out/a.o"), earlier);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "out"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"a.o"});
+}
+
+// The temporary object opens but the file-size limit stops the writing half
+// way: the write is reported as an error of the file, and the cut object
+// never takes the output's place.
+class WriteCutShort : public ::testing::Test {
+protected:
+    RunResult assembleUnderSizeLimit(const std::vector<std::string>& options) {
+        std::string commandLine = "trap '' XFSZ; ulimit -f 8; " + shellQuote(CORVASM_BINARY);
+        for (const std::string& option : options) commandLine += " " + shellQuote(option);
+        return runCommand(commandLine + " big.s", folder.path());
+    }
+    void SetUp() override {
+        folder.write("big.s", largeSource());
+        earlier = previousObject(folder, "big.s");
+        ASSERT_GT(earlier.size(), 8u * 1024);
+    }
+    TempFolder folder;
+    std::string earlier;
+};
+
+TEST_F(WriteCutShort, IsReportedAndKeepsThePreviousObjectWithKeepOutput) {
+    const RunResult run = assembleUnderSizeLimit({"-a", "-keepOutput"});
+    EXPECT_EQ(run.output,
+              "corvAsm: ERROR: Cannot create the <big.o_tmp> file\n"
+              "corvAsm: INFO: File <big.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(folder.read("big.o"), earlier);
+}
+
+TEST_F(WriteCutShort, IsAnErrorOfTheFileWhoseOutputIsThenRemoved) {
+    const RunResult run = assembleUnderSizeLimit({"-a"});
+    EXPECT_EQ(run.output,
+              "corvAsm: ERROR: Cannot create the <big.o_tmp> file\n"
+              "corvAsm: INFO: File <big.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(folder.exists("big.o"));
+}
+
+}  // namespace

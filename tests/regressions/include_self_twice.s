@@ -1,0 +1,4 @@
+.include "include_self_twice.s"
+.include "include_self_twice.s"
+.code
+NOP

@@ -1,0 +1,5 @@
+.macro M a
+M \a\a
+.endm
+.code
+M x

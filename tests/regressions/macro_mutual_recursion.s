@@ -1,0 +1,10 @@
+.macro M
+N
+N
+.endm
+.macro N
+M
+M
+.endm
+.code
+M

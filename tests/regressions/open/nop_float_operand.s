@@ -1,0 +1,2 @@
+.code
+NOP 6 /)LSU1.LDI.12
