@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 
 #include "assembler/asm_instruction.h"
 #include "assembler/asm_platform.h"
@@ -38,6 +39,17 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
         Logger::instance().log(
             Log::MSG_ASM_ERR_INVALID_OPERATION(instruction.file, instruction.line, instruction.mnemonic));
         return FIELD_ERROR;
+    }
+    // A number too large to read is no symbol name: relocating against a
+    // "symbol" called 99999999999999999999 would hide the mistake.
+    if (std::isdigit(static_cast<unsigned char>(symbol[0])) ||
+        ((symbol[0] == '-' || symbol[0] == '+') && symbol.size() > 1 &&
+         std::isdigit(static_cast<unsigned char>(symbol[1])))) {
+        if (trial.lastVariant) {
+            Logger::instance().log(
+                Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, trial.operand));
+        }
+        return FIELD_MISMATCH;
     }
     if (isReservedOperandName(symbol, *instruction.platform)) {
         if (trial.lastVariant) {

@@ -131,6 +131,18 @@ TEST_F(LoadImmediateTest, SymbolBecomesAStagedRelocationOfTheMnemonicsKind) {
     EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{3});
 }
 
+// A number too large to read is refused, never taken for a symbol name that
+// a relocation would silently carry to the linker.
+TEST_F(LoadImmediateTest, OverlongNumberIsNoSymbol) {
+    for (const char* operand : {"99999999999999999999", "-99999999999999999999", "4294967296"}) {
+        output.str("");
+        EXPECT_EQ(encode(std::string("LSU0.LDIL I1, ") + operand), ENCODE_FAILED) << operand;
+        EXPECT_EQ(lines(), std::vector<std::string>{error(std::string("Invalid number <") + operand + ">")}) << operand;
+        EXPECT_TRUE(objectFile().stagedRelocations.empty()) << operand;
+        EXPECT_LT(findElfSymbol(operand), 0) << operand;
+    }
+}
+
 TEST_F(LoadImmediateTest, LocalLabelsTakeTheLocalKinds) {
     ASSERT_EQ(encode("LSU0.LDIH I1, .Lloop"), ENCODE_OK);
     ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
