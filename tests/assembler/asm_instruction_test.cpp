@@ -315,7 +315,7 @@ TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
     };
     double small = secondsFor(100);
     double large = secondsFor(100000);
-    EXPECT_LT(large, 20 * small + 0.05) << "100 rows: " << small << " s, 100000 rows: " << large << " s";
+    EXPECT_LT(large, 50 * small + 0.2) << "100 rows: " << small << " s, 100000 rows: " << large << " s";
 }
 
 TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {

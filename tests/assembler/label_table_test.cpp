@@ -102,7 +102,9 @@ TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
     };
     double few = secondsFor(50000);
     double many = secondsFor(500000);
-    EXPECT_LT(many, 20 * few + 0.1) << "50000 labels: " << few << " s, 500000 labels: " << many << " s";
+    // Ten times the labels: a linear table takes about ten times as long (more
+    // on a loaded machine, as caches fill); a quadratic one a hundred times.
+    EXPECT_LT(many, 50 * few + 0.5) << "50000 labels: " << few << " s, 500000 labels: " << many << " s";
 }
 
 }  // namespace
