@@ -6,8 +6,9 @@
 //
 //   gensource LINES [--seed N] [--out FILE]
 //
-// The source assembles without errors or warnings, with or without the code
-// analyzer, so the timing measures the normal road of every line.
+// The source assembles without errors, with or without the code analyzer
+// (a few label-stall warnings remain, as in real code), so the timing
+// measures the normal road of every line.
 
 #include <cstdint>
 #include <cstdio>

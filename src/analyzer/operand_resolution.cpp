@@ -89,7 +89,9 @@ static bool signatureBeginsWith(const char* rowSignature, const std::string& sig
 // with one letter less. Answers the length matched, 0 when nothing matched
 // (the first row then stays).
 size_t CInstruction::chooseRow(const std::string& signature, const std::string& alternative) {
-    auto [first, end] = table->variantRange(text(), rowIndex);
+    const auto range = table->variantRange(text(), rowIndex);
+    const uint32_t first = range.first;
+    const uint32_t end = range.second;
     auto rowBeginningWith = [&](const std::string& wanted) -> int32_t {
         for (uint32_t index = first; index < end; ++index) {
             if (signatureBeginsWith(table->rows()[index].signature, wanted)) {

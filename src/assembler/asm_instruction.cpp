@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <span>
+#include <unordered_map>
 
 #include "analyzer/code_analyzer.h"
 #include "assembler/asm_platform.h"
@@ -121,6 +122,28 @@ static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) 
     return 0;
 }
 
+// The analyzer's row of a mnemonic, looked up once per mnemonic: every
+// instruction of a source asks, and the table itself is searched by comparing
+// texts. The table lives for the run; the cache follows it should it change.
+static uint32_t analyzerRowOf(const InstrResourceTable& table, const std::string& mnemonic) {
+    struct RowCache {
+        const InstrResourceTable* table = nullptr;
+        size_t rows = 0;
+        std::unordered_map<std::string, uint32_t> ids;
+    };
+    static RowCache cache;
+    if (cache.table != &table || cache.rows != table.size()) {
+        cache.table = &table;
+        cache.rows = table.size();
+        cache.ids.clear();
+    }
+    auto [entry, added] = cache.ids.try_emplace(mnemonic, NO_ANALYZER_ROW);
+    if (added) {
+        entry->second = table.indexOf(mnemonic);
+    }
+    return entry->second;
+}
+
 void AsmInstruction::classify() {
     const AsmOptions& options = asmOptions();
     if (options.chip.value == chipCV6322.value) {
@@ -143,7 +166,7 @@ void AsmInstruction::classify() {
         categoryFlags = categoryFromMnemonic(mnemonic, isNop);
         return;
     }
-    analyzerId = table.indexOf(mnemonic);
+    analyzerId = analyzerRowOf(table, mnemonic);
     if (analyzerId == NO_ANALYZER_ROW) {
         Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
         return;

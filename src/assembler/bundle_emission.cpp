@@ -282,6 +282,12 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
     }
     uint32_t cycles = 0;
     if (!parseNumber(nop.getOperandText(), cycles)) cycles = 0;
+    // A count is a whole number: a text the number reader takes for a float
+    // ("NOP 6.0") would stand for the float's bits, a billion cycles.
+    if (nop.getOperandText().find('.') != std::string::npos && cycles != 0) {
+        Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file, nop.line, nop.getOperandText()));
+        return;
+    }
     emitNopCycles(nop, static_cast<int32_t>(cycles));
 }
 

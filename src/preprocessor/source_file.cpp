@@ -57,6 +57,20 @@ static bool isFilterBlank(unsigned char byte) {
     return byte == 0x20 || (byte >= 0x08 && byte <= 0x0D);
 }
 
+// Bytes that the text state copies and stays in the text state for: all but
+// blanks, '"', '/', '\' and bytes from 0x80 up. Runs of them, most of every
+// statement, are copied in one go.
+struct PlainTextBytes {
+    bool flags[256] = {};
+    constexpr PlainTextBytes() {
+        for (unsigned byte = 0; byte < 0x80; ++byte) {
+            const bool blank = byte == 0x20 || (byte >= 0x08 && byte <= 0x0D);
+            flags[byte] = !blank && byte != '"' && byte != '/' && byte != '\\';
+        }
+    }
+};
+static constexpr PlainTextBytes plainTextBytes;
+
 void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last, char* dest) {
     FilterState state = source.commentState == COMMENT_STATE_BLOCK ? FilterState::BlockComment
                                                                     : FilterState::AfterBlank;
@@ -81,6 +95,17 @@ void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last
         switch (state) {
         case FilterState::Text:
         case FilterState::AfterBlank:
+            if (plainTextBytes.flags[code]) {
+                char* runEnd = in + 1;
+                while (runEnd != last && plainTextBytes.flags[static_cast<unsigned char>(*runEnd)]) ++runEnd;
+                const size_t length = static_cast<size_t>(runEnd - in);
+                if (out != in) std::memmove(out, in, length);
+                out += length;
+                trailingBlanks = 0;
+                state = FilterState::Text;
+                in = runEnd - 1;
+                break;
+            }
             if (code >= 0x80) throw NonAsciiCharacterException(code);
             if (isFilterBlank(code)) {
                 if (state == FilterState::Text) writeSpace();
