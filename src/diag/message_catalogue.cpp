@@ -17,7 +17,7 @@ constexpr int32_t kindOfBase() {
 
 const std::vector<CatalogueEntry>& messageCatalogue() {
 #define LOG_CATALOGUE_ENTRY(NAME, BASE, NUMBER, LEVEL, RULE, PATTERN, ...) \
-    CatalogueEntry{#NAME, kindOfBase<BASE##Message>(), isFileLocated<BASE##Message>, &NAME##_SPEC},
+    CatalogueEntry{#NAME, kindOfBase<BASE##Message>(), isFileLocated<BASE##Message>, &NAME##_FORM},
     static const std::vector<CatalogueEntry> entries{LOG_MESSAGE_CATALOGUE(LOG_CATALOGUE_ENTRY)};
 #undef LOG_CATALOGUE_ENTRY
     return entries;

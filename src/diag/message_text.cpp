@@ -59,22 +59,22 @@ std::string registerEntry(const std::vector<MessageArg>& args) {
 
 }  // namespace
 
-std::string renderMessageText(const MessageSpec& spec, const std::vector<MessageArg>& args) {
-    switch (spec.rule) {
+std::string renderMessageText(const MessageForm& form, const std::vector<MessageArg>& args) {
+    switch (form.rule) {
     case TextRule::Literal:
-        return spec.pattern;
+        return form.pattern;
     case TextRule::Formatted:
-        return formatted(spec.pattern, args);
+        return formatted(form.pattern, args);
     case TextRule::Trimmed:
-        return boost::algorithm::trim_right_copy(formatted(spec.pattern, args));
+        return boost::algorithm::trim_right_copy(formatted(form.pattern, args));
     case TextRule::Joined:
-        return joined(spec.pattern, args);
+        return joined(form.pattern, args);
     case TextRule::Stored:
         return args.empty() ? std::string() : argumentAsText(args.front());
     case TextRule::RegisterEntry:
         return registerEntry(args);
     }
-    return spec.pattern;
+    return form.pattern;
 }
 
 }  // namespace Log

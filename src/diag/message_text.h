@@ -18,7 +18,7 @@ enum class TextRule {
     RegisterEntry,  // "I%d\n", "S%d\n" or "V%d\n" by register number
 };
 
-struct MessageSpec {
+struct MessageForm {
     const char* pattern;
     TextRule rule;
     int32_t warningNumber;  // -1 for every kind but warnings
@@ -28,6 +28,6 @@ struct MessageSpec {
 // An argument as the text builder sees it; strings are borrowed, not copied.
 using MessageArg = std::variant<const std::string*, int32_t, uint32_t, uint64_t>;
 
-std::string renderMessageText(const MessageSpec& spec, const std::vector<MessageArg>& args);
+std::string renderMessageText(const MessageForm& form, const std::vector<MessageArg>& args);
 
 }  // namespace Log

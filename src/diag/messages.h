@@ -28,7 +28,7 @@ inline MessageArg toMessageArg(uint32_t value) { return value; }
 inline MessageArg toMessageArg(uint64_t value) { return value; }
 
 // A leaf message: its base, its fixed row and its stored arguments.
-template <class Base, const MessageSpec& spec, class... Args>
+template <class Base, const MessageForm& form, class... Args>
 class Message : public Base {
 public:
     Message(std::string file, uint32_t line, Args... values)
@@ -44,10 +44,10 @@ public:
         args.reserve(sizeof...(Args));
         std::apply([&args](const auto&... value) { (args.push_back(toMessageArg(value)), ...); },
                    arguments);
-        return renderMessageText(spec, args);
+        return renderMessageText(form, args);
     }
-    int32_t warningId() const override { return spec.warningNumber; }
-    int32_t level() const override { return spec.level; }
+    int32_t warningId() const override { return form.warningNumber; }
+    int32_t level() const override { return form.level; }
 
     const std::tuple<Args...>& storedArguments() const { return arguments; }
 
@@ -308,10 +308,10 @@ private:
     X(MSG_ASM_RAW_SEPARATOR9, Raw, -1, 2, Literal, "***********************\n\n") \
 
 #define LOG_DECLARE_MESSAGE(NAME, BASE, NUMBER, LEVEL, RULE, PATTERN, ...)                         \
-    inline constexpr MessageSpec NAME##_SPEC{PATTERN, TextRule::RULE, NUMBER, LEVEL};              \
-    class NAME final : public Message<BASE##Message, NAME##_SPEC __VA_OPT__(, ) __VA_ARGS__> {    \
+    inline constexpr MessageForm NAME##_FORM{PATTERN, TextRule::RULE, NUMBER, LEVEL};              \
+    class NAME final : public Message<BASE##Message, NAME##_FORM __VA_OPT__(, ) __VA_ARGS__> {    \
     public:                                                                                        \
-        using Message<BASE##Message, NAME##_SPEC __VA_OPT__(, ) __VA_ARGS__>::Message;             \
+        using Message<BASE##Message, NAME##_FORM __VA_OPT__(, ) __VA_ARGS__>::Message;             \
     };
 
 LOG_MESSAGE_CATALOGUE(LOG_DECLARE_MESSAGE)
@@ -323,7 +323,7 @@ struct CatalogueEntry {
     const char* name;
     int32_t kind;
     bool fileLocated;
-    const MessageSpec* spec;
+    const MessageForm* form;
 };
 
 const std::vector<CatalogueEntry>& messageCatalogue();

@@ -11,50 +11,50 @@
 
 namespace Log {
 
-inline constexpr MessageSpec MSG_ASM_ERR_NO_RELOCATION_TYPE_SPEC{
+inline constexpr MessageForm MSG_ASM_ERR_NO_RELOCATION_TYPE_FORM{
     "No relocation type for kind %u at bit position %u of symbol %s", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_NO_RELOCATION_TYPE final
-    : public Message<FileErrorMessage, MSG_ASM_ERR_NO_RELOCATION_TYPE_SPEC, uint32_t, uint32_t, std::string> {
+    : public Message<FileErrorMessage, MSG_ASM_ERR_NO_RELOCATION_TYPE_FORM, uint32_t, uint32_t, std::string> {
 public:
     using Message::Message;
 };
 
-inline constexpr MessageSpec MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING_SPEC{
+inline constexpr MessageForm MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING_FORM{
     "Symbol %s of a relocation does not exist", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING final
-    : public Message<FileErrorMessage, MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING_SPEC, std::string> {
+    : public Message<FileErrorMessage, MSG_ASM_ERR_RELOCATION_SYMBOL_MISSING_FORM, std::string> {
 public:
     using Message::Message;
 };
 
-inline constexpr MessageSpec MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_SPEC{
+inline constexpr MessageForm MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_FORM{
     "Label field for %s at line %u lies outside the section's code", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE final
-    : public Message<ErrorMessage, MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_SPEC, std::string, uint32_t> {
+    : public Message<ErrorMessage, MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_FORM, std::string, uint32_t> {
 public:
     using Message::Message;
 };
 
-inline constexpr MessageSpec MSG_ASM_ERR_VALUE_OUTSIDE_SECTION_SPEC{
+inline constexpr MessageForm MSG_ASM_ERR_VALUE_OUTSIDE_SECTION_FORM{
     "Value of %s cannot be stored outside its section's bytes", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_VALUE_OUTSIDE_SECTION final
-    : public Message<FileErrorMessage, MSG_ASM_ERR_VALUE_OUTSIDE_SECTION_SPEC, std::string> {
+    : public Message<FileErrorMessage, MSG_ASM_ERR_VALUE_OUTSIDE_SECTION_FORM, std::string> {
 public:
     using Message::Message;
 };
 
-inline constexpr MessageSpec MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_SPEC{
+inline constexpr MessageForm MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM{
     "Call-frame procedure %u has no function start symbol (.Lfunc_begin) in its section", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL final
-    : public Message<ErrorMessage, MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_SPEC, uint32_t> {
+    : public Message<ErrorMessage, MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM, uint32_t> {
 public:
     using Message::Message;
 };
 
-inline constexpr MessageSpec MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING_SPEC{
+inline constexpr MessageForm MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING_FORM{
     "Symbol .Lsection_frame is not defined at the start of .debug_frame", TextRule::Literal, -1, 2};
 class MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING final
-    : public Message<ErrorMessage, MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING_SPEC> {
+    : public Message<ErrorMessage, MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING_FORM> {
 public:
     using Message::Message;
 };

@@ -76,8 +76,8 @@ TEST(MessageCatalogue, WarningsCarryTheirNumbersAndLevels) {
         const Log::CatalogueEntry* entry = findEntry(row.name);
         ASSERT_NE(entry, nullptr) << row.name;
         EXPECT_EQ(entry->kind, Log::KIND_WARNING) << row.name;
-        EXPECT_EQ(entry->spec->warningNumber, row.number) << row.name;
-        EXPECT_EQ(entry->spec->level, row.level) << row.name;
+        EXPECT_EQ(entry->form->warningNumber, row.number) << row.name;
+        EXPECT_EQ(entry->form->level, row.level) << row.name;
         EXPECT_EQ(entry->fileLocated, row.fileLocated) << row.name;
     }
 }
@@ -85,8 +85,8 @@ TEST(MessageCatalogue, WarningsCarryTheirNumbersAndLevels) {
 TEST(MessageCatalogue, EveryOtherKindHasLevelTwoAndNoWarningNumber) {
     for (const auto& entry : Log::messageCatalogue()) {
         if (entry.kind == Log::KIND_WARNING) continue;
-        EXPECT_EQ(entry.spec->warningNumber, -1) << entry.name;
-        EXPECT_EQ(entry.spec->level, 2) << entry.name;
+        EXPECT_EQ(entry.form->warningNumber, -1) << entry.name;
+        EXPECT_EQ(entry.form->level, 2) << entry.name;
     }
 }
 
@@ -237,11 +237,11 @@ TEST(MessageText, PrintsPercentSignsOfArgumentsUnchanged) {
 
 TEST(MessageText, AFormatWithMoreOrFewerDirectivesThanArgumentsDoesNotThrow) {
     const std::string word = "w";
-    const Log::MessageSpec tooMany{"%s and %s", Log::TextRule::Formatted, -1, 2};
+    const Log::MessageForm tooMany{"%s and %s", Log::TextRule::Formatted, -1, 2};
     EXPECT_NO_THROW(Log::renderMessageText(tooMany, {&word}));
-    const Log::MessageSpec tooFew{"only %s", Log::TextRule::Formatted, -1, 2};
+    const Log::MessageForm tooFew{"only %s", Log::TextRule::Formatted, -1, 2};
     EXPECT_NO_THROW(Log::renderMessageText(tooFew, {&word, &word}));
-    const Log::MessageSpec broken{"bad %", Log::TextRule::Formatted, -1, 2};
+    const Log::MessageForm broken{"bad %", Log::TextRule::Formatted, -1, 2};
     EXPECT_NO_THROW(Log::renderMessageText(broken, {&word}));
 }
 
