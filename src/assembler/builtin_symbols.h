@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// The version the built-in __VERSION__ names.
-inline constexpr char ASSEMBLER_VERSION[] = "1.4.0";
+#include "common/version.h"
 
 // The four numbers joined by points, each as a signed decimal.
 std::string formatCodeVersion(const std::array<uint32_t, 4>& version);

@@ -25,10 +25,6 @@
 #include "objfile/symbols.h"
 #include "preprocessor/symbol_list.h"
 
-#ifndef CORVASM_BUILD_ID
-#define CORVASM_BUILD_ID ""
-#endif
-
 namespace {
 
 const TokenSeparator OPERAND_SEPARATOR{" ,;", TOKEN_MODE_QUOTE_AWARE};
@@ -36,8 +32,6 @@ const TokenSeparator NOWARN_LIST_SEPARATOR{" ,;", TOKEN_MODE_PLAIN};
 const size_t DIRECTIVE_WORD_LENGTH = 5;  // ".type", ".weak"
 const size_t DATE_TIME_BUFFER_SIZE = 200;
 const char UNDEFINED_VALUE[] = "UNDEFINED";
-// A build made without an identifier calls itself so.
-const char DEFAULT_BUILD_ID[] = "local";
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
@@ -78,9 +72,6 @@ static const SymbolTypeWord SYMBOL_TYPE_WORDS[] = {
     {"function", SYMBOL_TYPE_FUNC},
     {"object", SYMBOL_TYPE_OBJECT},
 };
-
-// The build identifier the version banner shows.
-const char* assemblerBuildId() { return CORVASM_BUILD_ID[0] != '\0' ? CORVASM_BUILD_ID : DEFAULT_BUILD_ID; }
 
 std::string localDateTime() {
     const std::time_t now = std::time(nullptr);

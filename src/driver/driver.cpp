@@ -14,6 +14,7 @@
 #include "assembler/platforms.h"
 #include "common/chip.h"
 #include "common/paths.h"
+#include "common/version.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "driver/asm_options.h"
@@ -26,14 +27,8 @@
 #include "preprocessor/preprocessor.h"
 #include "preprocessor/source_file.h"
 
-#ifndef CORVASM_BUILD_ID
-#define CORVASM_BUILD_ID ""
-#endif
-
 namespace {
 
-const char* const versionText = "1.4.0";
-const char* const defaultBuildId = "local";
 
 struct RunTotals {
     int32_t errors = 0;
@@ -270,8 +265,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     if (!parseCommandLine(argc, argv)) return 1;
     AsmOptions& options = asmOptions();
     if (options.showVersion) {
-        const char* buildId = CORVASM_BUILD_ID[0] != '\0' ? CORVASM_BUILD_ID : defaultBuildId;
-        logger.log(Log::MSG_ASM_RAW_CORVASM_VERSION(versionText, buildId));
+        logger.log(Log::MSG_ASM_RAW_CORVASM_VERSION(ASSEMBLER_VERSION, assemblerBuildId()));
         return 0;
     }
     if (options.chip.value == chipCV6322.value) options.noSlotAllPromo = true;

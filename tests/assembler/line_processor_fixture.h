@@ -30,6 +30,7 @@
 #include "objfile/symbols.h"
 #include "preprocessor/preprocessor.h"
 #include "preprocessor/source_file.h"
+#include "support/elf_reader.h"
 #include "support/run_binary.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -43,115 +44,23 @@ inline std::string warningAt(int number, const std::string& text, uint32_t line,
            std::to_string(line) + "\n";
 }
 
-// --- a small ELF32 little-endian reader ---------------------------------------
-struct ElfSection {
-    std::string name;
-    uint32_t type = 0, flags = 0, offset = 0, size = 0, link = 0, info = 0, addralign = 0;
-    Bytes data;
-};
+// --- the object as the shared test reader sees it --------------------------------
+using ElfSection = ReadSection;
+using ElfSymbol = ReadSymbol;
+using ElfRela = ReadRela;
 
-struct ElfSymbol {
-    std::string name;
-    uint32_t value = 0, size = 0;
-    uint8_t info = 0;
-    uint16_t shndx = 0;
-    uint8_t binding() const { return info >> 4; }
-    uint8_t type() const { return info & 15; }
-};
-
-struct ElfRela {
-    uint32_t offset = 0, symbol = 0, type = 0;
-    int32_t addend = 0;
-};
-
-class ElfImage {
-public:
+// An object read back, or `valid` false when the bytes are no ELF file.
+struct ElfImage : ReadElf {
     bool valid = false;
-    std::vector<ElfSection> sections;
-    std::vector<ElfSymbol> symbols;
 
-    explicit ElfImage(const Bytes& file) : bytes(file) {
-        if (bytes.size() < 52 || bytes[0] != 0x7F || bytes[1] != 'E' || bytes[2] != 'L' || bytes[3] != 'F') return;
-        const uint32_t shoff = u32(32);
-        const uint16_t shnum = u16(48), shstrndx = u16(50);
-        if (shoff + uint64_t(shnum) * 40 > bytes.size() || shstrndx >= shnum) return;
-        for (uint16_t i = 0; i < shnum; ++i) {
-            const size_t h = shoff + size_t(i) * 40;
-            ElfSection s;
-            s.type = u32(h + 4);
-            s.flags = u32(h + 8);
-            s.offset = u32(h + 16);
-            s.size = u32(h + 20);
-            s.link = u32(h + 24);
-            s.info = u32(h + 28);
-            s.addralign = u32(h + 32);
-            nameOffsets.push_back(u32(h));
-            if (s.type != 8 && uint64_t(s.offset) + s.size <= bytes.size())
-                s.data.assign(bytes.begin() + s.offset, bytes.begin() + s.offset + s.size);
-            sections.push_back(std::move(s));
+    explicit ElfImage(const Bytes& file) {
+        if (file.size() < 4 || file[0] != 0x7F || file[1] != 'E' || file[2] != 'L' || file[3] != 'F') return;
+        try {
+            static_cast<ReadElf&>(*this) = readElf(file);
+            valid = true;
+        } catch (const std::exception&) {
         }
-        for (size_t i = 0; i < sections.size(); ++i)
-            sections[i].name = stringAt(sections[shstrndx], nameOffsets[i]);
-        for (const ElfSection& s : sections) {
-            if (s.type != 2 || s.link >= sections.size()) continue;
-            for (size_t at = 0; at + 16 <= s.data.size(); at += 16) {
-                ElfSymbol sym;
-                sym.name = stringAt(sections[s.link], get32(s.data, at));
-                sym.value = get32(s.data, at + 4);
-                sym.size = get32(s.data, at + 8);
-                sym.info = s.data[at + 12];
-                sym.shndx = uint16_t(s.data[at + 14] | s.data[at + 15] << 8);
-                symbols.push_back(sym);
-            }
-        }
-        valid = true;
     }
-
-    const ElfSection* section(const std::string& name) const {
-        for (const ElfSection& s : sections)
-            if (s.name == name) return &s;
-        return nullptr;
-    }
-    int sectionIndex(const std::string& name) const {
-        for (size_t i = 0; i < sections.size(); ++i)
-            if (sections[i].name == name) return int(i);
-        return -1;
-    }
-    const ElfSymbol* symbol(const std::string& name) const {
-        for (const ElfSymbol& s : symbols)
-            if (s.name == name) return &s;
-        return nullptr;
-    }
-    std::vector<ElfRela> relas(const std::string& relaName) const {
-        std::vector<ElfRela> entries;
-        const ElfSection* s = section(relaName);
-        if (s == nullptr) return entries;
-        for (size_t at = 0; at + 12 <= s->data.size(); at += 12) {
-            ElfRela r;
-            r.offset = get32(s->data, at);
-            const uint32_t info = get32(s->data, at + 4);
-            r.symbol = info >> 8;
-            r.type = info & 0xFF;
-            r.addend = int32_t(get32(s->data, at + 8));
-            entries.push_back(r);
-        }
-        return entries;
-    }
-
-private:
-    static uint32_t get32(const Bytes& b, size_t at) {
-        return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
-    }
-    uint32_t u32(size_t at) const { return get32(bytes, at); }
-    uint16_t u16(size_t at) const { return uint16_t(bytes[at] | bytes[at + 1] << 8); }
-    static std::string stringAt(const ElfSection& table, uint32_t offset) {
-        std::string text;
-        for (size_t i = offset; i < table.data.size() && table.data[i] != 0; ++i) text += char(table.data[i]);
-        return text;
-    }
-
-    Bytes bytes;
-    std::vector<uint32_t> nameOffsets;
 };
 
 // --- the pass fixture -------------------------------------------------------------

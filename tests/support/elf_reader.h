@@ -110,7 +110,7 @@ inline ReadElf readElf(const std::vector<uint8_t>& b) {
         s.info = ReadElf::u32(b, at + 28);
         s.addralign = ReadElf::u32(b, at + 32);
         s.entsize = ReadElf::u32(b, at + 36);
-        if (s.type != 8 && s.type != 0) {
+        if (s.type != 8) {  // no-bits sections hold no file bytes
             if (static_cast<size_t>(s.offset) + s.size > b.size()) throw std::runtime_error("section past the end");
             s.data.assign(b.begin() + s.offset, b.begin() + s.offset + s.size);
         }
