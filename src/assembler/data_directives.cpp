@@ -12,6 +12,7 @@
 
 #include "assembler/assembler.h"
 #include "assembler/data_symbols.h"
+#include "assembler/directive_report.h"
 #include "assembler/line_processor.h"
 #include "assembler/string_literals.h"
 #include "common/expression.h"
@@ -64,11 +65,6 @@ bool isStringDirective(DirectiveId id) {
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
-template <class Message, class... Args>
-int32_t reportAt(const AsmLine& line, Args... args) {
-    Logger::instance().log(Message(fileOf(line), line.line, args...));
-    return LINE_ERROR;
-}
 
 bool takesData() { return currentSectionType == SECTION_TYPE_DATA || currentSectionType == SECTION_TYPE_NOBITS; }
 

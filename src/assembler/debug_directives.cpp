@@ -7,6 +7,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 
 #include "assembler/assembler.h"
+#include "assembler/directive_report.h"
 #include "assembler/line_processor.h"
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -26,11 +27,6 @@ const uint32_t REGISTER_COUNT = 32;
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
-template <class Message, class... Args>
-int32_t reportAt(const AsmLine& line, Args... args) {
-    Logger::instance().log(Message(fileOf(line), line.line, args...));
-    return LINE_ERROR;
-}
 
 // The sub-directives of .loc that only set a flag of the row.
 struct LocFlagWord {

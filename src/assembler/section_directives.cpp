@@ -6,6 +6,7 @@
 
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
+#include "assembler/directive_report.h"
 #include "assembler/line_processor.h"
 #include "common/expression.h"
 #include "common/numbers.h"
@@ -47,11 +48,6 @@ static const SectionFlagLetter SECTION_FLAG_LETTERS[] = {
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
-template <class Message>
-int32_t reportAt(const AsmLine& line) {
-    Logger::instance().log(Message(fileOf(line), line.line));
-    return LINE_ERROR;
-}
 
 bool isHexLookingName(const std::string& name) { return boost::algorithm::istarts_with(name, "0x"); }
 

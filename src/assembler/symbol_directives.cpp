@@ -14,6 +14,7 @@
 
 #include "assembler/assembler.h"
 #include "assembler/builtin_symbols.h"
+#include "assembler/directive_report.h"
 #include "assembler/line_processor.h"
 #include "assembler/string_literals.h"
 #include "common/expression.h"
@@ -35,11 +36,6 @@ const char UNDEFINED_VALUE[] = "UNDEFINED";
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
-template <class Message, class... Args>
-int32_t reportAt(const AsmLine& line, Args... args) {
-    Logger::instance().log(Message(fileOf(line), line.line, args...));
-    return LINE_ERROR;
-}
 
 // The text after the directive word and its delimiter.
 std::string directiveRest(const AsmLine& line) { return restAfterFirstToken(line.text.str(), OPERAND_SEPARATOR); }

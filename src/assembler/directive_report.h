@@ -1,0 +1,15 @@
+#pragma once
+// Reports a file-located message at a directive's line and gives the status
+// that tells the pass an error was reported.
+
+#include <cstdint>
+#include <utility>
+
+#include "assembler/line_processor.h"
+#include "preprocessor/line_report.h"
+
+template <class Message, class... Args>
+int32_t reportAt(const AsmLine& line, Args&&... args) {
+    reportAtLine<Message>(line, std::forward<Args>(args)...);
+    return LINE_ERROR;
+}
