@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
-// The standard string hash. Deliberately not noexcept: that makes the
-// standard map keep each entry's hash, so removing an entry never hashes the
-// (possibly long) texts of its neighbours again.
+// The standard string hash, used for every text that enters the pool.
 struct PooledTextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const;
@@ -26,29 +25,90 @@ struct PooledTextEqual {
 
 // The process-wide pool: one entry per distinct non-empty text, with the
 // number of live handles that refer to it. Never cleared between files.
+//
+// Entries live in chunks that never move, so a handle is a plain pointer to
+// its entry; freed entries are kept on a free list for the next text. The
+// look-up table is open-addressed with linear probing and holds, per slot, the
+// entry's number and the low bits of its hash: probing compares texts only
+// when those bits agree, and removing an entry finds its slot from the hash
+// kept in the entry, without hashing or comparing any text.
 class StringPool {
 public:
-    using Map = std::unordered_map<std::string, uint32_t, PooledTextHash, PooledTextEqual>;
-    using Entry = Map::value_type;
+    struct Entry {
+        std::string text;
+        uint32_t count = 0;
+        uint32_t hashBits = 0;  // the low 32 bits of the text's hash
+        uint32_t index = 0;     // the entry's number; 0 only for the shared empty text
+        uint32_t nextFree = 0;  // the next free entry while this one is free
+    };
 
-    static StringPool& instance();
+    static StringPool& instance() noexcept;
 
-    // The shared empty text: never entered into the map, never counted.
-    static Entry& emptyEntry();
+    // The shared empty text: never entered into the table, never counted.
+    static Entry& emptyEntry() noexcept;
 
     // Moves a non-empty text into the pool (or counts an equal entry once more).
     Entry* intern(std::string&& text);
     Entry* intern(std::string_view text);
     // Gives one reference back; the last one removes the entry.
-    void release(Entry* entry);
+    void release(Entry* entry) noexcept {
+        if (entry != &emptyEntry() && --entry->count == 0) remove(entry);
+    }
 
     uint32_t countOf(std::string_view text) const;
-    size_t size() const { return entries.size(); }
+    size_t size() const { return liveEntries; }
+
+    constexpr StringPool() = default;
+    StringPool(const StringPool&) = delete;
+    StringPool& operator=(const StringPool&) = delete;
 
 private:
-    StringPool() = default;
-    Map entries;
+    struct Slot {
+        uint32_t hashBits;
+        uint32_t index;  // 0: the slot is empty
+    };
+    static constexpr uint32_t CHUNK_SHIFT = 10;
+    static constexpr uint32_t CHUNK_ENTRIES = uint32_t{1} << CHUNK_SHIFT;
+    static constexpr size_t INITIAL_SLOTS = 1024;
+
+    Entry& entryAt(uint32_t index) const noexcept {
+        return chunks[index >> CHUNK_SHIFT][index & (CHUNK_ENTRIES - 1)];
+    }
+    // The entry whose text equals `text` (hashBits being its hash), or the
+    // position of the empty slot where it belongs.
+    Entry* find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept;
+    Entry* insertAt(size_t slot, uint32_t hashBits);
+    uint32_t takeFreeEntry();
+    void growIfFull();
+    void rebuild(size_t slotCount);
+    void remove(Entry* entry) noexcept;
+
+    std::vector<Slot> slots;
+    std::vector<std::unique_ptr<Entry[]>> chunks;
+    size_t liveEntries = 0;
+    // Entries handed out so far, counting entry 0 which is never used.
+    uint32_t usedEntries = 1;
+    uint32_t freeHead = 0;
 };
+
+namespace string_pool_detail {
+// Constant-initialised and never destroyed, so that handles built or released
+// during static initialisation or destruction of any file find both ready.
+struct PoolStorage {
+    union {
+        StringPool pool;
+    };
+    union {
+        StringPool::Entry empty;
+    };
+    constexpr PoolStorage() : pool(), empty() {}
+    ~PoolStorage() {}
+};
+extern constinit PoolStorage storage;
+}  // namespace string_pool_detail
+
+inline StringPool& StringPool::instance() noexcept { return string_pool_detail::storage.pool; }
+inline StringPool::Entry& StringPool::emptyEntry() noexcept { return string_pool_detail::storage.empty; }
 
 // A handle of one pointer to an interned text (or to the shared empty text).
 class PooledString {
@@ -58,9 +118,13 @@ public:
     PooledString(const std::string& text);
     explicit PooledString(std::string_view text);
     PooledString(const char* text);
-    PooledString(const PooledString& other) noexcept;
-    PooledString(PooledString&& other) noexcept;
-    ~PooledString() { release(); }
+    PooledString(const PooledString& other) noexcept : entry(other.entry) {
+        if (!other.empty()) ++entry->count;
+    }
+    PooledString(PooledString&& other) noexcept : entry(other.entry) {
+        other.entry = &StringPool::emptyEntry();
+    }
+    ~PooledString() { StringPool::instance().release(entry); }
 
     PooledString& operator=(const PooledString& other) noexcept;
     PooledString& operator=(PooledString&& other) noexcept;
@@ -70,20 +134,23 @@ public:
     // Points this empty handle at an already pooled text and counts it once more.
     void acquire(const PooledString& pooled) noexcept;
 
-    const std::string& str() const noexcept { return entry->first; }
-    operator const std::string&() const noexcept { return entry->first; }
-    const char* c_str() const noexcept { return entry->first.c_str(); }
-    size_t size() const noexcept { return entry->first.size(); }
+    const std::string& str() const noexcept { return entry->text; }
+    operator const std::string&() const noexcept { return entry->text; }
+    const char* c_str() const noexcept { return entry->text.c_str(); }
+    size_t size() const noexcept { return entry->text.size(); }
     bool empty() const noexcept { return entry == &StringPool::emptyEntry(); }
 
     // Equal texts share one entry, so handles compare by address.
     bool operator==(const PooledString& other) const noexcept { return entry == other.entry; }
-    bool operator==(const std::string& text) const noexcept { return entry->first == text; }
-    bool operator==(std::string_view text) const noexcept { return entry->first == text; }
-    bool operator==(const char* text) const noexcept { return entry->first == text; }
+    bool operator==(const std::string& text) const noexcept { return entry->text == text; }
+    bool operator==(std::string_view text) const noexcept { return entry->text == text; }
+    bool operator==(const char* text) const noexcept { return entry->text == text; }
 
 private:
-    void release() noexcept;
+    void release() noexcept {
+        StringPool::instance().release(entry);
+        entry = &StringPool::emptyEntry();
+    }
     StringPool::Entry* entry;
 };
 

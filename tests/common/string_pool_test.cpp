@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
+
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -127,6 +131,95 @@ TEST(PooledString, ReadsLikeAString) {
     EXPECT_EQ(view.size(), 9u);
     std::unordered_set<PooledString> set{text, PooledString("pool-read"), PooledString("pool-other")};
     EXPECT_EQ(set.size(), 2u);
+}
+
+// Many texts released in a scrambled order: the removals shift probe runs
+// back, and every text still held must stay findable at its own entry.
+TEST(PooledString, RemovalsInAnyOrderKeepTheOtherTextsFindable) {
+    const size_t before = StringPool::instance().size();
+    const int count = 20000;  // several table doublings while all handles live
+    std::vector<std::unique_ptr<PooledString>> handles;
+    std::vector<const char*> stored;
+    for (int i = 0; i < count; ++i) {
+        handles.push_back(std::make_unique<PooledString>(std::string("pool-scramble-") + std::to_string(i)));
+        stored.push_back(handles.back()->c_str());
+    }
+    EXPECT_EQ(StringPool::instance().size(), before + count);
+    std::mt19937 random(12345);
+    std::vector<int> order(count);
+    for (int i = 0; i < count; ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), random);
+    for (int step = 0; step < count; ++step) {
+        handles[order[step]].reset();
+        if (step % 997 != 0) continue;
+        for (int i = 0; i < count; ++i) {
+            const std::string text = std::string("pool-scramble-") + std::to_string(i);
+            if (handles[i]) {
+                ASSERT_EQ(countOf(text), 1u) << text;
+                ASSERT_EQ(PooledString(text).c_str(), stored[i]) << text;
+            } else {
+                ASSERT_EQ(countOf(text), 0u) << text;
+            }
+        }
+    }
+    EXPECT_EQ(StringPool::instance().size(), before);
+}
+
+// Texts that are taken, freed and taken again reuse freed entries; a reused
+// entry must carry its new text and count only.
+TEST(PooledString, FreedEntriesAreReusedForNewTexts) {
+    const size_t before = StringPool::instance().size();
+    for (int round = 0; round < 5; ++round) {
+        std::vector<PooledString> handles;
+        for (int i = 0; i < 3000; ++i)
+            handles.emplace_back(std::string("pool-round-") + std::to_string(round) + "-" + std::to_string(i));
+        for (int i = 0; i < 3000; i += 2) handles[i] = PooledString();
+        for (int i = 1; i < 3000; i += 2) {
+            const std::string text = std::string("pool-round-") + std::to_string(round) + "-" + std::to_string(i);
+            ASSERT_EQ(handles[i].str(), text);
+            ASSERT_EQ(countOf(text), 1u);
+        }
+        EXPECT_EQ(countOf(std::string("pool-round-") + std::to_string(round) + "-0"), 0u);
+    }
+    EXPECT_EQ(StringPool::instance().size(), before);
+}
+
+TEST(PooledString, ManyHandlesOfOneTextShareOneEntry) {
+    const size_t before = StringPool::instance().size();
+    const std::string text = "pool-many-equal-handles-with-a-long-text";
+    {
+        std::vector<PooledString> handles;
+        for (int i = 0; i < 100000; ++i) {
+            if (i % 3 == 0) handles.emplace_back(std::string(text));
+            else if (i % 3 == 1) handles.emplace_back(text);
+            else handles.push_back(handles.front());
+        }
+        EXPECT_EQ(StringPool::instance().size(), before + 1);
+        EXPECT_EQ(countOf(text), 100000u);
+        for (const PooledString& handle : handles) ASSERT_EQ(handle.c_str(), handles.front().c_str());
+        handles.resize(10);
+        EXPECT_EQ(countOf(text), 10u);
+    }
+    EXPECT_EQ(countOf(text), 0u);
+    EXPECT_EQ(StringPool::instance().size(), before);
+}
+
+// Texts that differ only late, or only in length, must never be taken for
+// one another even when their hash bits meet in the table.
+TEST(PooledString, SimilarTextsStayDistinct) {
+    std::vector<PooledString> handles;
+    std::vector<std::string> texts;
+    std::string growing;
+    for (int i = 0; i < 300; ++i) {
+        growing.push_back(static_cast<char>('a' + i % 26));
+        texts.push_back(growing);
+        texts.push_back(growing + std::string(1, '\0'));
+    }
+    for (const std::string& text : texts) handles.emplace_back(text);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        ASSERT_EQ(handles[i].str(), texts[i]);
+        ASSERT_EQ(countOf(texts[i]), 1u);
+    }
 }
 
 }  // namespace
