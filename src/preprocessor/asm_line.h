@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/string_pool.h"
+#include "preprocessor/node_pool_allocator.h"
 
 struct AsmLine {
     PooledString text;
@@ -25,6 +26,7 @@ struct AsmLine {
 };
 
 // A doubly linked list: positions stay valid while other lines are inserted
-// or erased, so the preprocessor edits it in place with one cursor.
-using AsmLineList = std::list<AsmLine>;
+// or erased, so the preprocessor edits it in place with one cursor. Its nodes
+// come from a pool, since every statement is inserted and erased once.
+using AsmLineList = std::list<AsmLine, NodePoolAllocator<AsmLine>>;
 using AsmLinePos = AsmLineList::iterator;

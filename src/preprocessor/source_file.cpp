@@ -183,54 +183,85 @@ bool isOutsideComment(const SourceFile& source) {
 namespace {
 
 // Splits a stream into physical lines ("\n", "\r\n" or a lone "\r" ends
-// one, as readLine does) while reading it in large blocks, so that a line
-// costs two memchr calls and one copy rather than a call per byte.
+// one, as readLine does) while reading it in large blocks. A line that lies
+// inside one block is handed out where it lies, so the filter can work on it
+// in place; only a line that crosses a block boundary is gathered first.
 class LineSplitter {
 public:
     explicit LineSplitter(std::istream& in) : stream(in.good() ? in.rdbuf() : nullptr), block(READ_BUFFER_SIZE) {}
 
-    // The next line without its end; false when the input has ended.
-    bool next(std::string& line) {
-        line.clear();
-        bool readAnything = false;
-        for (;;) {
-            if (position == filled && !refill()) return readAnything;
-            readAnything = true;
-            const char* begin = block.data() + position;
-            const size_t available = filled - position;
-            const char* lineFeed = static_cast<const char*>(std::memchr(begin, '\n', available));
-            const size_t searched = lineFeed != nullptr ? static_cast<size_t>(lineFeed - begin) : available;
-            const char* carriageReturn = static_cast<const char*>(std::memchr(begin, '\r', searched));
-            const char* lineEnd = carriageReturn != nullptr ? carriageReturn : lineFeed;
+    // The bytes [first, last) of the next line without its end, writable
+    // until the next call; false when the input has ended.
+    bool next(char*& first, char*& last) {
+        if (position == filled && !refill()) return false;
+        if (afterCarriageReturn) {
+            // A line feed right after a carriage return belongs to its line end.
+            afterCarriageReturn = false;
+            if (block[position] == '\n') {
+                ++position;
+                if (position == filled && !refill()) return false;
+            }
+        }
+        char* begin = block.data() + position;
+        char* lineEnd = findLineEnd(begin, filled - position);
+        if (lineEnd != nullptr) {
+            finishLine(lineEnd);
+            first = begin;
+            last = lineEnd;
+            return true;
+        }
+        carried.assign(begin, filled - position);
+        while (refill()) {
+            begin = block.data();
+            lineEnd = findLineEnd(begin, filled);
             if (lineEnd == nullptr) {
-                line.append(begin, available);
+                carried.append(begin, filled);
                 position = filled;
                 continue;
             }
-            line.append(begin, static_cast<size_t>(lineEnd - begin));
-            position += static_cast<size_t>(lineEnd - begin) + 1;
-            if (*lineEnd == '\r') {
-                if (position == filled) refill();
-                if (position < filled && block[position] == '\n') ++position;
-            }
-            return true;
+            carried.append(begin, static_cast<size_t>(lineEnd - begin));
+            finishLine(lineEnd);
+            break;
         }
+        // A last line without a line end still counts as a line.
+        first = carried.data();
+        last = first + carried.size();
+        return true;
     }
 
 private:
+    char* findLineEnd(char* begin, size_t available) const {
+        char* lineFeed = static_cast<char*>(std::memchr(begin, '\n', available));
+        if (!blockHoldsCarriageReturn) return lineFeed;
+        const size_t searched = lineFeed != nullptr ? static_cast<size_t>(lineFeed - begin) : available;
+        char* carriageReturn = static_cast<char*>(std::memchr(begin, '\r', searched));
+        return carriageReturn != nullptr ? carriageReturn : lineFeed;
+    }
+
+    void finishLine(const char* lineEnd) {
+        position = static_cast<size_t>(lineEnd - block.data()) + 1;
+        afterCarriageReturn = *lineEnd == '\r';
+    }
+
     bool refill() {
         position = 0;
         filled = 0;
         if (stream == nullptr) return false;
         const std::streamsize got = stream->sgetn(block.data(), static_cast<std::streamsize>(block.size()));
         filled = got > 0 ? static_cast<size_t>(got) : 0;
+        // Most files have no carriage return at all; then one search per line
+        // finds its end.
+        blockHoldsCarriageReturn = filled != 0 && std::memchr(block.data(), '\r', filled) != nullptr;
         return filled != 0;
     }
 
     std::streambuf* stream;
     std::vector<char> block;
+    std::string carried;
     size_t position = 0;
     size_t filled = 0;
+    bool afterCarriageReturn = false;
+    bool blockHoldsCarriageReturn = false;
 };
 
 }  // namespace
@@ -239,14 +270,14 @@ static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos i
                               const std::string& fileName) {
     const PooledString pooledFileName(fileName);
     LineSplitter splitter(in);
-    std::string physicalLine;
     uint32_t lineNumber = 0;
-    while (splitter.next(physicalLine)) {
+    char* first = nullptr;
+    char* last = nullptr;
+    while (splitter.next(first, last)) {
         ++lineNumber;
-        char* first = physicalLine.data();
         char* newEnd = first;
         try {
-            filterSourceLine(source, newEnd, first, first + physicalLine.size(), first);
+            filterSourceLine(source, newEnd, first, last, first);
         } catch (const NonAsciiCharacterException& nonAscii) {
             Logger::instance().log(
                 Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
@@ -255,10 +286,9 @@ static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos i
             source.commentState = COMMENT_STATE_NONE;
             return READ_ERROR_REPORTED;
         }
-        physicalLine.resize(static_cast<size_t>(newEnd - first));
-        if (physicalLine.empty()) continue;
-        source.lines.insert(insertBefore,
-                            AsmLine(PooledString(std::move(physicalLine)), lineNumber, pooledFileName));
+        if (newEnd == first) continue;
+        const std::string_view statement(first, static_cast<size_t>(newEnd - first));
+        source.lines.emplace(insertBefore, PooledString(statement), lineNumber, pooledFileName);
     }
     return READ_OK;
 }

@@ -168,3 +168,65 @@ TEST_F(SourceReaderTest, DashReadsStandardInput) {
 TEST_F(SourceReaderTest, DumpWritesOnlyTheTexts) {
     EXPECT_EQ(preprocessText("  a   b \n\n/* c */ d\n"), "a b\nd\n");
 }
+
+// The reader takes a file in blocks of 128 KiB and filters each line where it
+// lies in the block; lines that cross a block boundary, and line ends split
+// by one, must come out as the one-line-at-a-time reader gives them.
+struct BlockBoundaryCase {
+    const char* name;
+    size_t fillerLength;  // bytes of the first line, which moves the boundary
+    const char* tail;     // what follows the first line end
+};
+
+class BlockBoundaryTest : public PreprocessorFixture, public ::testing::WithParamInterface<BlockBoundaryCase> {};
+
+static std::vector<std::string> expectedStatements(const std::string& content, const std::string& name) {
+    SourceFile model(name);
+    std::istringstream in(content);
+    std::vector<std::string> statements;
+    uint32_t number = 0;
+    for (std::string line; readLine(in, line);) {
+        ++number;
+        const std::string text = filterOneLine(model, line);
+        if (!text.empty()) statements.push_back(name + ":" + std::to_string(number) + ":" + text);
+    }
+    return statements;
+}
+
+TEST_P(BlockBoundaryTest, LinesAcrossBlocksReadAsSingleLines) {
+    static constexpr size_t BLOCK = 0x20000;
+    const BlockBoundaryCase& testCase = GetParam();
+    std::string content(testCase.fillerLength, 'x');
+    for (size_t i = 7; i < content.size(); i += 11) content[i] = ' ';
+    content += testCase.tail;
+    // The same pattern once more around the second boundary.
+    while (content.size() < BLOCK + testCase.fillerLength) content += "pad line // c\n";
+    content.resize(BLOCK + testCase.fillerLength - 1, 'y');
+    content += testCase.tail;
+    writeFile("main.s", content);
+    source = std::make_unique<SourceFile>("main.s");
+    EXPECT_EQ(readSourceFile(*source, source->lines.end(), "main.s", true), 0);
+    EXPECT_EQ(locatedLines(), expectedStatements(content, "main.s"));
+    EXPECT_EQ(logged.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, BlockBoundaryTest,
+    ::testing::Values(BlockBoundaryCase{"CrLfSplitByTheBoundary", 0x20000 - 1, "\r\nnext\r\n"},
+                      BlockBoundaryCase{"LoneCrEndsTheBlock", 0x20000 - 1, "\rnext\n"},
+                      BlockBoundaryCase{"LineFeedStartsTheBlock", 0x20000, "\nnext\n"},
+                      BlockBoundaryCase{"LineCrossesTheBoundary", 0x20000 - 5, "abcdefghij\nnext\n"},
+                      BlockBoundaryCase{"LineLongerThanABlock", 0x20000 * 2 + 3, "\nnext"},
+                      BlockBoundaryCase{"CommentAcrossTheBoundary", 0x20000 - 3, "/* a\n b */ c\n"},
+                      BlockBoundaryCase{"LastLineWithoutEnd", 10, "tail"}),
+    [](const ::testing::TestParamInfo<BlockBoundaryCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SourceReaderTest, NonAsciiInALineAcrossBlocksIsReportedAtItsLine) {
+    std::string content(0x20000 - 4, 'a');
+    content += "\nbcdefg\xE9h\nnever\n";
+    writeFile("main.s", content);
+    EXPECT_EQ(readOnly("main.s"), 1);
+    EXPECT_EQ(source->lines.size(), 1u);
+    EXPECT_EQ(logLines(),
+              (Lines{error("Non-ascii character found outside of comment/string (code: 0xE9)", "main.s", 2)}));
+}
