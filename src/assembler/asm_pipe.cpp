@@ -57,14 +57,46 @@ bool readsVectorRegisterFile(const EncodingEntry* variant) {
 AsmPipe::AsmPipe()
     : conflictPairs{{INSTR_CONFLICT_GROUP_A, INSTR_CONFLICT_GROUP_B}, {INSTR_VAU_ARITHMETIC, INSTR_SAU_ARITHMETIC}} {}
 
-void AsmPipe::add(AsmInstruction instruction) {
+void AsmPipe::fold(const AsmInstruction& instruction) {
     if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
         repeatCount = repeatCountOf(instruction);
     } else if (instruction.categoryFlags & PORT_MASK_FLAGS) {
         portMaskAnd &= instruction.portMask;
     }
     flagsOr |= instruction.categoryFlags;
+}
+
+void AsmPipe::add(AsmInstruction instruction) {
+    fold(instruction);
     instructions.push_back(std::move(instruction));
+}
+
+AsmInstruction& AsmPipe::appendSlot() {
+    if (spareInstructions.empty()) {
+        return instructions.emplace_back();
+    }
+    AsmInstruction& slot = instructions.emplace_back(std::move(spareInstructions.back()));
+    spareInstructions.pop_back();
+    return slot;
+}
+
+void AsmPipe::addLast() { fold(instructions.back()); }
+
+void AsmPipe::dropLast() {
+    spareInstructions.push_back(std::move(instructions.back()));
+    instructions.pop_back();
+}
+
+void AsmPipe::reset() {
+    for (AsmInstruction& instruction : instructions) {
+        spareInstructions.push_back(std::move(instruction));
+    }
+    instructions.clear();
+    swizzleUnit = NO_UNIT;
+    swizzleMnemonic.clear();
+    repeatCount = 1;
+    flagsOr = 0;
+    portMaskAnd = ALL_PORTS;
 }
 
 bool AsmPipe::check() {

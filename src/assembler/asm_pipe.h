@@ -23,6 +23,15 @@ public:
     // Folds the instruction's category bits, port mask and repeat count into
     // the pipe and appends it (a copy, or the instruction itself when moved in).
     void add(AsmInstruction instruction);
+    // The slot of the next instruction, appended at the end: an instruction
+    // object the pipe held before when there is one, so that its texts and
+    // lists keep their storage. The caller assigns it, then either adds it
+    // with addLast() or gives it back with dropLast().
+    AsmInstruction& appendSlot();
+    void addLast();
+    void dropLast();
+    // Empties the pipe for the next bundle, keeping its instruction objects.
+    void reset();
     // The checks before encoding: a NOP among other instructions, port
     // clashes that cannot be determined, forbidden combinations, an LSU
     // swizzle without a consumer unit. True when something was reported.
@@ -40,8 +49,11 @@ public:
     uint32_t portMaskAnd = ALL_PORTS;
 
 private:
+    void fold(const AsmInstruction& instruction);
     bool checkConflictPairs();
     bool checkSwizzleConsumer();
+
+    std::vector<AsmInstruction> spareInstructions;
 };
 
 // After encoding: the unit a swizzle names must read the vector register
