@@ -120,7 +120,6 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     isNop = 0;
     mnemonicKnown = 0;
     variantCount = 0;
-    operands.clear();
     unit = NO_UNIT;
     operandText.clear();
     platform = targetPlatform;
@@ -140,6 +139,7 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
+        operands.clear();
         return;
     }
     mnemonicKnown = 1;
@@ -184,25 +184,35 @@ void AsmInstruction::splitText(std::string_view rest) {
     }
     operandText.assign(rest);
     if (operandText.empty()) {
+        operands.clear();
         return;
     }
-    // Most instructions have up to four operands: one allocation, not three.
-    operands.reserve(4);
+    // The operand texts of the instruction this object held before are
+    // overwritten, not rebuilt.
+    const char* const text = operandText.data();
+    const size_t size = operandText.size();
+    size_t count = 0;
     size_t start = 0;
     while (true) {
         size_t end = start;
-        while (end < operandText.size() && operandText[end] != ',' && !isBlank(operandText[end])) {
+        while (end < size && text[end] != ',' && !isBlank(text[end])) {
             ++end;
         }
-        operands.emplace_back(operandText, start, end - start);
-        if (end == operandText.size()) {
+        if (count < operands.size()) {
+            operands[count].assign(text + start, end - start);
+        } else {
+            operands.emplace_back(text + start, end - start);
+        }
+        ++count;
+        if (end == size) {
             break;
         }
-        while (end < operandText.size() && (operandText[end] == ',' || isBlank(operandText[end]))) {
+        while (end < size && (text[end] == ',' || isBlank(text[end]))) {
             ++end;
         }
         start = end;
     }
+    operands.resize(count);
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -367,7 +377,7 @@ static bool describesEarlierOperand(const char* kind) {
 
 // The form a field expects, as its messages name it. Asked for every
 // operand field tried, so it is decided from the kind's letters.
-static std::string_view expectedFormatOf(const char* kind) {
+std::string_view expectedFormatOf(const char* kind) {
     switch (registerKindShape(kind)) {
     case PLAIN_REGISTER: return kind[0] == 'I' ? "I<regNo>" : "V<regNo>";
     case PART_OF_REGISTER:
@@ -380,8 +390,8 @@ static std::string_view expectedFormatOf(const char* kind) {
 // the operands they consume.
 class VariantTrial {
 public:
-    VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant)
-        : instruction(instruction), assembler(assembler), lastVariant(lastVariant) {}
+    VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant, bool ccWarnings)
+        : instruction(instruction), assembler(assembler), lastVariant(lastVariant), ccWarnings(ccWarnings) {}
 
     // FIELD_ENCODED when every field took its operand.
     FieldResult run(const EncodingEntry& variant) {
@@ -435,10 +445,9 @@ private:
     }
 
     FieldResult encodeOperandField(const EncodingField& field, FieldFamily family) {
-        std::string_view expectedFormat = expectedFormatOf(field.kind);
         bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
         const std::string& operand = readsAsWritten ? operandOf(field.arg) : keywordOperandOf(field.arg);
-        FieldTrial trial{instruction, field, operand, lastVariant, expectedFormat};
+        FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
         FieldResult result = FIELD_ENCODED;
         switch (family) {
         case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, word); break;
@@ -466,6 +475,7 @@ private:
     AsmInstruction& instruction;
     BranchFixupRecorder& assembler;
     bool lastVariant;
+    bool ccWarnings;
     const std::string* keywordOperand = &EMPTY_OPERAND;
 
     static const std::string EMPTY_OPERAND;
@@ -495,6 +505,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     std::span<const EncodingEntry> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
+    const bool ccWarnings = asmOptions().ccWarnings;
     auto fail = [&]() {
         relocationTags.clear();
         discardStagedRelocations();
@@ -516,7 +527,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         relocationTags.clear();
         discardStagedRelocations();
         bool isLast = position == lastVariant;
-        VariantTrial trial(*this, assembler, isLast);
+        VariantTrial trial(*this, assembler, isLast, ccWarnings);
         FieldResult result = trial.run(variant);
         if (result != FIELD_ENCODED) {
             if (trial.armedBranchFixup) {

@@ -58,7 +58,7 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
             // field that follows, so that it is reported once.
             warnIfSliceLocal(symbol, instruction.file, instruction.line);
             Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, symbol,
-                                                                 std::string(trial.expectedFormat)));
+                                                                 std::string(trial.expectedFormat())));
         }
         return FIELD_MISMATCH;
     }
