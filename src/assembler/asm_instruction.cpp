@@ -183,27 +183,21 @@ void AsmInstruction::splitText(std::string_view rest) {
         rest.remove_suffix(1);
     }
     operandText.assign(rest);
+    operands.clear();
     if (operandText.empty()) {
-        operands.clear();
         return;
     }
-    // The operand texts of the instruction this object held before are
-    // overwritten, not rebuilt.
+    // Short operand texts live inside their strings: building them anew
+    // costs less than overwriting those of the instruction held before.
     const char* const text = operandText.data();
     const size_t size = operandText.size();
-    size_t count = 0;
     size_t start = 0;
     while (true) {
         size_t end = start;
         while (end < size && text[end] != ',' && !isBlank(text[end])) {
             ++end;
         }
-        if (count < operands.size()) {
-            operands[count].assign(text + start, end - start);
-        } else {
-            operands.emplace_back(text + start, end - start);
-        }
-        ++count;
+        operands.emplace_back(text + start, end - start);
         if (end == size) {
             break;
         }
@@ -212,7 +206,6 @@ void AsmInstruction::splitText(std::string_view rest) {
         }
         start = end;
     }
-    operands.resize(count);
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {

@@ -71,26 +71,13 @@ void AsmPipe::add(AsmInstruction instruction) {
     instructions.push_back(std::move(instruction));
 }
 
-AsmInstruction& AsmPipe::appendSlot() {
-    if (spareInstructions.empty()) {
-        return instructions.emplace_back();
-    }
-    AsmInstruction& slot = instructions.emplace_back(std::move(spareInstructions.back()));
-    spareInstructions.pop_back();
-    return slot;
-}
+AsmInstruction& AsmPipe::appendSlot() { return instructions.appendSlot(); }
 
 void AsmPipe::addLast() { fold(instructions.back()); }
 
-void AsmPipe::dropLast() {
-    spareInstructions.push_back(std::move(instructions.back()));
-    instructions.pop_back();
-}
+void AsmPipe::dropLast() { instructions.pop_back(); }
 
 void AsmPipe::reset() {
-    for (AsmInstruction& instruction : instructions) {
-        spareInstructions.push_back(std::move(instruction));
-    }
     instructions.clear();
     swizzleUnit = NO_UNIT;
     swizzleMnemonic.clear();

@@ -142,3 +142,33 @@ TEST_F(InstructionReuseTest, ResetPipeStartsFromNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the live instructions are visited, counted and indexed; those kept
+// for reuse after a clear or a pop stay out of sight.
+TEST(PipeInstructionsTest, KeptObjectsAreNotLive) {
+    PipeInstructions list;
+    for (const char* mnemonic : {"A", "B", "C"}) {
+        list.appendSlot().mnemonic = mnemonic;
+    }
+    list.pop_back();
+    std::vector<std::string> seen;
+    for (const AsmInstruction& instruction : list) seen.push_back(instruction.mnemonic);
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(list.back().mnemonic, "B");
+
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.begin(), list.end());
+    AsmInstruction moved;
+    moved.mnemonic = "D";
+    list.push_back(std::move(moved));
+    list.appendSlot().mnemonic = "E";
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].mnemonic, "D");
+    EXPECT_EQ(list[1].mnemonic, "E");
+    EXPECT_EQ(list.end() - list.begin(), 2);
+}
+
+}  // namespace
