@@ -61,49 +61,147 @@ uint32_t unitOfMnemonic(const std::string& mnemonic) {
 AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform)
     : AsmInstruction(source.text.str(), source.fileName.str(), source.line, targetPlatform) {}
 
-AsmInstruction::AsmInstruction(const std::string& text, const std::string& fileName, uint32_t lineNumber,
-                               AsmPlatform* targetPlatform)
-    : file(fileName), line(lineNumber), platform(targetPlatform) {
-    std::string firstWordText = firstWord(text);
-    mnemonic = upperCased(firstWordText);
-    mnemonicKnown = platform != nullptr && platform->hasMnemonic(mnemonic) ? 1 : 0;
-    if (!mnemonicKnown) {
+AsmInstruction::AsmInstruction(std::string_view text, const std::string& fileName, uint32_t lineNumber,
+                               AsmPlatform* targetPlatform) {
+    assign(text, fileName, lineNumber, targetPlatform);
+}
+
+namespace {
+
+// The first blank-separated word of a text and what follows the blanks
+// after it (empty when nothing does).
+struct FirstWordSplit {
+    std::string_view word;
+    std::string_view rest;
+};
+
+FirstWordSplit splitAtFirstWord(std::string_view text) {
+    constexpr char blank = ' ';
+    size_t start = text.find_first_not_of(blank);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    size_t stop = text.find(blank, start);
+    if (stop == std::string_view::npos) {
+        return {text.substr(start), {}};
+    }
+    size_t rest = text.find_first_not_of(blank, stop);
+    return {text.substr(start, stop - start), rest == std::string_view::npos ? std::string_view() : text.substr(rest)};
+}
+
+void upperCaseInPlace(std::string& text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+}
+
+}  // namespace
+
+static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop);
+
+static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic) {
+    facts.unit = static_cast<uint8_t>(unitOfMnemonic(mnemonic));
+    facts.relocating = static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
+    facts.unsupportedOnCv6322 = false;
+    for (const char* unsupported : CV6322_UNSUPPORTED_MNEMONICS) {
+        if (mnemonic == unsupported) {
+            facts.unsupportedOnCv6322 = true;
+        }
+    }
+    facts.categoryFlags = categoryFromMnemonic(mnemonic, mnemonic == "NOP");
+    facts.ready = true;
+}
+
+void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
+                            AsmPlatform* targetPlatform) {
+    analyzerId = 0xFFFFFFFF;
+    file.assign(fileName);
+    line = lineNumber;
+    isNop = 0;
+    mnemonicKnown = 0;
+    variantCount = 0;
+    unit = NO_UNIT;
+    operandText.clear();
+    platform = targetPlatform;
+    categoryFlags = 0;
+    encodedWord = 0;
+    portMask = ALL_PORTS;
+    relocationTags.clear();
+    matched = nullptr;
+    encodeResult.reset();
+    knownVariants = {};
+    facts = nullptr;
+
+    const FirstWordSplit split = splitAtFirstWord(text);
+    mnemonic.assign(split.word);
+    upperCaseInPlace(mnemonic);
+    const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic) : MnemonicLookup{};
+    if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
-        mnemonic = std::move(firstWordText);
+        mnemonic.assign(split.word);
+        operands.clear();
         return;
     }
+    mnemonicKnown = 1;
+    knownVariants = lookup.rows;
+    facts = lookup.facts;
+    if (!facts->ready) {
+        learnMnemonicFacts(*facts, mnemonic);
+    }
     isNop = mnemonic == "NOP" ? 1 : 0;
-    unit = unitOfMnemonic(mnemonic);
-    splitText(text);
+    unit = facts->unit;
+    splitText(split.rest);
     if (unit < NO_UNIT) {
         classify();
     }
 }
 
+std::span<const EncodingEntry> AsmInstruction::currentVariants() {
+    if (knownVariants.empty() || knownVariants.front().mnemonic != mnemonic) {
+        const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
+        knownVariants = lookup.rows;
+        facts = lookup.facts;
+        if (facts != nullptr && !facts->ready) {
+            learnMnemonicFacts(*facts, mnemonic);
+        }
+    }
+    return knownVariants;
+}
+
+uint8_t AsmInstruction::relocatingKind() const {
+    if (facts != nullptr && !knownVariants.empty() && knownVariants.front().mnemonic == mnemonic) {
+        return facts->relocating;
+    }
+    return static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
+}
+
 // Operands are separated by commas and blanks, a run of separators counting
 // as one; a trailing comma leaves an empty last operand, trailing blanks do
 // not (a pipe's pieces keep the blanks around their "||").
-void AsmInstruction::splitText(const std::string& text) {
-    operandText = restAfterFirstWord(text);
-    while (!operandText.empty() && isBlank(operandText.back())) {
-        operandText.pop_back();
+void AsmInstruction::splitText(std::string_view rest) {
+    while (!rest.empty() && isBlank(rest.back())) {
+        rest.remove_suffix(1);
     }
+    operandText.assign(rest);
+    operands.clear();
     if (operandText.empty()) {
         return;
     }
-    // Most instructions have up to four operands: one allocation, not three.
-    operands.reserve(4);
+    // Short operand texts live inside their strings: building them anew
+    // costs less than overwriting those of the instruction held before.
+    const char* const text = operandText.data();
+    const size_t size = operandText.size();
     size_t start = 0;
     while (true) {
         size_t end = start;
-        while (end < operandText.size() && operandText[end] != ',' && !isBlank(operandText[end])) {
+        while (end < size && text[end] != ',' && !isBlank(text[end])) {
             ++end;
         }
-        operands.emplace_back(operandText, start, end - start);
-        if (end == operandText.size()) {
+        operands.emplace_back(text + start, end - start);
+        if (end == size) {
             break;
         }
-        while (end < operandText.size() && (operandText[end] == ',' || isBlank(operandText[end]))) {
+        while (end < size && (text[end] == ',' || isBlank(text[end]))) {
             ++end;
         }
         start = end;
@@ -122,40 +220,13 @@ static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) 
     return 0;
 }
 
-// The analyzer's row of a mnemonic, looked up once per mnemonic: every
-// instruction of a source asks, and the table itself is searched by comparing
-// texts. The table lives for the run; the cache follows it should it change.
-static uint32_t analyzerRowOf(const InstrResourceTable& table, const std::string& mnemonic) {
-    struct RowCache {
-        const InstrResourceTable* table = nullptr;
-        size_t rows = 0;
-        std::unordered_map<std::string, uint32_t> ids;
-    };
-    static RowCache cache;
-    if (cache.table != &table || cache.rows != table.size()) {
-        cache.table = &table;
-        cache.rows = table.size();
-        cache.ids.clear();
-    }
-    auto [entry, added] = cache.ids.try_emplace(mnemonic, NO_ANALYZER_ROW);
-    if (added) {
-        entry->second = table.indexOf(mnemonic);
-    }
-    return entry->second;
-}
-
 void AsmInstruction::classify() {
     const AsmOptions& options = asmOptions();
-    if (options.chip.value == chipCV6322.value) {
-        for (const char* unsupported : CV6322_UNSUPPORTED_MNEMONICS) {
-            if (mnemonic == unsupported) {
-                Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(file, line, mnemonic));
-                break;
-            }
-        }
+    if (facts->unsupportedOnCv6322 && options.chip.value == chipCV6322.value) {
+        Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(file, line, mnemonic));
     }
     if (options.analyzerDisabled) {
-        categoryFlags = categoryFromMnemonic(mnemonic, isNop);
+        categoryFlags = facts->categoryFlags;
         return;
     }
     // A chip whose resource rows are not built yet (an empty table) is
@@ -163,10 +234,17 @@ void AsmInstruction::classify() {
     // instruction and NOP cycles refused would say nothing useful.
     InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
     if (table.size() == 0) {
-        categoryFlags = categoryFromMnemonic(mnemonic, isNop);
+        categoryFlags = facts->categoryFlags;
         return;
     }
-    analyzerId = analyzerRowOf(table, mnemonic);
+    // The analyzer's table is searched by comparing texts: its row is looked
+    // up once per mnemonic, again only should the table change.
+    if (facts->rowTable != &table || facts->rowTableSize != table.size()) {
+        facts->analyzerRow = table.indexOf(mnemonic);
+        facts->rowTable = &table;
+        facts->rowTableSize = table.size();
+    }
+    analyzerId = facts->analyzerRow;
     if (analyzerId == NO_ANALYZER_ROW) {
         Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
         return;
@@ -292,7 +370,7 @@ static bool describesEarlierOperand(const char* kind) {
 
 // The form a field expects, as its messages name it. Asked for every
 // operand field tried, so it is decided from the kind's letters.
-static std::string_view expectedFormatOf(const char* kind) {
+std::string_view expectedFormatOf(const char* kind) {
     switch (registerKindShape(kind)) {
     case PLAIN_REGISTER: return kind[0] == 'I' ? "I<regNo>" : "V<regNo>";
     case PART_OF_REGISTER:
@@ -305,8 +383,8 @@ static std::string_view expectedFormatOf(const char* kind) {
 // the operands they consume.
 class VariantTrial {
 public:
-    VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant)
-        : instruction(instruction), assembler(assembler), lastVariant(lastVariant) {}
+    VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant, bool ccWarnings)
+        : instruction(instruction), assembler(assembler), lastVariant(lastVariant), ccWarnings(ccWarnings) {}
 
     // FIELD_ENCODED when every field took its operand.
     FieldResult run(const EncodingEntry& variant) {
@@ -360,10 +438,9 @@ private:
     }
 
     FieldResult encodeOperandField(const EncodingField& field, FieldFamily family) {
-        std::string_view expectedFormat = expectedFormatOf(field.kind);
         bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
         const std::string& operand = readsAsWritten ? operandOf(field.arg) : keywordOperandOf(field.arg);
-        FieldTrial trial{instruction, field, operand, lastVariant, expectedFormat};
+        FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
         FieldResult result = FIELD_ENCODED;
         switch (family) {
         case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, word); break;
@@ -391,6 +468,7 @@ private:
     AsmInstruction& instruction;
     BranchFixupRecorder& assembler;
     bool lastVariant;
+    bool ccWarnings;
     const std::string* keywordOperand = &EMPTY_OPERAND;
 
     static const std::string EMPTY_OPERAND;
@@ -417,9 +495,10 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         encodeResult = ENCODE_FAILED;
         return ENCODE_FAILED;
     }
-    std::span<const EncodingEntry> variants = platform->findEncodings(mnemonic);
+    std::span<const EncodingEntry> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
+    const bool ccWarnings = asmOptions().ccWarnings;
     auto fail = [&]() {
         relocationTags.clear();
         discardStagedRelocations();
@@ -441,7 +520,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         relocationTags.clear();
         discardStagedRelocations();
         bool isLast = position == lastVariant;
-        VariantTrial trial(*this, assembler, isLast);
+        VariantTrial trial(*this, assembler, isLast, ccWarnings);
         FieldResult result = trial.run(variant);
         if (result != FIELD_ENCODED) {
             if (trial.armedBranchFixup) {

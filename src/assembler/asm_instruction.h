@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analyzer/instr_resource_record.h"
@@ -14,6 +16,7 @@ class AsmPlatform;
 class BranchFixupRecorder;
 struct AsmLine;
 struct EncodingEntry;
+struct MnemonicFacts;
 
 inline constexpr uint32_t NO_UNIT = 8;
 inline constexpr uint32_t ALL_PORTS = 0xFFFF;
@@ -24,8 +27,15 @@ inline constexpr int32_t ENCODE_FAILED = 2;
 
 class AsmInstruction {
 public:
+    // An empty instruction of no mnemonic, to be given one by assign().
+    AsmInstruction() = default;
     AsmInstruction(const AsmLine& line, AsmPlatform* platform);
-    AsmInstruction(const std::string& text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
+    AsmInstruction(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
+
+    // Makes this object the instruction of that text, as if built anew; the
+    // texts and lists it held keep their storage, so that a pipe reusing its
+    // instructions allocates nothing per instruction.
+    void assign(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
 
     // Tries the variants of the mnemonic in table order. ENCODE_OK sets
     // encodedWord, relocationTags and matched (and leaves the relocations of
@@ -37,6 +47,8 @@ public:
 
     const std::string& getOperandText() const { return operandText; }
     const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
+    // The relocating kind of the mnemonic (a RelocatingMnemonic).
+    uint8_t relocatingKind() const;
 
     uint32_t analyzerId = 0xFFFFFFFF;
     std::string file;
@@ -56,10 +68,15 @@ public:
     const EncodingEntry* matched = nullptr;
 
 private:
-    void splitText(const std::string& text);
+    void splitText(std::string_view rest);
     void classify();
+    // The rows of the mnemonic as it is now (it may have been changed since
+    // the instruction was built).
+    std::span<const EncodingEntry> currentVariants();
 
     std::optional<int32_t> encodeResult;
+    std::span<const EncodingEntry> knownVariants;  // the rows found when the instruction was built
+    MnemonicFacts* facts = nullptr;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",

@@ -57,14 +57,33 @@ bool readsVectorRegisterFile(const EncodingEntry* variant) {
 AsmPipe::AsmPipe()
     : conflictPairs{{INSTR_CONFLICT_GROUP_A, INSTR_CONFLICT_GROUP_B}, {INSTR_VAU_ARITHMETIC, INSTR_SAU_ARITHMETIC}} {}
 
-void AsmPipe::add(AsmInstruction instruction) {
+void AsmPipe::fold(const AsmInstruction& instruction) {
     if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
         repeatCount = repeatCountOf(instruction);
     } else if (instruction.categoryFlags & PORT_MASK_FLAGS) {
         portMaskAnd &= instruction.portMask;
     }
     flagsOr |= instruction.categoryFlags;
+}
+
+void AsmPipe::add(AsmInstruction instruction) {
+    fold(instruction);
     instructions.push_back(std::move(instruction));
+}
+
+AsmInstruction& AsmPipe::appendSlot() { return instructions.appendSlot(); }
+
+void AsmPipe::addLast() { fold(instructions.back()); }
+
+void AsmPipe::dropLast() { instructions.pop_back(); }
+
+void AsmPipe::reset() {
+    instructions.clear();
+    swizzleUnit = NO_UNIT;
+    swizzleMnemonic.clear();
+    repeatCount = 1;
+    flagsOr = 0;
+    portMaskAnd = ALL_PORTS;
 }
 
 bool AsmPipe::check() {

@@ -3,6 +3,7 @@
 // category bits, the AND of their port masks and the repeat count, and the
 // checks that run on it before and after its instructions are encoded.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -16,6 +17,43 @@ struct ConflictPair {
     uint64_t flagsB = 0;
 };
 
+// The instructions of a pipe, used like a vector. Emptying it keeps the
+// instruction objects: the next pipe's instructions are assigned into them,
+// so that their texts and lists keep their storage.
+class PipeInstructions {
+public:
+    using iterator = std::vector<AsmInstruction>::iterator;
+    using const_iterator = std::vector<AsmInstruction>::const_iterator;
+
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    AsmInstruction& operator[](size_t position) { return slots[position]; }
+    const AsmInstruction& operator[](size_t position) const { return slots[position]; }
+    AsmInstruction& front() { return slots.front(); }
+    const AsmInstruction& front() const { return slots.front(); }
+    AsmInstruction& back() { return slots[count - 1]; }
+    const AsmInstruction& back() const { return slots[count - 1]; }
+    iterator begin() { return slots.begin(); }
+    iterator end() { return slots.begin() + static_cast<std::ptrdiff_t>(count); }
+    const_iterator begin() const { return slots.begin(); }
+    const_iterator end() const { return slots.begin() + static_cast<std::ptrdiff_t>(count); }
+
+    // Appends a slot: a kept object when there is one, else a new empty one.
+    AsmInstruction& appendSlot() {
+        if (count == slots.size()) {
+            slots.emplace_back();
+        }
+        return slots[count++];
+    }
+    void push_back(AsmInstruction instruction) { appendSlot() = std::move(instruction); }
+    void pop_back() { --count; }
+    void clear() { count = 0; }
+
+private:
+    std::vector<AsmInstruction> slots;
+    size_t count = 0;
+};
+
 class AsmPipe {
 public:
     AsmPipe();
@@ -23,6 +61,15 @@ public:
     // Folds the instruction's category bits, port mask and repeat count into
     // the pipe and appends it (a copy, or the instruction itself when moved in).
     void add(AsmInstruction instruction);
+    // The slot of the next instruction, appended at the end: an instruction
+    // object the pipe held before when there is one, so that its texts and
+    // lists keep their storage. The caller assigns it, then either adds it
+    // with addLast() or gives it back with dropLast().
+    AsmInstruction& appendSlot();
+    void addLast();
+    void dropLast();
+    // Empties the pipe for the next bundle, keeping its instruction objects.
+    void reset();
     // The checks before encoding: a NOP among other instructions, port
     // clashes that cannot be determined, forbidden combinations, an LSU
     // swizzle without a consumer unit. True when something was reported.
@@ -32,7 +79,7 @@ public:
     size_t size() const { return instructions.size(); }
 
     std::vector<ConflictPair> conflictPairs;
-    std::vector<AsmInstruction> instructions;
+    PipeInstructions instructions;
     uint64_t swizzleUnit = NO_UNIT;
     std::string swizzleMnemonic;
     uint32_t repeatCount = 1;
@@ -40,6 +87,7 @@ public:
     uint32_t portMaskAnd = ALL_PORTS;
 
 private:
+    void fold(const AsmInstruction& instruction);
     bool checkConflictPairs();
     bool checkSwizzleConsumer();
 };

@@ -22,6 +22,7 @@ void AsmPlatform::sortEncodingsOnce() {
         auto [range, added] = mnemonicRanges.try_emplace(encodings[position].mnemonic, MnemonicRange{position, 0});
         ++range->second.count;
     }
+    mnemonicFacts.assign(encodings.size(), MnemonicFacts{});
     encodingsSorted = true;
 }
 
@@ -37,6 +38,14 @@ std::span<const EncodingEntry> AsmPlatform::findEncodings(std::string_view mnemo
         return {};
     }
     return std::span<const EncodingEntry>(encodings).subspan(range->first, range->count);
+}
+
+MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
+    const MnemonicRange* range = rangeOf(mnemonic);
+    if (range == nullptr) {
+        return {};
+    }
+    return {std::span<const EncodingEntry>(encodings).subspan(range->first, range->count), &mnemonicFacts[range->first]};
 }
 
 bool AsmPlatform::hasMnemonic(std::string_view mnemonic) {

@@ -26,6 +26,28 @@ inline constexpr int32_t DEFAULT_DELAY_SLOTS = 6;
 inline constexpr uint32_t UNIT_COUNT = 8;
 inline constexpr uint32_t SIZE_CLASS_COUNT = 3;
 
+// What the pass derives from a mnemonic alone. Every instruction of a source
+// would otherwise work it out again from the text; the assembler fills an
+// entry the first time it meets the mnemonic (`ready`).
+struct MnemonicFacts {
+    bool ready = false;
+    uint8_t unit = 0;
+    uint8_t relocating = 0;           // a RelocatingMnemonic
+    bool unsupportedOnCv6322 = false;
+    uint64_t categoryFlags = 0;       // the category bits the mnemonic alone gives
+    // The analyzer's row, valid while the analyzer's table is this one.
+    const void* rowTable = nullptr;
+    size_t rowTableSize = 0;
+    uint32_t analyzerRow = 0;
+};
+
+// The rows of one mnemonic and its facts; no rows (and no facts) when the
+// table has none.
+struct MnemonicLookup {
+    std::span<const EncodingEntry> rows;
+    MnemonicFacts* facts = nullptr;
+};
+
 class AsmPlatform {
 public:
     AsmPlatform(const AsmPlatform&) = default;
@@ -38,6 +60,8 @@ public:
     // The rows of one mnemonic in table order (empty when there are none);
     // they stay valid for the whole run. Sorts the table on the first look-up.
     std::span<const EncodingEntry> findEncodings(std::string_view mnemonic);
+    // The rows with the mnemonic's facts, in one look-up.
+    MnemonicLookup findMnemonic(std::string_view mnemonic);
     // The same rows as pointers into the table.
     std::vector<const EncodingEntry*> lookup(std::string_view mnemonic);
 
@@ -81,6 +105,8 @@ private:
     // The rows of each mnemonic, by position in the sorted table: every
     // instruction of a source asks for its mnemonic twice.
     MnemonicIndex mnemonicRanges;
+    // Indexed by the position of a mnemonic's first row.
+    std::vector<MnemonicFacts> mnemonicFacts;
 
     PlatformKind platformKind;
 };

@@ -150,13 +150,13 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
         Logger::instance().log(Log::MSG_ASM_ERR_LINE_ENDED_INCORRECT(line.fileName.str(), line.line));
         return STATEMENT_ERROR;
     }
-    struct Piece {
-        size_t begin;
-        size_t end;
-    };
-    std::vector<Piece> pieces;
+    using Piece = PieceBounds;
+    std::vector<Piece>& pieces = pieceBounds;
+    pieces.clear();
+    const std::string_view textView(text);
     auto addPiece = [&](const Piece& piece) {
-        return addInstructionText(text.substr(piece.begin, piece.end - piece.begin), line.fileName.str(), line.line);
+        return addInstructionText(textView.substr(piece.begin, piece.end - piece.begin), line.fileName.str(),
+                                  line.line);
     };
 
     if (startsWithDoublePipe(text)) {
@@ -215,7 +215,7 @@ int32_t Assembler::addInstruction(const AsmLine& piece) {
 
 // The pieces of a line are not interned: a line of many instructions would
 // otherwise pay for pooling and releasing every piece.
-int32_t Assembler::addInstructionText(const std::string& text, const std::string& file, uint32_t line) {
+int32_t Assembler::addInstructionText(std::string_view text, const std::string& file, uint32_t line) {
     const std::string_view prefix = continuation ? CONTINUATION_PREFIX : std::string_view();
     if (asmOptions().debug) {
         std::ofstream& listingStream = outputFiles().listing;
@@ -223,14 +223,16 @@ int32_t Assembler::addInstructionText(const std::string& text, const std::string
     }
     if (listing) {
         Logger::instance().log(
-            Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(codeOffset), std::string(prefix), text));
+            Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(codeOffset), std::string(prefix), std::string(text)));
     }
-    AsmInstruction instruction(text, file, line, platform);
+    AsmInstruction& instruction = pipe.appendSlot();
+    instruction.assign(text, file, line, platform);
     if (!instruction.mnemonicKnown) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic));
+        pipe.dropLast();
         return STATEMENT_ERROR;
     }
-    pipe.add(std::move(instruction));
+    pipe.addLast();
     return STATEMENT_OK;
 }
 
@@ -262,7 +264,8 @@ bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<bool>& skipped) 
 
 void Assembler::flushPipe() {
     if (pipe.empty()) return;
-    const std::string pipeFile = pipe.instructions.front().file;
+    flushFile.assign(pipe.instructions.front().file);
+    const std::string& pipeFile = flushFile;
     const uint32_t pipeLine = pipe.instructions.front().line;
     pipe.check();
     if (pipe.instructions.front().categoryFlags & INSTR_NOP) {
@@ -270,7 +273,8 @@ void Assembler::flushPipe() {
     } else {
         trackLatency();
         const size_t count = pipe.instructions.size();
-        std::vector<bool> skipped(count, false);
+        std::vector<bool>& skipped = skippedInstructions;
+        skipped.assign(count, false);
         for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
             const bool first = repetition == 0;
             bool anyAssembled = false;
@@ -299,7 +303,7 @@ void Assembler::flushPipe() {
         checkSwizzleVrfInput(pipe);
     }
     emitCurrentBundle(pipeFile, pipeLine);
-    pipe = AsmPipe();
+    pipe.reset();
 }
 
 // --- labels -------------------------------------------------------------------

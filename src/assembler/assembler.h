@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assembler/asm_pipe.h"
@@ -136,13 +137,26 @@ protected:
     // The pipe's relocations and analyzer feed for one instruction.
     void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
                            const std::string& pipeFile);
-    int32_t addInstructionText(const std::string& text, const std::string& file, uint32_t line);
+    int32_t addInstructionText(std::string_view text, const std::string& file, uint32_t line);
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
     void feedNopCycles(AsmInstruction& nop, uint32_t cycles);
     void emitCompressedNop(uint32_t cycles, const std::string& file, uint32_t line);
     void bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t symbolIndex);
     int32_t delaySlots() const;
+
+private:
+    // Where the pieces of a line begin and end; kept so that a line costs no
+    // allocation.
+    struct PieceBounds {
+        size_t begin;
+        size_t end;
+    };
+    std::vector<PieceBounds> pieceBounds;
+    // Per pipe, reused: the file of its first instruction and which of its
+    // instructions were left out.
+    std::string flushFile;
+    std::vector<bool> skippedInstructions;
 };
 
 // The only implementation: the bundle format of every KESTAV generation.

@@ -58,7 +58,7 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
             // field that follows, so that it is reported once.
             warnIfSliceLocal(symbol, instruction.file, instruction.line);
             Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, symbol,
-                                                                 std::string(trial.expectedFormat)));
+                                                                 std::string(trial.expectedFormat())));
         }
         return FIELD_MISMATCH;
     }
@@ -158,7 +158,7 @@ static FieldResult encodeUnsigned(const FieldTrial& trial, uint64_t& word, uint3
 
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
-    RelocatingMnemonic relocating = relocatingMnemonicOf(instruction.mnemonic);
+    RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
     uint32_t value = 0;
     bool isDecimal = false;
     if (!parseNumber(trial.operand, value, isDecimal)) {

@@ -19,20 +19,42 @@ enum FieldResult : int32_t {
     FIELD_ERROR = 2,
 };
 
+// The form a field of this kind expects, as its messages name it.
+std::string_view expectedFormatOf(const char* kind);
+
 struct FieldTrial {
     AsmInstruction& instruction;
     const EncodingField& field;
     const std::string& operand;         // the text the field reads, as written
     bool lastVariant;                   // mismatches are reported only here
-    std::string_view expectedFormat;    // "I<regNo>", "V<regNo>.<subregNo>", or the kind
+    bool ccWarnings;                    // "-ccwarnings": reserved registers are reported
+
+    // "I<regNo>", "V<regNo>.<subregNo>", or the kind: only messages need it.
+    std::string_view expectedFormat() const { return expectedFormatOf(field.kind); }
 };
 
 // word << width | value, the value cut to the width; a width of 64 or more
 // leaves only the value's bits.
-uint64_t appendField(uint64_t word, int32_t width, uint64_t value);
+inline uint64_t appendField(uint64_t word, int32_t width, uint64_t value) {
+    if (width <= 0) {
+        return word;
+    }
+    if (width >= 64) {
+        return value;
+    }
+    return (word << width) | (value & ((uint64_t{1} << width) - 1));
+}
 
 // The largest value of an unsigned field: 2^width - 1 (all ones from 32 up).
-uint64_t fieldMaximum(int32_t width);
+inline uint64_t fieldMaximum(int32_t width) {
+    if (width <= 0) {
+        return 0;
+    }
+    if (width >= 32) {
+        return 0xFFFFFFFFull;
+    }
+    return (uint64_t{1} << width) - 1;
+}
 
 std::string upperCased(const std::string& text);
 

@@ -108,7 +108,7 @@ public:
         if (trial.lastVariant) {
             const AsmInstruction& instruction = trial.instruction;
             Logger::instance().log(
-                Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, token, std::string(trial.expectedFormat)));
+                Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, token, std::string(trial.expectedFormat())));
         }
         return FIELD_MISMATCH;
     }
@@ -249,7 +249,7 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
         }
         number = number * 10 + static_cast<uint32_t>(digit - '0');
     }
-    if (number > 31 || number > fieldMaximum(trial.field.width) || asmOptions().ccWarnings) {
+    if (number > 31 || number > fieldMaximum(trial.field.width) || trial.ccWarnings) {
         return false;
     }
     word = appendField(word, trial.field.width, number);

@@ -1,0 +1,174 @@
+// Instruction objects that a pipe reuses: an instruction given a new text
+// must be the one built anew from that text, whatever it held before, and a
+// pipe that is reset or takes back a refused slot must fold nothing of it.
+
+#include "encoder_fixture.h"
+
+#include "assembler/asm_pipe.h"
+
+namespace {
+
+class InstructionReuseTest : public EncoderFixture {
+protected:
+    void SetUp() override {
+        EncoderFixture::SetUp();
+        useRows({EncodingEntry("IAU.ADD", {{"D", 0, 1}, {"IR", 2, 5}, {"IW", 0, 5}, {"IR", 1, 5}}),
+                 EncodingEntry("IAU.ADD", {{"D", 1, 1}, {"0x", 2, 8}, {"IW", 0, 5}, {"IR", 1, 5}}),
+                 EncodingEntry("IAU.SUB", {{"D", 3, 2}, {"IW", 0, 5}, {"IR", 1, 5}}),
+                 EncodingEntry("LSU0.LDIL", {{"0x", 1, 16}, {"IW", 0, 5}}),
+                 EncodingEntry("BRU.RPIM", {{"0x", 0, 13}, {"D", 71, 11}}),
+                 EncodingEntry("NOP", {{"D", 7, 8}})});
+    }
+
+    static void expectSameInstruction(AsmInstruction& reused, AsmInstruction& fresh, FakeBranchFixups& fixups,
+                                      const std::string& text) {
+        EXPECT_EQ(reused.mnemonic, fresh.mnemonic) << text;
+        EXPECT_EQ(reused.mnemonicKnown, fresh.mnemonicKnown) << text;
+        EXPECT_EQ(reused.isNop, fresh.isNop) << text;
+        EXPECT_EQ(reused.unit, fresh.unit) << text;
+        EXPECT_EQ(reused.operands, fresh.operands) << text;
+        EXPECT_EQ(reused.operandText, fresh.operandText) << text;
+        EXPECT_EQ(reused.categoryFlags, fresh.categoryFlags) << text;
+        EXPECT_EQ(reused.portMask, fresh.portMask) << text;
+        EXPECT_EQ(reused.file, fresh.file) << text;
+        EXPECT_EQ(reused.line, fresh.line) << text;
+        EXPECT_EQ(reused.encodedWord, 0u) << text;
+        EXPECT_EQ(reused.matched, nullptr) << text;
+        EXPECT_TRUE(reused.relocationTags.empty()) << text;
+        EXPECT_EQ(reused.encode(fixups), fresh.encode(fixups)) << text;
+        EXPECT_EQ(reused.encodedWord, fresh.encodedWord) << text;
+        EXPECT_EQ(reused.matched, fresh.matched) << text;
+        EXPECT_EQ(reused.relocationTags, fresh.relocationTags) << text;
+    }
+};
+
+struct ReuseCase {
+    const char* before;
+    const char* after;
+};
+
+TEST_F(InstructionReuseTest, ReassignedInstructionIsTheOneBuiltAnew) {
+    static const ReuseCase cases[] = {
+        {"LSU0.LDIL I1, a_symbol_with_a_long_name", "IAU.ADD I1, I2, I3"},
+        {"IAU.ADD I1, I2, I3", "IAU.SUB I4, I5"},
+        {"IAU.ADD I1, I2, 200", "NOP"},
+        {"iau.add i1, i2, i3", "BRU.RPIM 4"},
+        {"IAU.ADD I1, I2, I3", "unknown.op I1, I2"},
+        {"unknown.op I1, I2", "IAU.ADD I1,I2,7"},
+        {"IAU.ADD I1, I2, I3", ""},
+        {"IAU.SUB I4, I5, I6, I7, I8, I9", "IAU.SUB I4, I5"},
+    };
+    for (const ReuseCase& c : cases) {
+        AsmInstruction reused(c.before, "before.s", 3, &platform);
+        reused.encode(fixups);
+        fixups.pending = false;
+        objectFile().stagedRelocations.clear();
+        reused.assign(c.after, "t.s", 7, &platform);
+        AsmInstruction fresh(c.after, "t.s", 7, &platform);
+        expectSameInstruction(reused, fresh, fixups, c.after);
+        fixups.pending = false;
+    }
+}
+
+TEST_F(InstructionReuseTest, UnknownMnemonicKeepsTheWordAsWritten) {
+    AsmInstruction reused("IAU.ADD I1, I2, I3", "t.s", 7, &platform);
+    reused.assign("  iau.mul I1, I2", "t.s", 7, &platform);
+    EXPECT_FALSE(reused.mnemonicKnown);
+    EXPECT_EQ(reused.mnemonic, "iau.mul");
+    EXPECT_TRUE(reused.operands.empty());
+    EXPECT_EQ(reused.encode(fixups), ENCODE_FAILED);
+}
+
+// A mnemonic changed after the instruction was built is encoded with the
+// rows of the new mnemonic, not those found for the old one.
+TEST_F(InstructionReuseTest, ChangedMnemonicIsEncodedWithItsOwnRows) {
+    AsmInstruction changed("IAU.ADD I4, I5", "t.s", 7, &platform);
+    changed.mnemonic = "IAU.SUB";
+    ASSERT_EQ(changed.encode(fixups), ENCODE_OK);
+    AsmInstruction direct("IAU.SUB I4, I5", "t.s", 7, &platform);
+    ASSERT_EQ(direct.encode(fixups), ENCODE_OK);
+    EXPECT_EQ(changed.encodedWord, direct.encodedWord);
+}
+
+TEST_F(InstructionReuseTest, RefusedSlotIsNotFoldedIntoThePipe) {
+    AsmPipe pipe;
+    AsmInstruction& repeat = pipe.appendSlot();
+    repeat.assign("BRU.RPIM 4", "t.s", 7, &platform);
+    repeat.categoryFlags |= INSTR_REPEAT_COUNT;
+    pipe.dropLast();
+    EXPECT_TRUE(pipe.empty());
+    EXPECT_EQ(pipe.repeatCount, 1u);
+    EXPECT_EQ(pipe.flagsOr, 0u);
+
+    AsmInstruction& kept = pipe.appendSlot();
+    kept.assign("IAU.ADD I1, I2, I3", "t.s", 8, &platform);
+    kept.categoryFlags |= INSTR_LANE_PAIR_MASK;
+    kept.portMask = 0x3;
+    pipe.addLast();
+    ASSERT_EQ(pipe.size(), 1u);
+    EXPECT_EQ(pipe.instructions.front().mnemonic, "IAU.ADD");
+    EXPECT_EQ(pipe.instructions.front().line, 8u);
+    EXPECT_EQ(pipe.flagsOr, INSTR_LANE_PAIR_MASK);
+    EXPECT_EQ(pipe.portMaskAnd, 0x3u);
+}
+
+TEST_F(InstructionReuseTest, ResetPipeStartsFromNothing) {
+    AsmPipe pipe;
+    for (const char* text : {"BRU.RPIM 4", "IAU.ADD I1, I2, I3", "IAU.SUB I4, I5"}) {
+        AsmInstruction& slot = pipe.appendSlot();
+        slot.assign(text, "t.s", 7, &platform);
+        slot.categoryFlags |= slot.mnemonic == "BRU.RPIM" ? INSTR_REPEAT_COUNT : INSTR_ELEMENT_MASK_CMB;
+        slot.portMask = 0xF0;
+        pipe.addLast();
+    }
+    pipe.swizzleUnit = UNIT_VAU;
+    pipe.swizzleMnemonic = "LSU0.SWZV8";
+    ASSERT_EQ(pipe.repeatCount, 4u);
+    pipe.reset();
+    EXPECT_TRUE(pipe.empty());
+    EXPECT_EQ(pipe.repeatCount, 1u);
+    EXPECT_EQ(pipe.flagsOr, 0u);
+    EXPECT_EQ(pipe.portMaskAnd, ALL_PORTS);
+    EXPECT_EQ(pipe.swizzleUnit, NO_UNIT);
+    EXPECT_EQ(pipe.swizzleMnemonic, "");
+
+    AsmInstruction& again = pipe.appendSlot();
+    again.assign("IAU.SUB I4, I5", "t.s", 9, &platform);
+    pipe.addLast();
+    EXPECT_EQ(pipe.size(), 1u);
+    EXPECT_EQ(pipe.flagsOr, 0u);
+    EXPECT_EQ(pipe.instructions.front().operands, (std::vector<std::string>{"I4", "I5"}));
+    EXPECT_EQ(pipe.instructions.front().categoryFlags, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Only the live instructions are visited, counted and indexed; those kept
+// for reuse after a clear or a pop stay out of sight.
+TEST(PipeInstructionsTest, KeptObjectsAreNotLive) {
+    PipeInstructions list;
+    for (const char* mnemonic : {"A", "B", "C"}) {
+        list.appendSlot().mnemonic = mnemonic;
+    }
+    list.pop_back();
+    std::vector<std::string> seen;
+    for (const AsmInstruction& instruction : list) seen.push_back(instruction.mnemonic);
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(list.back().mnemonic, "B");
+
+    list.clear();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.begin(), list.end());
+    AsmInstruction moved;
+    moved.mnemonic = "D";
+    list.push_back(std::move(moved));
+    list.appendSlot().mnemonic = "E";
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].mnemonic, "D");
+    EXPECT_EQ(list[1].mnemonic, "E");
+    EXPECT_EQ(list.end() - list.begin(), 2);
+}
+
+}  // namespace
