@@ -266,13 +266,15 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
 
 void Zenthra2Assembler::appendPayload(uint32_t unit, uint32_t sizeClass) {
     if (sizeClass == 0) return;
-    bundleHex += toHexString(bundleState().unitWords[unit] >> 8, static_cast<int32_t>(bundleWidths[unit] / 4));
+    bundleBytes.put(bundleState().unitWords[unit] >> 8, bundleWidths[unit]);
 }
 
+// The bytes are built from the header up: the header, then the payloads from
+// the one right above it to the topmost, then any padding.
 void Zenthra2Assembler::buildBundleBits() {
     BundleState& bundle = bundleState();
     const uint32_t form = static_cast<uint32_t>(header & 15);
-    bundleHex.clear();
+    bundleBytes.clear();
     std::array<uint32_t, 8> payloadStart{};
     std::array<bool, 8> inForm{};
     auto setWidth = [&](uint32_t unit, uint32_t sizeClass) {
@@ -281,7 +283,7 @@ void Zenthra2Assembler::buildBundleBits() {
     };
 
     if (form == FORM_COMPRESSED_NOP) {
-        bundleHex = toHexString(bundle.compressedNop, 2);
+        bundleBytes.put(bundle.compressedNop, 8);
         bundleCycles = (bundle.compressedNop >> 4 & 15) + 1;
         extraBytes = 1;
         headerBits = 0;
@@ -296,12 +298,12 @@ void Zenthra2Assembler::buildBundleBits() {
         payloadStart[pair.unitB] = PAIR_HEADER_BITS;
         payloadStart[pair.unitA] = PAIR_HEADER_BITS + bundleWidths[pair.unitB];
         placeRelocations(payloadStart, inForm);
-        appendPayload(pair.unitA, classA);
-        appendPayload(pair.unitB, classB);
         // Form 13 without payloads would read as a PEU/IAU pair of nothing:
         // it is written as a one-cycle NOP byte.
         const bool emptyPair = form == 13 && classA == 0 && classB == 0;
-        bundleHex += emptyPair ? std::string("00") : toHexString(header & 0xFF, 2);
+        bundleBytes.put(emptyPair ? 0 : header, PAIR_HEADER_BITS);
+        appendPayload(pair.unitB, classB);
+        appendPayload(pair.unitA, classA);
         headerBits = PAIR_HEADER_BITS;
         return;
     }
@@ -319,8 +321,8 @@ void Zenthra2Assembler::buildBundleBits() {
             start += bundleWidths[units[column]];
         }
         placeRelocations(payloadStart, inForm);
-        for (uint32_t column = 0; column < 4; ++column) appendPayload(units[column], classes[column]);
-        bundleHex += toHexString(header & 0xFFFF, 4);
+        bundleBytes.put(header, FOUR_UNIT_HEADER_BITS);
+        for (int32_t column = 3; column >= 0; --column) appendPayload(units[column], classes[column]);
         headerBits = FOUR_UNIT_HEADER_BITS;
         return;
     }
@@ -336,9 +338,9 @@ void Zenthra2Assembler::buildBundleBits() {
         start += bundleWidths[slotAllOrder[field]];
     }
     placeRelocations(payloadStart, inForm);
-    bundleHex.assign(2 * padding, '0');
-    for (uint32_t field = 0; field < std::size(slotAllOrder); ++field) appendPayload(slotAllOrder[field], classes[field]);
-    bundleHex += toHexString(header & 0xFFFFFF, 6);
+    bundleBytes.put(header, SLOT_ALL_HEADER_BITS);
+    for (int32_t field = 7; field >= 0; --field) appendPayload(slotAllOrder[field], classes[field]);
+    bundleBytes.putZeroBytes(padding);
     headerBits = slotAllHeaderBits + 8 * padding;
 }
 
