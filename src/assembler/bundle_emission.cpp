@@ -67,10 +67,17 @@ BranchSizeFixup& branchSizeFixup() {
     return fixup;
 }
 
+// Runs after nearly every bundle: field by field, so that an idle fixup
+// costs no string construction.
 void BranchSizeFixup::reset() {
-    const uint8_t switched = sectionSwitched;
-    *this = BranchSizeFixup{};
-    sectionSwitched = switched;
+    byteOffset = 0;
+    relocationIndex = 0;
+    branchKind = BRANCH_NONE;
+    countdown = 0;
+    bytes = 0;
+    savedRecord = RelocationRecord{};
+    branchFile.clear();
+    branchLine = 0;
 }
 
 // --- emission -------------------------------------------------------------------
