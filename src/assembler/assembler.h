@@ -14,6 +14,7 @@
 
 #include "assembler/asm_pipe.h"
 #include "assembler/branch_fixup_recorder.h"
+#include "assembler/bundle_bytes.h"
 #include "assembler/label_table.h"
 #include "preprocessor/asm_line.h"
 
@@ -105,7 +106,7 @@ public:
     void dumpSymbols(std::ostream& listingStream);
 
     // --- state ----------------------------------------------------------------
-    std::string bundleHex;               // the bundle as hex text, most significant digit first
+    BundleBytes bundleBytes;             // the laid-out bundle, least significant byte first
     std::vector<uint8_t> code;           // bytes of the current section
     int32_t delaySlotIdle = -1;
     int32_t afterLabelIdle = -1;

@@ -30,11 +30,6 @@ constexpr int32_t CYCLES_PER_COMPRESSED_NOP = 16;
 constexpr uint32_t BYTE_COUNT_FIELD_MAX = 0xFF;
 constexpr int32_t STALL_BITS = 128;
 
-uint8_t hexDigitValue(char digit) {
-    if (digit >= '0' && digit <= '9') return static_cast<uint8_t>(digit - '0');
-    return static_cast<uint8_t>(std::toupper(static_cast<unsigned char>(digit)) - 'A' + 10);
-}
-
 const char* branchName(uint32_t kind) {
     switch (kind) {
         case BRANCH_JMP: return "BRU.JMP";
@@ -72,10 +67,17 @@ BranchSizeFixup& branchSizeFixup() {
     return fixup;
 }
 
+// Runs after nearly every bundle: field by field, so that an idle fixup
+// costs no string construction.
 void BranchSizeFixup::reset() {
-    const uint8_t switched = sectionSwitched;
-    *this = BranchSizeFixup{};
-    sectionSwitched = switched;
+    byteOffset = 0;
+    relocationIndex = 0;
+    branchKind = BRANCH_NONE;
+    countdown = 0;
+    bytes = 0;
+    savedRecord = RelocationRecord{};
+    branchFile.clear();
+    branchLine = 0;
 }
 
 // --- emission -------------------------------------------------------------------
@@ -99,7 +101,6 @@ int32_t Assembler::emitCurrentBundle(const std::string& file, uint32_t line) {
 
 void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
     BundleState& bundle = bundleState();
-    bundleHex.clear();
     headerBits = 0;
     bundleCycles = 0;
     relocationCursor = 0;
@@ -116,28 +117,19 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
 
     std::ofstream& listingStream = outputFiles().listing;
     if (listingStream.is_open()) {
-        listingStream << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(codeOffset), bundleHex).fullText();
+        listingStream << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(codeOffset), bundleBytes.hexText())
+                             .fullText();
     }
-    if (!asmOptions().analyzerDisabled) {
-        const uint32_t digits = static_cast<uint32_t>(bundleHex.size());
-        checkAfterLabel(4 * (digits + (digits & 1)), file, line);
-    }
+    if (!asmOptions().analyzerDisabled) checkAfterLabel(8 * bundleBytes.size(), file, line);
     appendBundleBytes();
 }
 
 void Assembler::appendBundleBytes() {
-    size_t remaining = bundleHex.size();
-    const size_t before = code.size();
-    while (remaining >= 2) {
-        code.push_back(static_cast<uint8_t>(hexDigitValue(bundleHex[remaining - 2]) << 4 |
-                                            hexDigitValue(bundleHex[remaining - 1])));
-        remaining -= 2;
-    }
-    if (remaining == 1) code.push_back(hexDigitValue(bundleHex[0]));
-    const uint32_t appended = static_cast<uint32_t>(code.size() - before);
+    const uint32_t appended = bundleBytes.size();
+    code.insert(code.end(), bundleBytes.data(), bundleBytes.data() + appended);
     codeOffset += appended;
     locationCounter += appended;
-    bundleHex.clear();
+    bundleBytes.clear();
 }
 
 // --- delay-slot byte count ------------------------------------------------------

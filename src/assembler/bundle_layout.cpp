@@ -4,6 +4,7 @@
 // fields lie in the laid-out bits.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "assembler/asm_platform.h"
@@ -22,7 +23,7 @@ struct PairForm {
 };
 
 // Pair forms 1 to 13 (index 0 unused: form 0 is the compressed NOP).
-static const PairForm pairForms[14] = {
+constexpr PairForm pairForms[14] = {
     {UNIT_NONE, UNIT_NONE},
     {UNIT_CMU, UNIT_VAU},
     {UNIT_LSU0, UNIT_VAU},
@@ -41,7 +42,7 @@ static const PairForm pairForms[14] = {
 
 // Four-unit sub-forms 0 to 14: the units of the class fields in header bits
 // 14-15, 12-13, 10-11 and 8-9, i.e. from the top payload down.
-static const uint32_t fourUnitForms[15][4] = {
+constexpr uint32_t fourUnitForms[15][4] = {
     {UNIT_LSU1, UNIT_LSU0, UNIT_CMU, UNIT_VAU},
     {UNIT_PEU, UNIT_LSU0, UNIT_CMU, UNIT_VAU},
     {UNIT_IAU, UNIT_LSU0, UNIT_CMU, UNIT_VAU},
@@ -61,7 +62,7 @@ static const uint32_t fourUnitForms[15][4] = {
 
 // SLOT_ALL: the units from the top payload down; the class field of the
 // first lies in header bits 22-23, of the last in bits 8-9.
-static const uint32_t slotAllOrder[8] = {UNIT_PEU, UNIT_BRU, UNIT_IAU, UNIT_SAU,
+constexpr uint32_t slotAllOrder[8] = {UNIT_PEU, UNIT_BRU, UNIT_IAU, UNIT_SAU,
                                          UNIT_LSU1, UNIT_LSU0, UNIT_CMU, UNIT_VAU};
 
 constexpr uint32_t PAIR_HEADER_BITS = 8;
@@ -76,41 +77,64 @@ constexpr uint32_t MAX_PADDING_BYTES = 15;
 constexpr uint32_t LIMITED_PADDED_BUNDLE_BYTES = 31;
 constexpr uint32_t LABEL_ALIGNMENT = 16;
 
-uint32_t unitBit(uint32_t unit) { return 1u << unit; }
+constexpr uint32_t unitBit(uint32_t unit) { return 1u << unit; }
 
 uint32_t sizeClassOf(uint32_t unit, uint64_t word) {
     const uint32_t shift = (unit == UNIT_SAU || unit == UNIT_VAU) ? 4 : 6;
     return static_cast<uint32_t>(word >> shift) & 3;
 }
 
-uint32_t occupiedUnits(const BundleState& bundle) {
-    uint32_t mask = 0;
-    for (uint32_t unit = 0; unit < unitCount; ++unit)
-        if (bundle.unitWords[unit] != 0) mask |= unitBit(unit);
-    return mask;
+// The same answer as AsmPlatform::unitWidth, without a call per unit.
+uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeClass) {
+    if (unit >= UNIT_COUNT || sizeClass < 1 || sizeClass > SIZE_CLASS_COUNT) return 0;
+    const size_t position = unit * SIZE_CLASS_COUNT + sizeClass - 1;
+    return position < platform.unitWidths.size() ? static_cast<uint32_t>(platform.unitWidths[position]) : 0;
 }
 
-uint32_t fourUnitMask(uint32_t subForm) {
+constexpr uint32_t fourUnitMask(uint32_t subForm) {
     uint32_t mask = 0;
     for (uint32_t unit : fourUnitForms[subForm]) mask |= unitBit(unit);
     return mask;
 }
 
-uint32_t pairFormOf(uint32_t occupied) {
-    for (uint32_t form = 1; form < std::size(pairForms); ++form)
-        if ((unitBit(pairForms[form].unitA) | unitBit(pairForms[form].unitB)) == occupied) return form;
-    return 0;
+constexpr uint32_t UNIT_SETS = 1u << unitCount;
+constexpr int8_t NO_SUB_FORM = -1;
+
+// The forms that carry each set of occupied units, worked out once: a bundle
+// looks its form up instead of trying every form.
+struct FormsByUnitSet {
+    std::array<uint8_t, UNIT_SETS> pairForm{};        // 0 when no pair form holds exactly the set
+    std::array<int8_t, UNIT_SETS> holdingSubForm{};   // lowest sub-form holding every unit of the set
+    std::array<int8_t, UNIT_SETS> exactSubForm{};     // lowest sub-form of exactly the set
+};
+
+constexpr FormsByUnitSet makeFormsByUnitSet() {
+    FormsByUnitSet forms{};
+    for (uint32_t occupied = 0; occupied < UNIT_SETS; ++occupied) {
+        for (uint32_t form = std::size(pairForms) - 1; form >= 1; --form)
+            if ((unitBit(pairForms[form].unitA) | unitBit(pairForms[form].unitB)) == occupied)
+                forms.pairForm[occupied] = static_cast<uint8_t>(form);
+        forms.holdingSubForm[occupied] = NO_SUB_FORM;
+        forms.exactSubForm[occupied] = NO_SUB_FORM;
+        for (uint32_t subForm = std::size(fourUnitForms); subForm-- > 0;) {
+            const uint32_t mask = fourUnitMask(subForm);
+            if ((mask & occupied) == occupied) forms.holdingSubForm[occupied] = static_cast<int8_t>(subForm);
+            if (mask == occupied) forms.exactSubForm[occupied] = static_cast<int8_t>(subForm);
+        }
+    }
+    return forms;
 }
+
+constexpr FormsByUnitSet formsByUnitSet = makeFormsByUnitSet();
+
+uint32_t pairFormOf(uint32_t occupied) { return occupied < UNIT_SETS ? formsByUnitSet.pairForm[occupied] : 0; }
 
 // The lowest sub-form holding every occupied unit (exactly them when asked),
 // or -1.
 int32_t fourUnitFormOf(uint32_t occupied, bool exact) {
     if (occupied == unitBit(UNIT_SAU) && !exact) return SUB_FORM_FOR_LONE_SAU;
-    for (uint32_t subForm = 0; subForm < std::size(fourUnitForms); ++subForm) {
-        const uint32_t mask = fourUnitMask(subForm);
-        if (exact ? mask == occupied : (mask & occupied) == occupied) return static_cast<int32_t>(subForm);
-    }
-    return -1;
+    if (occupied >= UNIT_SETS) return NO_SUB_FORM;
+    return exact ? formsByUnitSet.exactSubForm[occupied] : formsByUnitSet.holdingSubForm[occupied];
 }
 
 // Zero bytes that make a bundle of that many bytes end on the alignment
@@ -135,9 +159,12 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const uint32_t codeSize = static_cast<uint32_t>(code.size());
     header = 0;
     uint32_t payloadBits = 0;
+    uint32_t occupied = 0;
     for (uint32_t unit = 0; unit < unitCount; ++unit) {
         const uint64_t word = bundle.unitWords[unit];
-        if (word != 0) payloadBits += static_cast<uint32_t>(platform->unitWidth(unit, sizeClassOf(unit, word)));
+        if (word == 0) continue;
+        occupied |= unitBit(unit);
+        payloadBits += payloadWidth(*platform, unit, sizeClassOf(unit, word));
     }
 
     if (bundle.compressedNop != 0) {
@@ -154,7 +181,6 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
         return static_cast<uint32_t>(header);
     }
 
-    const uint32_t occupied = occupiedUnits(bundle);
     const uint32_t slots = bundle.slotCount;
     auto classOf = [&](uint32_t unit) { return unit < unitCount ? sizeClassOf(unit, bundle.unitWords[unit]) : 0; };
 
@@ -266,22 +292,24 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
 
 void Zenthra2Assembler::appendPayload(uint32_t unit, uint32_t sizeClass) {
     if (sizeClass == 0) return;
-    bundleHex += toHexString(bundleState().unitWords[unit] >> 8, static_cast<int32_t>(bundleWidths[unit] / 4));
+    bundleBytes.put(bundleState().unitWords[unit] >> 8, bundleWidths[unit]);
 }
 
+// The bytes are built from the header up: the header, then the payloads from
+// the one right above it to the topmost, then any padding.
 void Zenthra2Assembler::buildBundleBits() {
     BundleState& bundle = bundleState();
     const uint32_t form = static_cast<uint32_t>(header & 15);
-    bundleHex.clear();
+    bundleBytes.clear();
     std::array<uint32_t, 8> payloadStart{};
     std::array<bool, 8> inForm{};
     auto setWidth = [&](uint32_t unit, uint32_t sizeClass) {
-        bundleWidths[unit] = static_cast<uint32_t>(platform->unitWidth(unit, sizeClass));
+        bundleWidths[unit] = payloadWidth(*platform, unit, sizeClass);
         inForm[unit] = true;
     };
 
     if (form == FORM_COMPRESSED_NOP) {
-        bundleHex = toHexString(bundle.compressedNop, 2);
+        bundleBytes.put(bundle.compressedNop, 8);
         bundleCycles = (bundle.compressedNop >> 4 & 15) + 1;
         extraBytes = 1;
         headerBits = 0;
@@ -296,12 +324,12 @@ void Zenthra2Assembler::buildBundleBits() {
         payloadStart[pair.unitB] = PAIR_HEADER_BITS;
         payloadStart[pair.unitA] = PAIR_HEADER_BITS + bundleWidths[pair.unitB];
         placeRelocations(payloadStart, inForm);
-        appendPayload(pair.unitA, classA);
-        appendPayload(pair.unitB, classB);
         // Form 13 without payloads would read as a PEU/IAU pair of nothing:
         // it is written as a one-cycle NOP byte.
         const bool emptyPair = form == 13 && classA == 0 && classB == 0;
-        bundleHex += emptyPair ? std::string("00") : toHexString(header & 0xFF, 2);
+        bundleBytes.put(emptyPair ? 0 : header, PAIR_HEADER_BITS);
+        appendPayload(pair.unitB, classB);
+        appendPayload(pair.unitA, classA);
         headerBits = PAIR_HEADER_BITS;
         return;
     }
@@ -319,8 +347,8 @@ void Zenthra2Assembler::buildBundleBits() {
             start += bundleWidths[units[column]];
         }
         placeRelocations(payloadStart, inForm);
-        for (uint32_t column = 0; column < 4; ++column) appendPayload(units[column], classes[column]);
-        bundleHex += toHexString(header & 0xFFFF, 4);
+        bundleBytes.put(header, FOUR_UNIT_HEADER_BITS);
+        for (int32_t column = 3; column >= 0; --column) appendPayload(units[column], classes[column]);
         headerBits = FOUR_UNIT_HEADER_BITS;
         return;
     }
@@ -336,9 +364,9 @@ void Zenthra2Assembler::buildBundleBits() {
         start += bundleWidths[slotAllOrder[field]];
     }
     placeRelocations(payloadStart, inForm);
-    bundleHex.assign(2 * padding, '0');
-    for (uint32_t field = 0; field < std::size(slotAllOrder); ++field) appendPayload(slotAllOrder[field], classes[field]);
-    bundleHex += toHexString(header & 0xFFFFFF, 6);
+    bundleBytes.put(header, SLOT_ALL_HEADER_BITS);
+    for (int32_t field = 7; field >= 0; --field) appendPayload(slotAllOrder[field], classes[field]);
+    bundleBytes.putZeroBytes(padding);
     headerBits = slotAllHeaderBits + 8 * padding;
 }
 

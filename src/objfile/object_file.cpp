@@ -129,8 +129,11 @@ void patchLabelField(const RelocationRecord& record, std::vector<uint8_t>& code)
 
 }  // namespace
 
-void finalizeSection(SectionRecord& section, std::vector<uint8_t> code) {
-    if (section.name == UNSTORED_SECTION_NAME) return;
+void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code) {
+    if (section.name == UNSTORED_SECTION_NAME) {
+        code.clear();
+        return;
+    }
     RelocationList& relocations = objectFile().relocations;
     if (relocations.pendingLabelFields() != 0) {
         for (const RelocationRecord& record : relocations.all())
@@ -138,9 +141,11 @@ void finalizeSection(SectionRecord& section, std::vector<uint8_t> code) {
         relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; });
     }
     section.addralign = std::max(sectionAlignment, section.addralign);
-    if (section.bytes.empty()) section.bytes = std::move(code);
-    else section.bytes.insert(section.bytes.end(), code.begin(), code.end());
+    // Copied rather than taken over: the code buffer keeps its capacity for
+    // the next section instead of growing again from nothing.
+    section.bytes.insert(section.bytes.end(), code.begin(), code.end());
     section.size = static_cast<uint32_t>(section.bytes.size());
+    code.clear();
 }
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count) {

@@ -85,8 +85,9 @@ void resetObjectTables();
 void resetObjectState();
 
 // Stores the bytes assembled since the section was entered, after patching
-// the RPL/RPS label fields (kind-6 records, all removed).
-void finalizeSection(SectionRecord& section, std::vector<uint8_t> code);
+// the RPL/RPS label fields (kind-6 records, all removed), and empties the
+// code buffer.
+void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code);
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count);
 // Copies count bytes over the buffer at the offset; false (nothing copied)
