@@ -125,11 +125,8 @@ void TokenIterator::quoteAwareStep() {
     plainStep(cursor);
 }
 
-Tokenizer::Tokenizer(std::string textToSplit, TokenSeparator tokenSeparator)
-    : text(std::move(textToSplit)),
-      separator(std::move(tokenSeparator)),
-      first(text, separator),
-      last(text, separator, TokenIterator::AtEnd{}) {}
+Tokenizer::Tokenizer(std::string textToSplit, const TokenSeparator& separator)
+    : text(std::move(textToSplit)), first(text, separator), last(text, separator, TokenIterator::AtEnd{}) {}
 
 std::string firstToken(const std::string& text, const TokenSeparator& separator) {
     if (text.empty())
@@ -146,22 +143,19 @@ std::string restAfterFirstToken(const std::string& text, const TokenSeparator& s
 }
 
 std::string_view firstWordView(std::string_view text) {
-    size_t start = text.find_first_not_of(kBlank);
-    if (start == std::string_view::npos)
-        return {};
-    size_t stop = text.find(kBlank, start);
-    return text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start);
+    const char* begin = skipBlanks(text.data(), text.data() + text.size());
+    const char* end = text.data() + text.size();
+    const char* stop = begin;
+    while (stop != end && *stop != kBlank)
+        ++stop;
+    return std::string_view(begin, static_cast<size_t>(stop - begin));
 }
 
 std::string_view restAfterFirstWordView(std::string_view text) {
-    size_t start = text.find_first_not_of(kBlank);
-    if (start == std::string_view::npos)
-        return {};
-    size_t stop = text.find(kBlank, start);
-    if (stop == std::string_view::npos)
-        return {};
-    size_t rest = text.find_first_not_of(kBlank, stop);
-    return rest == std::string_view::npos ? std::string_view() : text.substr(rest);
+    const std::string_view word = firstWordView(text);
+    const char* end = text.data() + text.size();
+    const char* rest = skipBlanks(word.data() + word.size(), end);
+    return std::string_view(rest, static_cast<size_t>(end - rest));
 }
 
 std::string firstWord(const std::string& text) { return std::string(firstWordView(text)); }

@@ -76,7 +76,7 @@ private:
 // is neither copied nor moved.
 class Tokenizer {
 public:
-    Tokenizer(std::string text, TokenSeparator separator);
+    Tokenizer(std::string text, const TokenSeparator& separator);
     Tokenizer(const Tokenizer&) = delete;
     Tokenizer& operator=(const Tokenizer&) = delete;
 
@@ -85,7 +85,6 @@ public:
 
 private:
     std::string text;
-    TokenSeparator separator;
     TokenIterator first;
     TokenIterator last;
 };
