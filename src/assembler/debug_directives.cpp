@@ -3,6 +3,7 @@
 // directives build one frame description per procedure.
 
 #include <algorithm>
+#include <string_view>
 
 #include <boost/algorithm/string/case_conv.hpp>
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-const TokenSeparator LOC_FIELD_SEPARATOR{" ,;", TOKEN_MODE_PLAIN};
 const char OFFSET_FIELD_DELIMITERS[] = " ,;";
 const uint32_t FIRST_VECTOR_DWARF_REGISTER = 31;
 const uint32_t REGISTER_COUNT = 32;
@@ -40,10 +40,56 @@ static const LocFlagWord LOC_FLAG_WORDS[] = {
     {"prologue_end", LINE_FLAG_PROLOGUE_END},
 };
 
-const LocFlagWord* findLocFlagWord(const std::string& word) {
+const LocFlagWord* findLocFlagWord(std::string_view word) {
     for (const LocFlagWord& entry : LOC_FLAG_WORDS)
         if (word == entry.word) return &entry;
     return nullptr;
+}
+
+bool isLocFieldDelimiter(char c) { return c == ' ' || c == ',' || c == ';'; }
+
+// The fields of a .loc operand text: the runs of bytes between blanks,
+// commas and semicolons, read in place one after the other.
+class LocFields {
+public:
+    explicit LocFields(std::string_view operands) : text(operands) { findField(0); }
+    bool atEnd() const { return begin == text.size(); }
+    std::string_view current() const { return text.substr(begin, end - begin); }
+    void advance() { findField(end); }
+
+private:
+    void findField(size_t from) {
+        begin = from;
+        while (begin < text.size() && isLocFieldDelimiter(text[begin])) ++begin;
+        end = begin;
+        while (end < text.size() && !isLocFieldDelimiter(text[end])) ++end;
+    }
+
+    std::string_view text;
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+// Line and column numbers are nearly always short decimals; anything else
+// goes to the general number reader.
+bool readLocNumber(std::string_view field, uint32_t& value) {
+    const size_t MAX_SAFE_DIGITS = 9;  // below 2^32 whatever the digits
+    if (!field.empty() && field.size() <= MAX_SAFE_DIGITS) {
+        uint32_t decimal = 0;
+        bool digitsOnly = true;
+        for (char c : field) {
+            if (c < '0' || c > '9') {
+                digitsOnly = false;
+                break;
+            }
+            decimal = decimal * 10 + static_cast<uint32_t>(c - '0');
+        }
+        if (digitsOnly) {
+            value = decimal;
+            return true;
+        }
+    }
+    return parseNumber(std::string(field), value);
 }
 
 // The number that begins a .file operand: digits after an optional sign.
@@ -83,9 +129,12 @@ void setFunctionStartSymbol(LineRow& row) {
     row.symbolIndex = begin != ASM_SYMBOL_NOT_FOUND ? begin : static_cast<uint32_t>(object.asmSymbols.size());
 }
 
-bool readLocValue(const std::vector<std::string>& fields, size_t& next, uint32_t& value) {
-    if (next >= fields.size()) return false;
-    return parseNumber(fields[next++], value);
+// The value of the next field, which is consumed even when it is no number.
+bool readLocValue(LocFields& fields, uint32_t& value) {
+    if (fields.atEnd()) return false;
+    const std::string_view field = fields.current();
+    fields.advance();
+    return readLocNumber(field, value);
 }
 
 }  // namespace
@@ -147,20 +196,15 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     row.hasSymbol = isAtFunctionBegin(codeOffset) ? 1 : 0;
     if (row.hasSymbol) setFunctionStartSymbol(row);
 
-    std::vector<std::string> fields;
-    Tokenizer tokens(restAfterFirstWord(line.text.str()), LOC_FIELD_SEPARATOR);
-    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it)
-        if (!it.tokenView().empty()) fields.push_back(it.token());
-
-    size_t next = 0;
+    LocFields fields(restAfterFirstWordView(line.text.str()));
     uint32_t fileNumber = 0;
     uint32_t lineNumber = 0;
     uint32_t column = 0;
-    if (!readLocValue(fields, next, fileNumber)) fileNumber = 0;
-    if (!readLocValue(fields, next, lineNumber)) lineNumber = 0;
+    if (!readLocValue(fields, fileNumber)) fileNumber = 0;
+    if (!readLocValue(fields, lineNumber)) lineNumber = 0;
     // The column may be left out before the sub-directives.
-    if (next < fields.size() && !parseNumber(fields[next], column)) column = 0;
-    else if (next < fields.size()) ++next;
+    if (!fields.atEnd() && !readLocNumber(fields.current(), column)) column = 0;
+    else if (!fields.atEnd()) fields.advance();
 
     if (lineNumber == 0) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_LINE_NO(fileOf(line), line.line));
@@ -174,19 +218,20 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     row.line = lineNumber;
     row.column = column;
 
-    while (next < fields.size()) {
-        const std::string& word = fields[next++];
+    while (!fields.atEnd()) {
+        const std::string_view word = fields.current();
+        fields.advance();
         if (const LocFlagWord* flagWord = findLocFlagWord(word)) {
             row.flags |= flagWord->flag;
             continue;
         }
         uint32_t value = 0;
         if (word == "is_stmt") {
-            if (!readLocValue(fields, next, value) || value > 1)
+            if (!readLocValue(fields, value) || value > 1)
                 return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE_LOC_ISA>(line);
             setLocStatementFlag(row.flags, value != 0);
         } else if (word == "isa" || word == "discriminator") {
-            if (!readLocValue(fields, next, value) || static_cast<int32_t>(value) < 0)
+            if (!readLocValue(fields, value) || static_cast<int32_t>(value) < 0)
                 return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE_LOC_ISA>(line);
             (word == "isa" ? row.isa : row.discriminator) = value;
         } else {

@@ -21,10 +21,6 @@ namespace {
 
 const TokenSeparator STATEMENT_WORDS{" ", TOKEN_MODE_QUOTE_AWARE};
 
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
-}
-
 // A ";" outside double quotes starts a comment of another language.
 bool holdsUnquotedSemicolon(const std::string& text) {
     if (text.find(';') == std::string::npos) return false;
@@ -34,23 +30,37 @@ bool holdsUnquotedSemicolon(const std::string& text) {
     return false;
 }
 
-// Data directives: the item size the handler is given.
-struct DataDirectiveSize {
-    DirectiveId id;
-    uint32_t size;
+// Data directives: the item size the handler is given, by directive id; every
+// other directive has NOT_DATA.
+constexpr uint8_t NOT_DATA = 0xFF;
+
+struct DataDirectiveSizes {
+    uint8_t sizeOf[DIRECTIVE_NONE + 1];
+    constexpr DataDirectiveSizes() : sizeOf() {
+        for (uint8_t& size : sizeOf) size = NOT_DATA;
+        sizeOf[DIRECTIVE_ASCII] = 0;
+        sizeOf[DIRECTIVE_ASCIIZ] = 1;
+        sizeOf[DIRECTIVE_BYTE] = 1;
+        sizeOf[DIRECTIVE_STRING] = 1;
+        sizeOf[DIRECTIVE_SHORT] = 2;
+        sizeOf[DIRECTIVE_FLOAT16] = 2;
+        sizeOf[DIRECTIVE_HWORD] = 2;
+        sizeOf[DIRECTIVE_FILL] = 4;
+        sizeOf[DIRECTIVE_INT] = 4;
+        sizeOf[DIRECTIVE_LONG] = 4;
+        sizeOf[DIRECTIVE_SINGLE] = 4;
+        sizeOf[DIRECTIVE_FLOAT] = 4;
+        sizeOf[DIRECTIVE_FLOAT32] = 4;
+        sizeOf[DIRECTIVE_WORD] = 4;
+        sizeOf[DIRECTIVE_LABEL] = 4;
+        sizeOf[DIRECTIVE_LONGLONG] = 8;
+    }
 };
 
-static const DataDirectiveSize DATA_DIRECTIVE_SIZES[] = {
-    {DIRECTIVE_ASCII, 0},   {DIRECTIVE_ASCIIZ, 1},  {DIRECTIVE_BYTE, 1},     {DIRECTIVE_STRING, 1},
-    {DIRECTIVE_SHORT, 2},   {DIRECTIVE_FLOAT16, 2}, {DIRECTIVE_HWORD, 2},    {DIRECTIVE_FILL, 4},
-    {DIRECTIVE_INT, 4},     {DIRECTIVE_LONG, 4},    {DIRECTIVE_SINGLE, 4},   {DIRECTIVE_FLOAT, 4},
-    {DIRECTIVE_FLOAT32, 4}, {DIRECTIVE_WORD, 4},    {DIRECTIVE_LABEL, 4},    {DIRECTIVE_LONGLONG, 8},
-};
+constexpr DataDirectiveSizes DATA_DIRECTIVE_SIZES;
 
-const DataDirectiveSize* findDataDirective(DirectiveId id) {
-    for (const DataDirectiveSize& entry : DATA_DIRECTIVE_SIZES)
-        if (entry.id == id) return &entry;
-    return nullptr;
+uint8_t dataItemSize(DirectiveId id) {
+    return id >= 0 && id <= DIRECTIVE_NONE ? DATA_DIRECTIVE_SIZES.sizeOf[id] : NOT_DATA;
 }
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
@@ -99,10 +109,13 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
     if (isDirectiveLine(text)) return dispatchDirective(line);
     if (!text.empty() && text[0] == '#') return LINE_DONE;
 
-    AsmLine statement(line.text, line.line, line.fileName);
-    if (text.find('(') != std::string::npos) statement.text = evaluateGroups(line);
-    if (statement.text.empty()) return LINE_DONE;
+    if (text.find('(') == std::string::npos) return processStatement(line, line);
+    const AsmLine statement(evaluateGroups(line), line.line, line.fileName);
+    return processStatement(statement, line);
+}
 
+int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine& line) {
+    if (statement.text.empty()) return LINE_DONE;
     const int32_t status = assembler->processStatement(statement, *source, listingDepth > 0);
     if (asmOptions().debugLines && currentSectionType == SECTION_TYPE_PROGBITS &&
         !startsWithDoublePipe(statement.text.str()))
@@ -198,16 +211,22 @@ void LineProcessor::emitHeldBundle(const AsmLine& line) { assembler->emitCurrent
 int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->flushPipe();
     const std::string& text = line.text.str();
-    const std::string word = firstWord(text);
+    const std::string_view word = firstWordView(text);
     const DirectiveId id = lookupDirectiveId(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
-    if (!asmOptions().analyzerDisabled) CodeAnalyzer::instance().addDirective(word, fileOf(line), line.line);
+    if (!asmOptions().analyzerDisabled) {
+        directiveWord.assign(word);
+        CodeAnalyzer::instance().addDirective(directiveWord, fileOf(line), line.line);
+    }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
-    return runDirective(id, restAfterFirstWord(text), line);
+    // One buffer for every directive's operands: no allocation per line.
+    directiveOperands.assign(restAfterFirstWordView(text));
+    return runDirective(id, directiveOperands, line);
 }
 
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
-    if (const DataDirectiveSize* data = findDataDirective(id)) return dataDirective(operands, line, id, data->size);
+    const uint8_t itemSize = dataItemSize(id);
+    if (itemSize != NOT_DATA) return dataDirective(operands, line, id, itemSize);
     switch (id) {
     case DIRECTIVE_ABORT:
         Logger::instance().log(Log::MSG_ASM_INFO_ASSEMBLY_ABORT(fileOf(line), line.line));
@@ -379,17 +398,31 @@ bool isBuiltinSymbolName(const std::string& name) {
     return false;
 }
 
+namespace {
+
+// What the look-ahead makes of a statement after the one just collected.
+enum class LookAheadKind { Skipped, Label, AlignedLabel, Other };
+
+// Directives are passed over, except those that end the look-ahead: .lalign
+// (the label after it is aligned) and the section switches.
+LookAheadKind classifyLookAhead(std::string_view text) {
+    if (text.starts_with(".lalign")) return LookAheadKind::AlignedLabel;
+    if (isLabelDefinition(text)) return LookAheadKind::Label;
+    if (text.empty() || text[0] != '.') return LookAheadKind::Other;
+    if (text.starts_with(".code") || text.starts_with(".data") || text.starts_with(".debug")) return LookAheadKind::Other;
+    return LookAheadKind::Skipped;
+}
+
+}  // namespace
+
 void lookAheadLabelAlignment(SourceFile& source) {
     AsmLineList& lines = source.lines;
     if (lines.empty()) return;
     for (auto it = std::next(lines.begin()); it != lines.end(); ++it) {
-        const std::string& text = it->text.str();
-        const bool label = isLabelDefinition(text);
-        const bool alignedLabel = startsWith(text, ".lalign");
-        if (!label && !alignedLabel && !text.empty() && text[0] == '.' && !startsWith(text, ".code") &&
-            !startsWith(text, ".data") && !startsWith(text, ".debug"))
-            continue;
-        if ((label && asmOptions().optimizeLabels) || alignedLabel) asmOptions().alignRequest = true;
+        const LookAheadKind kind = classifyLookAhead(it->text.str());
+        if (kind == LookAheadKind::Skipped) continue;
+        if ((kind == LookAheadKind::Label && asmOptions().optimizeLabels) || kind == LookAheadKind::AlignedLabel)
+            asmOptions().alignRequest = true;
         return;
     }
 }

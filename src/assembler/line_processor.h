@@ -141,12 +141,18 @@ public:
     uint32_t procedureSectionEnd = 0;
 
 private:
+    // The statement (the line, or its text with groups evaluated) to the assembler.
+    int32_t processStatement(const AsmLine& statement, const AsmLine& line);
     void pushPendingLocRow();
     void addDebugLineRows(const AsmLine& line);
     int32_t runDirective(DirectiveId id, const std::string& operands, const AsmLine& line);
     int32_t nowarnEnd(const AsmLine& line);
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);
+
+    // Reused for every directive line so that none allocates.
+    std::string directiveWord;
+    std::string directiveOperands;
 
     // Cache of the "-g" file number of the last line's file.
     PooledString debugFileOfLine;

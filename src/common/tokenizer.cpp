@@ -13,6 +13,14 @@ const char* skipBlanks(const char* from, const char* end) {
     return from;
 }
 
+// Asked of every statement: a plain loop beats a search for either byte.
+bool holdsBlankOrComma(std::string_view text) {
+    for (char c : text)
+        if (c == kBlank || c == ',')
+            return true;
+    return false;
+}
+
 }  // namespace
 
 TokenIterator::TokenIterator(std::string_view text, const TokenSeparator& separator)
@@ -117,11 +125,8 @@ void TokenIterator::quoteAwareStep() {
     plainStep(cursor);
 }
 
-Tokenizer::Tokenizer(std::string textToSplit, TokenSeparator tokenSeparator)
-    : text(std::move(textToSplit)),
-      separator(std::move(tokenSeparator)),
-      first(text, separator),
-      last(text, separator, TokenIterator::AtEnd{}) {}
+Tokenizer::Tokenizer(std::string textToSplit, const TokenSeparator& separator)
+    : text(std::move(textToSplit)), first(text, separator), last(text, separator, TokenIterator::AtEnd{}) {}
 
 std::string firstToken(const std::string& text, const TokenSeparator& separator) {
     if (text.empty())
@@ -137,24 +142,25 @@ std::string restAfterFirstToken(const std::string& text, const TokenSeparator& s
     return start == std::string::npos ? std::string() : rest.substr(start);
 }
 
-std::string firstWord(const std::string& text) {
-    size_t start = text.find_first_not_of(kBlank);
-    if (start == std::string::npos)
-        return std::string();
-    size_t stop = text.find(kBlank, start);
-    return text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
+std::string_view firstWordView(std::string_view text) {
+    const char* begin = skipBlanks(text.data(), text.data() + text.size());
+    const char* end = text.data() + text.size();
+    const char* stop = begin;
+    while (stop != end && *stop != kBlank)
+        ++stop;
+    return std::string_view(begin, static_cast<size_t>(stop - begin));
 }
 
-std::string restAfterFirstWord(const std::string& text) {
-    size_t start = text.find_first_not_of(kBlank);
-    if (start == std::string::npos)
-        return std::string();
-    size_t stop = text.find(kBlank, start);
-    if (stop == std::string::npos)
-        return std::string();
-    size_t rest = text.find_first_not_of(kBlank, stop);
-    return rest == std::string::npos ? std::string() : text.substr(rest);
+std::string_view restAfterFirstWordView(std::string_view text) {
+    const std::string_view word = firstWordView(text);
+    const char* end = text.data() + text.size();
+    const char* rest = skipBlanks(word.data() + word.size(), end);
+    return std::string_view(rest, static_cast<size_t>(end - rest));
 }
+
+std::string firstWord(const std::string& text) { return std::string(firstWordView(text)); }
+
+std::string restAfterFirstWord(const std::string& text) { return std::string(restAfterFirstWordView(text)); }
 
 bool isLocalLabelName(const std::string& text) {
     return text.size() >= 3 && text[0] == '.' && text[1] == 'L';
@@ -169,16 +175,17 @@ bool isLocalOrInternalName(const std::string& text) {
 }
 
 
-bool isLabelDefinition(const std::string& text) {
-    return !text.empty() && text.back() == ':' && text.find_first_of(" ,") == std::string::npos;
+bool isLabelDefinition(std::string_view text) {
+    return !text.empty() && text.back() == ':' && !holdsBlankOrComma(text);
 }
 
-bool isDirectiveLine(const std::string& text) {
+bool isDirectiveLine(std::string_view text) {
     if (text.empty() || text[0] != '.')
         return false;
-    if (isLocalOrInternalName(text))
+    // ".L" and ".I" names (with at least one more byte) are labels and symbols.
+    if (text.size() >= 3 && (text[1] == 'L' || text[1] == 'I'))
         return false;
-    return text.back() != ':' || text.find_first_of(" ,") != std::string::npos;
+    return text.back() != ':' || holdsBlankOrComma(text);
 }
 
 bool isQuotedString(const std::string& text) {

@@ -41,7 +41,23 @@ private:
     struct AtEnd {};
     TokenIterator(std::string_view text, const TokenSeparator& separator, AtEnd);
 
-    bool isDelimiterByte(char c) const { return delimiters.find(c) != std::string::npos; }
+    // One bit per byte value: a step tests every byte it passes.
+    struct DelimiterSet {
+        uint64_t bits[4] = {};
+        explicit DelimiterSet(std::string_view bytes) {
+            for (char c : bytes) {
+                const unsigned value = static_cast<unsigned char>(c);
+                bits[value >> 6] |= uint64_t(1) << (value & 63);
+            }
+        }
+        bool contains(char c) const {
+            const unsigned value = static_cast<unsigned char>(c);
+            return (bits[value >> 6] >> (value & 63)) & 1;
+        }
+        bool operator==(const DelimiterSet&) const = default;
+    };
+
+    bool isDelimiterByte(char c) const { return delimiters.contains(c); }
     void step();
     void plainStep(const char* from);
     void quoteAwareStep();
@@ -52,7 +68,7 @@ private:
     const char* tokenBegin;
     const char* tokenEnd;
     const char* cursor;
-    std::string delimiters;
+    DelimiterSet delimiters;
     uint32_t mode;
 };
 
@@ -60,7 +76,7 @@ private:
 // is neither copied nor moved.
 class Tokenizer {
 public:
-    Tokenizer(std::string text, TokenSeparator separator);
+    Tokenizer(std::string text, const TokenSeparator& separator);
     Tokenizer(const Tokenizer&) = delete;
     Tokenizer& operator=(const Tokenizer&) = delete;
 
@@ -69,7 +85,6 @@ public:
 
 private:
     std::string text;
-    TokenSeparator separator;
     TokenIterator first;
     TokenIterator last;
 };
@@ -78,6 +93,9 @@ std::string firstToken(const std::string& text, const TokenSeparator& separator)
 std::string restAfterFirstToken(const std::string& text, const TokenSeparator& separator);
 std::string firstWord(const std::string& text);
 std::string restAfterFirstWord(const std::string& text);
+// The same two parts as views into the text, for callers that only look.
+std::string_view firstWordView(std::string_view text);
+std::string_view restAfterFirstWordView(std::string_view text);
 
 bool isLocalLabelName(const std::string& text);      // ".L" and at least one more byte
 bool isInternalSymbolName(const std::string& text);  // ".I" and at least one more byte
@@ -97,7 +115,7 @@ inline constexpr DelimiterTable delimiterTable;
 // text counts as a word boundary). Asked for every byte of every word that
 // substitution and the parsers look at, hence a table look-up.
 inline bool isDelimiter(char c) { return delimiterTable.flags[static_cast<unsigned char>(c)]; }
-bool isLabelDefinition(const std::string& text);
-bool isDirectiveLine(const std::string& text);
+bool isLabelDefinition(std::string_view text);
+bool isDirectiveLine(std::string_view text);
 bool isQuotedString(const std::string& text);
 std::string unquote(const std::string& text);

@@ -33,6 +33,15 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{".short -1", {0xFF, 0xFF}},
         DataCase{".hword 0x1234, 2", {0x34, 0x12, 0x02, 0x00}},
         DataCase{".word 0x12345678", {0x78, 0x56, 0x34, 0x12}},
+        // Around the limits of the short-number reading: the longest numbers
+        // read directly and the first ones left to the general reader.
+        DataCase{".word 999999999", {0xFF, 0xC9, 0x9A, 0x3B}},
+        DataCase{".word 4294967295", {0xFF, 0xFF, 0xFF, 0xFF}},
+        DataCase{".word 0xFEDCBA98", {0x98, 0xBA, 0xDC, 0xFE}},
+        DataCase{".word 0x123456789", {0x89, 0x67, 0x45, 0x23}},
+        DataCase{".short  0XaB ,7 ", {0xAB, 0x00, 0x07, 0x00}},
+        DataCase{".byte 00012", {0x0C}},
+        DataCase{".word 5, +5, 0x5", {5, 0, 0, 0, 5, 0, 0, 0, 5, 0, 0, 0}},
         DataCase{".int (2+3)", {0x05, 0x00, 0x00, 0x00}},
         DataCase{".long 0b101", {0x05, 0x00, 0x00, 0x00}},
         DataCase{".float 1.5", {0x00, 0x00, 0xC0, 0x3F}},
@@ -195,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedData{".section s\n.word 1\n", "corvAsm: ERROR: .word found outside .data section in file <t.s> at line 2\n"},
         RefusedData{".byte 1\n", "corvAsm: ERROR: .byte found outside .data section in file <t.s> at line 1\n"},
         RefusedData{".data\n.word 1,,2\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
+        RefusedData{".data\n.word 4294967296\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         RefusedData{".data\n.word sym:\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         RefusedData{".data\n.byte 'a'\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         // An operator would end the number early and store a part of it.

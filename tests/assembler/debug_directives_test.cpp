@@ -74,6 +74,34 @@ TEST_F(LineProcessorTest, LocAfterFunctionEndEndsTheSequenceOnce) {
     EXPECT_EQ(rows[3].flags & LINE_FLAG_END_SEQUENCE, 0u);
 }
 
+// The fields of .loc are read in place: separators of any mix, numbers in
+// every form the number reader knows, and a column that may be left out.
+struct LocFieldCase {
+    const char* loc;
+    uint32_t line;
+    uint32_t column;
+};
+
+class LocFieldTest : public LineProcessorTest, public ::testing::WithParamInterface<LocFieldCase> {};
+
+TEST_P(LocFieldTest, ReadsLineAndColumn) {
+    pass(std::string(".file 1 \"a.c\"\n.code\n") + GetParam().loc + "\nNOP\n");
+    const std::vector<LineRow>& rows = objectFile().locRows;
+    ASSERT_EQ(rows.size(), 2u) << GetParam().loc << "\n" << logged();
+    EXPECT_EQ(rows[1].line, GetParam().line) << GetParam().loc;
+    EXPECT_EQ(rows[1].column, GetParam().column) << GetParam().loc;
+    EXPECT_EQ(errors(), 0) << logged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LocFieldTest,
+    ::testing::Values(LocFieldCase{".loc 1 12 34", 12, 34}, LocFieldCase{".loc 1,12,34", 12, 34},
+                      LocFieldCase{".loc   1 ,, 12 , 34 ", 12, 34}, LocFieldCase{".loc 1 0x10 0x2", 16, 2},
+                      LocFieldCase{".loc 1 999999999 1", 999999999, 1},
+                      LocFieldCase{".loc 1 4294967295 1", 4294967295u, 1}, LocFieldCase{".loc 1 007 08", 7, 8},
+                      // A column that is no number is left for the sub-directives.
+                      LocFieldCase{".loc 1 5 prologue_end", 5, 0}, LocFieldCase{".loc 1 6", 6, 0}));
+
 struct RefusedDebugLine {
     const char* source;
     std::string message;
@@ -101,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 5 0 discriminator\n.byte\n",
                          errorAt("Value must be an unsigned integer for (.loc) isa argument", 2)},
         RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 5 0 view 3\n.byte\n", errorAt("Unknown .loc subdirective", 2)},
+        // Too large for 32 bits: no line number at all.
+        RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 4294967296\n.byte\n",
+                         warningAt(33, "Invalid line number in .loc directive", 2)},
         RefusedDebugLine{".file 1\n", errorAt("Invalid syntax for .file - missing name file", 1)},
         RefusedDebugLine{".file 99999999999 \"x.c\"\n", errorAt("Invalid file number for .file - out of range", 1)},
         RefusedDebugLine{".file -1 \"x.c\"\n", errorAt("Invalid file number for .file - out of range", 1)}));

@@ -161,10 +161,15 @@ TEST(TokenHelpers, FirstWordAndRest) {
         {"  .set   X  1 ", ".set", "X  1 "},
         {"nop", "nop", ""},
         {"a,b c", "a,b", "c"},
+        {"word   ", "word", ""},
+        {"\tword x", "\tword", "x"},
+        {" .loc 1", ".loc", "1"},
     };
     for (const FirstRestCase& c : cases) {
         EXPECT_EQ(firstWord(c.text), c.first) << c.text;
         EXPECT_EQ(restAfterFirstWord(c.text), c.rest) << c.text;
+        EXPECT_EQ(firstWordView(c.text), c.first) << c.text;
+        EXPECT_EQ(restAfterFirstWordView(c.text), c.rest) << c.text;
     }
 }
 
@@ -189,14 +194,16 @@ TEST(TextPredicates, DirectiveLine) {
     static const PredicateCase cases[] = {
         {".word 1", true}, {".set X 1", true}, {".set x:", true}, {".L1: .word 1", false}, {".loop:", false},
         {"word", false},   {"", false},        {".", true},       {".a", true},           {".I1 x", false},
-        {".x:,", true},
+        {".x:,", true},    {".Lx", false},     {".Ix", false},    {".L", true},        {".I:", false},
+        {".Lx y", false},  {".x y:", true},     {".x:", false},
     };
     for (const PredicateCase& c : cases)
         EXPECT_EQ(isDirectiveLine(c.text), c.expected) << c.text;
 }
 
 TEST(TextPredicates, LabelDefinition) {
-    static const PredicateCase cases[] = {{"start:", true}, {"a b:", false}, {"a,b:", false}, {"", false}, {":", true}, {"start", false}};
+    static const PredicateCase cases[] = {{"start:", true}, {"a b:", false}, {"a,b:", false}, {"", false}, {":", true}, {"start", false},
+                                             {"a:b:", true}, {"a\t:", true}, {"a :", false}};
     for (const PredicateCase& c : cases)
         EXPECT_EQ(isLabelDefinition(c.text), c.expected) << c.text;
 }
