@@ -59,8 +59,13 @@ void Timeline::extend(Cycle n) {
             spareLists.pop_back();
             reservations.clear();
         }
-        slots.push_back({std::move(reservations), endCycle()});
+        slots.push_back({std::move(reservations), endCycle(), HeldIdSet{}});
     }
+}
+
+void Timeline::clear() {
+    forgetBefore(endCycle());
+    firstCycle = 0;
 }
 
 void Timeline::forgetBefore(Cycle cycle) {
@@ -117,11 +122,14 @@ void Timeline::reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon) {
         if (slot == nullptr) {
             continue;
         }
+        bool candidate = usage.kind != READ;
         for (int32_t id = ids.lowFirst; id <= ids.lowLast; ++id) {
             slot->reservations.push_back({id, usage.kind});
+            if (candidate && id != resources.memoryId()) slot->clashCandidates.add(id);
         }
         for (int32_t id = ids.highFirst; id <= ids.highLast; ++id) {
             slot->reservations.push_back({id, usage.kind});
+            if (candidate && id != resources.memoryId()) slot->clashCandidates.add(id);
         }
     }
 }
@@ -145,6 +153,10 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, Cycle cy
             const TimelineSlot* slot = slotAt(at);
             if (slot == nullptr) {
                 break;
+            }
+            if (!slot->clashCandidates.mayHoldAnyOf(ids.lowFirst, ids.lowLast) &&
+                !slot->clashCandidates.mayHoldAnyOf(ids.highFirst, ids.highLast)) {
+                continue;
             }
             for (size_t index = 0; index < slot->reservations.size(); ++index) {
                 const Reservation& held = slot->reservations[index];

@@ -11,6 +11,7 @@
 #include <deque>
 #include <vector>
 
+#include "analyzer/held_id_set.h"
 #include "analyzer/instr_resource_record.h"
 
 class CInstruction;
@@ -28,6 +29,8 @@ using Cycle = int64_t;
 struct TimelineSlot {
     std::vector<Reservation> reservations;
     Cycle cycle;
+    // The ids of the reservations that a clash test cannot pass over at once.
+    HeldIdSet clashCandidates;
 };
 
 // The clashes of one placement, kept up to a fixed number: an instruction
@@ -99,6 +102,8 @@ public:
     // nothing placed at or after it can reach back, so the timeline stays as
     // long as the largest latency.
     void forgetBefore(Cycle cycle);
+    // Forgets every slot and starts again at cycle 0.
+    void clear();
 
     // The slot of a cycle, or null when there is none.
     const TimelineSlot* slotAt(Cycle cycle) const;
