@@ -8,7 +8,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "analyzer/held_id_set.h"
@@ -108,15 +107,21 @@ public:
     // The slot of a cycle, or null when there is none.
     const TimelineSlot* slotAt(Cycle cycle) const;
     // The cycle that the next new slot takes.
-    Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slots.size()); }
+    Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slotCount); }
 
 private:
     TimelineSlot* mutableSlotAt(Cycle cycle);
     void reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon);
 
     const ResourceTable& resources;
-    std::deque<TimelineSlot> slots;
+    // Doubles the ring, keeping the slots in cycle order.
+    void grow();
+
+    // A ring of slots whose size is a power of two (or 0): forgotten slots
+    // are taken again, with the capacity of their reservation lists, by the
+    // cycles that follow.
+    std::vector<TimelineSlot> ring;
+    size_t firstSlot = 0;
+    size_t slotCount = 0;
     Cycle firstCycle = 0;
-    // Reservation lists of forgotten slots, reused by new ones.
-    std::vector<std::vector<Reservation>> spareLists;
 };
