@@ -16,18 +16,50 @@ CAsmObject::~CAsmObject() {
     }
 }
 
+void CAsmObject::relocate(const std::string& text, const std::string& file, uint32_t line) {
+    if (objectText.str() != text) {
+        objectText = text;
+    }
+    if (fileName.str() != file) {
+        fileName = file;
+    }
+    lineNumber = line;
+    detach();
+}
+
 CInstruction::CInstruction(const AsmInstruction& source, const InstrResourceTable& rows)
     : CAsmObject(PooledString(source.mnemonic), OBJECT_INSTRUCTION, PooledString(source.file), source.line),
       table(&rows) {
+    assign(source, rows);
+}
+
+void CInstruction::assign(const AsmInstruction& source, const InstrResourceTable& rows) {
+    relocate(source.mnemonic, source.file, source.line);
+    table = &rows;
+    rowIndex = -1;
+    issueCycle = 0;
+    laneMask = ALL_LANES;
+    pipeFlags = 0;
+    delaySlot = 0;
+    resourceUsages.clear();
+    operandTexts.clear();
     // The low 32 bits of the pass's analyzer id are the row index.
     int32_t index = static_cast<int32_t>(static_cast<uint32_t>(source.analyzerId));
     if (!rows.contains(index)) {
         return;
     }
     rowIndex = index;
-    operandTexts = source.operands;
-    elementBits = elementWidthOf(source.mnemonic);
+    operandTexts.assign(source.operands.begin(), source.operands.end());
     resourceUsages = rows.rows()[static_cast<size_t>(index)].usages;
+}
+
+void CSeparator::assign(const std::string& file, uint32_t line) { relocate("||", file, line); }
+
+// Only lane renaming and reports ask, so the width is read off the mnemonic
+// on demand; an instruction without a row has the default width.
+uint32_t CInstruction::elementWidth() const {
+    static constexpr uint32_t DEFAULT_ELEMENT_WIDTH = 32;
+    return rowIndex >= 0 ? elementWidthOf(text()) : DEFAULT_ELEMENT_WIDTH;
 }
 
 const char* CInstruction::rowMnemonic() const {
@@ -37,7 +69,7 @@ const char* CInstruction::rowMnemonic() const {
 InstrFlags CInstruction::rowFlags() const { return table->flags(rowIndex); }
 
 std::string CInstruction::elementToLane(const std::string& operand) const {
-    return ::elementToLane(elementBits, operand);
+    return ::elementToLane(elementWidth(), operand);
 }
 
-std::string CInstruction::laneToElement(const std::string& name) const { return ::laneToElement(elementBits, name); }
+std::string CInstruction::laneToElement(const std::string& name) const { return ::laneToElement(elementWidth(), name); }

@@ -39,6 +39,17 @@ public:
     uint32_t line() const { return lineNumber; }
     void setNext(CAsmObject* object) { nextObject = object; }
     void setPrev(CAsmObject* object) { prevObject = object; }
+    // Takes the object out of its list without touching its neighbours, for
+    // reuse as a new object.
+    void detach() {
+        nextObject = nullptr;
+        prevObject = nullptr;
+    }
+
+protected:
+    // Gives a reused object the text and location of a new one; equal texts
+    // keep their handles, which spares a look-up in the pool.
+    void relocate(const std::string& text, const std::string& file, uint32_t line);
 
 private:
     CAsmObject* nextObject = nullptr;
@@ -55,6 +66,9 @@ public:
     // from the assembled instruction; an instruction without a row (or with a
     // row index outside the table) keeps no operands and no usages.
     CInstruction(const AsmInstruction& source, const InstrResourceTable& table);
+    // Makes this object what the constructor would make of the instruction,
+    // keeping the capacity of its usage and operand lists.
+    void assign(const AsmInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
     const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
@@ -64,7 +78,7 @@ public:
     void setCycle(uint32_t cycle) { issueCycle = cycle; }
     uint32_t mask() const { return laneMask; }
     void andMask(uint32_t value) { laneMask &= value; }
-    uint32_t elementWidth() const { return elementBits; }
+    uint32_t elementWidth() const;
     void orFlags(uint64_t value) { pipeFlags |= value; }
     bool hasPredicatePipe() const { return (pipeFlags & INSTR_PREDICATE_COMPUTE) != 0; }
     uint8_t inDelaySlots() const { return delaySlot; }
@@ -77,6 +91,8 @@ public:
     // Turns the row's operand-relative usages into resource ids for these
     // operands, after choosing the row whose signature fits them.
     void resolveUsages(CodeAnalyzer& analyzer);
+    // The same, with a list the caller lends for the operands' ids.
+    void resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids);
     // A floating-point accumulate-and-write directly after an accumulating
     // instruction writes its results five cycles later (generation A).
     void applyAccumulatorDelay();
@@ -96,7 +112,6 @@ private:
     uint32_t issueCycle = 0;
     std::vector<std::string> operandTexts;
     uint32_t laneMask = ALL_LANES;
-    uint32_t elementBits = 32;
     uint64_t pipeFlags = 0;
     uint8_t delaySlot = 0;
 };
@@ -105,6 +120,7 @@ private:
 class CSeparator : public CAsmObject {
 public:
     CSeparator(PooledString file, uint32_t line) : CAsmObject(PooledString("||"), OBJECT_SEPARATOR, std::move(file), line) {}
+    void assign(const std::string& file, uint32_t line);
 };
 
 class CPreprocDirective : public CAsmObject {

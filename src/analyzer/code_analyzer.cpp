@@ -40,7 +40,11 @@ CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
     collectSharedResources();
 }
 
-CodeAnalyzer::~CodeAnalyzer() { clearObjects(); }
+CodeAnalyzer::~CodeAnalyzer() {
+    clearObjects();
+    for (CInstruction* instruction : spareInstructions) delete instruction;
+    for (CSeparator* separator : spareSeparators) delete separator;
+}
 
 void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelaySlots, uint64_t pipeFlags,
                                   uint32_t pipePortMask) {
@@ -55,8 +59,7 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
     if (nopRunLength >= nopCyclesKept) {
         return;  // a NOP cycle far into the run: only its cycle counts
     }
-    auto owned = std::make_unique<CInstruction>(source, instrTable);
-    CInstruction* instruction = owned.release();
+    CInstruction* instruction = newInstruction(source);
     if (instruction->tableIndex() < 0) {
         // A mnemonic the rows do not describe: its resources are unknown, so
         // nothing after it can be judged either.
@@ -71,10 +74,24 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
     if ((pipeFlags & PIPE_LANE_MASK_FLAGS) != 0 || enabledVectorLanes) {
         instruction->andMask(pipePortMask);
     }
-    instruction->resolveUsages(*this);
+    instruction->resolveUsages(*this, operandIds);
     if ((instruction->rowFlags() & INSTR_NOP) != 0 && pipeFlags == 0) {
         ++nopRunLength;
     }
+    if (!isOff()) {
+        place(*instruction);
+        dropUnreachableObjects(instruction->cycle());
+    }
+}
+
+CInstruction* CodeAnalyzer::newInstruction(const AsmInstruction& source) {
+    if (spareInstructions.empty()) {
+        return new CInstruction(source, instrTable);
+    }
+    CInstruction* instruction = spareInstructions.back();
+    spareInstructions.pop_back();
+    instruction->assign(source, instrTable);
+    return instruction;
 }
 
 void CodeAnalyzer::addNopCycles(const AsmInstruction& nop, uint32_t cycles) {
@@ -105,7 +122,15 @@ void CodeAnalyzer::addSeparator(const std::string& file, uint32_t line) {
     if (isOff()) {
         return;
     }
-    append(new CSeparator(PooledString(file), line));
+    CSeparator* separator = nullptr;
+    if (spareSeparators.empty()) {
+        separator = new CSeparator(PooledString(file), line);
+    } else {
+        separator = spareSeparators.back();
+        spareSeparators.pop_back();
+        separator->assign(file, line);
+    }
+    append(separator);
     if (anyIssued) {
         nextCycle = lastIssueCycle;
     }
@@ -121,6 +146,34 @@ void CodeAnalyzer::append(CAsmObject* object) {
         object->setPrev(lastObject);
     }
     lastObject = object;
+    ++objectCount;
+}
+
+void CodeAnalyzer::dropUnreachableObjects(uint32_t currentCycle) {
+    while (objectCount > KEPT_OBJECTS && firstObject != currentInstruction) {
+        const CInstruction* oldest = asInstruction(firstObject);
+        // An accumulating instruction one cycle back still delays a result.
+        if (oldest != nullptr &&
+            static_cast<Cycle>(oldest->cycle()) + earlierReach + 1 >= static_cast<Cycle>(currentCycle)) {
+            return;
+        }
+        CAsmObject* dropped = firstObject;
+        firstObject = dropped->next();
+        firstObject->setPrev(nullptr);
+        recycle(dropped);
+    }
+}
+
+void CodeAnalyzer::recycle(CAsmObject* object) {
+    object->detach();
+    --objectCount;
+    if (object->kind() == OBJECT_INSTRUCTION) {
+        spareInstructions.push_back(static_cast<CInstruction*>(object));
+    } else if (object->kind() == OBJECT_SEPARATOR) {
+        spareSeparators.push_back(static_cast<CSeparator*>(object));
+    } else {
+        delete object;
+    }
 }
 
 bool CodeAnalyzer::runIfEnabled() {
@@ -137,12 +190,15 @@ void CodeAnalyzer::resetForNextFile() {
     nopRunLength = 0;
     flagWord &= ~ANALYSIS_OFF;
     reportedTexts.clear();
+    timeline.clear();
+    earlierReach = 0;
+    pendingReports.clear();
 }
 
 void CodeAnalyzer::clearObjects() {
     while (firstObject != nullptr) {
         CAsmObject* next = firstObject->next();
-        delete firstObject;
+        recycle(firstObject);
         firstObject = next;
     }
     lastObject = nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 // The code analyzer: while the assembly pass emits a file's bundles it hands
 // over every encoded unit instruction and pipe separator, which are kept with
-// their issue cycles; after an error-free pass the file's instructions are
-// replayed cycle by cycle against the resource model and every instruction
-// whose resource usage clashes with an earlier one is reported. Each input
-// file is analysed on its own.
+// their issue cycles and placed cycle by cycle against the resource model as
+// they come; after an error-free pass every instruction whose resource usage
+// clashed with an earlier one is reported. Each input file is analysed on its
+// own.
 
 #include <cstdint>
 #include <string>
@@ -14,12 +14,12 @@
 #include "analyzer/analyzer_objects.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_table.h"
+#include "analyzer/timeline.h"
 #include "common/chip.h"
 #include "diag/log_message.h"
 #include "driver/asm_options.h"
 
 class AsmInstruction;
-struct ClashList;
 
 class CodeAnalyzer {
 public:
@@ -64,9 +64,12 @@ public:
     uint32_t flags() const { return flagWord; }
     bool isOff() const { return (flagWord & ANALYSIS_OFF) != 0; }
 
-    // Analyses the file's instructions unless the analysis is off, then makes
+    // Reports the file's conflicts unless the analysis is off, then makes
     // ready for the next file. True when nothing was reported.
     bool runIfEnabled();
+    // Each instruction is placed on the timeline as it comes, so that only
+    // the instructions its reports may name have to be kept; the reports wait
+    // here until the pass ends without errors.
     bool run();
     // Forgets the objects, cycles and reports of the file before; the
     // driver calls it as each input file starts.
@@ -83,15 +86,35 @@ public:
     // The number of consecutive cycles of one NOP statement kept as objects.
     uint32_t keptNopCycles() const { return nopCyclesKept; }
 
+    // However long a file, the list keeps at least this many of its latest
+    // objects; older instructions are dropped once no report can name them.
+    static constexpr size_t KEPT_OBJECTS = 4096;
+
 private:
+    // A conflict found while placing, logged (or not) when the run ends.
+    struct PendingReport {
+        bool isError;
+        PooledString file;
+        uint32_t line;
+        PooledString text;
+        std::string details;
+    };
+
     void clearObjects();
+    CInstruction* newInstruction(const AsmInstruction& source);
+    void place(const CInstruction& instruction);
+    // Drops the oldest objects while the list is long and they are out of
+    // every later instruction's reach.
+    void dropUnreachableObjects(uint32_t currentCycle);
+    void recycle(CAsmObject* object);
     // Whether the instruction is one more cycle of the NOP statement whose
     // cycle was handed over last.
     bool continuesNopRun(const AsmInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags) const;
     void collectSharedResources();
-    // Builds and logs the report of an instruction that could not be placed;
-    // true when a message was logged.
+    // Builds the report of an instruction that could not be placed and keeps
+    // it for the end of the run; true when there was one to keep.
     bool reportClashes(const CInstruction& instruction, const ClashList& clashes, int32_t earlierReach);
+    bool logReport(const PendingReport& report);
     const CInstruction* earlierHolder(const CInstruction& instruction, int32_t id, int64_t cycle,
                                       int32_t earlierReach) const;
     bool logOncePerFile(const Log::LogMessage& message);
@@ -113,4 +136,15 @@ private:
     // The report texts logged for the current file: a repeat within the file
     // is dropped, while a later file reports its own conflicts in full.
     std::unordered_set<std::string> reportedTexts;
+
+    Timeline timeline{resourceModel};
+    ClashList clashes;
+    // The largest toCycle of the instructions placed so far: no earlier
+    // instruction holds anything beyond its cycle plus this.
+    int32_t earlierReach = 0;
+    std::vector<PendingReport> pendingReports;
+    size_t objectCount = 0;
+    std::vector<CInstruction*> spareInstructions;
+    std::vector<CSeparator*> spareSeparators;
+    std::vector<int32_t> operandIds;
 };

@@ -31,27 +31,24 @@ bool CodeAnalyzer::isSharedResource(int32_t id) const {
     return std::find(sharedResourceIds.begin(), sharedResourceIds.end(), id) != sharedResourceIds.end();
 }
 
+void CodeAnalyzer::place(const CInstruction& instruction) {
+    Cycle cycle = instruction.cycle();
+    timeline.forgetBefore(cycle);
+    clashes.count = 0;
+    if (timeline.place(instruction, cycle, clashes) != PLACED) {
+        reportClashes(instruction, clashes, earlierReach);
+    }
+    earlierReach = std::max(earlierReach, reachOf(instruction.usages()));
+}
+
 bool CodeAnalyzer::run() {
-    Timeline timeline(resourceModel);
-    ClashList clashes;
-    // The largest toCycle of the instructions walked so far: no earlier
-    // instruction holds anything beyond its cycle plus this.
-    int32_t earlierReach = 0;
     bool quiet = true;
-    for (CAsmObject* object = firstObject; object != nullptr; object = object->next()) {
-        const CInstruction* instruction = asInstruction(object);
-        if (instruction == nullptr) {
-            continue;
-        }
-        Cycle cycle = instruction->cycle();
-        timeline.forgetBefore(cycle);
-        clashes.count = 0;
-        if (timeline.place(*instruction, cycle, clashes) != PLACED &&
-            reportClashes(*instruction, clashes, earlierReach)) {
+    for (const PendingReport& report : pendingReports) {
+        if (logReport(report)) {
             quiet = false;
         }
-        earlierReach = std::max(earlierReach, reachOf(instruction->usages()));
     }
+    pendingReports.clear();
     return quiet;
 }
 
@@ -131,15 +128,21 @@ bool CodeAnalyzer::reportClashes(const CInstruction& instruction, const ClashLis
     if (details.empty()) {
         return false;
     }
-    if (counts && !may) {
-        return logOncePerFile(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(instruction.file(), instruction.line(),
-                                                                          instruction.text(), details));
+    if (!(counts && !may) && pairMask == 0) {
+        return false;
     }
-    if (pairMask != 0) {
-        return logOncePerFile(Log::MSG_ASM_WARN_INSTRUCTION_MAY_BE_CONFLICTING(instruction.file(), instruction.line(),
-                                                                               instruction.text(), details));
+    pendingReports.push_back(
+        {counts && !may, PooledString(instruction.file()), instruction.line(), PooledString(instruction.text()), std::move(details)});
+    return true;
+}
+
+bool CodeAnalyzer::logReport(const PendingReport& report) {
+    if (report.isError) {
+        return logOncePerFile(
+            Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(report.file.str(), report.line, report.text.str(), report.details));
     }
-    return false;
+    return logOncePerFile(
+        Log::MSG_ASM_WARN_INSTRUCTION_MAY_BE_CONFLICTING(report.file.str(), report.line, report.text.str(), report.details));
 }
 
 bool CodeAnalyzer::logOncePerFile(const Log::LogMessage& message) {

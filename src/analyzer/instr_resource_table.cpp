@@ -58,7 +58,34 @@ InstrResourceTable::InstrResourceTable(ResourceRecords rows) : records(std::move
 
 // Stable, so that rows equal in both keys keep their build order and every
 // run picks the same first row of a mnemonic.
-void InstrResourceTable::sortRows() { std::stable_sort(records.begin(), records.end(), less); }
+void InstrResourceTable::sortRows() {
+    std::stable_sort(records.begin(), records.end(), less);
+    indexMnemonics();
+}
+
+// Operand resolution asks for a mnemonic's rows once per instruction: answer
+// from tables built once rather than by comparing texts.
+void InstrResourceTable::indexMnemonics() {
+    rowMnemonics.clear();
+    rowGroups.clear();
+    firstRows.clear();
+    rowMnemonics.reserve(records.size());
+    rowGroups.reserve(records.size());
+    for (const InstrResourceRecord& row : records) {
+        rowMnemonics.emplace_back(row.mnemonic);
+    }
+    for (size_t first = 0; first < records.size();) {
+        size_t end = first + 1;
+        while (end < records.size() && rowMnemonics[end] == rowMnemonics[first]) {
+            ++end;
+        }
+        firstRows.emplace(rowMnemonics[first], static_cast<uint32_t>(first));
+        for (size_t index = first; index < end; ++index) {
+            rowGroups.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(end));
+        }
+        first = end;
+    }
+}
 
 bool InstrResourceTable::less(const InstrResourceRecord& a, const InstrResourceRecord& b) {
     int order = std::string_view(a.mnemonic).compare(b.mnemonic);
@@ -68,36 +95,23 @@ bool InstrResourceTable::less(const InstrResourceRecord& a, const InstrResourceR
     return std::strlen(a.signature) < std::strlen(b.signature);
 }
 
-static bool mnemonicBefore(const InstrResourceRecord& row, std::string_view mnemonic) {
-    return std::string_view(row.mnemonic) < mnemonic;
-}
-
-static bool mnemonicAfter(std::string_view mnemonic, const InstrResourceRecord& row) {
-    return mnemonic < std::string_view(row.mnemonic);
-}
-
 uint32_t InstrResourceTable::indexOf(const std::string& mnemonic) const {
-    auto found = std::lower_bound(records.begin(), records.end(), std::string_view(mnemonic), mnemonicBefore);
-    if (found == records.end() || std::string_view(found->mnemonic) != mnemonic) {
-        return NO_ANALYZER_ROW;
-    }
-    return static_cast<uint32_t>(found - records.begin());
+    auto found = firstRows.find(std::string_view(mnemonic));
+    return found == firstRows.end() ? NO_ANALYZER_ROW : found->second;
 }
 
 std::pair<uint32_t, uint32_t> InstrResourceTable::variantRange(std::string_view mnemonic, int64_t hint) const {
-    bool hintIsFirstRow = hint >= 0 && static_cast<uint64_t>(hint) < records.size() &&
-                          mnemonic == records[static_cast<size_t>(hint)].mnemonic &&
-                          (hint == 0 || std::string_view(records[static_cast<size_t>(hint - 1)].mnemonic) < mnemonic);
-    if (hintIsFirstRow) {
-        size_t end = static_cast<size_t>(hint) + 1;
-        while (end < records.size() && mnemonic == records[end].mnemonic) {
-            ++end;
-        }
-        return {static_cast<uint32_t>(hint), static_cast<uint32_t>(end)};
+    if (hint >= 0 && static_cast<uint64_t>(hint) < records.size() && rowMnemonics[static_cast<size_t>(hint)] == mnemonic) {
+        return rowGroups[static_cast<size_t>(hint)];
     }
-    auto first = std::lower_bound(records.begin(), records.end(), mnemonic, mnemonicBefore);
-    auto last = std::upper_bound(first, records.end(), mnemonic, mnemonicAfter);
-    return {static_cast<uint32_t>(first - records.begin()), static_cast<uint32_t>(last - records.begin())};
+    auto found = firstRows.find(mnemonic);
+    if (found == firstRows.end()) {
+        // No rows: the empty range where the mnemonic would sort in.
+        auto after = std::lower_bound(rowMnemonics.begin(), rowMnemonics.end(), mnemonic);
+        uint32_t position = static_cast<uint32_t>(after - rowMnemonics.begin());
+        return {position, position};
+    }
+    return rowGroups[found->second];
 }
 
 std::vector<uint32_t> InstrResourceTable::variants(const std::string& mnemonic, int64_t hint) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,8 +48,14 @@ public:
 
 private:
     void sortRows();
+    void indexMnemonics();
 
     ResourceRecords records;
+    // Per row: its mnemonic, and the half-open row range of that mnemonic.
+    std::vector<std::string_view> rowMnemonics;
+    std::vector<std::pair<uint32_t, uint32_t>> rowGroups;
+    // Mnemonic -> its first row.
+    std::unordered_map<std::string_view, uint32_t> firstRows;
     mutable std::optional<uint32_t> cachedMaxLatency;
 };
 

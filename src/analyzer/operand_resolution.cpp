@@ -42,6 +42,12 @@ static char digitFormOf(int32_t id, int32_t nameCount) {
 }
 
 void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
+    std::vector<int32_t> ids;
+    resolveUsages(analyzer, ids);
+}
+
+void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids) {
+    ids.clear();
     if (rowIndex < 0) {
         return;
     }
@@ -56,7 +62,6 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
             }
         }
     }
-    std::vector<int32_t> ids;
     std::string signature;
     std::string alternative;
     ids.reserve(operandTexts.size());

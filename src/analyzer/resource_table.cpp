@@ -86,12 +86,11 @@ static LooseMatch looseMatchOf(const std::string& text) {
 }
 
 int32_t ResourceTable::idOf(const std::string& name) {
-    auto cached = idCache.find(name);
-    if (cached != idCache.end()) {
-        return cached->second;
+    if (const int32_t* cached = idCache.find(name)) {
+        return *cached;
     }
     int32_t id = lookUp(name);
-    idCache.emplace(name, id);
+    idCache.insert(name, id);
     return id;
 }
 

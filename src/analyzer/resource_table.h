@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analyzer/resource_names.h"
+#include "analyzer/text_id_memo.h"
 #include "common/chip.h"
 
 class CInstruction;
@@ -101,7 +102,7 @@ private:
     ResourceRange sauGroup;
     ChipDescriptor chipOfRun;
     bool generationB;
-    std::unordered_map<std::string, int32_t> idCache;
+    TextIdMemo idCache;
     std::unordered_map<std::string_view, int32_t> exactIds;
     std::vector<bool> readPorts;
     int32_t memId;

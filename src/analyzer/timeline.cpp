@@ -44,34 +44,51 @@ const TimelineSlot* Timeline::slotAt(Cycle cycle) const {
     if (cycle < firstCycle || cycle >= endCycle()) {
         return nullptr;
     }
-    return &slots[static_cast<size_t>(cycle - firstCycle)];
+    return &ring[(firstSlot + static_cast<size_t>(cycle - firstCycle)) & (ring.size() - 1)];
 }
 
 TimelineSlot* Timeline::mutableSlotAt(Cycle cycle) {
     return const_cast<TimelineSlot*>(static_cast<const Timeline*>(this)->slotAt(cycle));
 }
 
+static constexpr size_t FIRST_RING_SIZE = 32;
+
+void Timeline::grow() {
+    std::vector<TimelineSlot> larger(ring.empty() ? FIRST_RING_SIZE : 2 * ring.size());
+    for (size_t position = 0; position < slotCount; ++position) {
+        larger[position] = std::move(ring[(firstSlot + position) & (ring.size() - 1)]);
+    }
+    ring = std::move(larger);
+    firstSlot = 0;
+}
+
 void Timeline::extend(Cycle n) {
     for (Cycle added = 0; added < n; ++added) {
-        std::vector<Reservation> reservations;
-        if (!spareLists.empty()) {
-            reservations = std::move(spareLists.back());
-            spareLists.pop_back();
-            reservations.clear();
+        if (slotCount == ring.size()) {
+            grow();
         }
-        slots.push_back({std::move(reservations), endCycle()});
+        TimelineSlot& slot = ring[(firstSlot + slotCount) & (ring.size() - 1)];
+        slot.reservations.clear();
+        slot.clashCandidates.clear();
+        slot.cycle = endCycle();
+        ++slotCount;
     }
 }
 
 void Timeline::forgetBefore(Cycle cycle) {
-    while (!slots.empty() && firstCycle < cycle) {
-        spareLists.push_back(std::move(slots.front().reservations));
-        slots.pop_front();
+    while (slotCount > 0 && firstCycle < cycle) {
+        firstSlot = (firstSlot + 1) & (ring.size() - 1);
+        --slotCount;
         ++firstCycle;
     }
-    if (slots.empty() && firstCycle < cycle) {
+    if (slotCount == 0 && firstCycle < cycle) {
         firstCycle = cycle;
     }
+}
+
+void Timeline::clear() {
+    forgetBefore(endCycle());
+    firstCycle = 0;
 }
 
 int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList& clashes) {
@@ -117,11 +134,14 @@ void Timeline::reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon) {
         if (slot == nullptr) {
             continue;
         }
+        bool candidate = usage.kind != READ;
         for (int32_t id = ids.lowFirst; id <= ids.lowLast; ++id) {
             slot->reservations.push_back({id, usage.kind});
+            if (candidate && id != resources.memoryId()) slot->clashCandidates.add(id);
         }
         for (int32_t id = ids.highFirst; id <= ids.highLast; ++id) {
             slot->reservations.push_back({id, usage.kind});
+            if (candidate && id != resources.memoryId()) slot->clashCandidates.add(id);
         }
     }
 }
@@ -145,6 +165,10 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, Cycle cy
             const TimelineSlot* slot = slotAt(at);
             if (slot == nullptr) {
                 break;
+            }
+            if (!slot->clashCandidates.mayHoldAnyOf(ids.lowFirst, ids.lowLast) &&
+                !slot->clashCandidates.mayHoldAnyOf(ids.highFirst, ids.highLast)) {
+                continue;
             }
             for (size_t index = 0; index < slot->reservations.size(); ++index) {
                 const Reservation& held = slot->reservations[index];

@@ -8,9 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
+#include "analyzer/held_id_set.h"
 #include "analyzer/instr_resource_record.h"
 
 class CInstruction;
@@ -28,6 +28,8 @@ using Cycle = int64_t;
 struct TimelineSlot {
     std::vector<Reservation> reservations;
     Cycle cycle;
+    // The ids of the reservations that a clash test cannot pass over at once.
+    HeldIdSet clashCandidates;
 };
 
 // The clashes of one placement, kept up to a fixed number: an instruction
@@ -99,19 +101,27 @@ public:
     // nothing placed at or after it can reach back, so the timeline stays as
     // long as the largest latency.
     void forgetBefore(Cycle cycle);
+    // Forgets every slot and starts again at cycle 0.
+    void clear();
 
     // The slot of a cycle, or null when there is none.
     const TimelineSlot* slotAt(Cycle cycle) const;
     // The cycle that the next new slot takes.
-    Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slots.size()); }
+    Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slotCount); }
 
 private:
     TimelineSlot* mutableSlotAt(Cycle cycle);
     void reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon);
 
     const ResourceTable& resources;
-    std::deque<TimelineSlot> slots;
+    // Doubles the ring, keeping the slots in cycle order.
+    void grow();
+
+    // A ring of slots whose size is a power of two (or 0): forgotten slots
+    // are taken again, with the capacity of their reservation lists, by the
+    // cycles that follow.
+    std::vector<TimelineSlot> ring;
+    size_t firstSlot = 0;
+    size_t slotCount = 0;
     Cycle firstCycle = 0;
-    // Reservation lists of forgotten slots, reused by new ones.
-    std::vector<std::vector<Reservation>> spareLists;
 };

@@ -275,7 +275,8 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
     }
     auto start = std::chrono::steady_clock::now();
     uint32_t fed = 0;
-    for (uint32_t i = 0; fed < 100'000; ++i) {
+    uint32_t pipesFed = 0;
+    for (uint32_t i = 0; fed < 100'000; ++i, ++pipesFed) {
         std::vector<AsmInstruction>& pipe = pipes[i % pipes.size()];
         for (size_t k = 0; k < pipe.size(); ++k) {
             pipe[k].line = i + 1;
@@ -285,9 +286,13 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
         }
     }
     size_t count = instructionsOf(analyzer()).size();
+    uint32_t cycles = analyzer().cycleCounter();
     std::string report = analyse();
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(count, 100'000u);
+    // Every pipe took its cycle, while the list kept only its latest objects.
+    EXPECT_EQ(cycles, pipesFed);
+    EXPECT_GE(count, CodeAnalyzer::KEPT_OBJECTS / 2);
+    EXPECT_LE(count, CodeAnalyzer::KEPT_OBJECTS);
     EXPECT_EQ(report, "");
     // Loose enough for a sanitizer build on a loaded machine; an analysis
     // whose window grows with the file takes minutes here.

@@ -1,0 +1,62 @@
+#pragma once
+// The resource ids that a timeline slot holds for anything but reading, as
+// bits: a placement asks of every cycle of every usage whether the slot holds
+// one of the usage's ids, and nearly always the answer is no. A yes only says
+// that the slot's reservations must be looked at one by one.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class HeldIdSet {
+public:
+    // Every name id of both generations lies below this; an id beyond makes
+    // the set answer yes to every question.
+    static constexpr int32_t CAPACITY = 1024;
+
+    void clear() {
+        words.fill(0);
+        beyondCapacity = false;
+    }
+
+    void add(int32_t id) {
+        if (id < 0 || id >= CAPACITY) {
+            beyondCapacity = true;
+            return;
+        }
+        words[static_cast<size_t>(id) / WORD_BITS] |= uint64_t{1} << (static_cast<uint32_t>(id) % WORD_BITS);
+    }
+
+    // Whether an id from first to last, both included, may be held. An empty
+    // range holds nothing.
+    bool mayHoldAnyOf(int32_t first, int32_t last) const {
+        if (last < first) {
+            return false;
+        }
+        if (beyondCapacity || first < 0 || last >= CAPACITY) {
+            return true;
+        }
+        size_t firstWord = static_cast<size_t>(first) / WORD_BITS;
+        size_t lastWord = static_cast<size_t>(last) / WORD_BITS;
+        uint64_t lowMask = ~uint64_t{0} << (static_cast<uint32_t>(first) % WORD_BITS);
+        uint64_t highMask = ~uint64_t{0} >> (WORD_BITS - 1 - static_cast<uint32_t>(last) % WORD_BITS);
+        if (firstWord == lastWord) {
+            return (words[firstWord] & lowMask & highMask) != 0;
+        }
+        if ((words[firstWord] & lowMask) != 0 || (words[lastWord] & highMask) != 0) {
+            return true;
+        }
+        for (size_t word = firstWord + 1; word < lastWord; ++word) {
+            if (words[word] != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr uint32_t WORD_BITS = 64;
+
+    std::array<uint64_t, CAPACITY / WORD_BITS> words{};
+    bool beyondCapacity = false;
+};

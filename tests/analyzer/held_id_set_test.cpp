@@ -1,0 +1,64 @@
+// The bit set that lets a placement pass over a slot without looking at its
+// reservations: it must never answer no for an id it holds.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analyzer/held_id_set.h"
+
+namespace {
+
+struct RangeCase {
+    std::vector<int32_t> held;
+    int32_t first;
+    int32_t last;
+    bool expected;
+};
+
+TEST(HeldIdSet, AnswersForRangesAcrossWordBoundaries) {
+    const std::vector<RangeCase> cases = {
+        {{}, 0, 1023, false},
+        {{0}, 0, 0, true},
+        {{0}, 1, 1023, false},
+        {{63}, 64, 64, false},
+        {{63}, 63, 63, true},
+        {{64}, 0, 63, false},
+        {{64}, 0, 64, true},
+        {{64}, 60, 70, true},
+        {{200}, 10, 1000, true},    // a set word in the middle of the range
+        {{200}, 201, 1000, false},  // the same word, below the range
+        {{1023}, 1023, 1023, true},
+        {{1023}, 960, 1022, false},
+        {{5, 700}, 6, 699, false},
+        {{5, 700}, 5, 5, true},
+        {{5}, 5, 4, false},    // an empty range holds nothing
+        {{5}, -3, 2, true},    // ids outside the set are never passed over
+        {{5}, 1000, 2000, true},
+    };
+    for (const RangeCase& c : cases) {
+        HeldIdSet set;
+        for (int32_t id : c.held) set.add(id);
+        EXPECT_EQ(set.mayHoldAnyOf(c.first, c.last), c.expected) << c.first << ".." << c.last;
+    }
+}
+
+TEST(HeldIdSet, AnIdBeyondTheCapacityMakesEveryRangeSuspect) {
+    HeldIdSet set;
+    set.add(HeldIdSet::CAPACITY);
+    EXPECT_TRUE(set.mayHoldAnyOf(0, 0));
+    EXPECT_FALSE(set.mayHoldAnyOf(3, 2));
+    set.clear();
+    EXPECT_FALSE(set.mayHoldAnyOf(0, HeldIdSet::CAPACITY - 1));
+    set.add(-1);
+    EXPECT_TRUE(set.mayHoldAnyOf(7, 7));
+}
+
+TEST(HeldIdSet, ClearForgetsEveryId) {
+    HeldIdSet set;
+    for (int32_t id = 0; id < HeldIdSet::CAPACITY; id += 37) set.add(id);
+    set.clear();
+    EXPECT_FALSE(set.mayHoldAnyOf(0, HeldIdSet::CAPACITY - 1));
+}
+
+}  // namespace

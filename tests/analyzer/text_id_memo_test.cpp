@@ -1,0 +1,47 @@
+// The operand-id memo: every text kept is found again with its own id, across
+// growth and whatever the texts' hashes share.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analyzer/text_id_memo.h"
+
+namespace {
+
+TEST(TextIdMemo, KnowsOnlyWhatItKept) {
+    TextIdMemo memo;
+    EXPECT_EQ(memo.find("I1"), nullptr);
+    memo.insert("I1", 9);
+    memo.insert("", 251);
+    ASSERT_NE(memo.find("I1"), nullptr);
+    EXPECT_EQ(*memo.find("I1"), 9);
+    ASSERT_NE(memo.find(""), nullptr);
+    EXPECT_EQ(*memo.find(""), 251);
+    EXPECT_EQ(memo.find("I10"), nullptr);
+    EXPECT_EQ(memo.find("I"), nullptr);
+    EXPECT_EQ(memo.size(), 2u);
+}
+
+TEST(TextIdMemo, KeepsEveryTextThroughGrowth) {
+    TextIdMemo memo;
+    const int32_t count = 20'000;  // many doublings, and many shared probe runs
+    for (int32_t i = 0; i < count; ++i) memo.insert("V" + std::to_string(i) + ".0", i);
+    EXPECT_EQ(memo.size(), static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t* id = memo.find("V" + std::to_string(i) + ".0");
+        ASSERT_NE(id, nullptr) << i;
+        EXPECT_EQ(*id, i);
+    }
+    EXPECT_EQ(memo.find("V" + std::to_string(count) + ".0"), nullptr);
+}
+
+TEST(TextIdMemo, InsertingAKnownTextReplacesItsId) {
+    TextIdMemo memo;
+    memo.insert("0x10", 1);
+    memo.insert("0x10", 2);
+    EXPECT_EQ(memo.size(), 1u);
+    EXPECT_EQ(*memo.find("0x10"), 2);
+}
+
+}  // namespace
