@@ -40,16 +40,21 @@ const Macro* MacroProcessor::findMacro(std::string_view name) const {
 }
 
 // Called for every statement of the walk, so the first token is cut out
-// directly; only a line that starts with a quote needs the full tokenizer.
+// directly and most are ruled out by their first byte or length; only a line
+// that starts with a quote needs the full tokenizer.
 bool MacroProcessor::isMacroCall(const AsmLine& line) const {
     if (macros.empty()) return false;
     const std::string& text = line.text.str();
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return false;
-    if (text[start] == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
-    const size_t stop = text.find_first_of(" ,;", start);
-    const size_t length = (stop == std::string::npos ? text.size() : stop) - start;
-    return isMacroName(std::string_view(text).substr(start, length));
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    while (start != end && *start == ' ') ++start;
+    if (start == end) return false;
+    if (*start == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
+    if (!namePrefilter.mayStartWith(*start)) return false;
+    const char* stop = start + 1;
+    while (stop != end && *stop != ' ' && *stop != ',' && *stop != ';') ++stop;
+    const size_t length = static_cast<size_t>(stop - start);
+    return namePrefilter.mayHaveLength(length) && isMacroName(std::string_view(start, length));
 }
 
 AsmLinePos MacroProcessor::define(AsmLinePos cursor) {
@@ -96,7 +101,7 @@ AsmLinePos MacroProcessor::defineMacro(AsmLinePos cursor) {
     for (AsmLinePos bodyLine = std::next(cursor); bodyLine != closing; ++bodyLine) {
         macro.body.push_back(parseMacroBodyLine(bodyLine->text.str(), macro.params));
     }
-    macros.emplace(name, std::move(macro));
+    if (macros.emplace(name, std::move(macro)).second) namePrefilter.add(name);
     return lines.erase(cursor, afterDefinition);
 }
 
@@ -245,6 +250,7 @@ AsmLinePos MacroProcessor::purgeMacro(AsmLinePos cursor) {
     if (!restAfterFirstWord(operand).empty()) {
         reportAtLine<Log::MSG_ASM_ERR_INVALID_PURGEM_SYNTAX>(*cursor);
     } else if (auto found = macros.find(name); found != macros.end()) {
+        namePrefilter.remove(found->first);
         macros.erase(found);
     } else {
         reportAtLine<Log::MSG_ASM_ERR_MACRO_NOT_DEFINED>(*cursor, name);

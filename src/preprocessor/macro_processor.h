@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "preprocessor/asm_line.h"
+#include "preprocessor/name_prefilter.h"
 #include "preprocessor/preprocessor.h"
 
 class Logger;
@@ -65,4 +66,6 @@ private:
         size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
     };
     std::unordered_map<std::string, Macro, NameHash, std::equal_to<>> macros;
+    // Rules out most first tokens without hashing them.
+    NamePrefilter namePrefilter;
 };

@@ -118,6 +118,15 @@ TEST_F(MacroTest, PurgemForgetsTheMacro) {
     EXPECT_EQ(logged.str(), "");
 }
 
+// Calls are recognised by their first token; tokens that share a macro's
+// first byte or length, and names purged or defined later, must be told apart.
+TEST_F(MacroTest, CallsAreFoundByTheirWholeFirstToken) {
+    EXPECT_EQ(preprocessText(".macro STEP a\nstep \\a\n.endm\n.macro GO\ngo\n.endm\n"
+                             "STEP 1\nSTEPS 2\nSTE 3\nSTEP,4\nSTEP;5\nGO\nGOX\n.purgem STEP\nSTEP 6\nGO\n"),
+              "step 1\nSTEPS 2\nSTE 3\nstep 4\nstep 5\ngo\nGOX\nSTEP 6\ngo\n");
+    EXPECT_EQ(logged.str(), "");
+}
+
 TEST_F(MacroTest, PurgemErrors) {
     EXPECT_EQ(preprocessText(".macro M\n.endm\n.purgem M X\n.purgem\n.purgem N\nz\n"), "z\n");
     EXPECT_EQ(logLines(), (Lines{error("Invalid .purgem syntax", "main.s", 3), error("Macro  not defined", "main.s", 4),
