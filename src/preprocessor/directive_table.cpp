@@ -112,7 +112,8 @@ static const DirectiveIndex& directiveIndex() {
 }
 
 DirectiveId lookupDirectiveId(std::string_view word) {
-    if (word.empty()) return DIRECTIVE_NONE;
+    // Every directive word begins with a full stop; most texts asked about do not.
+    if (word.empty() || word[0] != '.') return DIRECTIVE_NONE;
     const DirectiveIndex& index = directiveIndex();
     auto found = index.find(word);
     return found == index.end() ? DIRECTIVE_NONE : found->second;

@@ -40,16 +40,21 @@ const Macro* MacroProcessor::findMacro(std::string_view name) const {
 }
 
 // Called for every statement of the walk, so the first token is cut out
-// directly; only a line that starts with a quote needs the full tokenizer.
+// directly and most are ruled out by their first byte or length; only a line
+// that starts with a quote needs the full tokenizer.
 bool MacroProcessor::isMacroCall(const AsmLine& line) const {
     if (macros.empty()) return false;
     const std::string& text = line.text.str();
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return false;
-    if (text[start] == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
-    const size_t stop = text.find_first_of(" ,;", start);
-    const size_t length = (stop == std::string::npos ? text.size() : stop) - start;
-    return isMacroName(std::string_view(text).substr(start, length));
+    const char* const end = text.data() + text.size();
+    const char* start = text.data();
+    while (start != end && *start == ' ') ++start;
+    if (start == end) return false;
+    if (*start == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
+    if (!namePrefilter.mayStartWith(*start)) return false;
+    const char* stop = start + 1;
+    while (stop != end && *stop != ' ' && *stop != ',' && *stop != ';') ++stop;
+    const size_t length = static_cast<size_t>(stop - start);
+    return namePrefilter.mayHaveLength(length) && isMacroName(std::string_view(start, length));
 }
 
 AsmLinePos MacroProcessor::define(AsmLinePos cursor) {
@@ -96,7 +101,7 @@ AsmLinePos MacroProcessor::defineMacro(AsmLinePos cursor) {
     for (AsmLinePos bodyLine = std::next(cursor); bodyLine != closing; ++bodyLine) {
         macro.body.push_back(parseMacroBodyLine(bodyLine->text.str(), macro.params));
     }
-    macros.emplace(name, std::move(macro));
+    if (macros.emplace(name, std::move(macro)).second) namePrefilter.add(name);
     return lines.erase(cursor, afterDefinition);
 }
 
@@ -159,29 +164,45 @@ MacroBodyLine MacroProcessor::parseMacroBodyLine(const std::string& text, const 
 
 std::string MacroProcessor::expandMacroLine(const MacroBodyLine& line, const std::vector<std::string>& args) {
     std::string expanded;
-    for (const auto& element : line) expanded += element->text(args);
+    appendMacroLine(expanded, line, args);
     return expanded;
 }
 
+void MacroProcessor::appendMacroLine(std::string& out, const MacroBodyLine& line,
+                                     const std::vector<std::string>& args) {
+    for (const auto& element : line) element->appendTo(out, args);
+}
+
 AsmLinePos MacroProcessor::invokeMacro(AsmLinePos cursor) {
-    const Tokenizer tokens(cursor->text.str(), CALL_SEPARATOR);
-    TokenIterator token = tokens.begin();
-    const Macro* macro = findMacro(token.token());
+    // The line's text stays in the pool while the call is parsed, so the
+    // tokens can point into it.
+    const std::string_view callText = cursor->text.str();
+    TokenIterator token(callText, CALL_SEPARATOR);
+    const Macro* macro = findMacro(token.tokenView());
     if (macro == nullptr) return std::next(cursor);
 
-    std::vector<std::optional<std::string>> values;
-    values.reserve(macro->params.size());
-    for (const MacroParam& param : macro->params) values.push_back(param.defaultValue);
+    // Each parameter starts with its default (or nothing); "-" keeps it.
+    std::vector<std::string>& args = callArguments;
+    const size_t paramCount = macro->params.size();
+    args.resize(paramCount);
+    for (size_t index = 0; index < paramCount; ++index) {
+        const std::optional<std::string>& defaultValue = macro->params[index].defaultValue;
+        if (defaultValue) {
+            args[index] = *defaultValue;
+        } else {
+            args[index].clear();
+        }
+    }
 
     // One empty argument past the parameters comes from a trailing delimiter
     // and is ignored; anything more is an error.
     size_t position = 0;
     size_t emptySurplus = 0;
     bool surplus = false;
-    for (++token; token != tokens.end(); ++token, ++position) {
-        std::string argument = token.token();
-        if (position < values.size()) {
-            if (argument != "-") values[position] = std::move(argument);
+    for (++token; !token.exhausted(); ++token, ++position) {
+        const std::string_view argument = token.tokenView();
+        if (position < paramCount) {
+            if (argument != "-") args[position] = argument;
         } else if (argument.empty() && emptySurplus == 0) {
             ++emptySurplus;
         } else {
@@ -194,10 +215,6 @@ AsmLinePos MacroProcessor::invokeMacro(AsmLinePos cursor) {
         return owner->eraseLine(cursor);
     }
     if (cursor->macroDepth >= MAX_MACRO_NESTING) return rejectExpansionTooDeep(cursor);
-
-    std::vector<std::string> args;
-    args.reserve(values.size());
-    for (auto& value : values) args.push_back(value ? std::move(*value) : std::string());
 
     const AsmLinePos firstProduced = expandMacroBody(*macro, args, cursor);
     const bool produced = firstProduced != cursor;
@@ -223,17 +240,19 @@ AsmLinePos MacroProcessor::expandMacroBody(const Macro& macro, const std::vector
     AsmLineList& lines = owner->lines();
     AsmLinePos firstProduced = callLine;
     for (const MacroBodyLine& bodyLine : macro.body) {
-        std::string text = expandMacroLine(bodyLine, args);
+        std::string& text = expandedLine;
+        text.clear();
+        appendMacroLine(text, bodyLine, args);
         if (lookupLineDirectiveId(text) == DIRECTIVE_EXITM) break;
         if (!owner->claimProduction(*callLine, 1, text.size())) {
             // Nothing of a refused expansion is kept.
             lines.erase(firstProduced, callLine);
             return callLine;
         }
-        AsmLine produced(PooledString(std::move(text)), callLine->line, callLine->fileName);
-        produced.macroDepth = static_cast<uint16_t>(callLine->macroDepth + 1);
-        produced.includeDepth = callLine->includeDepth;
-        const AsmLinePos inserted = lines.insert(callLine, std::move(produced));
+        const AsmLinePos inserted =
+            lines.emplace(callLine, PooledString(std::string_view(text)), callLine->line, callLine->fileName);
+        inserted->macroDepth = static_cast<uint16_t>(callLine->macroDepth + 1);
+        inserted->includeDepth = callLine->includeDepth;
         if (firstProduced == callLine) firstProduced = inserted;
     }
     return firstProduced;
@@ -245,6 +264,7 @@ AsmLinePos MacroProcessor::purgeMacro(AsmLinePos cursor) {
     if (!restAfterFirstWord(operand).empty()) {
         reportAtLine<Log::MSG_ASM_ERR_INVALID_PURGEM_SYNTAX>(*cursor);
     } else if (auto found = macros.find(name); found != macros.end()) {
+        namePrefilter.remove(found->first);
         macros.erase(found);
     } else {
         reportAtLine<Log::MSG_ASM_ERR_MACRO_NOT_DEFINED>(*cursor, name);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "preprocessor/asm_line.h"
+#include "preprocessor/name_prefilter.h"
 #include "preprocessor/preprocessor.h"
 
 class Logger;
@@ -51,6 +52,7 @@ public:
     static std::vector<MacroParam> parseMacroParams(const std::string& text);
     static MacroBodyLine parseMacroBodyLine(const std::string& text, const std::vector<MacroParam>& params);
     static std::string expandMacroLine(const MacroBodyLine& line, const std::vector<std::string>& args);
+    static void appendMacroLine(std::string& out, const MacroBodyLine& line, const std::vector<std::string>& args);
     AsmLinePos expandMacroBody(const Macro& macro, const std::vector<std::string>& args, AsmLinePos callLine);
 
 private:
@@ -65,4 +67,9 @@ private:
         size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
     };
     std::unordered_map<std::string, Macro, NameHash, std::equal_to<>> macros;
+    // Rules out most first tokens without hashing them.
+    NamePrefilter namePrefilter;
+    // Kept between calls so that their storage is reused.
+    std::vector<std::string> callArguments;
+    std::string expandedLine;
 };

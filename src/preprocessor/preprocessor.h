@@ -52,18 +52,24 @@ public:
     class MacroBodyLineEl {
     public:
         virtual std::string text(const std::vector<std::string>& args) const = 0;
+        // Appends the same text as text() gives, without a string of its own.
+        virtual void appendTo(std::string& out, const std::vector<std::string>& args) const { out += text(args); }
         virtual ~MacroBodyLineEl() = default;
     };
     class MacroBodyLineStringEl : public MacroBodyLineEl {
     public:
         explicit MacroBodyLineStringEl(std::string literal) : literal(std::move(literal)) {}
         std::string text(const std::vector<std::string>& args) const override;
+        void appendTo(std::string& out, const std::vector<std::string>&) const override { out += literal; }
         std::string literal;
     };
     class MacroBodyLineParamEl : public MacroBodyLineEl {
     public:
         explicit MacroBodyLineParamEl(size_t paramIndex) : index(paramIndex) {}
         std::string text(const std::vector<std::string>& args) const override;
+        void appendTo(std::string& out, const std::vector<std::string>& args) const override {
+            if (index < args.size()) out += args[index];
+        }
         size_t index;
     };
     // "\@": the run-wide number of the expansion.

@@ -1,6 +1,7 @@
 #include "preprocessor/symbol_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/tokenizer.h"
 
@@ -21,7 +22,7 @@ bool SymbolList::define(std::string name, std::string value) {
     auto position = pairs.insert(pairs.end(), SymbolPair{std::move(name), std::move(value)});
     const uint64_t order = nextOrder++;
     index.emplace(std::string_view(position->name), Indexed{position, order});
-    countName(position->name, 1);
+    prefilter.add(position->name);
     if (holdsDelimiter(position->name)) namesWithDelimiters.emplace(order, &*position);
     return true;
 }
@@ -30,7 +31,7 @@ bool SymbolList::remove(std::string_view name) {
     auto found = index.find(name);
     if (found == index.end()) return false;
     const Indexed entry = found->second;
-    countName(entry.position->name, -1);
+    prefilter.remove(entry.position->name);
     index.erase(found);
     namesWithDelimiters.erase(entry.order);
     pairs.erase(entry.position);
@@ -38,8 +39,7 @@ bool SymbolList::remove(std::string_view name) {
 }
 
 void SymbolList::clear() {
-    std::fill(std::begin(firstByteCounts), std::end(firstByteCounts), 0u);
-    std::fill(std::begin(lengthCounts), std::end(lengthCounts), 0u);
+    prefilter.clear();
     index.clear();
     namesWithDelimiters.clear();
     pairs.clear();
@@ -48,11 +48,6 @@ void SymbolList::clear() {
 void SymbolList::assign(const std::vector<std::pair<std::string, std::string>>& definitions) {
     clear();
     for (const auto& [name, value] : definitions) define(name, value);
-}
-
-void SymbolList::countName(std::string_view name, int32_t change) {
-    firstByteCounts[static_cast<unsigned char>(name[0])] += static_cast<uint32_t>(change);
-    lengthCounts[std::min<size_t>(name.size(), LENGTH_BUCKETS - 1)] += static_cast<uint32_t>(change);
 }
 
 bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value) {
@@ -93,7 +88,7 @@ void SymbolList::collectCandidates(const std::string& text, uint64_t afterOrder,
         size_t wordEnd = wordStart + 1;
         while (wordEnd < length && !isDelimiter(text[wordEnd])) ++wordEnd;
         const std::string_view word = std::string_view(text).substr(wordStart, wordEnd - wordStart);
-        if (mayBeName(word)) {
+        if (prefilter.mayBeName(word)) {
             auto found = index.find(word);
             if (found != index.end() && found->second.order > afterOrder) {
                 candidates.emplace(found->second.order, &*found->second.position);
@@ -125,20 +120,31 @@ void SymbolList::substitute(std::string& text) const {
     }
 }
 
+// Only the places where a name could begin are looked at: a byte that some
+// name begins with, at the start of a word. When every name begins with the
+// same byte, memchr finds those places.
 bool SymbolList::occursIn(std::string_view text) const {
     if (pairs.empty()) return false;
-    const size_t length = text.size();
-    size_t wordStart = 0;
-    while (wordStart < length) {
-        if (isDelimiter(text[wordStart])) {
-            ++wordStart;
-            continue;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const int soleFirstByte = prefilter.soleFirstByte();
+    const char* candidate = begin;
+    for (;;) {
+        if (soleFirstByte >= 0) {
+            candidate = static_cast<const char*>(
+                std::memchr(candidate, soleFirstByte, static_cast<size_t>(end - candidate)));
+            if (candidate == nullptr) break;
+        } else {
+            while (candidate != end && !prefilter.mayStartWith(*candidate)) ++candidate;
+            if (candidate == end) break;
         }
-        size_t wordEnd = wordStart + 1;
-        while (wordEnd < length && !isDelimiter(text[wordEnd])) ++wordEnd;
-        const std::string_view word = text.substr(wordStart, wordEnd - wordStart);
-        if (mayBeName(word) && index.count(word) != 0) return true;
-        wordStart = wordEnd;
+        const char* wordStart = candidate++;
+        if (isDelimiter(*wordStart) || (wordStart != begin && !isDelimiter(wordStart[-1]))) continue;
+        const char* wordEnd = candidate;
+        while (wordEnd != end && !isDelimiter(*wordEnd)) ++wordEnd;
+        const std::string_view word(wordStart, static_cast<size_t>(wordEnd - wordStart));
+        if (prefilter.mayHaveLength(word.size()) && index.count(word) != 0) return true;
+        candidate = wordEnd;
     }
     for (const auto& [order, symbol] : namesWithDelimiters) {
         if (text.find(symbol->name) != std::string_view::npos) return true;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "preprocessor/name_prefilter.h"
+
 struct SymbolPair {
     std::string name;
     std::string value;
@@ -61,16 +63,6 @@ private:
 
     void collectCandidates(const std::string& text, uint64_t afterOrder,
                            OrderedCandidates& candidates) const;
-    // Whether a word of the text may be a name: most words are ruled out by
-    // their first byte or length before any look-up.
-    bool mayBeName(std::string_view word) const {
-        return firstByteCounts[static_cast<unsigned char>(word[0])] != 0 &&
-               lengthCounts[std::min<size_t>(word.size(), LENGTH_BUCKETS - 1)] != 0;
-    }
-    void countName(std::string_view name, int32_t change);
-
-    static constexpr size_t LENGTH_BUCKETS = 64;
-
     std::list<SymbolPair> pairs;
     // Keys view the names stored in `pairs`, whose nodes never move.
     std::unordered_map<std::string_view, Indexed> index;
@@ -78,10 +70,9 @@ private:
     // and searched for as plain text.
     std::map<uint64_t, const SymbolPair*> namesWithDelimiters;
     uint64_t nextOrder = 1;
-    // How many names begin with each byte, and how many have each length
-    // (the last bucket holds every longer name).
-    uint32_t firstByteCounts[256] = {};
-    uint32_t lengthCounts[LENGTH_BUCKETS] = {};
+    // Rules out most words of a text by their first byte or length before
+    // any look-up.
+    NamePrefilter prefilter;
 };
 
 // The literal replacement of one symbol in a text; true when something changed.

@@ -35,6 +35,14 @@ INSTANTIATE_TEST_SUITE_P(Calls, MacroArgumentTest,
                                            MacroCallCase{"M \"x, y\" ,\"\"", "v x, y .\n"},
                                            MacroCallCase{"M -, 3", "v  3.\n"}, MacroCallCase{"M;1", "v 1 7.\n"}));
 
+// Arguments of one call must not leak into the next call of any macro.
+TEST_F(MacroTest, EachCallStartsFromTheDefaults) {
+    EXPECT_EQ(preprocessText(".macro M a, b=7\nv \\a \\b.\n.endm\n.macro N c\nw \\c\n.endm\n"
+                             "M 1, 2\nM 3\nN 4\nM\nN\nM -, 5\nM 6, -\n"),
+              "v 1 2.\nv 3 7.\nw 4\nv  7.\nw \nv  5.\nv 6 7.\n");
+    EXPECT_EQ(logged.str(), "");
+}
+
 TEST_F(MacroTest, SurplusArgumentsAreRefused) {
     const uint32_t before = macroExpansionCounter;
     EXPECT_EQ(preprocessText(".macro M a, b\nv\n.endm\nM 1, 2, 3\nM 1, 2,,\nx\n"), "x\n");
@@ -115,6 +123,15 @@ TEST_F(MacroTest, OnlyAnExactEndmCloses) {
 TEST_F(MacroTest, PurgemForgetsTheMacro) {
     EXPECT_EQ(preprocessText(".macro M a\nfirst \\a\n.endm\nM 1\n.purgem M\nM 1\n.macro M a\nsecond \\a\n.endm\nM 2\n"),
               "first 1\nM 1\nsecond 2\n");
+    EXPECT_EQ(logged.str(), "");
+}
+
+// Calls are recognised by their first token; tokens that share a macro's
+// first byte or length, and names purged or defined later, must be told apart.
+TEST_F(MacroTest, CallsAreFoundByTheirWholeFirstToken) {
+    EXPECT_EQ(preprocessText(".macro STEP a\nstep \\a\n.endm\n.macro GO\ngo\n.endm\n"
+                             "STEP 1\nSTEPS 2\nSTE 3\nSTEP,4\nSTEP;5\nGO\nGOX\n.purgem STEP\nSTEP 6\nGO\n"),
+              "step 1\nSTEPS 2\nSTE 3\nstep 4\nstep 5\ngo\nGOX\nSTEP 6\ngo\n");
     EXPECT_EQ(logged.str(), "");
 }
 

@@ -131,3 +131,56 @@ TEST(SymbolListTest, NamesHoldingDelimitersAreFoundAsText) {
     list.substitute(text);
     EXPECT_EQ(text, "(T)*2 xa+b");
 }
+
+// occursIn looks only where a name could begin: with all names beginning with
+// one byte it searches for that byte, otherwise it checks every byte. Both
+// ways must find exactly the whole words that are names.
+struct OccursCase {
+    std::vector<std::string> names;
+    const char* text;
+    bool occurs;
+};
+
+class SymbolOccursTest : public ::testing::TestWithParam<OccursCase> {};
+
+TEST_P(SymbolOccursTest, FindsExactlyTheWholeWordNames) {
+    SymbolList list;
+    for (const std::string& name : GetParam().names) list.define(name, "1");
+    EXPECT_EQ(list.occursIn(GetParam().text), GetParam().occurs) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SymbolList, SymbolOccursTest,
+    ::testing::Values(OccursCase{{"STRIDE"}, "IAU.ADD I1, I2, STRIDE", true},
+                      OccursCase{{"STRIDE"}, "STRIDE", true},
+                      OccursCase{{"STRIDE"}, "SAU.ADD I1, I2, STRIDES", false},
+                      OccursCase{{"STRIDE"}, "SAU.ADD I1, I2, XSTRIDE", false},
+                      OccursCase{{"STRIDE"}, "S STRIDE.x STRIDE:", false},
+                      OccursCase{{"STRIDE"}, "SSTRIDE (STRIDE)", true},
+                      OccursCase{{"STRIDE", "SIZE"}, "SIZ STRID SIZE", true},
+                      OccursCase{{"STRIDE", "X"}, "X", true},
+                      OccursCase{{"STRIDE", "X"}, "XX SX S", false},
+                      OccursCase{{"STRIDE", "X"}, "a,X", true},
+                      OccursCase{{"a+b"}, "(a+b)", true},
+                      OccursCase{{"a+b"}, "a b", false},
+                      OccursCase{{"AB", "CD"}, "ABCD CDAB", false},
+                      OccursCase{{"AB", "CD"}, "ABCD|CD", true}));
+
+TEST(SymbolListTest, OccursInFollowsRemovalsAndClearing) {
+    SymbolList list;
+    list.define("AB", "1");
+    list.define("CD", "2");
+    EXPECT_TRUE(list.occursIn("x AB"));
+    list.remove("CD");  // one first byte left
+    EXPECT_TRUE(list.occursIn("x AB"));
+    EXPECT_FALSE(list.occursIn("x CD"));
+    list.remove("AB");
+    list.define("CD", "2");
+    EXPECT_FALSE(list.occursIn("x AB"));
+    EXPECT_TRUE(list.occursIn("x CD"));
+    list.clear();
+    EXPECT_FALSE(list.occursIn("x CD"));
+    list.define("EF", "3");
+    EXPECT_TRUE(list.occursIn("EF"));
+    EXPECT_FALSE(list.occursIn("CD"));
+}
