@@ -115,7 +115,10 @@ static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic
 void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                             AsmPlatform* targetPlatform) {
     analyzerId = 0xFFFFFFFF;
-    file.assign(fileName);
+    // A reused object mostly held an instruction of the same file already.
+    if (file != fileName) {
+        file.assign(fileName);
+    }
     line = lineNumber;
     isNop = 0;
     mnemonicKnown = 0;
