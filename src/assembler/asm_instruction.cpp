@@ -368,6 +368,10 @@ static RegisterKindShape registerKindShape(const char* kind) {
 // The element and half kinds (IE, IH, IHL, VE, VEI, VH) read the operand of
 // the register field before them, so they consume no operand of their own.
 static bool describesEarlierOperand(const char* kind) {
+    // Only those kinds have an E or H second.
+    if (kind[0] == '\0' || (kind[1] != 'E' && kind[1] != 'H')) {
+        return false;
+    }
     return registerKindShape(kind) == PART_OF_REGISTER;
 }
 
