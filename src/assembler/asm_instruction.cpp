@@ -77,16 +77,17 @@ struct FirstWordSplit {
 
 FirstWordSplit splitAtFirstWord(std::string_view text) {
     constexpr char blank = ' ';
-    size_t start = text.find_first_not_of(blank);
-    if (start == std::string_view::npos) {
+    const size_t size = text.size();
+    size_t start = 0;
+    while (start < size && text[start] == blank) ++start;
+    if (start == size) {
         return {};
     }
-    size_t stop = text.find(blank, start);
-    if (stop == std::string_view::npos) {
-        return {text.substr(start), {}};
-    }
-    size_t rest = text.find_first_not_of(blank, stop);
-    return {text.substr(start, stop - start), rest == std::string_view::npos ? std::string_view() : text.substr(rest)};
+    size_t stop = start;
+    while (stop < size && text[stop] != blank) ++stop;
+    size_t rest = stop;
+    while (rest < size && text[rest] == blank) ++rest;
+    return {text.substr(start, stop - start), text.substr(rest)};
 }
 
 void upperCaseInPlace(std::string& text) {
@@ -115,7 +116,10 @@ static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic
 void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                             AsmPlatform* targetPlatform) {
     analyzerId = 0xFFFFFFFF;
-    file.assign(fileName);
+    // A reused object mostly held an instruction of the same file already.
+    if (file != fileName) {
+        file.assign(fileName);
+    }
     line = lineNumber;
     isNop = 0;
     mnemonicKnown = 0;
@@ -365,6 +369,10 @@ static RegisterKindShape registerKindShape(const char* kind) {
 // The element and half kinds (IE, IH, IHL, VE, VEI, VH) read the operand of
 // the register field before them, so they consume no operand of their own.
 static bool describesEarlierOperand(const char* kind) {
+    // Only those kinds have an E or H second.
+    if (kind[0] == '\0' || (kind[1] != 'E' && kind[1] != 'H')) {
+        return false;
+    }
     return registerKindShape(kind) == PART_OF_REGISTER;
 }
 

@@ -6,11 +6,9 @@
 // platform's identity in `platformKind`.
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "isa/encoding_entry.h"
@@ -89,22 +87,21 @@ protected:
     AsmPlatform(PlatformKind kind, EncodingTable table, bool forceDelaySlots, int32_t forcedCount);
 
 private:
-    struct MnemonicHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
+    // The rows of one mnemonic by position in the sorted table; no rows
+    // marks a free slot.
     struct MnemonicRange {
         uint32_t first;
         uint32_t count;
     };
-    using MnemonicIndex = std::unordered_map<std::string, MnemonicRange, MnemonicHash, std::equal_to<>>;
 
     void sortEncodingsOnce();
+    void buildMnemonicIndex();
     const MnemonicRange* rangeOf(std::string_view mnemonic);
 
-    // The rows of each mnemonic, by position in the sorted table: every
-    // instruction of a source asks for its mnemonic twice.
-    MnemonicIndex mnemonicRanges;
+    // The rows of each mnemonic, found by hashing the mnemonic (open
+    // addressing, at most half full, a power of two long): every instruction
+    // of a source asks for its mnemonic. A slot's key is its first row's text.
+    std::vector<MnemonicRange> mnemonicRanges;
     // Indexed by the position of a mnemonic's first row.
     std::vector<MnemonicFacts> mnemonicFacts;
 

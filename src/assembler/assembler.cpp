@@ -253,7 +253,7 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
 
 namespace {
 
-bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<bool>& skipped) {
+bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skipped) {
     for (size_t i = 0; i < pipe.instructions.size(); ++i) {
         if (skipped[i] && (pipe.instructions[i].categoryFlags & INSTR_REPEAT_COUNT)) return true;
     }
@@ -273,15 +273,15 @@ void Assembler::flushPipe() {
     } else {
         trackLatency();
         const size_t count = pipe.instructions.size();
-        std::vector<bool>& skipped = skippedInstructions;
-        skipped.assign(count, false);
+        std::vector<uint8_t>& skipped = skippedInstructions;
+        skipped.assign(count, 0);
         for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
             const bool first = repetition == 0;
             bool anyAssembled = false;
             for (size_t i = 0; i < count; ++i) {
                 AsmInstruction& instruction = pipe.instructions[i];
                 if (first && instruction.encodedWord == 0) {
-                    skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(instruction);
+                    skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(instruction) ? 1 : 0;
                     // What a left-out instruction staged must not reach the
                     // next instruction's relocations.
                     if (skipped[i]) objectFile().stagedRelocations.clear();

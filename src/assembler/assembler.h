@@ -157,7 +157,7 @@ private:
     // Per pipe, reused: the file of its first instruction and which of its
     // instructions were left out.
     std::string flushFile;
-    std::vector<bool> skippedInstructions;
+    std::vector<uint8_t> skippedInstructions;
 };
 
 // The only implementation: the bundle format of every KESTAV generation.

@@ -256,10 +256,9 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
     return true;
 }
 
-FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
-    if (encodePlainRegister(trial, word)) {
-        return FIELD_ENCODED;
-    }
+// Everything but the plain register: kept out of line, so that the common
+// case pays for none of the texts built here.
+[[gnu::noinline]] static FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word) {
     std::string upper = upperCased(trial.operand);
     std::string token;
     bool isRegister = parseRegisterToken(token, upper);
@@ -274,4 +273,11 @@ FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
     }
     checkReservedRegister(trial.instruction, token);
     return encoder.encode(word);
+}
+
+FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
+    if (encodePlainRegister(trial, word)) {
+        return FIELD_ENCODED;
+    }
+    return encodeRegisterInGeneral(trial, word);
 }

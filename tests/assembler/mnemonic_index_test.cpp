@@ -1,0 +1,111 @@
+// The hashed index of mnemonics behind the platform look-ups: every mnemonic
+// of a large table finds exactly its own rows in table order, however the
+// names collide; names that are not in the table, close as they may be to
+// one that is, find nothing; a changed table is indexed anew.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "assembler/platforms.h"
+
+namespace {
+
+// Names of every length from 1 to 24 and their prefixes, so that the tail
+// bytes and the 8-byte steps of the hash both vary.
+std::vector<std::string> manyMnemonics() {
+    std::vector<std::string> names;
+    for (int stem = 0; stem < 40; ++stem) {
+        std::string name = "U" + std::to_string(stem) + ".";
+        while (name.size() < 24) {
+            name.push_back(static_cast<char>('A' + (name.size() + stem) % 26));
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Rows in an unsorted order, one to three per mnemonic; the constant field
+// numbers each mnemonic's rows in the order they were made.
+EncodingTable rowsOf(const std::vector<std::string>& names) {
+    EncodingTable rows;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t position = names.size(); position > 0; --position) {
+            if ((position + round) % 3 <= static_cast<size_t>(round) || round == 0) {
+                rows.emplace_back(names[position - 1], std::initializer_list<EncodingField>{{"D", round, 4}});
+            }
+        }
+    }
+    return rows;
+}
+
+class MnemonicIndexTest : public ::testing::Test {
+protected:
+    void use(EncodingTable rows) {
+        expected.clear();
+        for (const EncodingEntry& row : rows) expected[row.mnemonic].push_back(row.fields.front().arg);
+        platform.encodings = std::move(rows);
+        platform.encodingsSorted = false;
+    }
+
+    void expectEveryMnemonicFindsItsRows() {
+        for (const auto& [name, order] : expected) {
+            std::span<const EncodingEntry> found = platform.findEncodings(name);
+            std::vector<int32_t> foundOrder;
+            for (const EncodingEntry& row : found) {
+                EXPECT_EQ(row.mnemonic, name);
+                foundOrder.push_back(row.fields.front().arg);
+            }
+            EXPECT_EQ(foundOrder, order) << name;
+            EXPECT_TRUE(platform.hasMnemonic(name)) << name;
+        }
+    }
+
+    CV6x5xPlatform platform;
+    std::map<std::string, std::vector<int32_t>> expected;
+};
+
+TEST_F(MnemonicIndexTest, EveryMnemonicFindsExactlyItsRowsInTableOrder) {
+    use(rowsOf(manyMnemonics()));
+    expectEveryMnemonicFindsItsRows();
+}
+
+TEST_F(MnemonicIndexTest, NamesNotInTheTableFindNothing) {
+    use(rowsOf(manyMnemonics()));
+    for (const char* absent : {"", "U", "U0", "U0.", "u0.A", "U0.B", "U0.ABCDEFGHIJKLMNOPQRSTUVWXYZ", "U40.A", "U1.BC "}) {
+        EXPECT_TRUE(platform.findEncodings(absent).empty()) << absent;
+        EXPECT_FALSE(platform.hasMnemonic(absent)) << absent;
+        EXPECT_EQ(platform.findMnemonic(absent).facts, nullptr) << absent;
+    }
+}
+
+TEST_F(MnemonicIndexTest, EmptyTableFindsNothing) {
+    use({});
+    EXPECT_FALSE(platform.hasMnemonic("NOP"));
+    EXPECT_FALSE(platform.hasMnemonic(""));
+}
+
+TEST_F(MnemonicIndexTest, ChangedTableIsIndexedAnew) {
+    use(rowsOf({"IAU.ADD", "IAU.SUB"}));
+    ASSERT_TRUE(platform.hasMnemonic("IAU.ADD"));
+    use(rowsOf(manyMnemonics()));
+    EXPECT_FALSE(platform.hasMnemonic("IAU.ADD"));
+    expectEveryMnemonicFindsItsRows();
+}
+
+// Each mnemonic has facts of its own, kept from one look-up to the next.
+TEST_F(MnemonicIndexTest, EachMnemonicHasItsOwnFacts) {
+    use(rowsOf(manyMnemonics()));
+    std::map<const MnemonicFacts*, std::string> owners;
+    for (const auto& entry : expected) {
+        const std::string& name = entry.first;
+        MnemonicLookup lookup = platform.findMnemonic(name);
+        ASSERT_NE(lookup.facts, nullptr) << name;
+        EXPECT_TRUE(owners.emplace(lookup.facts, name).second) << name << " shares facts with " << owners[lookup.facts];
+        EXPECT_EQ(platform.findMnemonic(name).facts, lookup.facts) << name;
+    }
+}
+
+}  // namespace
