@@ -67,9 +67,16 @@ BranchSizeFixup& branchSizeFixup() {
     return fixup;
 }
 
-// Runs after nearly every bundle: field by field, so that an idle fixup
-// costs no string construction.
+// The saved record is only ever taken from a byte-count record (kind 5 or
+// 7), so a kind of 0 means it is still the blank one.
+bool BranchSizeFixup::isIdle() const {
+    return branchKind == BRANCH_NONE && byteOffset == 0 && relocationIndex == 0 && countdown == 0 && bytes == 0 &&
+           branchLine == 0 && savedRecord.kind == 0 && branchFile.empty();
+}
+
+// Runs after nearly every bundle, mostly on an idle fixup.
 void BranchSizeFixup::reset() {
+    if (isIdle()) return;
     byteOffset = 0;
     relocationIndex = 0;
     branchKind = BRANCH_NONE;
@@ -126,7 +133,7 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
 
 void Assembler::appendBundleBytes() {
     const uint32_t appended = bundleBytes.size();
-    code.insert(code.end(), bundleBytes.data(), bundleBytes.data() + appended);
+    bundleBytes.appendTo(code);
     codeOffset += appended;
     locationCounter += appended;
     bundleBytes.clear();
