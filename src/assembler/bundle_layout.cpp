@@ -292,11 +292,6 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
     }
 }
 
-void Zenthra2Assembler::appendPayload(uint32_t unit, uint32_t sizeClass) {
-    if (sizeClass == 0) return;
-    bundleBytes.put(bundleState().unitWords[unit] >> 8, bundleWidths[unit]);
-}
-
 // The bytes are built from the header up: the header, then the payloads from
 // the one right above it to the topmost, then any padding.
 void Zenthra2Assembler::buildBundleBits() {
@@ -308,6 +303,11 @@ void Zenthra2Assembler::buildBundleBits() {
     auto setWidth = [&](uint32_t unit, uint32_t sizeClass) {
         bundleWidths[unit] = payloadWidth(*platform, unit, sizeClass);
         inForm[unit] = true;
+    };
+    // Read only after the relocations are placed: a branch target puts its
+    // byte offset into the BRU word.
+    auto appendPayload = [&](uint32_t unit, uint32_t sizeClass) {
+        if (sizeClass != 0) bundleBytes.put(bundle.unitWords[unit] >> 8, bundleWidths[unit]);
     };
 
     if (form == FORM_COMPRESSED_NOP) {
