@@ -176,7 +176,6 @@ public:
 private:
     void runBranchSizeFixup(uint32_t bundleBytes, const std::string& file);
     void placeRelocations(const std::array<uint32_t, 8>& payloadStart, const std::array<bool, 8>& inForm);
-    void appendPayload(uint32_t unit, uint32_t sizeClass);
 };
 
 // The text begins with "||".

@@ -1,12 +1,14 @@
 #pragma once
-// The bytes of one laid-out bundle, built from the header up: every field is
-// placed above the ones before it, least significant byte first, exactly as
-// the bundle goes into the code buffer. Fields are whole hex digits wide, so
-// a bundle may end in the low half of its last byte.
+// The bits of one laid-out bundle, built from the header up: every field is
+// placed above the ones before it, and the bundle goes into the code buffer
+// least significant byte first. Fields are whole hex digits wide, so a
+// bundle may end in the low half of its last byte.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class BundleBytes {
 public:
@@ -16,27 +18,28 @@ public:
     static constexpr uint32_t MAX_FIELD_BITS = 32;
 
     void clear() {
-        bytes.fill(0);
+        words = {};
         bitCount = 0;
     }
 
     // Places the low `bits` bits of the value above the fields already
-    // placed; a field wider than MAX_FIELD_BITS or one that would pass the
-    // buffer is refused, and the bundle is left as it was.
+    // placed. A field wider than MAX_FIELD_BITS, or one that would pass the
+    // capacity, is refused and the bundle is left as it was.
     bool put(uint64_t value, uint32_t bits) {
-        if (bits == 0) return true;
         if (bits > MAX_FIELD_BITS || bitCount + bits > 8 * CAPACITY) return false;
+        if (bits == 0) return true;
         const uint64_t field = value & ((uint64_t{1} << bits) - 1);
-        const uint32_t shift = bitCount % 8;
-        const uint64_t shifted = field << shift;
-        uint8_t* at = bytes.data() + bitCount / 8;
-        for (uint32_t byte = 0; byte < (shift + bits + 7) / 8; ++byte)
-            at[byte] |= static_cast<uint8_t>(shifted >> (8 * byte));
+        const uint32_t word = bitCount / 64;
+        const uint32_t shift = bitCount % 64;
+        words[word] |= field << shift;
+        // A field that crosses into the next word ends at most at the
+        // capacity, so that word exists.
+        if (shift + bits > 64) words[word + 1] |= field >> (64 - shift);
         bitCount += bits;
         return true;
     }
 
-    // Zero bytes on top of the bundle (they were cleared already).
+    // Zero bytes on top of the bundle.
     bool putZeroBytes(uint32_t count) {
         if (count > CAPACITY || bitCount + 8 * count > 8 * CAPACITY) return false;
         bitCount += 8 * count;
@@ -46,21 +49,31 @@ public:
     // Bytes the bundle takes in the code buffer: a half-used last byte counts.
     uint32_t size() const { return (bitCount + 7) / 8; }
     uint32_t hexDigits() const { return (bitCount + 3) / 4; }
-    const uint8_t* data() const { return bytes.data(); }
+    uint8_t byteAt(uint32_t position) const {
+        return position < CAPACITY ? static_cast<uint8_t>(words[position / 8] >> (8 * (position % 8))) : 0;
+    }
+
+    // Appends the size() bytes of the bundle, least significant first.
+    void appendTo(std::vector<uint8_t>& destination) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            const auto* first = reinterpret_cast<const uint8_t*>(words.data());
+            destination.insert(destination.end(), first, first + size());
+        } else {
+            for (uint32_t position = 0; position < size(); ++position) destination.push_back(byteAt(position));
+        }
+    }
 
     // The bundle as the listing shows it: hex digits, most significant first.
     std::string hexText() const {
         static const char digits[] = "0123456789ABCDEF";
         const uint32_t count = hexDigits();
         std::string text(count, '0');
-        for (uint32_t digit = 0; digit < count; ++digit) {
-            const uint32_t nibble = bytes[digit / 2] >> (4 * (digit % 2)) & 15;
-            text[count - 1 - digit] = digits[nibble];
-        }
+        for (uint32_t digit = 0; digit < count; ++digit)
+            text[count - 1 - digit] = digits[byteAt(digit / 2) >> (4 * (digit % 2)) & 15];
         return text;
     }
 
 private:
-    std::array<uint8_t, CAPACITY> bytes{};
+    std::array<uint64_t, CAPACITY / 8> words{};
     uint32_t bitCount = 0;
 };

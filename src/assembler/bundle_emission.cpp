@@ -55,21 +55,43 @@ int32_t saturatedSum(int32_t value, int32_t increment) {
     return sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
 }
 
+// The process-wide objects every bundle consults, looked up once: they live
+// as long as the process and are only ever assigned to, never replaced.
+const AsmOptions& sharedOptions() {
+    static const AsmOptions& options = asmOptions();
+    return options;
+}
+
+LabelTable& labels() {
+    static LabelTable& labels = labelTable();
+    return labels;
+}
+
+const std::ofstream& listingFile() {
+    static const std::ofstream& listing = outputFiles().listing;
+    return listing;
+}
+
+// Built before any code runs, so that no guard is needed on every bundle.
+constinit BundleState currentBundle{};
+constinit BranchSizeFixup pendingByteCount{};
+
 }  // namespace
 
-BundleState& bundleState() {
-    static BundleState state;
-    return state;
+BundleState& bundleState() { return currentBundle; }
+
+BranchSizeFixup& branchSizeFixup() { return pendingByteCount; }
+
+// The saved record is only ever taken from a byte-count record (kind 5 or
+// 7), so a kind of 0 means it is still the blank one.
+bool BranchSizeFixup::isIdle() const {
+    return branchKind == BRANCH_NONE && byteOffset == 0 && relocationIndex == 0 && countdown == 0 && bytes == 0 &&
+           branchLine == 0 && savedRecord.kind == 0 && branchFile.empty();
 }
 
-BranchSizeFixup& branchSizeFixup() {
-    static BranchSizeFixup fixup;
-    return fixup;
-}
-
-// Runs after nearly every bundle: field by field, so that an idle fixup
-// costs no string construction.
+// Runs after nearly every bundle, mostly on an idle fixup.
 void BranchSizeFixup::reset() {
+    if (isIdle()) return;
     byteOffset = 0;
     relocationIndex = 0;
     branchKind = BRANCH_NONE;
@@ -89,7 +111,7 @@ int32_t Assembler::emitCurrentBundle(const std::string& file, uint32_t line) {
     header = 0;
     bundleSinceLocRow = 1;
     bundleSinceLabel = 1;
-    if (asmOptions().alignRequest) {
+    if (sharedOptions().alignRequest) {
         promoteHeaderForAlignment(file, line);
     } else {
         selectHeader(file, line);
@@ -112,21 +134,20 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
     uint32_t payloadBits = 0;
     for (uint32_t width : bundleWidths) payloadBits += width;
     const uint32_t bytes = (headerBits + 7 + payloadBits) / 8 + extraBytes;
-    labelTable().countBundle(bytes, static_cast<uint32_t>(delaySlots()), bundleCycles);
+    labels().countBundle(bytes, static_cast<uint32_t>(delaySlots()), bundleCycles);
     runBranchSizeFixup(bytes, file);
 
-    std::ofstream& listingStream = outputFiles().listing;
-    if (listingStream.is_open()) {
-        listingStream << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(codeOffset), bundleBytes.hexText())
+    if (listingFile().is_open()) {
+        outputFiles().listing << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(codeOffset), bundleBytes.hexText())
                              .fullText();
     }
-    if (!asmOptions().analyzerDisabled) checkAfterLabel(8 * bundleBytes.size(), file, line);
+    if (!sharedOptions().analyzerDisabled) checkAfterLabel(8 * bundleBytes.size(), file, line);
     appendBundleBytes();
 }
 
 void Assembler::appendBundleBytes() {
     const uint32_t appended = bundleBytes.size();
-    code.insert(code.end(), bundleBytes.data(), bundleBytes.data() + appended);
+    bundleBytes.appendTo(code);
     codeOffset += appended;
     locationCounter += appended;
     bundleBytes.clear();

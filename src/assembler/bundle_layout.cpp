@@ -154,26 +154,29 @@ bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
 }  // namespace
 
 uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
-    BundleState& bundle = bundleState();
-    const AsmOptions& options = asmOptions();
-    const uint32_t codeSize = static_cast<uint32_t>(code.size());
+    const BundleState& bundle = bundleState();
     header = 0;
     uint32_t payloadBits = 0;
     uint32_t occupied = 0;
+    // Size classes by unit; the extra entry stands for "no unit" (class 0).
+    std::array<uint32_t, unitCount + 1> classes{};
     for (uint32_t unit = 0; unit < unitCount; ++unit) {
         const uint64_t word = bundle.unitWords[unit];
         if (word == 0) continue;
+        classes[unit] = sizeClassOf(unit, word);
         occupied |= unitBit(unit);
-        payloadBits += payloadWidth(*platform, unit, sizeClassOf(unit, word));
+        payloadBits += payloadWidth(*platform, unit, classes[unit]);
     }
 
     if (bundle.compressedNop != 0) {
+        const AsmOptions& options = asmOptions();
         if (!options.alignRequest || bundle.slotCount <= 2) {
             totalBits = payloadBits + (options.alignRequest ? PAIR_HEADER_BITS : 0);
         } else if (bundle.slotCount <= 4) {
             header = WIDE_NOP_HEADER;
             totalBits = payloadBits + FOUR_UNIT_HEADER_BITS;
         } else {
+            const uint32_t codeSize = static_cast<uint32_t>(code.size());
             const uint32_t padding = paddingToBoundary((payloadBits + SLOT_ALL_HEADER_BITS + 7) / 8, codeSize);
             header = FORM_SLOT_ALL | padding << 4;
             totalBits = payloadBits + SLOT_ALL_HEADER_BITS + 8 * padding;
@@ -182,8 +185,6 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     }
 
     const uint32_t slots = bundle.slotCount;
-    auto classOf = [&](uint32_t unit) { return unit < unitCount ? sizeClassOf(unit, bundle.unitWords[unit]) : 0; };
-
     if (slots <= 1 && std::popcount(occupied) <= 1) {
         // A lone unit's form byte names the pair form that carries its class
         // field where the word holds it; no unit at all is a one-cycle NOP.
@@ -193,7 +194,7 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     }
     if (slots == 2) {
         if (const uint32_t form = pairFormOf(occupied); form != 0) {
-            header = form | classOf(pairForms[form].unitA) << 6 | classOf(pairForms[form].unitB) << 4;
+            header = form | classes[pairForms[form].unitA] << 6 | classes[pairForms[form].unitB] << 4;
             totalBits = payloadBits + PAIR_HEADER_BITS;
             return static_cast<uint32_t>(header);
         }
@@ -203,16 +204,17 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     if (slots == 4 && std::popcount(occupied) == 4) subForm = fourUnitFormOf(occupied, true);
     if (subForm >= 0) {
         const uint32_t* units = fourUnitForms[subForm];
-        header = FORM_FOUR_UNITS | static_cast<uint64_t>(subForm) << 4 | classOf(units[0]) << 14 |
-                 classOf(units[1]) << 12 | classOf(units[2]) << 10 | classOf(units[3]) << 8;
+        header = FORM_FOUR_UNITS | static_cast<uint64_t>(subForm) << 4 | classes[units[0]] << 14 |
+                 classes[units[1]] << 12 | classes[units[2]] << 10 | classes[units[3]] << 8;
         totalBits = payloadBits + FOUR_UNIT_HEADER_BITS;
         return static_cast<uint32_t>(header);
     }
 
     header = FORM_SLOT_ALL;
     for (uint32_t field = 0; field < std::size(slotAllOrder); ++field)
-        header |= static_cast<uint64_t>(classOf(slotAllOrder[field])) << (22 - 2 * field);
+        header |= static_cast<uint64_t>(classes[slotAllOrder[field]]) << (22 - 2 * field);
     totalBits = payloadBits + SLOT_ALL_HEADER_BITS;
+    const AsmOptions& options = asmOptions();
     if (options.alignRequest && !options.noSlotAllPromo) addSlotAllPadding();
     return static_cast<uint32_t>(header);
 }
@@ -290,11 +292,6 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
     }
 }
 
-void Zenthra2Assembler::appendPayload(uint32_t unit, uint32_t sizeClass) {
-    if (sizeClass == 0) return;
-    bundleBytes.put(bundleState().unitWords[unit] >> 8, bundleWidths[unit]);
-}
-
 // The bytes are built from the header up: the header, then the payloads from
 // the one right above it to the topmost, then any padding.
 void Zenthra2Assembler::buildBundleBits() {
@@ -306,6 +303,11 @@ void Zenthra2Assembler::buildBundleBits() {
     auto setWidth = [&](uint32_t unit, uint32_t sizeClass) {
         bundleWidths[unit] = payloadWidth(*platform, unit, sizeClass);
         inForm[unit] = true;
+    };
+    // Read only after the relocations are placed: a branch target puts its
+    // byte offset into the BRU word.
+    auto appendPayload = [&](uint32_t unit, uint32_t sizeClass) {
+        if (sizeClass != 0) bundleBytes.put(bundle.unitWords[unit] >> 8, bundleWidths[unit]);
     };
 
     if (form == FORM_COMPRESSED_NOP) {
@@ -376,6 +378,7 @@ void Zenthra2Assembler::buildBundleBits() {
 // in the code buffer; the two differ in a section that was entered again.
 void Zenthra2Assembler::placeRelocations(const std::array<uint32_t, 8>& payloadStart,
                                          const std::array<bool, 8>& inForm) {
+    if (relocationTags.empty()) return;
     RelocationList& relocations = objectFile().relocations;
     const uint32_t codeSize = static_cast<uint32_t>(code.size());
     BranchSizeFixup& fixup = branchSizeFixup();

@@ -52,6 +52,8 @@ struct BranchSizeFixup {
 
     // Back to idle; sectionSwitched is left as it is.
     void reset();
+    // Every field but sectionSwitched holds its starting value.
+    bool isIdle() const;
     // Everything cleared, sectionSwitched included (a new input file).
     void clearAll() { *this = BranchSizeFixup{}; }
 };
