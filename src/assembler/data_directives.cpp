@@ -121,31 +121,6 @@ bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::
     return true;
 }
 
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) { return isDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-// Most data items are one short decimal or hex number between blanks: read
-// it here, as the general number reader would. Anything else (signs, floats,
-// names, long numbers, other white space) is left to the general path.
-bool readPlainNumber(std::string_view item, uint32_t& value) {
-    const size_t MAX_DECIMAL_DIGITS = 9;  // below 2^32 whatever the digits
-    const size_t MAX_HEX_DIGITS = 8;
-    const size_t first = item.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    item = item.substr(first, item.find_last_not_of(' ') + 1 - first);
-    const bool hex = item.size() > 2 && item[0] == '0' && (item[1] == 'x' || item[1] == 'X');
-    const std::string_view digits = hex ? item.substr(2) : item;
-    if (digits.empty() || digits.size() > (hex ? MAX_HEX_DIGITS : MAX_DECIMAL_DIGITS)) return false;
-    uint32_t result = 0;
-    for (char c : digits) {
-        if (hex ? !isHexDigit(c) : !isDecimalDigit(c)) return false;
-        const uint32_t digit = c <= '9' ? static_cast<uint32_t>(c - '0') : static_cast<uint32_t>((c | 0x20) - 'a' + 10);
-        result = hex ? (result << 4) | digit : result * 10 + digit;
-    }
-    value = result;
-    return true;
-}
-
 enum class SymbolParse { Ok, NotExpression, BadOffset };
 
 SymbolParse readDataSymbol(const std::string& text, DataSymbol& symbol) {

@@ -69,7 +69,12 @@ const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
 LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, AsmPlatform* targetPlatform,
                              SymbolList* symbolList)
-    : source(sourceFile), assembler(fileAssembler), symbols(symbolList), platform(targetPlatform) {}
+    : source(sourceFile),
+      assembler(fileAssembler),
+      symbols(symbolList),
+      platform(targetPlatform),
+      passOptions(&asmOptions()),
+      passObject(&objectFile()) {}
 
 LineProcessor::~LineProcessor() = default;
 
@@ -117,35 +122,35 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
 int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine& line) {
     if (statement.text.empty()) return LINE_DONE;
     const int32_t status = assembler->processStatement(statement, *source, listingDepth > 0);
-    if (asmOptions().debugLines && currentSectionType == SECTION_TYPE_PROGBITS &&
+    if (passOptions->debugLines && currentSectionType == SECTION_TYPE_PROGBITS &&
         !startsWithDoublePipe(statement.text.str()))
         addDebugLineRows(line);
     return status;
 }
 
 void LineProcessor::pushPendingLocRow() {
-    ObjectFile& object = objectFile();
-    const uint32_t section = static_cast<uint32_t>(object.currentSection);
-    if (object.locRows.empty()) {
+    std::vector<LineRow>& rows = passObject->locRows;
+    if (!locPending && !rows.empty()) return;
+    const uint32_t section = static_cast<uint32_t>(passObject->currentSection);
+    if (rows.empty()) {
         LineRow initial;
         initial.address = codeOffset;
         initial.section = section;
         initial.file = 1;
         initial.line = 1;
-        object.locRows.push_back(initial);
+        rows.push_back(initial);
         return;
     }
-    if (!locPending) return;
     LineRow row = pendingLocRow;
     row.section = section;
     if (!row.hasSymbol) row.symbolIndex = 0;
-    if (!bundleSinceLocRow && object.locRows.back().section == section) {
+    if (!bundleSinceLocRow && rows.back().section == section) {
         // No code since the previous row: this row replaces it.
-        const LineRow replaced = object.locRows.back();
-        object.locRows.pop_back();
+        const LineRow replaced = rows.back();
+        rows.pop_back();
         mergeReplacedLocRow(replaced, row);
     }
-    object.locRows.push_back(row);
+    rows.push_back(row);
     bundleSinceLocRow = 0;
     locPending = 0;
 }

@@ -17,6 +17,8 @@
 
 class Assembler;
 class AsmPlatform;
+struct ObjectFile;
+struct AsmOptions;
 class SymbolList;
 struct SourceFile;
 struct SectionRecord;
@@ -149,6 +151,10 @@ private:
     int32_t nowarnEnd(const AsmLine& line);
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);
+
+    // The process-wide options and object model, asked for on every line.
+    AsmOptions* passOptions;
+    ObjectFile* passObject;
 
     // Reused for every directive line so that none allocates.
     std::string directiveWord;

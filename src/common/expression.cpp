@@ -312,9 +312,36 @@ int32_t evaluatePostfix(const std::vector<PostfixItem>& postfix, typename W::Uns
     return 0;
 }
 
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// One number, alone or in one pair of parentheses: the postfix conversion
+// would give the same value.
+template <typename W>
+bool readLoneNumber(std::string_view text, typename W::Unsigned& value) {
+    if constexpr (W::bits != 32) {
+        return false;
+    } else {
+        text = trimBlanks(text);
+        if (text.size() >= 2 && text.front() == '(' && text.back() == ')')
+            text = text.substr(1, text.size() - 2);
+        return readPlainNumber(text, value);
+    }
+}
+
 template <typename W>
 int32_t evaluate(const std::string& expression, typename W::Unsigned& result, const std::string& file, uint32_t line) {
     result = 0;
+    typename W::Unsigned lone = 0;
+    if (readLoneNumber<W>(expression, lone)) {
+        result = lone;
+        return 0;
+    }
     try {
         std::vector<PostfixItem> postfix;
         int32_t code = PostfixConverter(expression).convert(postfix, file, line);
@@ -383,6 +410,25 @@ std::string evaluateGroups(const std::string& text, const std::string& file, uin
 }
 
 }  // namespace
+
+bool readPlainNumber(std::string_view text, uint32_t& value) {
+    const size_t MAX_DECIMAL_DIGITS = 9;  // below 2^32 whatever the digits
+    const size_t MAX_HEX_DIGITS = 8;
+    text = trimBlanks(text);
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string_view digits = hex ? text.substr(2) : text;
+    if (digits.empty() || digits.size() > (hex ? MAX_HEX_DIGITS : MAX_DECIMAL_DIGITS))
+        return false;
+    uint32_t result = 0;
+    for (char c : digits) {
+        if (hex ? !isHexDigit(c) : !isDigit(c))
+            return false;
+        const uint32_t digit = isDigit(c) ? static_cast<uint32_t>(c - '0') : static_cast<uint32_t>((c | 0x20) - 'a' + 10);
+        result = hex ? (result << 4) | digit : result * 10 + digit;
+    }
+    value = result;
+    return true;
+}
 
 int32_t findExprOperator(const std::string& text) {
     for (int32_t i = 0; i < EXPR_OPERATOR_COUNT; ++i) {

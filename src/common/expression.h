@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct ExprOperator {
     const char* symbol;
@@ -32,6 +33,12 @@ enum ExprError : int32_t {
 };
 
 inline constexpr int32_t EXPR_STATUS_EMPTY = 9;
+
+// The value of a text that is one short number between blanks: a decimal of
+// at most 9 digits or "0x"/"0X" with 1 to 8 hex digits, read as the number
+// reader reads them. False for anything else, which the caller then gives to
+// the general path; the fast paths of the evaluator and the data directives.
+bool readPlainNumber(std::string_view text, uint32_t& value);
 
 // Index in EXPR_OPERATORS of the operator written exactly as `text`, or -1.
 int32_t findExprOperator(const std::string& text);

@@ -99,6 +99,17 @@ static const ValueCase valueCases[] = {
     {"0x80000000 / -1", static_cast<int32_t>(0x80000000u)},
     {"0x80000000 % -1", 0},
     {"-2147483648 / -1", static_cast<int32_t>(0x80000000u)},
+    // Lone numbers, read without the postfix conversion up to the longest
+    // numbers that cannot overflow, and by the general path beyond.
+    {"(5)", 5},
+    {" ( 0x1F ) ", 31},
+    {"0XfF", 255},
+    {"999999999", 999999999},
+    {"4294967295", -1},
+    {"0x123456789", 0x23456789},
+    {"007", 7},
+    {"0x", 0},
+    {"(0x)", 0},
 };
 
 TEST_F(ExpressionTest, Values32) {
@@ -137,6 +148,8 @@ static const ErrorCase errorCases[] = {
     {"4294967296", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"4294967296.5", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"1\t+ 2", 5, "corvAsm: ERROR: Invalid operator \t+ in file <main.s> at line 12"},
+    {"\t5", 5, "corvAsm: ERROR: Invalid operator in file <main.s> at line 12"},
+    {"(5", 1, "corvAsm: ERROR: Too many open parentheses in file <main.s> at line 12"},
     // An error in the conversion is found before one in the evaluation.
     {"1 / 0 + x", 5, "corvAsm: ERROR: Invalid operator x in file <main.s> at line 12"},
 };
