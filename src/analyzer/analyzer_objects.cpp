@@ -4,7 +4,7 @@
 #include "analyzer/instr_resource_table.h"
 #include "assembler/asm_instruction.h"
 
-CAsmObject::CAsmObject(PooledString text, uint32_t kind, PooledString file, uint32_t line)
+CAsmObject::CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line)
     : objectKind(kind), objectText(std::move(text)), fileName(std::move(file)), lineNumber(line) {}
 
 CAsmObject::~CAsmObject() {
@@ -17,18 +17,14 @@ CAsmObject::~CAsmObject() {
 }
 
 void CAsmObject::relocate(const std::string& text, const std::string& file, uint32_t line) {
-    if (objectText.str() != text) {
-        objectText = text;
-    }
-    if (fileName.str() != file) {
-        fileName = file;
-    }
+    objectText = text;
+    fileName = file;
     lineNumber = line;
     detach();
 }
 
 CInstruction::CInstruction(const AsmInstruction& source, const InstrResourceTable& rows)
-    : CAsmObject(PooledString(source.mnemonic), OBJECT_INSTRUCTION, PooledString(source.file), source.line),
+    : CAsmObject(source.mnemonic, OBJECT_INSTRUCTION, source.file, source.line),
       table(&rows) {
     assign(source, rows);
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "analyzer/instr_resource_record.h"
-#include "common/string_pool.h"
 
 class AsmInstruction;
 class CodeAnalyzer;
@@ -24,7 +23,7 @@ inline constexpr uint32_t ALL_LANES = 0xFFFF;
 
 class CAsmObject {
 public:
-    CAsmObject(PooledString text, uint32_t kind, PooledString file, uint32_t line);
+    CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line);
     // Links the two neighbours to each other.
     virtual ~CAsmObject();
 
@@ -34,8 +33,8 @@ public:
     uint32_t kind() const { return objectKind; }
     CAsmObject* next() const { return nextObject; }
     CAsmObject* prev() const { return prevObject; }
-    const std::string& text() const { return objectText.str(); }
-    const std::string& file() const { return fileName.str(); }
+    const std::string& text() const { return objectText; }
+    const std::string& file() const { return fileName; }
     uint32_t line() const { return lineNumber; }
     void setNext(CAsmObject* object) { nextObject = object; }
     void setPrev(CAsmObject* object) { prevObject = object; }
@@ -47,16 +46,17 @@ public:
     }
 
 protected:
-    // Gives a reused object the text and location of a new one; equal texts
-    // keep their handles, which spares a look-up in the pool.
+    // Gives a reused object the text and location of a new one.
     void relocate(const std::string& text, const std::string& file, uint32_t line);
 
 private:
     CAsmObject* nextObject = nullptr;
     CAsmObject* prevObject = nullptr;
     uint32_t objectKind;
-    PooledString objectText;
-    PooledString fileName;
+    // Plain strings: the window of kept objects is small, and a reused object
+    // takes a new text without a look-up in the pool.
+    std::string objectText;
+    std::string fileName;
     uint32_t lineNumber;
 };
 
@@ -119,13 +119,13 @@ private:
 // Stands between two instructions of one pipe.
 class CSeparator : public CAsmObject {
 public:
-    CSeparator(PooledString file, uint32_t line) : CAsmObject(PooledString("||"), OBJECT_SEPARATOR, std::move(file), line) {}
+    CSeparator(std::string file, uint32_t line) : CAsmObject("||", OBJECT_SEPARATOR, std::move(file), line) {}
     void assign(const std::string& file, uint32_t line);
 };
 
 class CPreprocDirective : public CAsmObject {
 public:
-    CPreprocDirective(PooledString text, PooledString file, uint32_t line)
+    CPreprocDirective(std::string text, std::string file, uint32_t line)
         : CAsmObject(std::move(text), OBJECT_DIRECTIVE, std::move(file), line) {}
 };
 

@@ -124,7 +124,7 @@ void CodeAnalyzer::addSeparator(const std::string& file, uint32_t line) {
     }
     CSeparator* separator = nullptr;
     if (spareSeparators.empty()) {
-        separator = new CSeparator(PooledString(file), line);
+        separator = new CSeparator(file, line);
     } else {
         separator = spareSeparators.back();
         spareSeparators.pop_back();

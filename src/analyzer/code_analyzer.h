@@ -94,9 +94,9 @@ private:
     // A conflict found while placing, logged (or not) when the run ends.
     struct PendingReport {
         bool isError;
-        PooledString file;
+        std::string file;
         uint32_t line;
-        PooledString text;
+        std::string text;
         std::string details;
     };
 

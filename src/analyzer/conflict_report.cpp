@@ -132,17 +132,17 @@ bool CodeAnalyzer::reportClashes(const CInstruction& instruction, const ClashLis
         return false;
     }
     pendingReports.push_back(
-        {counts && !may, PooledString(instruction.file()), instruction.line(), PooledString(instruction.text()), std::move(details)});
+        {counts && !may, instruction.file(), instruction.line(), instruction.text(), std::move(details)});
     return true;
 }
 
 bool CodeAnalyzer::logReport(const PendingReport& report) {
     if (report.isError) {
         return logOncePerFile(
-            Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(report.file.str(), report.line, report.text.str(), report.details));
+            Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(report.file, report.line, report.text, report.details));
     }
     return logOncePerFile(
-        Log::MSG_ASM_WARN_INSTRUCTION_MAY_BE_CONFLICTING(report.file.str(), report.line, report.text.str(), report.details));
+        Log::MSG_ASM_WARN_INSTRUCTION_MAY_BE_CONFLICTING(report.file, report.line, report.text, report.details));
 }
 
 bool CodeAnalyzer::logOncePerFile(const Log::LogMessage& message) {

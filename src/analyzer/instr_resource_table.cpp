@@ -67,12 +67,14 @@ void InstrResourceTable::sortRows() {
 // from tables built once rather than by comparing texts.
 void InstrResourceTable::indexMnemonics() {
     rowMnemonics.clear();
+    rowSignatures.clear();
     rowGroups.clear();
     firstRows.clear();
     rowMnemonics.reserve(records.size());
     rowGroups.reserve(records.size());
     for (const InstrResourceRecord& row : records) {
         rowMnemonics.emplace_back(row.mnemonic);
+        rowSignatures.emplace_back(row.signature);
     }
     for (size_t first = 0; first < records.size();) {
         size_t end = first + 1;

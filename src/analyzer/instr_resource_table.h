@@ -43,6 +43,8 @@ public:
     uint32_t maxLatency() const;
 
     const ResourceRecords& rows() const { return records; }
+    // The operand signature of a row inside the table.
+    std::string_view signatureOf(uint32_t index) const { return rowSignatures[index]; }
     size_t size() const { return records.size(); }
     bool contains(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < records.size(); }
 
@@ -53,6 +55,7 @@ private:
     ResourceRecords records;
     // Per row: its mnemonic, and the half-open row range of that mnemonic.
     std::vector<std::string_view> rowMnemonics;
+    std::vector<std::string_view> rowSignatures;
     std::vector<std::pair<uint32_t, uint32_t>> rowGroups;
     // Mnemonic -> its first row.
     std::unordered_map<std::string_view, uint32_t> firstRows;

@@ -84,10 +84,6 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     splitReadWrite();
 }
 
-static bool signatureBeginsWith(const char* rowSignature, const std::string& signature) {
-    return std::strlen(rowSignature) >= signature.size() &&
-           std::memcmp(rowSignature, signature.data(), signature.size()) == 0;
-}
 
 // The first row of the mnemonic whose signature begins with the operands'
 // signature; failing that, with its last letter in digit form; failing that,
@@ -99,7 +95,7 @@ size_t CInstruction::chooseRow(const std::string& signature, const std::string& 
     const uint32_t end = range.second;
     auto rowBeginningWith = [&](const std::string& wanted) -> int32_t {
         for (uint32_t index = first; index < end; ++index) {
-            if (signatureBeginsWith(table->rows()[index].signature, wanted)) {
+            if (table->signatureOf(index).starts_with(wanted)) {
                 return static_cast<int32_t>(index);
             }
         }

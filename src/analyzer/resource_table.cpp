@@ -145,9 +145,14 @@ int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* 
     if (instruction == nullptr || generationB || text.empty()) {
         return idOf(text);
     }
+    if (operandIndex > 1) {
+        return idOf(text);
+    }
     const char* mnemonic = instruction->rowMnemonic();
-    bool halvesElement = (operandIndex == 0 && (endsWith(mnemonic, "CPIV.X16") || endsWith(mnemonic, "VRC.X16"))) ||
-                         (operandIndex == 1 && (endsWith(mnemonic, "CPVI.X16") || endsWith(mnemonic, "VCR.X16")));
+    if (mnemonic != classifiedMnemonic) {
+        classifyElementOperands(mnemonic);
+    }
+    bool halvesElement = operandIndex == 0 ? elementAtOperand0 : elementAtOperand1;
     if (!halvesElement) {
         return idOf(text);
     }
@@ -155,6 +160,12 @@ int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* 
     int32_t code = static_cast<unsigned char>(lane.back());
     lane.back() = static_cast<char>(48 + (code - 48) / 2);
     return idOf(lane);
+}
+
+void ResourceTable::classifyElementOperands(const char* mnemonic) {
+    elementAtOperand0 = endsWith(mnemonic, "CPIV.X16") || endsWith(mnemonic, "VRC.X16");
+    elementAtOperand1 = endsWith(mnemonic, "CPVI.X16") || endsWith(mnemonic, "VCR.X16");
+    classifiedMnemonic = mnemonic;
 }
 
 char ResourceTable::classLetter(int32_t id, bool hasDot) const {

@@ -93,6 +93,8 @@ private:
     int32_t lookUp(const std::string& name) const;
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;
+    // Whether the row mnemonic names a 16-bit element by its operand 0 or 1.
+    void classifyElementOperands(const char* mnemonic);
 
     const NamedResourceRangeTable* rangeTable;
     const ResourceNameTable* nameTable;
@@ -110,4 +112,9 @@ private:
     int32_t loopEnd;
     int32_t loopLast;
     int32_t shortRepeats;
+    // The row mnemonic classified last (rows keep their texts for the whole
+    // run, so the pointer identifies it) and what it answered.
+    const char* classifiedMnemonic = nullptr;
+    bool elementAtOperand0 = false;
+    bool elementAtOperand1 = false;
 };

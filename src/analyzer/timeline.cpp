@@ -5,16 +5,8 @@
 #include "analyzer/analyzer_objects.h"
 #include "analyzer/resource_table.h"
 
-UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resources) {
+UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resources) {
     UsageIds ids;
-    if (usage.first < 0) {
-        return ids;
-    }
-    if (usage.last >= usage.first) {
-        ids.highFirst = usage.first;
-        ids.highLast = usage.last;
-        return ids;
-    }
     const ResourceRange* group = resources.rangeOf(usage.first);
     if (group == nullptr) {
         return ids;

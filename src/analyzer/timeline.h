@@ -71,7 +71,18 @@ struct UsageIds {
     bool empty() const { return lowLast < lowFirst && highLast < highFirst; }
 };
 
-UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resources);
+// The ids of a usage whose last id lies below its first.
+UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resources);
+
+inline UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resources) {
+    if (usage.first < 0) {
+        return UsageIds{};
+    }
+    if (usage.last >= usage.first) {
+        return UsageIds{0, -1, usage.first, usage.last};
+    }
+    return wrappedUsageIds(usage, resources);
+}
 
 // How far past its issue an instruction's usages are followed. Real rows end
 // within 15 cycles; only a forced load delay of absurd length reaches beyond,

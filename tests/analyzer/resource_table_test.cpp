@@ -255,6 +255,11 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
     source.analyzerId = analyzer.table().indexOf("CMU.CPVI.X16");
     CInstruction reading(source, analyzer.table());
     EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
+    EXPECT_EQ(resources.idOfOperand("V5.7", &reading, 0), resources.idOf("V5.7"));
+    // Each instruction is answered for its own mnemonic, in whatever order they come.
+    EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0), 63);
+    EXPECT_EQ(resources.idOfOperand("V5.6", &instruction, 1), resources.idOf("V5.6"));
+    EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
 
     // Generation B models byte lanes and looks every text up unchanged.
     EXPECT_EQ(tableB().idOfOperand("V5.7", &instruction, 0), tableB().idOf("V5.7"));
