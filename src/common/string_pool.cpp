@@ -24,33 +24,43 @@ StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, si
             return nullptr;
         }
         if (slot.hashBits == hashBits) {
+            // A dead entry keeps its slot until the next sweep; it matches nothing.
             Entry& candidate = entryAt(slot.index);
-            if (candidate.text == text) return &candidate;
+            if (candidate.count != 0 && candidate.text == text) return &candidate;
         }
     }
 }
 
-// The table is kept at most three quarters full, so probe runs stay short.
+// Live and dead entries together fill at most three quarters of the table,
+// so probe runs stay short. A full table is rebuilt without its dead entries,
+// twice as large when the live ones alone fill half of it.
 void StringPool::growIfFull() {
     if (slots.empty()) {
         rebuild(INITIAL_SLOTS);
-    } else if ((liveEntries + 1) * 4 > slots.size() * 3) {
-        rebuild(slots.size() * 2);
+    } else if ((liveEntries + deadEntries + 1) * 4 > slots.size() * 3) {
+        rebuild((liveEntries + 1) * 2 > slots.size() ? slots.size() * 2 : slots.size());
     }
 }
 
-// The slots keep the hash bits, so moving them into a larger table reads no
-// entry and hashes no text.
+// The slots keep the hash bits, so moving them into the new table reads no
+// entry and hashes no text; the dead bitmap tells which slots to drop.
 void StringPool::rebuild(size_t slotCount) {
-    std::vector<Slot> larger(slotCount, Slot{0, 0});
+    std::vector<Slot> rebuilt(slotCount, Slot{0, 0});
     const size_t mask = slotCount - 1;
     for (const Slot& slot : slots) {
         if (slot.index == 0) continue;
+        if (isDead(slot.index)) {
+            deadBits[slot.index >> 6] &= ~(uint64_t{1} << (slot.index & 63));
+            entryAt(slot.index).nextFree = freeHead;
+            freeHead = slot.index;
+            continue;
+        }
         size_t at = slot.hashBits & mask;
-        while (larger[at].index != 0) at = (at + 1) & mask;
-        larger[at] = slot;
+        while (rebuilt[at].index != 0) at = (at + 1) & mask;
+        rebuilt[at] = slot;
     }
-    slots = std::move(larger);
+    slots = std::move(rebuilt);
+    deadEntries = 0;
 }
 
 uint32_t StringPool::takeFreeEntry() {
@@ -62,6 +72,7 @@ uint32_t StringPool::takeFreeEntry() {
     if ((usedEntries & (CHUNK_ENTRIES - 1)) == 0 || chunks.empty()) {
         // Entry numbers are 32 bits wide and 0 means an empty slot.
         if (usedEntries > UINT32_MAX - CHUNK_ENTRIES) throw std::bad_alloc();
+        deadBits.resize((chunks.size() + 1) * (CHUNK_ENTRIES / 64), 0);
         chunks.push_back(std::make_unique<Entry[]>(CHUNK_ENTRIES));
     }
     return usedEntries++;
@@ -116,28 +127,12 @@ StringPool::Entry* StringPool::intern(std::string_view text) {
     return created;
 }
 
-// Linear probing with backward-shift removal: the entries after the freed
-// slot that could sit closer to their home slot move back, so no tombstones
-// build up and every probe run still ends at an empty slot.
-void StringPool::remove(Entry* entry) noexcept {
-    const size_t mask = slots.size() - 1;
-    size_t hole = entry->hashBits & mask;
-    while (slots[hole].index != entry->index) hole = (hole + 1) & mask;
-    for (size_t next = (hole + 1) & mask;; next = (next + 1) & mask) {
-        const Slot slot = slots[next];
-        if (slot.index == 0) break;
-        const size_t home = slot.hashBits & mask;
-        // The slot may move back when the hole lies between its home and it.
-        if (((next - home) & mask) >= ((next - hole) & mask)) {
-            slots[hole] = slot;
-            hole = next;
-        }
-    }
-    slots[hole] = Slot{0, 0};
-    --liveEntries;
+// The text goes at once; the slot stays until the next rebuild sweeps it.
+void StringPool::retire(Entry* entry) noexcept {
     std::string().swap(entry->text);
-    entry->nextFree = freeHead;
-    freeHead = entry->index;
+    deadBits[entry->index >> 6] |= uint64_t{1} << (entry->index & 63);
+    --liveEntries;
+    ++deadEntries;
 }
 
 uint32_t StringPool::countOf(std::string_view text) const {

@@ -27,11 +27,15 @@ struct PooledTextEqual {
 // number of live handles that refer to it. Never cleared between files.
 //
 // Entries live in chunks that never move, so a handle is a plain pointer to
-// its entry; freed entries are kept on a free list for the next text. The
-// look-up table is open-addressed with linear probing and holds, per slot, the
-// entry's number and the low bits of its hash: probing compares texts only
-// when those bits agree, and removing an entry finds its slot from the hash
-// kept in the entry, without hashing or comparing any text.
+// its entry. The look-up table is open-addressed with linear probing and
+// holds, per slot, the entry's number and the low bits of its hash: probing
+// compares texts only when those bits agree, and the table grows by doubling
+// without reading any entry.
+//
+// The last release frees the text at once but does not touch the table: the
+// entry is only marked dead (a bit in a small bitmap), which costs no cache
+// miss for a table far larger than the caches. Dead entries are swept out,
+// and go to the free list, when the table is next rebuilt.
 class StringPool {
 public:
     struct Entry {
@@ -41,6 +45,7 @@ public:
         uint32_t index = 0;     // the entry's number; 0 only for the shared empty text
         uint32_t nextFree = 0;  // the next free entry while this one is free
     };
+    // Live entries only; dead ones awaiting the next sweep are not counted.
 
     static StringPool& instance() noexcept;
 
@@ -52,7 +57,7 @@ public:
     Entry* intern(std::string_view text);
     // Gives one reference back; the last one removes the entry.
     void release(Entry* entry) noexcept {
-        if (entry != &emptyEntry() && --entry->count == 0) remove(entry);
+        if (entry != &emptyEntry() && --entry->count == 0) retire(entry);
     }
 
     uint32_t countOf(std::string_view text) const;
@@ -81,11 +86,15 @@ private:
     uint32_t takeFreeEntry();
     void growIfFull();
     void rebuild(size_t slotCount);
-    void remove(Entry* entry) noexcept;
+    void retire(Entry* entry) noexcept;
+    bool isDead(uint32_t index) const noexcept { return (deadBits[index >> 6] >> (index & 63)) & 1u; }
 
     std::vector<Slot> slots;
     std::vector<std::unique_ptr<Entry[]>> chunks;
+    // One bit per entry number: released, but still named by a slot.
+    std::vector<uint64_t> deadBits;
     size_t liveEntries = 0;
+    size_t deadEntries = 0;
     // Entries handed out so far, counting entry 0 which is never used.
     uint32_t usedEntries = 1;
     uint32_t freeHead = 0;

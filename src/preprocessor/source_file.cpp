@@ -79,6 +79,25 @@ void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last
     FilterState stateBeforeSlash = FilterState::AfterBlank;
     size_t trailingBlanks = 0;
     char* out = dest;
+    char* in = first;
+
+    // Most statements are plain bytes and single spaces between words: such
+    // a stretch leaves the filter unchanged, so in place it is only scanned,
+    // and the state machine takes over at the first byte that needs it.
+    if (dest == first && state == FilterState::AfterBlank) {
+        char* scan = first;
+        while (scan != last && plainTextBytes.flags[static_cast<unsigned char>(*scan)]) {
+            do ++scan;
+            while (scan != last && plainTextBytes.flags[static_cast<unsigned char>(*scan)]);
+            in = scan;
+            if (scan == last || *scan != ' ' || scan + 1 == last) break;
+            ++scan;  // a single space, a plain byte follows or the loop ends
+        }
+        if (in != first) {
+            out = in;
+            state = FilterState::Text;
+        }
+    }
 
     auto keep = [&](char byte) {
         *out++ = byte;
@@ -89,7 +108,7 @@ void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last
         ++trailingBlanks;
     };
 
-    for (char* in = first; in != last; ++in) {
+    for (; in != last; ++in) {
         const char byte = *in;
         const unsigned char code = static_cast<unsigned char>(byte);
         switch (state) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <random>
 
@@ -220,6 +221,39 @@ TEST(PooledString, SimilarTextsStayDistinct) {
         ASSERT_EQ(handles[i].str(), texts[i]);
         ASSERT_EQ(countOf(texts[i]), 1u);
     }
+}
+
+// Released texts leave dead entries in the table until a rebuild sweeps them
+// out; texts taken again meanwhile, and the texts that stay, must be found
+// through any number of such sweeps.
+TEST(PooledString, ChurnThroughManySweepsKeepsCountsExact) {
+    const size_t before = StringPool::instance().size();
+    std::deque<std::pair<std::string, PooledString>> window;
+    auto textOf = [](int i) { return std::string("pool-churn-") + std::to_string(i); };
+    for (int i = 0; i < 60000; ++i) {
+        window.emplace_back(textOf(i), PooledString(textOf(i)));
+        if (window.size() > 40) window.pop_front();
+        if (i % 7 == 0 && i >= 50) {
+            // A text released a moment ago comes back while its dead entry
+            // may still sit in the table.
+            const std::string again = textOf(i - 45);
+            PooledString revived(again);
+            ASSERT_EQ(countOf(again), 1u);
+            ASSERT_EQ(revived.str(), again);
+        }
+        if (i % 1001 == 0) {
+            for (const auto& [text, handle] : window) {
+                ASSERT_EQ(countOf(text), 1u) << text;
+                ASSERT_EQ(PooledString(text).c_str(), handle.c_str()) << text;
+            }
+            if (i >= 41) {
+                ASSERT_EQ(countOf(textOf(i - 41)), 0u);
+            }
+            ASSERT_EQ(StringPool::instance().size(), before + window.size());
+        }
+    }
+    window.clear();
+    EXPECT_EQ(StringPool::instance().size(), before);
 }
 
 }  // namespace

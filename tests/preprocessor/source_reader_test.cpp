@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "preprocessor/source_file.h"
@@ -229,4 +230,31 @@ TEST_F(SourceReaderTest, NonAsciiInALineAcrossBlocksIsReportedAtItsLine) {
     EXPECT_EQ(source->lines.size(), 1u);
     EXPECT_EQ(logLines(),
               (Lines{error("Non-ascii character found outside of comment/string (code: 0xE9)", "main.s", 2)}));
+}
+
+// Filtering in place scans plain stretches without the state machine; the
+// result must equal filtering into a separate buffer, which always runs it.
+TEST(LineFilterStateTest, InPlaceFilteringMatchesFilteringIntoAnotherBuffer) {
+    const std::string alphabet = "ab, \t/*\"\\x;.";
+    std::mt19937 random(4242);
+    for (int round = 0; round < 20000; ++round) {
+        std::string line(random() % 24, ' ');
+        for (char& byte : line) byte = alphabet[random() % alphabet.size()];
+        for (uint32_t startState : {COMMENT_STATE_NONE, COMMENT_STATE_BLOCK}) {
+            SourceFile inPlace("a.s");
+            inPlace.commentState = startState;
+            const std::string inPlaceResult = filterOneLine(inPlace, line);
+
+            SourceFile separate("a.s");
+            separate.commentState = startState;
+            std::string input = line;
+            std::string output(line.size() + 1, '\0');
+            char* newEnd = nullptr;
+            filterSourceLine(separate, newEnd, input.data(), input.data() + input.size(), output.data());
+            const std::string separateResult(output.data(), newEnd);
+
+            ASSERT_EQ(inPlaceResult, separateResult) << '[' << line << ']';
+            ASSERT_EQ(inPlace.commentState, separate.commentState) << '[' << line << ']';
+        }
+    }
 }
