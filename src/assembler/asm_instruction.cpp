@@ -439,6 +439,13 @@ private:
             return encodeBranchSize(field);
         case FieldFamily::UNKNOWN:
             return FIELD_ENCODED;
+        case FieldFamily::REGISTER:
+            // A plain register field is never one that describes an earlier operand.
+            if (encodePlainRegisterField(operandOf(field.arg), field, ccWarnings, word)) {
+                ++matchedOperands;
+                return FIELD_ENCODED;
+            }
+            return encodeOperandField(field, family);
         default:
             return encodeOperandField(field, family);
         }
