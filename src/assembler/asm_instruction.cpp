@@ -77,17 +77,16 @@ struct FirstWordSplit {
 
 FirstWordSplit splitAtFirstWord(std::string_view text) {
     constexpr char blank = ' ';
-    const size_t size = text.size();
-    size_t start = 0;
-    while (start < size && text[start] == blank) ++start;
-    if (start == size) {
+    size_t start = text.find_first_not_of(blank);
+    if (start == std::string_view::npos) {
         return {};
     }
-    size_t stop = start;
-    while (stop < size && text[stop] != blank) ++stop;
-    size_t rest = stop;
-    while (rest < size && text[rest] == blank) ++rest;
-    return {text.substr(start, stop - start), text.substr(rest)};
+    size_t stop = text.find(blank, start);
+    if (stop == std::string_view::npos) {
+        return {text.substr(start), {}};
+    }
+    size_t rest = text.find_first_not_of(blank, stop);
+    return {text.substr(start, stop - start), rest == std::string_view::npos ? std::string_view() : text.substr(rest)};
 }
 
 void upperCaseInPlace(std::string& text) {
@@ -440,6 +439,13 @@ private:
             return encodeBranchSize(field);
         case FieldFamily::UNKNOWN:
             return FIELD_ENCODED;
+        case FieldFamily::REGISTER:
+            // A plain register field is never one that describes an earlier operand.
+            if (encodePlainRegisterField(operandOf(field.arg), field, ccWarnings, word)) {
+                ++matchedOperands;
+                return FIELD_ENCODED;
+            }
+            return encodeOperandField(field, family);
         default:
             return encodeOperandField(field, family);
         }

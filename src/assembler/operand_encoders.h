@@ -58,6 +58,35 @@ inline uint64_t fieldMaximum(int32_t width) {
 
 std::string upperCased(const std::string& text);
 
+// The common case of the register kinds, a whole register ("I12", "v3") in
+// a plain register field of its own letter ("IR", "IW", "VR", "VW"), decided
+// without building any text. False leaves the word alone: anything else, and
+// everything that reports, takes the general road of encodeRegister.
+inline bool encodePlainRegisterField(const std::string& operand, const EncodingField& field, bool ccWarnings,
+                                     uint64_t& word) {
+    const char* kind = field.kind;
+    if (operand.size() < 2 || operand.size() > 3 || (kind[1] != 'R' && kind[1] != 'W') || kind[2] != '\0') {
+        return false;
+    }
+    const char letter = static_cast<char>(operand[0] & ~0x20);
+    if (letter != kind[0] || (letter != 'I' && letter != 'V')) {
+        return false;
+    }
+    uint32_t number = 0;
+    for (size_t position = 1; position < operand.size(); ++position) {
+        const char digit = operand[position];
+        if (digit < '0' || digit > '9') {
+            return false;
+        }
+        number = number * 10 + static_cast<uint32_t>(digit - '0');
+    }
+    if (number > 31 || number > fieldMaximum(field.width) || ccWarnings) {
+        return false;
+    }
+    word = appendField(word, field.width, number);
+    return true;
+}
+
 // Kinds beginning with "0": 0x, 0X, 0xi, 0xl, 0xp.
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word);
 // Kinds beginning with "I" or "V".

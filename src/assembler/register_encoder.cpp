@@ -228,32 +228,8 @@ static std::string registerToken(const std::string& upper) {
     return upper.substr(0, upper.find_first_of(" ,"));
 }
 
-// The common case, a whole register ("I12", "v3") in a plain register field
-// of its own letter, decided without building any text. Anything else, and
-// everything that reports, takes the general road below.
 static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
-    const std::string& operand = trial.operand;
-    const char* kind = trial.field.kind;
-    if (operand.size() < 2 || operand.size() > 3 || kind[2] != '\0' || (kind[1] != 'R' && kind[1] != 'W')) {
-        return false;
-    }
-    const char letter = static_cast<char>(operand[0] & ~0x20);
-    if (letter != kind[0] || (letter != 'I' && letter != 'V')) {
-        return false;
-    }
-    uint32_t number = 0;
-    for (size_t position = 1; position < operand.size(); ++position) {
-        const char digit = operand[position];
-        if (digit < '0' || digit > '9') {
-            return false;
-        }
-        number = number * 10 + static_cast<uint32_t>(digit - '0');
-    }
-    if (number > 31 || number > fieldMaximum(trial.field.width) || trial.ccWarnings) {
-        return false;
-    }
-    word = appendField(word, trial.field.width, number);
-    return true;
+    return encodePlainRegisterField(trial.operand, trial.field, trial.ccWarnings, word);
 }
 
 // Everything but the plain register: kept out of line, so that the common
