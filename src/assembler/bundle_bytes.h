@@ -13,8 +13,8 @@
 class BundleBytes {
 public:
     // The widest bundle: a 24-bit SLOT_ALL header, eight payloads of at most
-    // 32 bits and 15 padding bytes fill 43 bytes.
-    static constexpr uint32_t CAPACITY = 48;
+    // 32 bits and 15 padding bytes fill 50 bytes.
+    static constexpr uint32_t CAPACITY = 56;
     static constexpr uint32_t MAX_FIELD_BITS = 32;
 
     void clear() {

@@ -35,8 +35,7 @@ const std::vector<uint32_t>& LabelTable::nameOrder() const {
 
 // The label's own bundle only moves the countdown from the delay-slot count
 // down by one; the bundles after it add their bytes until it runs out.
-void LabelTable::countBundle(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles) {
-    if (active.empty()) return;
+void LabelTable::countFollowingLabels(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles) {
     std::erase_if(active, [&](uint32_t position) {
         LabelRecord& label = records[position];
         if (static_cast<int64_t>(label.countdown) < static_cast<int64_t>(delaySlots)) {

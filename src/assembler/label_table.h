@@ -29,7 +29,10 @@ public:
     const_iterator find(const std::string& name) const;
     // Called after every emitted bundle with its byte count, the platform's
     // delay-slot count and the number of cycles the bundle stands for.
-    void countBundle(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles);
+    void countBundle(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles) {
+        // Most bundles follow no label still counting.
+        if (!active.empty()) countFollowingLabels(bundleBytes, delaySlots, cycles);
+    }
     void clear();
 
     const_iterator begin() const { return records.begin(); }
@@ -41,6 +44,8 @@ public:
     const std::vector<uint32_t>& nameOrder() const;
 
 private:
+    void countFollowingLabels(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles);
+
     struct NameHash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }

@@ -136,9 +136,11 @@ void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code) {
     }
     RelocationList& relocations = objectFile().relocations;
     if (relocations.pendingLabelFields() != 0) {
-        for (const RelocationRecord& record : relocations.all())
-            if (record.kind == RELOC_LABEL_FIELD) patchLabelField(record, code);
-        relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; });
+        const uint64_t floor = relocations.labelFieldFloor();
+        const std::vector<RelocationRecord>& records = relocations.all();
+        for (size_t position = floor; position < records.size(); ++position)
+            if (records[position].kind == RELOC_LABEL_FIELD) patchLabelField(records[position], code);
+        relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; }, floor);
     }
     section.addralign = std::max(sectionAlignment, section.addralign);
     // Copied rather than taken over: the code buffer keeps its capacity for

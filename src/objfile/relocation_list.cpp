@@ -3,7 +3,10 @@
 #include <algorithm>
 
 void RelocationList::pushBack(RelocationRecord record) {
-    if (record.kind == RELOC_LABEL_FIELD) ++labelFieldCount;
+    if (record.kind == RELOC_LABEL_FIELD) {
+        if (labelFieldCount == 0) labelFieldLowest = records.size();
+        ++labelFieldCount;
+    }
     records.push_back(std::move(record));
     sorted = false;
 }
@@ -12,6 +15,8 @@ RelocationList::Position RelocationList::erase(Position position) {
     if (position >= records.size()) return position;
     if (records[position].kind == RELOC_LABEL_FIELD && labelFieldCount > 0) --labelFieldCount;
     records.erase(records.begin() + static_cast<std::ptrdiff_t>(position));
+    // The records above moved down by one.
+    if (position < labelFieldLowest) --labelFieldLowest;
     sorted = records.empty();
     return position;
 }
@@ -21,6 +26,7 @@ void RelocationList::clear() {
     index.clear();
     sorted = true;
     labelFieldCount = 0;
+    labelFieldLowest = 0;
 }
 
 void RelocationList::rebuildIndex() {
@@ -32,8 +38,9 @@ void RelocationList::rebuildIndex() {
 }
 
 void RelocationList::recountLabelFields() {
+    const auto from = records.begin() + static_cast<std::ptrdiff_t>(labelFieldFloor());
     labelFieldCount = static_cast<uint64_t>(
-        std::count_if(records.begin(), records.end(), [](const RelocationRecord& r) { return r.kind == RELOC_LABEL_FIELD; }));
+        std::count_if(from, records.end(), [](const RelocationRecord& r) { return r.kind == RELOC_LABEL_FIELD; }));
 }
 
 std::vector<RelocationRecord*> RelocationList::findByName(const std::string& name) {

@@ -3,6 +3,7 @@
 // becomes one. The list keeps a name index that is rebuilt only when a look-up
 // by name needs it.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,13 +58,17 @@ public:
     // Removes every record whose symbol is one of the names, keeping the order
     // of the others.
     void removeNamed(std::vector<std::string> names);
-    // Removes every record the predicate selects, in one pass.
+    // Removes every record the predicate selects, in one pass over the
+    // records from `from` on (the caller knows none below it is selected).
     template <class Predicate>
-    void removeIf(Predicate predicate);
+    void removeIf(Predicate predicate, uint64_t from = 0);
 
     bool isSorted() const { return sorted; }
     // Records of kind 6 still waiting for their label field to be patched.
     uint64_t pendingLabelFields() const { return labelFieldCount; }
+    // No record of kind 6 lies below this position: a section's label fields
+    // are found without walking the records of every earlier section.
+    uint64_t labelFieldFloor() const { return std::min<uint64_t>(labelFieldLowest, records.size()); }
     const std::vector<RelocationRecord>& all() const { return records; }
     std::vector<RelocationRecord>& all() { return records; }
 
@@ -75,19 +80,26 @@ private:
     std::vector<uint32_t> index;  // positions sorted by symbol
     bool sorted = true;
     uint64_t labelFieldCount = 0;
+    uint64_t labelFieldLowest = 0;  // kept at or below the first record of kind 6
 };
 
 template <class Predicate>
-void RelocationList::removeIf(Predicate predicate) {
-    size_t kept = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (predicate(records[i])) continue;
+void RelocationList::removeIf(Predicate predicate, uint64_t from) {
+    size_t kept = static_cast<size_t>(std::min<uint64_t>(from, records.size()));
+    size_t firstRemoved = records.size();
+    for (size_t i = kept; i < records.size(); ++i) {
+        if (predicate(records[i])) {
+            firstRemoved = std::min(firstRemoved, i);
+            continue;
+        }
         if (kept != i) records[kept] = std::move(records[i]);
         ++kept;
     }
     if (kept != records.size()) {
         records.resize(kept);
         sorted = records.empty();
+        // Records only moved down to the first removed position or above it.
+        labelFieldLowest = std::min<uint64_t>(labelFieldLowest, firstRemoved);
         recountLabelFields();
     }
 }

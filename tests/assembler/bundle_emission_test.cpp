@@ -319,3 +319,39 @@ TEST_F(BundleEmissionTest, NothingCarriesOverToTheNextFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each field a branch or a placed count can leave behind must bring the
+// fixup out of idle, so that reset clears it; the section switch stays.
+TEST(BranchSizeFixupTest, ResetClearsWhateverFieldWasLeftBehind) {
+    using Setter = void (*)(BranchSizeFixup&);
+    static const Setter setters[] = {
+        [](BranchSizeFixup& fixup) { fixup.byteOffset = 12; },
+        [](BranchSizeFixup& fixup) { fixup.relocationIndex = 3; },
+        [](BranchSizeFixup& fixup) { fixup.branchKind = BRANCH_JMP; },
+        [](BranchSizeFixup& fixup) { fixup.countdown = -1; },
+        [](BranchSizeFixup& fixup) { fixup.bytes = 9; },
+        [](BranchSizeFixup& fixup) { fixup.branchLine = 40; },
+        [](BranchSizeFixup& fixup) { fixup.branchFile = "t.s"; },
+        [](BranchSizeFixup& fixup) {
+            fixup.savedRecord.symbol = "bsize";
+            fixup.savedRecord.kind = RELOC_JUMP_DELAY_BYTES;
+            fixup.savedRecord.bitPos = 14;
+        },
+    };
+    for (size_t index = 0; index < std::size(setters); ++index) {
+        BranchSizeFixup fixup;
+        fixup.sectionSwitched = 1;
+        EXPECT_TRUE(fixup.isIdle()) << index;
+        setters[index](fixup);
+        EXPECT_FALSE(fixup.isIdle()) << index;
+        fixup.reset();
+        EXPECT_TRUE(fixup.isIdle()) << index;
+        EXPECT_EQ(fixup.savedRecord.symbol, "") << index;
+        EXPECT_EQ(fixup.savedRecord.bitPos, 0u) << index;
+        EXPECT_EQ(fixup.sectionSwitched, 1) << index;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 
 #include "bundle_fixture.h"
 
+#include <vector>
+
 #include "objfile/relocation_list.h"
 
 namespace {
@@ -39,6 +41,35 @@ TEST_F(BundleLayoutTest, EveryPairOfUnitsGetsItsHeader) {
     for (const PairCase& pair : pairs) {
         holdUnits({{pair.first, unitWord(pair.first, 1, 0)}, {pair.second, unitWord(pair.second, 1, 0)}});
         EXPECT_EQ(formName(selected()), pair.header) << UnitNames[pair.first] << " " << UnitNames[pair.second];
+    }
+}
+
+struct UnitSetCase {
+    std::vector<uint32_t> units;
+    uint32_t slots;
+    const char* header;
+};
+
+// Three slots take the lowest sub-form holding the units, four slots only a
+// sub-form of exactly them; a set no sub-form takes goes to SLOT_ALL.
+TEST_F(BundleLayoutTest, LargerUnitSetsGetTheLowestSubFormThatTakesThem) {
+    static const UnitSetCase cases[] = {
+        {{LSU0, CMU, VAU}, 3, "sub-form 0"},
+        {{IAU, SAU, LSU0}, 3, "sub-form 9"},
+        {{BRU, PEU, VAU}, 3, "SLOT_ALL"},
+        {{SAU}, 3, "sub-form 4"},
+        {{VAU}, 3, "sub-form 0"},
+        {{PEU, IAU, SAU, LSU0}, 4, "sub-form 14"},
+        {{LSU1, LSU0, CMU, IAU}, 4, "sub-form 6"},
+        {{BRU, IAU, LSU0, CMU}, 4, "SLOT_ALL"},
+        {{LSU0, CMU, VAU}, 4, "SLOT_ALL"},
+    };
+    for (const UnitSetCase& unitSet : cases) {
+        BundleState& bundle = bundleState();
+        bundle.clear();
+        for (uint32_t unit : unitSet.units) bundle.unitWords[unit] = unitWord(unit, 1, 0);
+        bundle.slotCount = unitSet.slots;
+        EXPECT_EQ(formName(selected()), unitSet.header) << unitSet.units.size() << " units, first " << unitSet.units[0];
     }
 }
 

@@ -1,4 +1,6 @@
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "objfile_fixture.h"
 
@@ -77,6 +79,23 @@ TEST_F(FinalizeSection, SectionNamedNoneKeepsNoBytes) {
     const uint32_t none = addSection(".none", SECTION_TYPE_PROGBITS, CODE_FLAGS);
     finalizeSection(model().sections[none], {1, 2, 3});
     EXPECT_TRUE(model().sections[none].bytes.empty());
+}
+
+// The assembler hands over its code buffer and fills it again for the next
+// section: it comes back empty (stored or not) but keeps its room.
+TEST_F(FinalizeSection, TheCodeBufferComesBackEmptyAndKeepsItsRoom) {
+    const uint32_t none = addSection(".none", SECTION_TYPE_PROGBITS, CODE_FLAGS);
+    std::vector<uint8_t> code{4, 5, 6};
+    const size_t room = code.capacity();
+    finalizeSection(model().sections[text], std::move(code));
+    EXPECT_TRUE(code.empty());
+    EXPECT_EQ(code.capacity(), room);
+    EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{4, 5, 6}));
+    code.assign({7, 8});
+    finalizeSection(model().sections[none], std::move(code));
+    EXPECT_TRUE(code.empty());
+    EXPECT_TRUE(model().sections[none].bytes.empty());
+    EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{4, 5, 6}));
 }
 
 TEST_F(FinalizeSection, PatchBytesRefusesToWriteOutsideTheBuffer) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "objfile/relocation_list.h"
 
 namespace {
@@ -67,6 +70,51 @@ TEST(RelocationList, CountsTheLabelFieldsStillToPatch) {
     list.removeIf([](const RelocationRecord& r) { return r.kind == RELOC_LABEL_FIELD; });
     EXPECT_EQ(list.pendingLabelFields(), 0u);
     EXPECT_EQ(list.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The floor must never pass the first label-field record, whatever mix of
+// appends, erasures and removals came before; the count must stay exact.
+void expectFloorAndCountHold(const RelocationList& list, const std::string& step) {
+    uint64_t first = list.size();
+    uint64_t count = 0;
+    for (uint64_t position = 0; position < list.size(); ++position) {
+        if (list.at(position).kind != RELOC_LABEL_FIELD) continue;
+        first = std::min(first, position);
+        ++count;
+    }
+    EXPECT_LE(list.labelFieldFloor(), first) << step;
+    EXPECT_EQ(list.pendingLabelFields(), count) << step;
+}
+
+TEST(RelocationList, LabelFieldFloorStaysAtOrBelowTheFirstLabelField) {
+    RelocationList list;
+    expectFloorAndCountHold(list, "empty");
+    for (uint32_t offset = 0; offset < 6; ++offset) list.pushBack(named("data", offset));
+    expectFloorAndCountHold(list, "no label field");
+    list.pushBack(named("loop", 6, RELOC_LABEL_FIELD));
+    list.pushBack(named("data", 7));
+    list.pushBack(named("back", 8, RELOC_LABEL_FIELD));
+    expectFloorAndCountHold(list, "two label fields");
+    EXPECT_EQ(list.labelFieldFloor(), 6u);
+    list.erase(2);
+    expectFloorAndCountHold(list, "erased below");
+    list.erase(5);
+    expectFloorAndCountHold(list, "erased the first label field");
+    list.removeIf([](const RelocationRecord& record) { return record.offset == 0 || record.offset == 7; });
+    expectFloorAndCountHold(list, "removed around them");
+    list.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; },
+                  list.labelFieldFloor());
+    expectFloorAndCountHold(list, "removed every label field");
+    EXPECT_EQ(list.pendingLabelFields(), 0u);
+    list.pushBack(named("next", 9, RELOC_LABEL_FIELD));
+    expectFloorAndCountHold(list, "a later section's label field");
+    EXPECT_EQ(list.labelFieldFloor(), list.size() - 1);
+    list.clear();
+    expectFloorAndCountHold(list, "cleared");
 }
 
 }  // namespace
