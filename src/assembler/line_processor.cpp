@@ -110,7 +110,7 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
         reportNonCStyleComment(line);
         return LINE_DONE;
     }
-    pushPendingLocRow();
+    if (locPending || passObject->locRows.empty()) pushPendingLocRow();
     if (isDirectiveLine(text)) return dispatchDirective(line);
     if (!text.empty() && text[0] == '#') return LINE_DONE;
 
@@ -130,7 +130,6 @@ int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine&
 
 void LineProcessor::pushPendingLocRow() {
     std::vector<LineRow>& rows = passObject->locRows;
-    if (!locPending && !rows.empty()) return;
     const uint32_t section = static_cast<uint32_t>(passObject->currentSection);
     if (rows.empty()) {
         LineRow initial;
@@ -411,9 +410,10 @@ enum class LookAheadKind { Skipped, Label, AlignedLabel, Other };
 // Directives are passed over, except those that end the look-ahead: .lalign
 // (the label after it is aligned) and the section switches.
 LookAheadKind classifyLookAhead(std::string_view text) {
+    if (text.empty()) return LookAheadKind::Other;
+    if (text[0] != '.') return isLabelDefinition(text) ? LookAheadKind::Label : LookAheadKind::Other;
     if (text.starts_with(".lalign")) return LookAheadKind::AlignedLabel;
     if (isLabelDefinition(text)) return LookAheadKind::Label;
-    if (text.empty() || text[0] != '.') return LookAheadKind::Other;
     if (text.starts_with(".code") || text.starts_with(".data") || text.starts_with(".debug")) return LookAheadKind::Other;
     return LookAheadKind::Skipped;
 }
