@@ -6,6 +6,7 @@
 #include "analyzer/code_analyzer.h"
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
+#include "assembler/directive_lookup.h"
 #include "assembler/output_files.h"
 #include "common/expression.h"
 #include "common/paths.h"
@@ -216,7 +217,7 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->flushPipe();
     const std::string& text = line.text.str();
     const std::string_view word = firstWordView(text);
-    const DirectiveId id = lookupDirectiveId(word);
+    const DirectiveId id = findDirectiveWord(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
     if (!asmOptions().analyzerDisabled) {
         directiveWord.assign(word);
