@@ -66,6 +66,14 @@ uint8_t dataItemSize(DirectiveId id) {
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
+// The text after the directive word (a view into the text) and the blanks
+// that follow it, as restAfterFirstWord gives it, without finding the word again.
+std::string_view operandsAfter(const std::string& text, std::string_view word) {
+    size_t at = static_cast<size_t>(word.data() + word.size() - text.data());
+    while (at < text.size() && text[at] == ' ') ++at;
+    return std::string_view(text).substr(at);
+}
+
 }  // namespace
 
 LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, AsmPlatform* targetPlatform,
@@ -219,13 +227,13 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     const std::string_view word = firstWordView(text);
     const DirectiveId id = findDirectiveWord(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
-    if (!asmOptions().analyzerDisabled) {
+    if (!passOptions->analyzerDisabled) {
         directiveWord.assign(word);
         CodeAnalyzer::instance().addDirective(directiveWord, fileOf(line), line.line);
     }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
-    directiveOperands.assign(restAfterFirstWordView(text));
+    directiveOperands.assign(operandsAfter(text, word));
     return runDirective(id, directiveOperands, line);
 }
 
