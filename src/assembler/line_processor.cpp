@@ -6,6 +6,7 @@
 #include "analyzer/code_analyzer.h"
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
+#include "assembler/directive_lookup.h"
 #include "assembler/output_files.h"
 #include "common/expression.h"
 #include "common/paths.h"
@@ -65,6 +66,14 @@ uint8_t dataItemSize(DirectiveId id) {
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
+// The text after the directive word (a view into the text) and the blanks
+// that follow it, as restAfterFirstWord gives it, without finding the word again.
+std::string_view operandsAfter(const std::string& text, std::string_view word) {
+    size_t at = static_cast<size_t>(word.data() + word.size() - text.data());
+    while (at < text.size() && text[at] == ' ') ++at;
+    return std::string_view(text).substr(at);
+}
+
 }  // namespace
 
 LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, AsmPlatform* targetPlatform,
@@ -110,7 +119,7 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
         reportNonCStyleComment(line);
         return LINE_DONE;
     }
-    pushPendingLocRow();
+    if (locPending || passObject->locRows.empty()) pushPendingLocRow();
     if (isDirectiveLine(text)) return dispatchDirective(line);
     if (!text.empty() && text[0] == '#') return LINE_DONE;
 
@@ -130,7 +139,6 @@ int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine&
 
 void LineProcessor::pushPendingLocRow() {
     std::vector<LineRow>& rows = passObject->locRows;
-    if (!locPending && !rows.empty()) return;
     const uint32_t section = static_cast<uint32_t>(passObject->currentSection);
     if (rows.empty()) {
         LineRow initial;
@@ -217,15 +225,15 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->flushPipe();
     const std::string& text = line.text.str();
     const std::string_view word = firstWordView(text);
-    const DirectiveId id = lookupDirectiveId(word);
+    const DirectiveId id = findDirectiveWord(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
-    if (!asmOptions().analyzerDisabled) {
+    if (!passOptions->analyzerDisabled) {
         directiveWord.assign(word);
         CodeAnalyzer::instance().addDirective(directiveWord, fileOf(line), line.line);
     }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
-    directiveOperands.assign(restAfterFirstWordView(text));
+    directiveOperands.assign(operandsAfter(text, word));
     return runDirective(id, directiveOperands, line);
 }
 
@@ -411,9 +419,10 @@ enum class LookAheadKind { Skipped, Label, AlignedLabel, Other };
 // Directives are passed over, except those that end the look-ahead: .lalign
 // (the label after it is aligned) and the section switches.
 LookAheadKind classifyLookAhead(std::string_view text) {
+    if (text.empty()) return LookAheadKind::Other;
+    if (text[0] != '.') return isLabelDefinition(text) ? LookAheadKind::Label : LookAheadKind::Other;
     if (text.starts_with(".lalign")) return LookAheadKind::AlignedLabel;
     if (isLabelDefinition(text)) return LookAheadKind::Label;
-    if (text.empty() || text[0] != '.') return LookAheadKind::Other;
     if (text.starts_with(".code") || text.starts_with(".data") || text.starts_with(".debug")) return LookAheadKind::Other;
     return LookAheadKind::Skipped;
 }

@@ -145,6 +145,8 @@ public:
 private:
     // The statement (the line, or its text with groups evaluated) to the assembler.
     int32_t processStatement(const AsmLine& statement, const AsmLine& line);
+    // Pushes the row a .loc prepared, or the initial row when there is none
+    // yet; the pass calls it only then.
     void pushPendingLocRow();
     void addDebugLineRows(const AsmLine& line);
     int32_t runDirective(DirectiveId id, const std::string& operands, const AsmLine& line);

@@ -13,14 +13,6 @@ const char* skipBlanks(const char* from, const char* end) {
     return from;
 }
 
-// Asked of every statement: a plain loop beats a search for either byte.
-bool holdsBlankOrComma(std::string_view text) {
-    for (char c : text)
-        if (c == kBlank || c == ',')
-            return true;
-    return false;
-}
-
 }  // namespace
 
 TokenIterator::TokenIterator(std::string_view text, const TokenSeparator& separator)
@@ -174,19 +166,6 @@ bool isLocalOrInternalName(const std::string& text) {
     return isLocalLabelName(text) || isInternalSymbolName(text);
 }
 
-
-bool isLabelDefinition(std::string_view text) {
-    return !text.empty() && text.back() == ':' && !holdsBlankOrComma(text);
-}
-
-bool isDirectiveLine(std::string_view text) {
-    if (text.empty() || text[0] != '.')
-        return false;
-    // ".L" and ".I" names (with at least one more byte) are labels and symbols.
-    if (text.size() >= 3 && (text[1] == 'L' || text[1] == 'I'))
-        return false;
-    return text.back() != ':' || holdsBlankOrComma(text);
-}
 
 bool isQuotedString(const std::string& text) {
     return text.size() >= 2 && text.front() == kQuote && text.back() == kQuote;

@@ -115,7 +115,23 @@ inline constexpr DelimiterTable delimiterTable;
 // text counts as a word boundary). Asked for every byte of every word that
 // substitution and the parsers look at, hence a table look-up.
 inline bool isDelimiter(char c) { return delimiterTable.flags[static_cast<unsigned char>(c)]; }
-bool isLabelDefinition(std::string_view text);
-bool isDirectiveLine(std::string_view text);
+// Asked of every statement, hence inline: a plain loop beats a search for
+// either byte in texts this short.
+inline bool holdsBlankOrComma(std::string_view text) {
+    for (char c : text)
+        if (c == ' ' || c == ',') return true;
+    return false;
+}
+
+inline bool isLabelDefinition(std::string_view text) {
+    return !text.empty() && text.back() == ':' && !holdsBlankOrComma(text);
+}
+
+inline bool isDirectiveLine(std::string_view text) {
+    if (text.empty() || text[0] != '.') return false;
+    // ".L" and ".I" names (with at least one more byte) are labels and symbols.
+    if (text.size() >= 3 && (text[1] == 'L' || text[1] == 'I')) return false;
+    return text.back() != ':' || holdsBlankOrComma(text);
+}
 bool isQuotedString(const std::string& text);
 std::string unquote(const std::string& text);
