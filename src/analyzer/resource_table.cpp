@@ -61,6 +61,10 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
         exactIds[name] = static_cast<int32_t>(id);  // walking down leaves the lowest id of a name
         readPorts[id] = name.size() >= 5 && name.substr(1, 4) == "RFrp";
     }
+    for (size_t number = 0; number < PLAIN_REGISTER_COUNT; ++number) {
+        integerRegisterIds[number] = lookUp("I" + std::to_string(number));
+        vectorRegisterIds[number] = lookUp("V" + std::to_string(number));
+    }
     memId = idOf("mem");
     loopBegin = idOf("B_LBEG");
     loopEnd = idOf("B_LEND");
@@ -85,7 +89,28 @@ static LooseMatch looseMatchOf(const std::string& text) {
     return LooseMatch::NONE;
 }
 
+int32_t ResourceTable::plainRegisterId(std::string_view text) const {
+    if (text.size() < 2 || text.size() > 3 || (text[0] != 'I' && text[0] != 'V')) {
+        return -1;
+    }
+    size_t number = 0;
+    for (size_t position = 1; position < text.size(); ++position) {
+        char digit = text[position];
+        if (digit < '0' || digit > '9' || (position == 1 && digit == '0' && text.size() == 3)) {
+            return -1;
+        }
+        number = number * 10 + static_cast<size_t>(digit - '0');
+    }
+    if (number >= PLAIN_REGISTER_COUNT) {
+        return -1;
+    }
+    return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
+}
+
 int32_t ResourceTable::idOf(const std::string& name) {
+    if (int32_t id = plainRegisterId(name); id >= 0) {
+        return id;
+    }
     if (const int32_t* cached = idCache.find(name)) {
         return *cached;
     }

@@ -4,6 +4,7 @@
 // for any text that is neither a name nor a number); negative ids are
 // operand-relative placeholders that resolution left unresolved.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -93,6 +94,8 @@ private:
     int32_t lookUp(const std::string& name) const;
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;
+    // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
+    int32_t plainRegisterId(std::string_view text) const;
     // Whether the row mnemonic names a 16-bit element by its operand 0 or 1.
     void classifyElementOperands(const char* mnemonic);
 
@@ -105,6 +108,11 @@ private:
     ChipDescriptor chipOfRun;
     bool generationB;
     TextIdMemo idCache;
+    // The ids of the plain register names, which most operands are: looked up
+    // once, answered without hashing.
+    static constexpr size_t PLAIN_REGISTER_COUNT = 32;
+    std::array<int32_t, PLAIN_REGISTER_COUNT> integerRegisterIds{};
+    std::array<int32_t, PLAIN_REGISTER_COUNT> vectorRegisterIds{};
     std::unordered_map<std::string_view, int32_t> exactIds;
     std::vector<bool> readPorts;
     int32_t memId;

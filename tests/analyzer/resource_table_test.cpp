@@ -231,6 +231,27 @@ TEST(ResourceTableReadPorts, AreTheRegisterFileReadPorts) {
     EXPECT_FALSE(tableA().isReadPort(-1));
 }
 
+// The plain register names are answered from tables filled at start; every
+// other text, however close, takes the general look-up.
+TEST(ResourceTableIdOf, PlainRegisterNamesAndTheirNearMisses) {
+    for (ResourceTable* table : {&tableA(), &tableB()}) {
+        for (int32_t number = 0; number < 32; ++number) {
+            for (const char* letter : {"I", "V"}) {
+                std::string name = letter + std::to_string(number);
+                int32_t id = table->idOf(name);
+                ASSERT_LT(id, table->nameCount()) << name;
+                EXPECT_EQ(std::string(table->names()[static_cast<size_t>(id)].name), name);
+            }
+        }
+        EXPECT_EQ(table->idOf("I0"), table->intRegisters().first());
+        EXPECT_EQ(table->idOf("I31"), table->intRegisters().last());
+        EXPECT_EQ(table->idOf("V0"), table->vectorLanes().first());
+        for (const char* other : {"I32", "I05", "V00", "I", "V", "I1A", "X1", "I123", "v1", "i1"}) {
+            EXPECT_EQ(table->idOf(other), table->nameCount()) << other;
+        }
+    }
+}
+
 // Operands of the generation-A X16 lane copies name 16-bit elements, looked
 // up as the 32-bit lanes that hold them.
 TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
