@@ -27,6 +27,31 @@ public:
         words[static_cast<size_t>(id) / WORD_BITS] |= uint64_t{1} << (static_cast<uint32_t>(id) % WORD_BITS);
     }
 
+    // Adds every id from first to last, both included; an empty range adds
+    // nothing.
+    void addRange(int64_t first, int64_t last) {
+        if (last < first) {
+            return;
+        }
+        if (first < 0 || last >= CAPACITY) {
+            beyondCapacity = true;
+            return;
+        }
+        size_t firstWord = static_cast<size_t>(first) / WORD_BITS;
+        size_t lastWord = static_cast<size_t>(last) / WORD_BITS;
+        uint64_t lowMask = ~uint64_t{0} << (static_cast<uint32_t>(first) % WORD_BITS);
+        uint64_t highMask = ~uint64_t{0} >> (WORD_BITS - 1 - static_cast<uint32_t>(last) % WORD_BITS);
+        if (firstWord == lastWord) {
+            words[firstWord] |= lowMask & highMask;
+            return;
+        }
+        words[firstWord] |= lowMask;
+        for (size_t word = firstWord + 1; word < lastWord; ++word) {
+            words[word] = ~uint64_t{0};
+        }
+        words[lastWord] |= highMask;
+    }
+
     // Whether an id from first to last, both included, may be held. An empty
     // range holds nothing.
     bool mayHoldAnyOf(int32_t first, int32_t last) const {

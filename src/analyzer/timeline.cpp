@@ -36,7 +36,7 @@ const TimelineSlot* Timeline::slotAt(Cycle cycle) const {
     if (cycle < firstCycle || cycle >= endCycle()) {
         return nullptr;
     }
-    return &ring[(firstSlot + static_cast<size_t>(cycle - firstCycle)) & (ring.size() - 1)];
+    return &ring[(firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask];
 }
 
 TimelineSlot* Timeline::mutableSlotAt(Cycle cycle) {
@@ -51,6 +51,7 @@ void Timeline::grow() {
         larger[position] = std::move(ring[(firstSlot + position) & (ring.size() - 1)]);
     }
     ring = std::move(larger);
+    ringMask = ring.size() - 1;
     firstSlot = 0;
 }
 
@@ -59,7 +60,7 @@ void Timeline::extend(Cycle n) {
         if (slotCount == ring.size()) {
             grow();
         }
-        TimelineSlot& slot = ring[(firstSlot + slotCount) & (ring.size() - 1)];
+        TimelineSlot& slot = ring[(firstSlot + slotCount) & ringMask];
         slot.reservations.clear();
         slot.clashCandidates.clear();
         slot.cycle = endCycle();
@@ -69,7 +70,7 @@ void Timeline::extend(Cycle n) {
 
 void Timeline::forgetBefore(Cycle cycle) {
     while (slotCount > 0 && firstCycle < cycle) {
-        firstSlot = (firstSlot + 1) & (ring.size() - 1);
+        firstSlot = (firstSlot + 1) & ringMask;
         --slotCount;
         ++firstCycle;
     }
@@ -90,11 +91,11 @@ int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList&
 static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
 int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
-    int32_t result = findClashes(usages, cycle, clashes);
-    if (result != PLACED) {
-        return result;
-    }
     Cycle horizon = cycle + reachOf(usages);
+    spanUsages(usages, cycle, horizon);
+    if (slotAt(cycle) != nullptr && findClashes(usages, clashes) != PLACED) {
+        return CLASHED;
+    }
     extend(horizon - endCycle() + 1);
     // Usage j goes with usage k + 1 + j (k the position of the unit usage):
     // an operand is followed by its port, which the read-port excuse reads.
@@ -102,58 +103,83 @@ int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, C
     size_t unitPosition = std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin();
     for (size_t j = 0; j <= unitPosition; ++j) {
         if (j < count) {
-            reserve(usages[j], cycle, horizon);
+            reserve(spans[j]);
         }
         if (unitPosition + 1 + j < count) {
-            reserve(usages[unitPosition + 1 + j], cycle, horizon);
+            reserve(spans[unitPosition + 1 + j]);
         }
     }
     for (size_t position = 2 * unitPosition + 2; position < count; ++position) {
-        reserve(usages[position], cycle, horizon);
+        reserve(spans[position]);
     }
     return PLACED;
 }
 
-void Timeline::reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon) {
-    UsageIds ids = usageIds(usage, resources);
-    if (ids.empty()) {
+void Timeline::spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle, Cycle horizon) {
+    if (spans.size() < usages.size()) {
+        spans.resize(usages.size());
+    }
+    for (size_t position = 0; position < usages.size(); ++position) {
+        const ResourceUsage& usage = usages[position];
+        UsageSpan& span = spans[position];
+        span.ids = usageIds(usage, resources);
+        span.from = std::max(cycle, cycle + usage.fromCycle);
+        span.to = std::min(horizon, cycle + usage.toCycle);
+        span.kind = usage.kind;
+    }
+}
+
+// Appends first .. last (an empty range appends nothing); the bounds are 64
+// bits wide so that a range ending at the largest id still ends. Memory is
+// shared by every access and never a clash candidate.
+[[gnu::always_inline]] static inline void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind, bool candidate,
+                              int32_t memId) {
+    if (first == last) {
+        int32_t id = static_cast<int32_t>(first);
+        slot.reservations.push_back({id, kind});
+        if (candidate && id != memId) slot.clashCandidates.add(id);
         return;
     }
-    Cycle from = std::max(cycle, cycle + usage.fromCycle);
-    Cycle to = std::min(horizon, cycle + usage.toCycle);
-    for (Cycle at = from; at <= to; ++at) {
+    for (int64_t id = first; id <= last; ++id) {
+        slot.reservations.push_back({static_cast<int32_t>(id), kind});
+    }
+    if (!candidate || last < first) {
+        return;
+    }
+    if (first <= memId && memId <= last) {
+        slot.clashCandidates.addRange(first, int64_t{memId} - 1);
+        slot.clashCandidates.addRange(int64_t{memId} + 1, last);
+    } else {
+        slot.clashCandidates.addRange(first, last);
+    }
+}
+
+void Timeline::reserve(const UsageSpan& span) {
+    if (span.ids.empty()) {
+        return;
+    }
+    bool candidate = span.kind != READ;
+    int32_t memId = resources.memoryId();
+    for (Cycle at = span.from; at <= span.to; ++at) {
         TimelineSlot* slot = mutableSlotAt(at);
         if (slot == nullptr) {
             continue;
         }
-        bool candidate = usage.kind != READ;
-        for (int32_t id = ids.lowFirst; id <= ids.lowLast; ++id) {
-            slot->reservations.push_back({id, usage.kind});
-            if (candidate && id != resources.memoryId()) slot->clashCandidates.add(id);
-        }
-        for (int32_t id = ids.highFirst; id <= ids.highLast; ++id) {
-            slot->reservations.push_back({id, usage.kind});
-            if (candidate && id != resources.memoryId()) slot->clashCandidates.add(id);
-        }
+        reserveIds(*slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
+        reserveIds(*slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
     }
 }
 
-int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) const {
-    if (slotAt(cycle) == nullptr) {
-        return PLACED;
-    }
-    Cycle horizon = cycle + reachOf(usages);
+int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const {
     int32_t memId = resources.memoryId();
     bool clashed = false;
     for (size_t position = 0; position < usages.size(); ++position) {
-        const ResourceUsage& usage = usages[position];
-        UsageIds ids = usageIds(usage, resources);
-        if (usage.kind == READ || ids.empty()) {
+        const UsageSpan& span = spans[position];
+        const UsageIds& ids = span.ids;
+        if (span.kind == READ || ids.empty()) {
             continue;
         }
-        Cycle from = std::max(cycle, cycle + usage.fromCycle);
-        Cycle to = std::min(horizon, cycle + usage.toCycle);
-        for (Cycle at = from; at <= to; ++at) {
+        for (Cycle at = span.from; at <= span.to; ++at) {
             const TimelineSlot* slot = slotAt(at);
             if (slot == nullptr) {
                 break;
@@ -164,7 +190,7 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, Cycle cy
             }
             for (size_t index = 0; index < slot->reservations.size(); ++index) {
                 const Reservation& held = slot->reservations[index];
-                if (held.kind == READ || !ids.contains(held.id) || halvesOfOneWrite(held.kind, usage.kind) ||
+                if (held.kind == READ || !ids.contains(held.id) || halvesOfOneWrite(held.kind, span.kind) ||
                     held.id == memId || isSharedReadPort(*slot, index, usages, position)) {
                     continue;
                 }

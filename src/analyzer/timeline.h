@@ -100,7 +100,6 @@ public:
     // PLACED: recorded without clash. CLASHED: clashes appended, nothing recorded.
     int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
     int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
-    int32_t findClashes(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) const;
     // A read-port clash is excused when the register range paired with the
     // current usage and the one reserved just before the earlier port
     // reservation contain one another: both read the same registers.
@@ -121,8 +120,19 @@ public:
     Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slotCount); }
 
 private:
+    // A usage of the instruction being placed, its ids and its cycles on the
+    // timeline worked out once for both the clash test and the reservation.
+    struct UsageSpan {
+        UsageIds ids;
+        Cycle from;
+        Cycle to;
+        int32_t kind;
+    };
+
     TimelineSlot* mutableSlotAt(Cycle cycle);
-    void reserve(const ResourceUsage& usage, Cycle cycle, Cycle horizon);
+    void spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle, Cycle horizon);
+    int32_t findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const;
+    void reserve(const UsageSpan& span);
 
     const ResourceTable& resources;
     // Doubles the ring, keeping the slots in cycle order.
@@ -132,7 +142,10 @@ private:
     // are taken again, with the capacity of their reservation lists, by the
     // cycles that follow.
     std::vector<TimelineSlot> ring;
+    size_t ringMask = 0;  // ring.size() - 1, kept so that finding a slot needs no division
     size_t firstSlot = 0;
+    // Reused by every placement, so that placing allocates nothing.
+    std::vector<UsageSpan> spans;
     size_t slotCount = 0;
     Cycle firstCycle = 0;
 };

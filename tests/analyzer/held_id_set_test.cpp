@@ -61,4 +61,35 @@ TEST(HeldIdSet, ClearForgetsEveryId) {
     EXPECT_FALSE(set.mayHoldAnyOf(0, HeldIdSet::CAPACITY - 1));
 }
 
+// A range added at once answers every question exactly as its ids added one
+// by one would.
+TEST(HeldIdSet, AddedRangesAnswerLikeTheirIds) {
+    const std::vector<std::pair<int32_t, int32_t>> added = {
+        {0, 0}, {3, 2}, {60, 70}, {64, 127}, {63, 64}, {10, 1000}, {1023, 1023}, {0, 1023}, {130, 140},
+    };
+    const std::vector<std::pair<int32_t, int32_t>> asked = {
+        {0, 0}, {1, 1}, {59, 59}, {60, 60}, {70, 70}, {71, 71}, {62, 62}, {128, 128}, {9, 9},
+        {1001, 1001}, {1022, 1022}, {1023, 1023}, {129, 129}, {141, 141}, {0, 1023}, {200, 300},
+    };
+    for (const auto& [first, last] : added) {
+        HeldIdSet byRange;
+        HeldIdSet byId;
+        byRange.addRange(first, last);
+        for (int32_t id = first; id <= last; ++id) byId.add(id);
+        for (const auto& [low, high] : asked) {
+            EXPECT_EQ(byRange.mayHoldAnyOf(low, high), byId.mayHoldAnyOf(low, high))
+                << "added " << first << ".." << last << ", asked " << low << ".." << high;
+        }
+    }
+}
+
+TEST(HeldIdSet, ARangeReachingBeyondTheCapacityMakesEveryRangeSuspect) {
+    for (const auto& [first, last] : std::vector<std::pair<int64_t, int64_t>>{
+             {1000, HeldIdSet::CAPACITY}, {-1, 5}, {0x7FFFFFFE, 0x7FFFFFFF}}) {
+        HeldIdSet set;
+        set.addRange(first, last);
+        EXPECT_TRUE(set.mayHoldAnyOf(7, 7)) << first << ".." << last;
+    }
+}
+
 }  // namespace

@@ -40,7 +40,7 @@ std::vector<std::pair<int32_t, int32_t>> reservationsAt(const Timeline& timeline
 
 std::vector<std::pair<int32_t, int32_t>> idsWithKind(int32_t first, int32_t last, int32_t kind) {
     std::vector<std::pair<int32_t, int32_t>> held;
-    for (int32_t id = first; id <= last; ++id) held.emplace_back(id, kind);
+    for (int64_t id = first; id <= last; ++id) held.emplace_back(static_cast<int32_t>(id), kind);
     return held;
 }
 
@@ -247,6 +247,30 @@ TEST(Timeline, FarCyclesAndFarWindowsStayBounded) {
     EXPECT_EQ(timeline.slotAt(far + 5)->cycle, far + 5);
     EXPECT_EQ(timeline.place(Usages{{44, 44, WRITE, 2, 2}}, far + 3, clashes), CLASHED);
     EXPECT_EQ(clashes.cycles[0], far + 5);
+}
+
+// A range that ends at the largest id must still end: the reservation loop
+// cannot step past it.
+TEST(Timeline, ARangeEndingAtTheLargestIdIsReservedAndEnds) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    const int32_t largest = 0x7FFFFFFF;
+    Usages wide = {{largest - 1, largest, WRITE, 0, 0}};
+    ASSERT_EQ(timeline.place(wide, 0, clashes), PLACED);
+    EXPECT_EQ(reservationsAt(timeline, 0), idsWithKind(largest - 1, largest, WRITE));
+    EXPECT_EQ(timeline.place(Usages{{largest, largest, WRITE, 0, 0}}, 0, clashes), CLASHED);
+    EXPECT_EQ(clashes.ids[0], largest);
+}
+
+// Memory is reserved with the rest of a range but never makes a clash.
+TEST(Timeline, MemoryInsideAWrittenRangeNeverClashes) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    ASSERT_EQ(timeline.place(Usages{{MEM - 1, MEM + 1, WRITE, 0, 0}}, 0, clashes), PLACED);
+    EXPECT_EQ(reservationsAt(timeline, 0), idsWithKind(MEM - 1, MEM + 1, WRITE));
+    EXPECT_EQ(timeline.place(Usages{{MEM, MEM, WRITE, 0, 0}}, 0, clashes), PLACED);
+    EXPECT_EQ(timeline.place(Usages{{MEM + 1, MEM + 1, WRITE, 0, 0}}, 0, clashes), CLASHED);
+    EXPECT_EQ(clashes.ids[0], MEM + 1);
 }
 
 }  // namespace
