@@ -10,12 +10,14 @@
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
+#include "assembler/pass_options.h"
 #include "assembler/symbol_operands.h"
 #include "common/chip.h"
 #include "common/numbers.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/object_file.h"
 #include "driver/asm_options.h"
 #include "preprocessor/asm_line.h"
 
@@ -224,7 +226,7 @@ static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) 
 }
 
 void AsmInstruction::classify() {
-    const AsmOptions& options = asmOptions();
+    const AsmOptions& options = passOptions();
     if (facts->unsupportedOnCv6322 && options.chip.value == chipCV6322.value) {
         Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(file, line, mnemonic));
     }
@@ -297,7 +299,7 @@ uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& o
 }
 
 std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
-    if (asmOptions().analyzerDisabled) {
+    if (passOptions().analyzerDisabled) {
         return std::nullopt;
     }
     InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
@@ -452,10 +454,12 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     std::span<const EncodingEntry> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
-    const bool ccWarnings = asmOptions().ccWarnings;
+    const bool ccWarnings = passOptions().ccWarnings;
+    // What a variant tried before staged must not reach the next one.
+    std::vector<RelocationRecord>& staged = objectFile().stagedRelocations;
     auto fail = [&]() {
         relocationTags.clear();
-        discardStagedRelocations();
+        staged.clear();
         encodedWord = 0;
         matched = nullptr;
         encodeResult = ENCODE_FAILED;
@@ -476,7 +480,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             continue;
         }
         relocationTags.clear();
-        discardStagedRelocations();
+        staged.clear();
         bool isLast = position == lastVariant;
         VariantTrial trial(*this, assembler, isLast, ccWarnings);
         FieldResult result = trial.run(decodedRows.fieldsOf(position));
