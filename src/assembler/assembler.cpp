@@ -266,7 +266,8 @@ bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skippe
 
 void Assembler::flushPipe() {
     if (pipe.empty()) return;
-    flushFile.assign(pipe.instructions.front().file);
+    // Pipes mostly follow one another in the same file.
+    if (flushFile != pipe.instructions.front().file) flushFile.assign(pipe.instructions.front().file);
     const std::string& pipeFile = flushFile;
     const uint32_t pipeLine = pipe.instructions.front().line;
     pipe.check();
