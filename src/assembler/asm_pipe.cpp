@@ -71,12 +71,6 @@ void AsmPipe::add(AsmInstruction instruction) {
     instructions.push_back(std::move(instruction));
 }
 
-AsmInstruction& AsmPipe::appendSlot() { return instructions.appendSlot(); }
-
-void AsmPipe::addLast() { fold(instructions.back()); }
-
-void AsmPipe::dropLast() { instructions.pop_back(); }
-
 void AsmPipe::reset() {
     instructions.clear();
     swizzleUnit = NO_UNIT;
