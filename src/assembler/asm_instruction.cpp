@@ -138,7 +138,9 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     facts = nullptr;
 
     const FirstWordSplit split = splitAtFirstWord(text);
-    mnemonic.assign(split.word);
+    // clear() and append() keep the storage and skip the overlap checks of assign().
+    mnemonic.clear();
+    mnemonic.append(split.word);
     upperCaseInPlace(mnemonic);
     const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic) : MnemonicLookup{};
     if (lookup.rows.empty()) {
@@ -187,7 +189,8 @@ void AsmInstruction::splitText(std::string_view rest) {
     while (!rest.empty() && isBlank(rest.back())) {
         rest.remove_suffix(1);
     }
-    operandText.assign(rest);
+    operandText.clear();
+    operandText.append(rest);
     operands.clear();
     if (operandText.empty()) {
         return;
