@@ -10,12 +10,14 @@
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
+#include "assembler/pass_options.h"
 #include "assembler/symbol_operands.h"
 #include "common/chip.h"
 #include "common/numbers.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/object_file.h"
 #include "driver/asm_options.h"
 #include "preprocessor/asm_line.h"
 
@@ -136,7 +138,9 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     facts = nullptr;
 
     const FirstWordSplit split = splitAtFirstWord(text);
-    mnemonic.assign(split.word);
+    // clear() and append() keep the storage and skip the overlap checks of assign().
+    mnemonic.clear();
+    mnemonic.append(split.word);
     upperCaseInPlace(mnemonic);
     const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic) : MnemonicLookup{};
     if (lookup.rows.empty()) {
@@ -185,7 +189,8 @@ void AsmInstruction::splitText(std::string_view rest) {
     while (!rest.empty() && isBlank(rest.back())) {
         rest.remove_suffix(1);
     }
-    operandText.assign(rest);
+    operandText.clear();
+    operandText.append(rest);
     operands.clear();
     if (operandText.empty()) {
         return;
@@ -224,7 +229,7 @@ static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) 
 }
 
 void AsmInstruction::classify() {
-    const AsmOptions& options = asmOptions();
+    const AsmOptions& options = passOptions();
     if (facts->unsupportedOnCv6322 && options.chip.value == chipCV6322.value) {
         Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(file, line, mnemonic));
     }
@@ -297,7 +302,7 @@ uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& o
 }
 
 std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
-    if (asmOptions().analyzerDisabled) {
+    if (passOptions().analyzerDisabled) {
         return std::nullopt;
     }
     InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
@@ -308,72 +313,6 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
 
 // ---------------------------------------------------------------------------
 // Variant matching
-
-enum class FieldFamily : uint8_t { CONSTANT, ZEROS, IMMEDIATE, REGISTER, ACCUMULATOR, BRACKET, KEYWORD, BRANCH_SIZE, UNKNOWN };
-
-static FieldFamily familyOf(const char* kind) {
-    if (kind[0] == 'B' && kind[1] == 'S' && kind[2] == '\0') {
-        return FieldFamily::BRANCH_SIZE;
-    }
-    switch (kind[0]) {
-    case 'D': return FieldFamily::CONSTANT;
-    case 'X': return FieldFamily::ZEROS;
-    case '0': return FieldFamily::IMMEDIATE;
-    case 'I':
-    case 'V': return FieldFamily::REGISTER;
-    case 'A': return FieldFamily::ACCUMULATOR;
-    case 'C':
-    case 'N':
-    case 'O':
-    case 'W':
-    case 'U':
-    case 'M':
-    case 'Z': return FieldFamily::BRACKET;
-    case 'T':
-    case 'E':
-    case 'P':
-    case 'F': return FieldFamily::KEYWORD;
-    default: return FieldFamily::UNKNOWN;
-    }
-}
-
-// The register kinds, told apart by their letters: I/V, then R, W, E, H,
-// then an optional R, W, L or I (IR, IRR, IHL, VEI, ...). Anything else is 0.
-enum RegisterKindShape : uint8_t { NOT_REGISTER_KIND, PLAIN_REGISTER, PART_OF_REGISTER, SUBREGISTER_PAIR };
-
-static RegisterKindShape registerKindShape(const char* kind) {
-    if ((kind[0] != 'I' && kind[0] != 'V') || kind[1] == '\0') {
-        return NOT_REGISTER_KIND;
-    }
-    const char second = kind[1];
-    const char third = kind[2];
-    if (third != '\0' && kind[3] != '\0') {
-        return NOT_REGISTER_KIND;
-    }
-    if ((second == 'R' || second == 'W') && third == '\0') {
-        return PLAIN_REGISTER;
-    }
-    if (second == 'R' && (third == 'R' || third == 'W')) {
-        return SUBREGISTER_PAIR;
-    }
-    if ((second == 'E' || second == 'H') && third == '\0') {
-        return PART_OF_REGISTER;
-    }
-    if ((kind[0] == 'I' && second == 'H' && third == 'L') || (kind[0] == 'V' && second == 'E' && third == 'I')) {
-        return PART_OF_REGISTER;
-    }
-    return NOT_REGISTER_KIND;
-}
-
-// The element and half kinds (IE, IH, IHL, VE, VEI, VH) read the operand of
-// the register field before them, so they consume no operand of their own.
-static bool describesEarlierOperand(const char* kind) {
-    // Only those kinds have an E or H second.
-    if (kind[0] == '\0' || (kind[1] != 'E' && kind[1] != 'H')) {
-        return false;
-    }
-    return registerKindShape(kind) == PART_OF_REGISTER;
-}
 
 // The form a field expects, as its messages name it. Asked for every
 // operand field tried, so it is decided from the kind's letters.
@@ -394,9 +333,32 @@ public:
         : instruction(instruction), assembler(assembler), lastVariant(lastVariant), ccWarnings(ccWarnings) {}
 
     // FIELD_ENCODED when every field took its operand.
-    FieldResult run(const EncodingEntry& variant) {
-        for (const EncodingField& field : variant.fields) {
-            FieldResult result = encodeField(field);
+    // The constant, zero and plain register fields, nearly all the fields
+    // tried, are encoded in the loop itself.
+    FieldResult run(std::span<const DecodedField> fields) {
+        for (const DecodedField& decoded : fields) {
+            switch (decoded.family) {
+            case FieldFamily::CONSTANT:
+                word = appendField(word, decoded.width, static_cast<uint32_t>(decoded.arg));
+                continue;
+            case FieldFamily::ZEROS:
+                word = appendField(word, decoded.width, 0);
+                continue;
+            case FieldFamily::UNKNOWN:
+                continue;
+            case FieldFamily::REGISTER:
+                // A plain register field is never one that describes an earlier operand.
+                if (decoded.plainRegisterLetter != 0 &&
+                    encodePlainRegister(operandOf(decoded.arg), decoded.plainRegisterLetter, decoded.width,
+                                        ccWarnings, word)) {
+                    ++matchedOperands;
+                    continue;
+                }
+                break;
+            default:
+                break;
+            }
+            FieldResult result = encodeOtherField(decoded);
             if (result != FIELD_ENCODED) {
                 return result;
             }
@@ -410,9 +372,8 @@ public:
 
 private:
     const std::string& operandOf(int32_t arg) const {
-        static const std::string NO_OPERAND;
         if (arg < 0 || static_cast<size_t>(arg) >= instruction.operands.size()) {
-            return NO_OPERAND;
+            return EMPTY_OPERAND;
         }
         return instruction.operands[static_cast<size_t>(arg)];
     }
@@ -426,32 +387,16 @@ private:
         return *keywordOperand;
     }
 
-    FieldResult encodeField(const EncodingField& field) {
-        FieldFamily family = familyOf(field.kind);
-        switch (family) {
-        case FieldFamily::CONSTANT:
-            word = appendField(word, field.width, static_cast<uint32_t>(field.arg));
-            return FIELD_ENCODED;
-        case FieldFamily::ZEROS:
-            word = appendField(word, field.width, 0);
-            return FIELD_ENCODED;
-        case FieldFamily::BRANCH_SIZE:
-            return encodeBranchSize(field);
-        case FieldFamily::UNKNOWN:
-            return FIELD_ENCODED;
-        case FieldFamily::REGISTER:
-            // A plain register field is never one that describes an earlier operand.
-            if (encodePlainRegisterField(operandOf(field.arg), field, ccWarnings, word)) {
-                ++matchedOperands;
-                return FIELD_ENCODED;
-            }
-            return encodeOperandField(field, family);
-        default:
-            return encodeOperandField(field, family);
+    FieldResult encodeOtherField(const DecodedField& decoded) {
+        if (decoded.family == FieldFamily::BRANCH_SIZE) {
+            return encodeBranchSize(*decoded.field);
         }
+        return encodeOperandField(decoded);
     }
 
-    FieldResult encodeOperandField(const EncodingField& field, FieldFamily family) {
+    FieldResult encodeOperandField(const DecodedField& decoded) {
+        const EncodingField& field = *decoded.field;
+        const FieldFamily family = decoded.family;
         bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
         const std::string& operand = readsAsWritten ? operandOf(field.arg) : keywordOperandOf(field.arg);
         FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
@@ -463,7 +408,7 @@ private:
         case FieldFamily::BRACKET: result = encodeBracket(trial, word); break;
         default: result = encodeKeyword(trial, word); break;
         }
-        if (result == FIELD_ENCODED && !describesEarlierOperand(field.kind)) {
+        if (result == FIELD_ENCODED && decoded.consumesOperand) {
             ++matchedOperands;
         }
         return result;
@@ -512,10 +457,12 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     std::span<const EncodingEntry> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
-    const bool ccWarnings = asmOptions().ccWarnings;
+    const bool ccWarnings = passOptions().ccWarnings;
+    // What a variant tried before staged must not reach the next one.
+    std::vector<RelocationRecord>& staged = objectFile().stagedRelocations;
     auto fail = [&]() {
         relocationTags.clear();
-        discardStagedRelocations();
+        staged.clear();
         encodedWord = 0;
         matched = nullptr;
         encodeResult = ENCODE_FAILED;
@@ -526,16 +473,20 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, mnemonic));
         return fail();
     }
+    DecodedRows& decodedRows = facts->decodedRows;
+    if (!decodedRows.holds(variants)) {
+        decodedRows.decode(variants);
+    }
     for (size_t position = 0; position <= lastVariant; ++position) {
         const EncodingEntry& variant = variants[position];
         if (variant.fields.empty()) {
             continue;
         }
         relocationTags.clear();
-        discardStagedRelocations();
+        staged.clear();
         bool isLast = position == lastVariant;
         VariantTrial trial(*this, assembler, isLast, ccWarnings);
-        FieldResult result = trial.run(variant);
+        FieldResult result = trial.run(decodedRows.fieldsOf(position));
         if (result != FIELD_ENCODED) {
             if (trial.armedBranchFixup) {
                 assembler.disarmBranchFixup();

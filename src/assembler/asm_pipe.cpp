@@ -71,12 +71,6 @@ void AsmPipe::add(AsmInstruction instruction) {
     instructions.push_back(std::move(instruction));
 }
 
-AsmInstruction& AsmPipe::appendSlot() { return instructions.appendSlot(); }
-
-void AsmPipe::addLast() { fold(instructions.back()); }
-
-void AsmPipe::dropLast() { instructions.pop_back(); }
-
 void AsmPipe::reset() {
     instructions.clear();
     swizzleUnit = NO_UNIT;
@@ -104,8 +98,15 @@ bool AsmPipe::check() {
 // An instruction that carries both masks of a pair is not in conflict with
 // itself: the pair needs two different instructions of the pipe.
 bool AsmPipe::checkConflictPairs() {
+    // Nearly every pipe holds neither side of any pair: one pass over the
+    // pipe's flags rules the pairs out.
+    uint64_t anyFlags = 0;
+    for (const AsmInstruction& instruction : instructions) {
+        anyFlags |= instruction.categoryFlags;
+    }
     bool reported = false;
     for (const ConflictPair& pair : conflictPairs) {
+        if (!(anyFlags & pair.flagsA) || !(anyFlags & pair.flagsB)) continue;
         const AsmInstruction* withA = nullptr;
         const AsmInstruction* withB = nullptr;
         for (const AsmInstruction& candidateB : instructions) {

@@ -65,9 +65,9 @@ public:
     // object the pipe held before when there is one, so that its texts and
     // lists keep their storage. The caller assigns it, then either adds it
     // with addLast() or gives it back with dropLast().
-    AsmInstruction& appendSlot();
-    void addLast();
-    void dropLast();
+    AsmInstruction& appendSlot() { return instructions.appendSlot(); }
+    void addLast() { fold(instructions.back()); }
+    void dropLast() { instructions.pop_back(); }
     // Empties the pipe for the next bundle, keeping its instruction objects.
     void reset();
     // The checks before encoding: a NOP among other instructions, port

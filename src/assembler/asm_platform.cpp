@@ -69,7 +69,9 @@ void AsmPlatform::buildMnemonicIndex() {
 }
 
 const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic) {
-    sortEncodingsOnce();
+    if (!encodingsSorted) {
+        sortEncodingsOnce();
+    }
     const size_t mask = mnemonicRanges.size() - 1;
     for (size_t slot = mnemonicHash(mnemonic) & mask;; slot = (slot + 1) & mask) {
         const MnemonicRange& range = mnemonicRanges[slot];

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/field_kinds.h"
 #include "isa/encoding_entry.h"
 
 enum class PlatformKind : uint8_t {
@@ -37,6 +38,8 @@ struct MnemonicFacts {
     const void* rowTable = nullptr;
     size_t rowTableSize = 0;
     uint32_t analyzerRow = 0;
+    // The fields of the mnemonic's rows, decoded when it is first encoded.
+    DecodedRows decodedRows;
 };
 
 // The rows of one mnemonic and its facts; no rows (and no facts) when the

@@ -8,6 +8,7 @@
 #include "assembler/asm_platform.h"
 #include "assembler/bundle_state.h"
 #include "assembler/line_processor.h"
+#include "assembler/pass_options.h"
 #include "assembler/output_files.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
@@ -217,7 +218,7 @@ int32_t Assembler::addInstruction(const AsmLine& piece) {
 // otherwise pay for pooling and releasing every piece.
 int32_t Assembler::addInstructionText(std::string_view text, const std::string& file, uint32_t line) {
     const std::string_view prefix = continuation ? CONTINUATION_PREFIX : std::string_view();
-    if (asmOptions().debug) {
+    if (passOptions().debug) {
         std::ofstream& listingStream = outputFiles().listing;
         if (listingStream.is_open()) listingStream << "          " << prefix << text << '\n';
     }
@@ -241,11 +242,12 @@ int32_t Assembler::addInstructionText(std::string_view text, const std::string& 
 void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
                                   const std::string& pipeFile) {
     if (firstRepetition) {
-        objectFile().commitStagedRelocations();
+        ObjectFile& object = objectFile();
+        if (!object.stagedRelocations.empty()) object.commitStagedRelocations();
         const std::vector<uint32_t>& tags = instruction.getRelocationTags();
         relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
     }
-    if (asmOptions().analyzerDisabled) return;
+    if (passOptions().analyzerDisabled) return;
     CodeAnalyzer& analyzer = CodeAnalyzer::instance();
     analyzer.addInstruction(instruction, delaySlotCounter != delaySlotIdle ? 1 : 0, pipe.flagsOr, pipe.portMaskAnd);
     if (pipe.size() > 1 && !lastOfPipe) analyzer.addSeparator(pipeFile, instruction.line);
@@ -264,7 +266,8 @@ bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skippe
 
 void Assembler::flushPipe() {
     if (pipe.empty()) return;
-    flushFile.assign(pipe.instructions.front().file);
+    // Pipes mostly follow one another in the same file.
+    if (flushFile != pipe.instructions.front().file) flushFile.assign(pipe.instructions.front().file);
     const std::string& pipeFile = flushFile;
     const uint32_t pipeLine = pipe.instructions.front().line;
     pipe.check();

@@ -62,14 +62,9 @@ std::string upperCased(const std::string& text);
 // a plain register field of its own letter ("IR", "IW", "VR", "VW"), decided
 // without building any text. False leaves the word alone: anything else, and
 // everything that reports, takes the general road of encodeRegister.
-inline bool encodePlainRegisterField(const std::string& operand, const EncodingField& field, bool ccWarnings,
-                                     uint64_t& word) {
-    const char* kind = field.kind;
-    if (operand.size() < 2 || operand.size() > 3 || (kind[1] != 'R' && kind[1] != 'W') || kind[2] != '\0') {
-        return false;
-    }
-    const char letter = static_cast<char>(operand[0] & ~0x20);
-    if (letter != kind[0] || (letter != 'I' && letter != 'V')) {
+inline bool encodePlainRegister(const std::string& operand, char kindLetter, int32_t width, bool ccWarnings,
+                                uint64_t& word) {
+    if (operand.size() < 2 || operand.size() > 3 || static_cast<char>(operand[0] & ~0x20) != kindLetter) {
         return false;
     }
     uint32_t number = 0;
@@ -80,11 +75,20 @@ inline bool encodePlainRegisterField(const std::string& operand, const EncodingF
         }
         number = number * 10 + static_cast<uint32_t>(digit - '0');
     }
-    if (number > 31 || number > fieldMaximum(field.width) || ccWarnings) {
+    if (number > 31 || number > fieldMaximum(width) || ccWarnings) {
         return false;
     }
-    word = appendField(word, field.width, number);
+    word = appendField(word, width, number);
     return true;
+}
+
+inline bool encodePlainRegisterField(const std::string& operand, const EncodingField& field, bool ccWarnings,
+                                     uint64_t& word) {
+    const char* kind = field.kind;
+    if ((kind[0] != 'I' && kind[0] != 'V') || (kind[1] != 'R' && kind[1] != 'W') || kind[2] != '\0') {
+        return false;
+    }
+    return encodePlainRegister(operand, kind[0], field.width, ccWarnings, word);
 }
 
 // Kinds beginning with "0": 0x, 0X, 0xi, 0xl, 0xp.

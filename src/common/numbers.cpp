@@ -20,6 +20,13 @@ int hexDigitValue(char c) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool allDigits(const std::string& text) {
+    for (char c : text) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
 bool endsWithIgnoreCase(const std::string& text, const char* suffix) {
     size_t length = std::strlen(suffix);
     if (text.size() < length)
@@ -131,6 +138,12 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
     isDecimal = false;
     value = 0;
     const char* start = text.c_str();
+    // Most numbers are plain decimal digits: no prefix, point or float
+    // suffix can be among them.
+    if (isDigit(start[0]) && allDigits(text)) {
+        isDecimal = true;
+        return parseDecimal(start, value) > 0;
+    }
     if (hasHexPrefix(start))
         return parseHexNumber(start, value);
     if (hasBinaryPrefix(start))

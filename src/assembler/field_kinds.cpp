@@ -1,0 +1,86 @@
+#include "assembler/field_kinds.h"
+
+FieldFamily familyOf(const char* kind) {
+    if (kind[0] == 'B' && kind[1] == 'S' && kind[2] == '\0') {
+        return FieldFamily::BRANCH_SIZE;
+    }
+    switch (kind[0]) {
+    case 'D': return FieldFamily::CONSTANT;
+    case 'X': return FieldFamily::ZEROS;
+    case '0': return FieldFamily::IMMEDIATE;
+    case 'I':
+    case 'V': return FieldFamily::REGISTER;
+    case 'A': return FieldFamily::ACCUMULATOR;
+    case 'C':
+    case 'N':
+    case 'O':
+    case 'W':
+    case 'U':
+    case 'M':
+    case 'Z': return FieldFamily::BRACKET;
+    case 'T':
+    case 'E':
+    case 'P':
+    case 'F': return FieldFamily::KEYWORD;
+    default: return FieldFamily::UNKNOWN;
+    }
+}
+
+RegisterKindShape registerKindShape(const char* kind) {
+    if ((kind[0] != 'I' && kind[0] != 'V') || kind[1] == '\0') {
+        return NOT_REGISTER_KIND;
+    }
+    const char second = kind[1];
+    const char third = kind[2];
+    if (third != '\0' && kind[3] != '\0') {
+        return NOT_REGISTER_KIND;
+    }
+    if ((second == 'R' || second == 'W') && third == '\0') {
+        return PLAIN_REGISTER;
+    }
+    if (second == 'R' && (third == 'R' || third == 'W')) {
+        return SUBREGISTER_PAIR;
+    }
+    if ((second == 'E' || second == 'H') && third == '\0') {
+        return PART_OF_REGISTER;
+    }
+    if ((kind[0] == 'I' && second == 'H' && third == 'L') || (kind[0] == 'V' && second == 'E' && third == 'I')) {
+        return PART_OF_REGISTER;
+    }
+    return NOT_REGISTER_KIND;
+}
+
+bool describesEarlierOperand(const char* kind) {
+    // Only those kinds have an E or H second.
+    if (kind[0] == '\0' || (kind[1] != 'E' && kind[1] != 'H')) {
+        return false;
+    }
+    return registerKindShape(kind) == PART_OF_REGISTER;
+}
+
+DecodedField decodeField(const EncodingField& field) {
+    DecodedField decoded;
+    decoded.field = &field;
+    decoded.arg = field.arg;
+    decoded.width = field.width;
+    decoded.family = familyOf(field.kind);
+    if (decoded.family == FieldFamily::REGISTER && registerKindShape(field.kind) == PLAIN_REGISTER) {
+        decoded.plainRegisterLetter = field.kind[0];
+    }
+    decoded.consumesOperand = !describesEarlierOperand(field.kind);
+    return decoded;
+}
+
+void DecodedRows::decode(std::span<const EncodingEntry> rows) {
+    fields.clear();
+    rowStarts.clear();
+    for (const EncodingEntry& row : rows) {
+        rowStarts.push_back(static_cast<uint32_t>(fields.size()));
+        for (const EncodingField& field : row.fields) {
+            fields.push_back(decodeField(field));
+        }
+    }
+    rowStarts.push_back(static_cast<uint32_t>(fields.size()));
+    decodedFrom = rows.data();
+    rowCount = rows.size();
+}
