@@ -173,11 +173,8 @@ int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* 
     if (operandIndex > 1) {
         return idOf(text);
     }
-    const char* mnemonic = instruction->rowMnemonic();
-    if (mnemonic != classifiedMnemonic) {
-        classifyElementOperands(mnemonic);
-    }
-    bool halvesElement = operandIndex == 0 ? elementAtOperand0 : elementAtOperand1;
+    const ElementOperands& element = elementOperandsOf(instruction->rowMnemonic());
+    bool halvesElement = operandIndex == 0 ? element.atOperand0 : element.atOperand1;
     if (!halvesElement) {
         return idOf(text);
     }
@@ -187,10 +184,15 @@ int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* 
     return idOf(lane);
 }
 
-void ResourceTable::classifyElementOperands(const char* mnemonic) {
-    elementAtOperand0 = endsWith(mnemonic, "CPIV.X16") || endsWith(mnemonic, "VRC.X16");
-    elementAtOperand1 = endsWith(mnemonic, "CPVI.X16") || endsWith(mnemonic, "VCR.X16");
-    classifiedMnemonic = mnemonic;
+const ResourceTable::ElementOperands& ResourceTable::elementOperandsOf(const char* mnemonic) {
+    auto bits = reinterpret_cast<uintptr_t>(mnemonic);
+    ElementOperands& slot = classifiedMnemonics[(bits ^ (bits >> 9)) % CLASSIFIED_MNEMONIC_SLOTS];
+    if (slot.mnemonic != mnemonic) {
+        slot.mnemonic = mnemonic;
+        slot.atOperand0 = endsWith(mnemonic, "CPIV.X16") || endsWith(mnemonic, "VRC.X16");
+        slot.atOperand1 = endsWith(mnemonic, "CPVI.X16") || endsWith(mnemonic, "VCR.X16");
+    }
+    return slot;
 }
 
 char ResourceTable::classLetter(int32_t id, bool hasDot) const {
@@ -227,11 +229,10 @@ std::string ResourceTable::nameOf(int32_t id, bool addLane) const {
 }
 
 const ResourceRange* ResourceTable::rangeOf(int32_t id) const {
-    for (const ResourceRange* group : {&intGroup, &laneGroup, &cmuGroup, &sauGroup}) {
-        if (group->contains(id)) {
-            return group;
-        }
-    }
+    if (intGroup.contains(id)) return &intGroup;
+    if (laneGroup.contains(id)) return &laneGroup;
+    if (cmuGroup.contains(id)) return &cmuGroup;
+    if (sauGroup.contains(id)) return &sauGroup;
     return nullptr;
 }
 

@@ -96,8 +96,6 @@ private:
     int32_t numberId(const std::string& text) const;
     // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
     int32_t plainRegisterId(std::string_view text) const;
-    // Whether the row mnemonic names a 16-bit element by its operand 0 or 1.
-    void classifyElementOperands(const char* mnemonic);
 
     const NamedResourceRangeTable* rangeTable;
     const ResourceNameTable* nameTable;
@@ -120,9 +118,17 @@ private:
     int32_t loopEnd;
     int32_t loopLast;
     int32_t shortRepeats;
-    // The row mnemonic classified last (rows keep their texts for the whole
-    // run, so the pointer identifies it) and what it answered.
-    const char* classifiedMnemonic = nullptr;
-    bool elementAtOperand0 = false;
-    bool elementAtOperand1 = false;
+    // Row mnemonics already classified, by the pointer (rows keep their texts
+    // for the whole run, so the pointer identifies the text): consecutive
+    // instructions rarely share a mnemonic, and testing the suffixes anew for
+    // each costs more than the look-up of the operand itself.
+    struct ElementOperands {
+        const char* mnemonic = nullptr;
+        bool atOperand0 = false;
+        bool atOperand1 = false;
+    };
+    static constexpr size_t CLASSIFIED_MNEMONIC_SLOTS = 256;
+    std::array<ElementOperands, CLASSIFIED_MNEMONIC_SLOTS> classifiedMnemonics{};
+    // Whether the row mnemonic names a 16-bit element by its operand 0 or 1.
+    const ElementOperands& elementOperandsOf(const char* mnemonic);
 };

@@ -287,4 +287,25 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
     EXPECT_EQ(tableB().idOfOperand("I3", &instruction, 1), 11);
 }
 
+// Every row mnemonic is classified by its own text, however many mnemonics
+// come between two instructions of the same one.
+TEST(ResourceTableIdOfOperand, EveryRowMnemonicKeepsItsOwnElementOperands) {
+    static CodeAnalyzer analyzer(chipCV6392, ForceLoadDelay{});
+    ResourceTable& resources = analyzer.resources();
+    const int32_t halved = 63;  // V5.7 read as the lane that holds element 7
+    AsmInstruction source("CMU.CPIV.X16 V5.7, I3", "a.s", 1, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t row = 0; row < analyzer.table().size(); ++row) {
+            std::string_view mnemonic = analyzer.table().rows()[row].mnemonic;
+            source.mnemonic = std::string(mnemonic);
+            source.analyzerId = static_cast<uint32_t>(row);
+            CInstruction instruction(source, analyzer.table());
+            bool atOperand0 = mnemonic.ends_with("CPIV.X16") || mnemonic.ends_with("VRC.X16");
+            bool atOperand1 = mnemonic.ends_with("CPVI.X16") || mnemonic.ends_with("VCR.X16");
+            EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0) == halved, atOperand0) << mnemonic;
+            EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 1) == halved, atOperand1) << mnemonic;
+        }
+    }
+}
+
 }  // namespace
