@@ -111,8 +111,14 @@ StringPool::Entry* StringPool::intern(std::string&& text) {
 StringPool::Entry* StringPool::intern(std::string_view text) {
     if (text.empty())
         return &emptyEntry();
+    return intern(text, PooledTextHash()(text));
+}
+
+StringPool::Entry* StringPool::intern(std::string_view text, size_t hash) {
+    if (text.empty())
+        return &emptyEntry();
     growIfFull();
-    const uint32_t hashBits = static_cast<uint32_t>(PooledTextHash()(text));
+    const uint32_t hashBits = static_cast<uint32_t>(hash);
     size_t emptySlot = 0;
     Entry* found = find(text, hashBits, emptySlot);
     if (found != nullptr) {

@@ -55,6 +55,14 @@ public:
     // Moves a non-empty text into the pool (or counts an equal entry once more).
     Entry* intern(std::string&& text);
     Entry* intern(std::string_view text);
+    // The same with the text's hash (PooledTextHash) already computed.
+    Entry* intern(std::string_view text, size_t hash);
+    // A hint that a text of this hash will be interned soon: its slot is
+    // brought into the cache meanwhile. Readers that see many lines ahead use
+    // it to overlap the table's cache misses.
+    void prefetch(size_t hash) const noexcept {
+        if (!slots.empty()) __builtin_prefetch(&slots[hash & (slots.size() - 1)]);
+    }
     // Gives one reference back; the last one removes the entry.
     void release(Entry* entry) noexcept {
         if (entry != &emptyEntry() && --entry->count == 0) retire(entry);
@@ -126,6 +134,8 @@ public:
     PooledString(std::string&& text);  // takes the text over; the caller's string is left empty
     PooledString(const std::string& text);
     explicit PooledString(std::string_view text);
+    // Interns a text whose PooledTextHash is already known.
+    PooledString(std::string_view text, size_t hash) : entry(StringPool::instance().intern(text, hash)) {}
     PooledString(const char* text);
     PooledString(const PooledString& other) noexcept : entry(other.entry) {
         if (!other.empty()) ++entry->count;

@@ -13,6 +13,7 @@ template <size_t BlockSize, size_t BlockAlign>
 class FixedBlockPool {
 public:
     static void* allocate() {
+        ++liveBlocks;
         if (freeBlocks != nullptr) {
             FreeBlock* block = freeBlocks;
             freeBlocks = block->next;
@@ -28,6 +29,7 @@ public:
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = freeBlocks;
         freeBlocks = freed;
+        if (--liveBlocks == 0) releaseOlderSlabs();
     }
 
 private:
@@ -36,12 +38,29 @@ private:
         FreeBlock* next;
     };
     static constexpr size_t BLOCKS_PER_SLAB = 4096;
+    static constexpr size_t SLAB_ALIGN = BlockAlign < alignof(void*) ? alignof(void*) : BlockAlign;
 
-    // Slabs are never given back; the first block of each one links the
-    // previous slab so that all of them stay reachable.
+    // When no block is in use (a file's statements have all been consumed)
+    // every slab but the newest goes back to the heap, where later stages can
+    // use the memory; the newest is kept so that a list that empties and
+    // fills again does not take a slab each time.
+    static void releaseOlderSlabs() noexcept {
+        if (lastSlab == nullptr) return;
+        char* older = *reinterpret_cast<char**>(lastSlab);
+        while (older != nullptr) {
+            char* next = *reinterpret_cast<char**>(older);
+            ::operator delete(older, std::align_val_t{SLAB_ALIGN});
+            older = next;
+        }
+        *reinterpret_cast<char**>(lastSlab) = nullptr;
+        freeBlocks = nullptr;
+        unusedBegin = lastSlab + BlockSize;
+        unusedEnd = lastSlab + BlockSize * BLOCKS_PER_SLAB;
+    }
+
+    // The first block of each slab links the previous slab.
     static void addSlab() {
-        const std::align_val_t alignment{BlockAlign < alignof(void*) ? alignof(void*) : BlockAlign};
-        char* slab = static_cast<char*>(::operator new(BlockSize * BLOCKS_PER_SLAB, alignment));
+        char* slab = static_cast<char*>(::operator new(BlockSize * BLOCKS_PER_SLAB, std::align_val_t{SLAB_ALIGN}));
         *reinterpret_cast<char**>(slab) = lastSlab;
         lastSlab = slab;
         unusedBegin = slab + BlockSize;
@@ -52,6 +71,7 @@ private:
     static inline constinit char* unusedBegin = nullptr;
     static inline constinit char* unusedEnd = nullptr;
     static inline constinit char* lastSlab = nullptr;
+    static inline constinit size_t liveBlocks = 0;
 };
 
 template <class T>

@@ -209,6 +209,24 @@ class LineSplitter {
 public:
     explicit LineSplitter(std::istream& in) : stream(in.good() ? in.rdbuf() : nullptr), block(READ_BUFFER_SIZE) {}
 
+    // The next line when it ends inside the block already read, without
+    // reading more: the lines it gives stay where they are until next() is
+    // called. False when the block holds no further whole line.
+    bool nextInBlock(char*& first, char*& last) {
+        if (position == filled) return false;
+        if (afterCarriageReturn) {
+            afterCarriageReturn = false;
+            if (block[position] == '\n' && ++position == filled) return false;
+        }
+        char* begin = block.data() + position;
+        char* lineEnd = findLineEnd(begin, filled - position);
+        if (lineEnd == nullptr) return false;
+        finishLine(lineEnd);
+        first = begin;
+        last = lineEnd;
+        return true;
+    }
+
     // The bytes [first, last) of the next line without its end, writable
     // until the next call; false when the input has ended.
     bool next(char*& first, char*& last) {
@@ -285,31 +303,93 @@ private:
 
 }  // namespace
 
-static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos insertBefore,
-                              const std::string& fileName) {
-    const PooledString pooledFileName(fileName);
-    LineSplitter splitter(in);
-    uint32_t lineNumber = 0;
-    char* first = nullptr;
-    char* last = nullptr;
-    while (splitter.next(first, last)) {
+namespace {
+
+// A filtered statement waiting to be interned, with its hash.
+struct PendingStatement {
+    std::string_view text;
+    size_t hash;
+    uint32_t line;
+};
+
+// Reads the statements of one stream. The lines that lie wholly inside the
+// block just read are filtered and hashed first, with the pool asked to
+// fetch their table slots, and interned afterwards: on a large file each
+// look-up would otherwise wait for its own cache miss.
+class StatementReader {
+public:
+    StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName)
+        : source(source), splitter(in), insertBefore(insertBefore), fileName(fileName), pooledFileName(fileName) {}
+
+    int32_t run() {
+        char* first = nullptr;
+        char* last = nullptr;
+        for (;;) {
+            while (splitter.nextInBlock(first, last)) {
+                if (!filter(first, last)) return failAfterPending();
+                if (!filtered.empty()) {
+                    const size_t hash = PooledTextHash()(filtered);
+                    StringPool::instance().prefetch(hash);
+                    pending.push_back(PendingStatement{filtered, hash, lineNumber});
+                }
+            }
+            insertPending();
+            if (!splitter.next(first, last)) return READ_OK;
+            if (!filter(first, last)) return READ_ERROR_REPORTED;
+            if (!filtered.empty()) insert(PooledString(filtered), lineNumber);
+        }
+    }
+
+private:
+    // Filters the next physical line in place into `filtered`; false after
+    // reporting a byte outside ASCII.
+    bool filter(char* first, char* last) {
         ++lineNumber;
         char* newEnd = first;
         try {
             filterSourceLine(source, newEnd, first, last, first);
         } catch (const NonAsciiCharacterException& nonAscii) {
-            Logger::instance().log(
-                Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
             // The failed line's comment state is meaningless; a later include
             // into the same file must not start inside a comment.
             source.commentState = COMMENT_STATE_NONE;
-            return READ_ERROR_REPORTED;
+            return false;
         }
-        if (newEnd == first) continue;
-        const std::string_view statement(first, static_cast<size_t>(newEnd - first));
-        source.lines.emplace(insertBefore, PooledString(statement), lineNumber, pooledFileName);
+        filtered = std::string_view(first, static_cast<size_t>(newEnd - first));
+        return true;
     }
-    return READ_OK;
+
+    int32_t failAfterPending() {
+        insertPending();
+        return READ_ERROR_REPORTED;
+    }
+
+    void insertPending() {
+        for (const PendingStatement& statement : pending) {
+            insert(PooledString(statement.text, statement.hash), statement.line);
+        }
+        pending.clear();
+    }
+
+    void insert(PooledString text, uint32_t line) {
+        source.lines.emplace(insertBefore, std::move(text), line, pooledFileName);
+    }
+
+    SourceFile& source;
+    LineSplitter splitter;
+    AsmLinePos insertBefore;
+    const std::string& fileName;
+    const PooledString pooledFileName;
+    std::vector<PendingStatement> pending;
+    std::string_view filtered;
+    uint32_t lineNumber = 0;
+};
+
+}  // namespace
+
+static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos insertBefore,
+                              const std::string& fileName) {
+    return StatementReader(source, in, insertBefore, fileName).run();
 }
 
 int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::string& fileName,
