@@ -77,7 +77,7 @@ bool replaceWholeWords(std::string& text, const std::string& name, const std::st
 // of bytes between delimiters) is looked up in the index, and the few names
 // that hold delimiters are searched for directly.
 void SymbolList::collectCandidates(const std::string& text, uint64_t afterOrder,
-                                   OrderedCandidates& candidates) const {
+                                   Candidates& candidates) const {
     const size_t length = text.size();
     size_t wordStart = 0;
     while (wordStart < length) {
@@ -91,14 +91,24 @@ void SymbolList::collectCandidates(const std::string& text, uint64_t afterOrder,
         if (prefilter.mayBeName(word)) {
             auto found = index.find(word);
             if (found != index.end() && found->second.order > afterOrder) {
-                candidates.emplace(found->second.order, &*found->second.position);
+                candidates.push_back(Candidate{found->second.order, &*found->second.position});
             }
         }
         wordStart = wordEnd;
     }
     for (auto it = namesWithDelimiters.upper_bound(afterOrder); it != namesWithDelimiters.end(); ++it) {
-        if (text.find(it->second->name) != std::string::npos) candidates.emplace(it->first, it->second);
+        if (text.find(it->second->name) != std::string::npos) candidates.push_back(Candidate{it->first, it->second});
     }
+}
+
+void SymbolList::sortWithoutDuplicates(Candidates& candidates, size_t first) {
+    const auto begin = candidates.begin() + static_cast<std::ptrdiff_t>(first);
+    if (candidates.end() - begin < 2) return;
+    std::sort(begin, candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
+    const auto kept = std::unique(begin, candidates.end(),
+                                  [](const Candidate& a, const Candidate& b) { return a.order == b.order; });
+    candidates.erase(kept, candidates.end());
 }
 
 // Symbols apply in list order, each to the text that the earlier ones left,
@@ -107,16 +117,16 @@ void SymbolList::collectCandidates(const std::string& text, uint64_t afterOrder,
 // looked at again for later symbols that the new value brought in.
 void SymbolList::substitute(std::string& text) const {
     if (pairs.empty() || text.empty()) return;
-    OrderedCandidates candidates;
+    Candidates& candidates = candidateScratch;
+    candidates.clear();
     collectCandidates(text, 0, candidates);
-    while (!candidates.empty()) {
-        auto next = candidates.begin();
-        const uint64_t order = next->first;
-        const SymbolPair& symbol = *next->second;
-        candidates.erase(next);
-        if (replaceWholeWords(text, symbol.name, symbol.value)) {
-            collectCandidates(text, order, candidates);
-        }
+    sortWithoutDuplicates(candidates, 0);
+    for (size_t next = 0; next < candidates.size();) {
+        const Candidate symbol = candidates[next++];
+        if (!replaceWholeWords(text, symbol.symbol->name, symbol.symbol->value)) continue;
+        const size_t collected = candidates.size();
+        collectCandidates(text, symbol.order, candidates);
+        if (candidates.size() != collected) sortWithoutDuplicates(candidates, next);
     }
 }
 

@@ -59,10 +59,17 @@ private:
         std::list<SymbolPair>::iterator position;
         uint64_t order;
     };
-    using OrderedCandidates = std::map<uint64_t, const SymbolPair*>;
+    struct Candidate {
+        uint64_t order;
+        const SymbolPair* symbol;
+    };
+    using Candidates = std::vector<Candidate>;
 
-    void collectCandidates(const std::string& text, uint64_t afterOrder,
-                           OrderedCandidates& candidates) const;
+    // Appends the symbols after `afterOrder` that may occur in the text;
+    // duplicates are left for the caller to merge.
+    void collectCandidates(const std::string& text, uint64_t afterOrder, Candidates& candidates) const;
+    // Orders the candidates from `first` on by definition and keeps each once.
+    static void sortWithoutDuplicates(Candidates& candidates, size_t first);
     std::list<SymbolPair> pairs;
     // Keys view the names stored in `pairs`, whose nodes never move.
     std::unordered_map<std::string_view, Indexed> index;
@@ -73,6 +80,9 @@ private:
     // Rules out most words of a text by their first byte or length before
     // any look-up.
     NamePrefilter prefilter;
+    // Reused by substitute so that a substituted line allocates nothing for
+    // its candidates; substitute calls nothing that could re-enter it.
+    mutable Candidates candidateScratch;
 };
 
 // The literal replacement of one symbol in a text; true when something changed.

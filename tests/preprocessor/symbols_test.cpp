@@ -123,6 +123,34 @@ TEST(SymbolListTest, SubstitutionMatchesTheOneByOneRuleForLaterDefinitions) {
     EXPECT_EQ(text, "3+3");
 }
 
+// Each symbol applies at most once per text, in definition order, even when
+// a replacement brings in a name that was already found.
+struct SubstituteCase {
+    std::vector<std::pair<std::string, std::string>> definitions;
+    const char* text;
+    const char* expected;
+};
+
+class SymbolSubstituteTest : public ::testing::TestWithParam<SubstituteCase> {};
+
+TEST_P(SymbolSubstituteTest, AppliesEachSymbolOnceInOrder) {
+    SymbolList list;
+    for (const auto& [name, value] : GetParam().definitions) list.define(name, value);
+    std::string text = GetParam().text;
+    list.substitute(text);
+    EXPECT_EQ(text, GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SymbolList, SymbolSubstituteTest,
+    ::testing::Values(SubstituteCase{{{"A", "C"}, {"C", "C C"}}, "A C", "C C C C"},
+                      SubstituteCase{{{"A", "B"}, {"B", "C"}, {"C", "D"}}, "A", "D"},
+                      SubstituteCase{{{"C", "1"}, {"B", "C"}, {"A", "B"}}, "A", "B"},
+                      SubstituteCase{{{"X", "Y Z"}, {"Z", "X"}, {"Y", "Z"}}, "Z X Y Z", "X Z X Z X"},
+                      SubstituteCase{{{"A", "A A"}}, "A A A A A A A A A A A A A A A A A",
+                                     "A A A A A A A A A A A A A A A A A A A A A A A A A A A A A A A A"},
+                      SubstituteCase{{{"a+b", "S"}, {"S", "a+b"}, {"T", "U"}}, "a+b T S", "a+b U a+b"}));
+
 TEST(SymbolListTest, NamesHoldingDelimitersAreFoundAsText) {
     SymbolList list;
     list.define("a+b", "S");
