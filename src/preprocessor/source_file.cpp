@@ -2,6 +2,9 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -71,6 +74,49 @@ struct PlainTextBytes {
 };
 static constexpr PlainTextBytes plainTextBytes;
 
+static bool isPlainTextByte(char byte) { return plainTextBytes.flags[static_cast<unsigned char>(byte)]; }
+
+#ifdef __SSE2__
+// For sixteen bytes after a plain byte: how many of them pass the filter
+// unchanged as plain bytes and single spaces. All sixteen when the last is
+// plain, fifteen when it is a space (whose fate depends on the next byte),
+// none when some byte needs the filter. Control bytes count as needing it,
+// which only sends the rare line holding one to the byte-wise scan.
+static unsigned plainStretchLength(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // Compared as signed bytes, 0x80 and above are negative, so below 0x20 too.
+    const __m128i needsFilter = _mm_or_si128(
+        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(needsFilter)) | (spaces & (spaces >> 1));
+    if (stops != 0) return 0;
+    return (spaces & 0x8000u) == 0 ? 16 : 15;
+}
+#endif
+
+const char* skipPlainStatementText(const char* first, const char* last) {
+    const char* from = first + 1;
+#ifdef __SSE2__
+    while (last - first >= 16) {
+        if (last - from < 16) {
+            // The rest is read as the sixteen bytes that end the line; those
+            // before `from` have passed already and end in a plain byte.
+            if (from != last && plainStretchLength(last - 16) == 16) return last;
+            break;
+        }
+        const unsigned passed = plainStretchLength(from);
+        if (passed == 0) break;
+        from += passed;
+    }
+#endif
+    for (;;) {
+        while (from != last && isPlainTextByte(*from)) ++from;
+        if (from == last || *from != ' ' || from + 1 == last || !isPlainTextByte(from[1])) return from;
+        from += 2;
+    }
+}
+
 void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last, char* dest) {
     FilterState state = source.commentState == COMMENT_STATE_BLOCK ? FilterState::BlockComment
                                                                     : FilterState::AfterBlank;
@@ -85,14 +131,7 @@ void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last
     // a stretch leaves the filter unchanged, so in place it is only scanned,
     // and the state machine takes over at the first byte that needs it.
     if (dest == first && state == FilterState::AfterBlank) {
-        char* scan = first;
-        while (scan != last && plainTextBytes.flags[static_cast<unsigned char>(*scan)]) {
-            do ++scan;
-            while (scan != last && plainTextBytes.flags[static_cast<unsigned char>(*scan)]);
-            in = scan;
-            if (scan == last || *scan != ' ' || scan + 1 == last) break;
-            ++scan;  // a single space, a plain byte follows or the loop ends
-        }
+        if (first != last && isPlainTextByte(*first)) in = first + (skipPlainStatementText(first, last) - first);
         if (in != first) {
             out = in;
             state = FilterState::Text;

@@ -52,6 +52,12 @@ std::istream& readLine(std::istream& in, std::string& line);
 // outside comments and strings.
 void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last, char* dest);
 
+// From `first`, a plain byte (one the filter copies unchanged), the first
+// position where plain text stops: a byte other than a plain one or a single
+// space between plain ones. Such stretches are passed sixteen bytes at a
+// time where the processor allows.
+const char* skipPlainStatementText(const char* first, const char* last);
+
 bool isOutsideComment(const SourceFile& source);
 
 // Writes the text of every statement, one per line, for "-pp".

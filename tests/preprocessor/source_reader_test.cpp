@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -256,5 +257,38 @@ TEST(LineFilterStateTest, InPlaceFilteringMatchesFilteringIntoAnotherBuffer) {
             ASSERT_EQ(inPlaceResult, separateResult) << '[' << line << ']';
             ASSERT_EQ(inPlace.commentState, separate.commentState) << '[' << line << ']';
         }
+    }
+}
+
+// The plain-text skip passes sixteen bytes at a time where it can; it must
+// stop exactly where a byte-by-byte walk over plain runs joined by single
+// spaces stops, wherever the byte that ends the stretch falls.
+static const char* skipPlainBytewise(const char* from, const char* last) {
+    auto plain = [](char byte) {
+        const unsigned char code = static_cast<unsigned char>(byte);
+        const bool blank = code == 0x20 || (code >= 0x08 && code <= 0x0D);
+        return code < 0x80 && !blank && byte != '"' && byte != '/' && byte != '\\';
+    };
+    for (;;) {
+        while (from != last && plain(*from)) ++from;
+        if (from == last || *from != ' ' || from + 1 == last || !plain(from[1])) return from;
+        from += 2;
+    }
+}
+
+TEST(LineFilterStateTest, PlainTextSkipStopsWhereTheBytewiseWalkStops) {
+    const std::string alphabet = std::string("abcdefgh,.I1 ") + " \t\"/\\\x01\x1F\x7F\x80\xFF";
+    std::mt19937 random(777);
+    for (int round = 0; round < 100000; ++round) {
+        std::string text(random() % 70, 'x');
+        // Mostly plain text and single spaces, so that long stretches occur.
+        for (char& byte : text) byte = alphabet[random() % (random() % 8 == 0 ? alphabet.size() : 13)];
+        const size_t start = text.empty() ? 0 : random() % text.size();
+        // The skip starts at a plain byte, as the filter calls it.
+        if (start == text.size() || !std::isalnum(static_cast<unsigned char>(text[start]))) continue;
+        const char* first = text.data() + start;
+        const char* last = text.data() + text.size();
+        ASSERT_EQ(skipPlainStatementText(first, last) - text.data(), skipPlainBytewise(first + 1, last) - text.data())
+            << '[' << text << "] from " << start;
     }
 }
