@@ -91,12 +91,6 @@ FirstWordSplit splitAtFirstWord(std::string_view text) {
     return {text.substr(start, stop - start), rest == std::string_view::npos ? std::string_view() : text.substr(rest)};
 }
 
-void upperCaseInPlace(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-}
-
 }  // namespace
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop);
@@ -141,8 +135,8 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     // clear() and append() keep the storage and skip the overlap checks of assign().
     mnemonic.clear();
     mnemonic.append(split.word);
-    upperCaseInPlace(mnemonic);
-    const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic) : MnemonicLookup{};
+    const uint64_t hash = upperCaseAndHashMnemonic(mnemonic.data(), mnemonic.size());
+    const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic, hash) : MnemonicLookup{};
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);

@@ -26,29 +26,70 @@ void AsmPlatform::sortEncodingsOnce() {
 
 namespace {
 
-// Mnemonics are short: eight bytes at a time, the last few one by one.
-uint64_t mnemonicHash(std::string_view text) {
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+
+// Eight bytes at a time; the last few are read as a zero-padded chunk.
+uint64_t mixChunk(uint64_t hash, uint64_t chunk) {
     constexpr uint64_t multiplier = 0xFF51AFD7ED558CCDull;
-    uint64_t hash = 0x9E3779B97F4A7C15ull ^ text.size();
+    hash = (hash ^ chunk) * multiplier;
+    return hash ^ (hash >> 29);
+}
+
+uint64_t hashSeed(size_t size) {
+    return 0x9E3779B97F4A7C15ull ^ size;
+}
+
+uint64_t hashFinish(uint64_t hash) {
+    return hash ^ (hash >> 32);
+}
+
+// 'a'..'z' become 'A'..'Z' in each of the eight bytes; bytes with the top
+// bit set are left alone.
+uint64_t upperCasedChunk(uint64_t chunk) {
+    const uint64_t lowSeven = chunk & (0x7F * EVERY_BYTE);
+    const uint64_t aboveZ = lowSeven + (0x7F - 'z') * EVERY_BYTE;
+    const uint64_t fromA = lowSeven + (0x80 - 'a') * EVERY_BYTE;
+    const uint64_t lowerLetters = ~chunk & (fromA ^ aboveZ) & (0x80 * EVERY_BYTE);
+    return chunk - (lowerLetters >> 2);
+}
+
+}  // namespace
+
+uint64_t mnemonicHash(std::string_view text) {
+    uint64_t hash = hashSeed(text.size());
     size_t position = 0;
     for (; position + 8 <= text.size(); position += 8) {
         uint64_t chunk = 0;
         std::memcpy(&chunk, text.data() + position, 8);
-        hash = (hash ^ chunk) * multiplier;
-        hash ^= hash >> 29;
+        hash = mixChunk(hash, chunk);
     }
     if (position < text.size()) {
         uint64_t chunk = 0;
-        for (; position < text.size(); ++position) {
-            chunk = (chunk << 8) | static_cast<unsigned char>(text[position]);
-        }
-        hash = (hash ^ chunk) * multiplier;
-        hash ^= hash >> 29;
+        std::memcpy(&chunk, text.data() + position, text.size() - position);
+        hash = mixChunk(hash, chunk);
     }
-    return hash ^ (hash >> 32);
+    return hashFinish(hash);
 }
 
-}  // namespace
+uint64_t upperCaseAndHashMnemonic(char* text, size_t size) {
+    uint64_t hash = hashSeed(size);
+    size_t position = 0;
+    for (; position + 8 <= size; position += 8) {
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, text + position, 8);
+        chunk = upperCasedChunk(chunk);
+        std::memcpy(text + position, &chunk, 8);
+        hash = mixChunk(hash, chunk);
+    }
+    if (position < size) {
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, text + position, size - position);
+        chunk = upperCasedChunk(chunk);
+        std::memcpy(text + position, &chunk, size - position);
+        hash = mixChunk(hash, chunk);
+    }
+    return hashFinish(hash);
+}
 
 void AsmPlatform::buildMnemonicIndex() {
     size_t distinct = 0;
@@ -56,27 +97,38 @@ void AsmPlatform::buildMnemonicIndex() {
         if (position == 0 || encodings[position].mnemonic != encodings[position - 1].mnemonic) ++distinct;
     }
     const size_t slotCount = std::bit_ceil(std::max<size_t>(8, distinct * 2));
-    mnemonicRanges.assign(slotCount, MnemonicRange{0, 0});
+    mnemonicRanges.assign(slotCount, MnemonicRange{0, 0, 0, 0});
     const size_t mask = slotCount - 1;
     for (uint32_t position = 0; position < encodings.size();) {
         uint32_t end = position + 1;
         while (end < encodings.size() && encodings[end].mnemonic == encodings[position].mnemonic) ++end;
-        size_t slot = mnemonicHash(encodings[position].mnemonic) & mask;
+        const std::string& text = encodings[position].mnemonic;
+        const uint64_t hash = mnemonicHash(text);
+        size_t slot = hash & mask;
         while (mnemonicRanges[slot].count != 0) slot = (slot + 1) & mask;
-        mnemonicRanges[slot] = MnemonicRange{position, end - position};
+        mnemonicRanges[slot] =
+            MnemonicRange{position, end - position, static_cast<uint32_t>(hash), static_cast<uint32_t>(text.size())};
         position = end;
     }
 }
 
 const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic) {
+    return rangeOf(mnemonic, mnemonicHash(mnemonic));
+}
+
+const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic, uint64_t hash) {
     if (!encodingsSorted) {
         sortEncodingsOnce();
     }
     const size_t mask = mnemonicRanges.size() - 1;
-    for (size_t slot = mnemonicHash(mnemonic) & mask;; slot = (slot + 1) & mask) {
+    const uint32_t shortHash = static_cast<uint32_t>(hash);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const MnemonicRange& range = mnemonicRanges[slot];
         if (range.count == 0) return nullptr;
-        if (encodings[range.first].mnemonic == mnemonic) return &range;
+        if (range.hash == shortHash && range.length == mnemonic.size() &&
+            std::memcmp(encodings[range.first].mnemonic.data(), mnemonic.data(), mnemonic.size()) == 0) {
+            return &range;
+        }
     }
 }
 
@@ -89,7 +141,11 @@ std::span<const EncodingEntry> AsmPlatform::findEncodings(std::string_view mnemo
 }
 
 MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
-    const MnemonicRange* range = rangeOf(mnemonic);
+    return findMnemonic(mnemonic, mnemonicHash(mnemonic));
+}
+
+MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic, uint64_t hash) {
+    const MnemonicRange* range = rangeOf(mnemonic, hash);
     if (range == nullptr) {
         return {};
     }
