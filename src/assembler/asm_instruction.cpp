@@ -48,6 +48,11 @@ static bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Commas and blanks separate operands.
+static bool isOperandSeparator(char c) {
+    return c == ',' || c == ' ' || c == '\t';
+}
+
 uint32_t unitOfMnemonic(const std::string& mnemonic) {
     if (mnemonic == "NOP") {
         return UNIT_BRU;
@@ -196,14 +201,14 @@ void AsmInstruction::splitText(std::string_view rest) {
     size_t start = 0;
     while (true) {
         size_t end = start;
-        while (end < size && text[end] != ',' && !isBlank(text[end])) {
+        while (end < size && !isOperandSeparator(text[end])) {
             ++end;
         }
         operands.emplace_back(text + start, end - start);
         if (end == size) {
             break;
         }
-        while (end < size && (text[end] == ',' || isBlank(text[end]))) {
+        while (end < size && isOperandSeparator(text[end])) {
             ++end;
         }
         start = end;

@@ -81,14 +81,30 @@ uint64_t upperCaseAndHashMnemonic(char* text, size_t size) {
         std::memcpy(text + position, &chunk, 8);
         hash = mixChunk(hash, chunk);
     }
-    if (position < size) {
-        uint64_t chunk = 0;
-        std::memcpy(&chunk, text + position, size - position);
-        chunk = upperCasedChunk(chunk);
-        std::memcpy(text + position, &chunk, size - position);
-        hash = mixChunk(hash, chunk);
+    const size_t tail = size - position;
+    if (tail == 0) {
+        return hashFinish(hash);
     }
-    return hashFinish(hash);
+    uint64_t chunk = 0;
+    if (size >= 8) {
+        // The last eight bytes, read and written whole: upper-casing again
+        // the bytes already done changes nothing; the hash takes only the
+        // tail's bytes, as the zero-padded chunk.
+        uint64_t window = 0;
+        std::memcpy(&window, text + size - 8, 8);
+        window = upperCasedChunk(window);
+        std::memcpy(text + size - 8, &window, 8);
+        chunk = window >> (8 * (8 - tail));
+    } else {
+        for (size_t offset = 0; offset < tail; ++offset) {
+            chunk |= uint64_t{static_cast<unsigned char>(text[offset])} << (8 * offset);
+        }
+        chunk = upperCasedChunk(chunk);
+        for (size_t offset = 0; offset < tail; ++offset) {
+            text[offset] = static_cast<char>(chunk >> (8 * offset));
+        }
+    }
+    return hashFinish(mixChunk(hash, chunk));
 }
 
 void AsmPlatform::buildMnemonicIndex() {
