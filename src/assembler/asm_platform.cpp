@@ -28,7 +28,7 @@ namespace {
 
 constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
 
-// Eight bytes at a time; the last few are read as a zero-padded chunk.
+// Mnemonics are short: eight bytes at a time, then the last few as one chunk.
 uint64_t mixChunk(uint64_t hash, uint64_t chunk) {
     constexpr uint64_t multiplier = 0xFF51AFD7ED558CCDull;
     hash = (hash ^ chunk) * multiplier;
@@ -53,22 +53,72 @@ uint64_t upperCasedChunk(uint64_t chunk) {
     return chunk - (lowerLetters >> 2);
 }
 
+// The bytes of a text shorter than eight, as the low bytes of a word, read
+// in pieces of four, two and one.
+uint64_t loadShortText(const char* text, size_t size) {
+    uint64_t word = 0;
+    size_t offset = 0;
+    if (size & 4) {
+        uint32_t piece = 0;
+        std::memcpy(&piece, text, 4);
+        word = piece;
+        offset = 4;
+    }
+    if (size & 2) {
+        uint16_t piece = 0;
+        std::memcpy(&piece, text + offset, 2);
+        word |= uint64_t{piece} << (8 * offset);
+        offset += 2;
+    }
+    if (size & 1) {
+        word |= uint64_t{static_cast<unsigned char>(text[offset])} << (8 * offset);
+    }
+    return word;
+}
+
+void storeShortText(char* text, size_t size, uint64_t word) {
+    size_t offset = 0;
+    if (size & 4) {
+        const uint32_t piece = static_cast<uint32_t>(word);
+        std::memcpy(text, &piece, 4);
+        offset = 4;
+    }
+    if (size & 2) {
+        const uint16_t piece = static_cast<uint16_t>(word >> (8 * offset));
+        std::memcpy(text + offset, &piece, 2);
+        offset += 2;
+    }
+    if (size & 1) {
+        text[offset] = static_cast<char>(word >> (8 * offset));
+    }
+}
+
 }  // namespace
 
+// The tail of a text of eight bytes or more is the end of its last eight
+// bytes; both hashes below read it the same way.
 uint64_t mnemonicHash(std::string_view text) {
-    uint64_t hash = hashSeed(text.size());
+    const size_t size = text.size();
+    uint64_t hash = hashSeed(size);
     size_t position = 0;
-    for (; position + 8 <= text.size(); position += 8) {
+    for (; position + 8 <= size; position += 8) {
         uint64_t chunk = 0;
         std::memcpy(&chunk, text.data() + position, 8);
         hash = mixChunk(hash, chunk);
     }
-    if (position < text.size()) {
-        uint64_t chunk = 0;
-        std::memcpy(&chunk, text.data() + position, text.size() - position);
-        hash = mixChunk(hash, chunk);
+    const size_t tail = size - position;
+    if (tail == 0) {
+        return hashFinish(hash);
     }
-    return hashFinish(hash);
+    uint64_t chunk = 0;
+    if (size >= 8) {
+        uint64_t window = 0;
+        std::memcpy(&window, text.data() + size - 8, 8);
+        chunk = window >> (8 * (8 - tail));
+    } else {
+        chunk = loadShortText(text.data(), tail);
+    }
+    return hashFinish(mixChunk(hash, chunk));
 }
 
 uint64_t upperCaseAndHashMnemonic(char* text, size_t size) {
@@ -88,21 +138,15 @@ uint64_t upperCaseAndHashMnemonic(char* text, size_t size) {
     uint64_t chunk = 0;
     if (size >= 8) {
         // The last eight bytes, read and written whole: upper-casing again
-        // the bytes already done changes nothing; the hash takes only the
-        // tail's bytes, as the zero-padded chunk.
+        // the bytes already done changes nothing.
         uint64_t window = 0;
         std::memcpy(&window, text + size - 8, 8);
         window = upperCasedChunk(window);
         std::memcpy(text + size - 8, &window, 8);
         chunk = window >> (8 * (8 - tail));
     } else {
-        for (size_t offset = 0; offset < tail; ++offset) {
-            chunk |= uint64_t{static_cast<unsigned char>(text[offset])} << (8 * offset);
-        }
-        chunk = upperCasedChunk(chunk);
-        for (size_t offset = 0; offset < tail; ++offset) {
-            text[offset] = static_cast<char>(chunk >> (8 * offset));
-        }
+        chunk = upperCasedChunk(loadShortText(text, tail));
+        storeShortText(text, tail, chunk);
     }
     return hashFinish(mixChunk(hash, chunk));
 }
