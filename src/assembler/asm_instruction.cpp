@@ -162,8 +162,9 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     }
 }
 
-std::span<const EncodingEntry> AsmInstruction::currentVariants() {
-    if (knownVariants.empty() || knownVariants.front().mnemonic != mnemonic) {
+// Every encode asks, and the answer is nearly always the rows already held.
+inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
+    if (knownVariants.empty() || knownVariants.front().mnemonic != mnemonic) [[unlikely]] {
         const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
         knownVariants = lookup.rows;
         facts = lookup.facts;
