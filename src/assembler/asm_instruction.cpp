@@ -48,6 +48,11 @@ static bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+// Commas and blanks separate operands.
+static bool isOperandSeparator(char c) {
+    return c == ',' || c == ' ' || c == '\t';
+}
+
 uint32_t unitOfMnemonic(const std::string& mnemonic) {
     if (mnemonic == "NOP") {
         return UNIT_BRU;
@@ -89,12 +94,6 @@ FirstWordSplit splitAtFirstWord(std::string_view text) {
     }
     size_t rest = text.find_first_not_of(blank, stop);
     return {text.substr(start, stop - start), rest == std::string_view::npos ? std::string_view() : text.substr(rest)};
-}
-
-void upperCaseInPlace(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
 }
 
 }  // namespace
@@ -141,8 +140,8 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     // clear() and append() keep the storage and skip the overlap checks of assign().
     mnemonic.clear();
     mnemonic.append(split.word);
-    upperCaseInPlace(mnemonic);
-    const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic) : MnemonicLookup{};
+    const uint64_t hash = upperCaseAndHashMnemonic(mnemonic.data(), mnemonic.size());
+    const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic, hash) : MnemonicLookup{};
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
@@ -163,8 +162,9 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     }
 }
 
-std::span<const EncodingEntry> AsmInstruction::currentVariants() {
-    if (knownVariants.empty() || knownVariants.front().mnemonic != mnemonic) {
+// Every encode asks, and the answer is nearly always the rows already held.
+inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
+    if (knownVariants.empty() || knownVariants.front().mnemonic != mnemonic) [[unlikely]] {
         const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
         knownVariants = lookup.rows;
         facts = lookup.facts;
@@ -202,14 +202,14 @@ void AsmInstruction::splitText(std::string_view rest) {
     size_t start = 0;
     while (true) {
         size_t end = start;
-        while (end < size && text[end] != ',' && !isBlank(text[end])) {
+        while (end < size && !isOperandSeparator(text[end])) {
             ++end;
         }
         operands.emplace_back(text + start, end - start);
         if (end == size) {
             break;
         }
-        while (end < size && (text[end] == ',' || isBlank(text[end]))) {
+        while (end < size && isOperandSeparator(text[end])) {
             ++end;
         }
         start = end;

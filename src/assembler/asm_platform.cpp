@@ -26,29 +26,130 @@ void AsmPlatform::sortEncodingsOnce() {
 
 namespace {
 
-// Mnemonics are short: eight bytes at a time, the last few one by one.
-uint64_t mnemonicHash(std::string_view text) {
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+
+// Mnemonics are short: eight bytes at a time, then the last few as one chunk.
+uint64_t mixChunk(uint64_t hash, uint64_t chunk) {
     constexpr uint64_t multiplier = 0xFF51AFD7ED558CCDull;
-    uint64_t hash = 0x9E3779B97F4A7C15ull ^ text.size();
-    size_t position = 0;
-    for (; position + 8 <= text.size(); position += 8) {
-        uint64_t chunk = 0;
-        std::memcpy(&chunk, text.data() + position, 8);
-        hash = (hash ^ chunk) * multiplier;
-        hash ^= hash >> 29;
-    }
-    if (position < text.size()) {
-        uint64_t chunk = 0;
-        for (; position < text.size(); ++position) {
-            chunk = (chunk << 8) | static_cast<unsigned char>(text[position]);
-        }
-        hash = (hash ^ chunk) * multiplier;
-        hash ^= hash >> 29;
-    }
+    hash = (hash ^ chunk) * multiplier;
+    return hash ^ (hash >> 29);
+}
+
+uint64_t hashSeed(size_t size) {
+    return 0x9E3779B97F4A7C15ull ^ size;
+}
+
+uint64_t hashFinish(uint64_t hash) {
     return hash ^ (hash >> 32);
 }
 
+// 'a'..'z' become 'A'..'Z' in each of the eight bytes; bytes with the top
+// bit set are left alone.
+uint64_t upperCasedChunk(uint64_t chunk) {
+    const uint64_t lowSeven = chunk & (0x7F * EVERY_BYTE);
+    const uint64_t aboveZ = lowSeven + (0x7F - 'z') * EVERY_BYTE;
+    const uint64_t fromA = lowSeven + (0x80 - 'a') * EVERY_BYTE;
+    const uint64_t lowerLetters = ~chunk & (fromA ^ aboveZ) & (0x80 * EVERY_BYTE);
+    return chunk - (lowerLetters >> 2);
+}
+
+// The bytes of a text shorter than eight, as the low bytes of a word, read
+// in pieces of four, two and one.
+uint64_t loadShortText(const char* text, size_t size) {
+    uint64_t word = 0;
+    size_t offset = 0;
+    if (size & 4) {
+        uint32_t piece = 0;
+        std::memcpy(&piece, text, 4);
+        word = piece;
+        offset = 4;
+    }
+    if (size & 2) {
+        uint16_t piece = 0;
+        std::memcpy(&piece, text + offset, 2);
+        word |= uint64_t{piece} << (8 * offset);
+        offset += 2;
+    }
+    if (size & 1) {
+        word |= uint64_t{static_cast<unsigned char>(text[offset])} << (8 * offset);
+    }
+    return word;
+}
+
+void storeShortText(char* text, size_t size, uint64_t word) {
+    size_t offset = 0;
+    if (size & 4) {
+        const uint32_t piece = static_cast<uint32_t>(word);
+        std::memcpy(text, &piece, 4);
+        offset = 4;
+    }
+    if (size & 2) {
+        const uint16_t piece = static_cast<uint16_t>(word >> (8 * offset));
+        std::memcpy(text + offset, &piece, 2);
+        offset += 2;
+    }
+    if (size & 1) {
+        text[offset] = static_cast<char>(word >> (8 * offset));
+    }
+}
+
 }  // namespace
+
+// The tail of a text of eight bytes or more is the end of its last eight
+// bytes; both hashes below read it the same way.
+uint64_t mnemonicHash(std::string_view text) {
+    const size_t size = text.size();
+    uint64_t hash = hashSeed(size);
+    size_t position = 0;
+    for (; position + 8 <= size; position += 8) {
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, text.data() + position, 8);
+        hash = mixChunk(hash, chunk);
+    }
+    const size_t tail = size - position;
+    if (tail == 0) {
+        return hashFinish(hash);
+    }
+    uint64_t chunk = 0;
+    if (size >= 8) {
+        uint64_t window = 0;
+        std::memcpy(&window, text.data() + size - 8, 8);
+        chunk = window >> (8 * (8 - tail));
+    } else {
+        chunk = loadShortText(text.data(), tail);
+    }
+    return hashFinish(mixChunk(hash, chunk));
+}
+
+uint64_t upperCaseAndHashMnemonic(char* text, size_t size) {
+    uint64_t hash = hashSeed(size);
+    size_t position = 0;
+    for (; position + 8 <= size; position += 8) {
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, text + position, 8);
+        chunk = upperCasedChunk(chunk);
+        std::memcpy(text + position, &chunk, 8);
+        hash = mixChunk(hash, chunk);
+    }
+    const size_t tail = size - position;
+    if (tail == 0) {
+        return hashFinish(hash);
+    }
+    uint64_t chunk = 0;
+    if (size >= 8) {
+        // The last eight bytes, read and written whole: upper-casing again
+        // the bytes already done changes nothing.
+        uint64_t window = 0;
+        std::memcpy(&window, text + size - 8, 8);
+        window = upperCasedChunk(window);
+        std::memcpy(text + size - 8, &window, 8);
+        chunk = window >> (8 * (8 - tail));
+    } else {
+        chunk = upperCasedChunk(loadShortText(text, tail));
+        storeShortText(text, tail, chunk);
+    }
+    return hashFinish(mixChunk(hash, chunk));
+}
 
 void AsmPlatform::buildMnemonicIndex() {
     size_t distinct = 0;
@@ -56,27 +157,38 @@ void AsmPlatform::buildMnemonicIndex() {
         if (position == 0 || encodings[position].mnemonic != encodings[position - 1].mnemonic) ++distinct;
     }
     const size_t slotCount = std::bit_ceil(std::max<size_t>(8, distinct * 2));
-    mnemonicRanges.assign(slotCount, MnemonicRange{0, 0});
+    mnemonicRanges.assign(slotCount, MnemonicRange{0, 0, 0, 0});
     const size_t mask = slotCount - 1;
     for (uint32_t position = 0; position < encodings.size();) {
         uint32_t end = position + 1;
         while (end < encodings.size() && encodings[end].mnemonic == encodings[position].mnemonic) ++end;
-        size_t slot = mnemonicHash(encodings[position].mnemonic) & mask;
+        const std::string& text = encodings[position].mnemonic;
+        const uint64_t hash = mnemonicHash(text);
+        size_t slot = hash & mask;
         while (mnemonicRanges[slot].count != 0) slot = (slot + 1) & mask;
-        mnemonicRanges[slot] = MnemonicRange{position, end - position};
+        mnemonicRanges[slot] =
+            MnemonicRange{position, end - position, static_cast<uint32_t>(hash), static_cast<uint32_t>(text.size())};
         position = end;
     }
 }
 
 const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic) {
+    return rangeOf(mnemonic, mnemonicHash(mnemonic));
+}
+
+const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic, uint64_t hash) {
     if (!encodingsSorted) {
         sortEncodingsOnce();
     }
     const size_t mask = mnemonicRanges.size() - 1;
-    for (size_t slot = mnemonicHash(mnemonic) & mask;; slot = (slot + 1) & mask) {
+    const uint32_t shortHash = static_cast<uint32_t>(hash);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const MnemonicRange& range = mnemonicRanges[slot];
         if (range.count == 0) return nullptr;
-        if (encodings[range.first].mnemonic == mnemonic) return &range;
+        if (range.hash == shortHash && range.length == mnemonic.size() &&
+            std::memcmp(encodings[range.first].mnemonic.data(), mnemonic.data(), mnemonic.size()) == 0) {
+            return &range;
+        }
     }
 }
 
@@ -89,7 +201,11 @@ std::span<const EncodingEntry> AsmPlatform::findEncodings(std::string_view mnemo
 }
 
 MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
-    const MnemonicRange* range = rangeOf(mnemonic);
+    return findMnemonic(mnemonic, mnemonicHash(mnemonic));
+}
+
+MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic, uint64_t hash) {
+    const MnemonicRange* range = rangeOf(mnemonic, hash);
     if (range == nullptr) {
         return {};
     }

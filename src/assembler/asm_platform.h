@@ -49,6 +49,12 @@ struct MnemonicLookup {
     MnemonicFacts* facts = nullptr;
 };
 
+// The hash the mnemonic index is built with.
+uint64_t mnemonicHash(std::string_view text);
+// Upper-cases the ASCII letters of the text in place and returns the
+// mnemonicHash() of the result, in one walk over the text.
+uint64_t upperCaseAndHashMnemonic(char* text, size_t size);
+
 class AsmPlatform {
 public:
     AsmPlatform(const AsmPlatform&) = default;
@@ -63,6 +69,8 @@ public:
     std::span<const EncodingEntry> findEncodings(std::string_view mnemonic);
     // The rows with the mnemonic's facts, in one look-up.
     MnemonicLookup findMnemonic(std::string_view mnemonic);
+    // The same, for a mnemonic whose mnemonicHash() the caller already has.
+    MnemonicLookup findMnemonic(std::string_view mnemonic, uint64_t hash);
     // The same rows as pointers into the table.
     std::vector<const EncodingEntry*> lookup(std::string_view mnemonic);
 
@@ -95,11 +103,16 @@ private:
     struct MnemonicRange {
         uint32_t first;
         uint32_t count;
+        // Low bits of the first row's hash and its length: a probe that
+        // meets another mnemonic rarely has to compare texts.
+        uint32_t hash;
+        uint32_t length;
     };
 
     void sortEncodingsOnce();
     void buildMnemonicIndex();
     const MnemonicRange* rangeOf(std::string_view mnemonic);
+    const MnemonicRange* rangeOf(std::string_view mnemonic, uint64_t hash);
 
     // The rows of each mnemonic, found by hashing the mnemonic (open
     // addressing, at most half full, a power of two long): every instruction

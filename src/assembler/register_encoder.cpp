@@ -251,9 +251,25 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
     return encoder.encode(word);
 }
 
+// Whether the text cannot begin a register name: shorter than two
+// characters, or not beginning with I or V in either case.
+static bool cannotNameRegister(const std::string& operand) {
+    if (operand.size() < 2) {
+        return true;
+    }
+    const char letter = static_cast<char>(operand[0] & ~0x20);
+    return letter != 'I' && letter != 'V';
+}
+
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
     if (encodePlainRegister(trial, word)) {
         return FIELD_ENCODED;
+    }
+    // A number or a name tried against a register field of a variant that
+    // is not the last one is a mismatch that reports nothing: an earlier
+    // variant mostly takes a register where a later one takes an immediate.
+    if (!trial.lastVariant && cannotNameRegister(trial.operand)) {
+        return FIELD_MISMATCH;
     }
     return encodeRegisterInGeneral(trial, word);
 }

@@ -109,3 +109,41 @@ TEST_F(MnemonicIndexTest, EachMnemonicHasItsOwnFacts) {
 }
 
 }  // namespace
+
+// The instruction's own look-up upper-cases the word and hashes it in one
+// walk: letters change, nothing else does, and the hash is that of the
+// upper-cased text, for every length across the 8-byte steps.
+TEST(MnemonicHashTest, UpperCasingWhileHashingMatchesHashOfUpperCasedText) {
+    const std::string alphabet = "azAZ09._@[`{~\x7F\xE1\xFA\x80\xC3";
+    for (size_t length = 0; length <= 19; ++length) {
+        for (size_t shift = 0; shift < alphabet.size(); ++shift) {
+            std::string text;
+            for (size_t position = 0; position < length; ++position) {
+                text.push_back(alphabet[(position + shift) % alphabet.size()]);
+            }
+            std::string expected = text;
+            for (char& c : expected) {
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            }
+            std::string buffer = text;
+            const uint64_t hash = upperCaseAndHashMnemonic(buffer.data(), buffer.size());
+            EXPECT_EQ(buffer, expected) << "length " << length << " shift " << shift;
+            EXPECT_EQ(hash, mnemonicHash(expected)) << "length " << length << " shift " << shift;
+        }
+    }
+}
+
+TEST_F(MnemonicIndexTest, LookUpWithTheCallersHashFindsTheSameRows) {
+    use(rowsOf(manyMnemonics()));
+    for (const auto& [name, order] : expected) {
+        const MnemonicLookup byText = platform.findMnemonic(name);
+        const MnemonicLookup byHash = platform.findMnemonic(name, mnemonicHash(name));
+        EXPECT_EQ(byText.rows.data(), byHash.rows.data()) << name;
+        EXPECT_EQ(byText.rows.size(), byHash.rows.size()) << name;
+        EXPECT_EQ(byText.facts, byHash.facts) << name;
+    }
+    // Same hash, other text (or a prefix of a name): no rows.
+    const std::string name = expected.begin()->first;
+    EXPECT_TRUE(platform.findMnemonic(name + "X", mnemonicHash(name)).rows.empty());
+    EXPECT_TRUE(platform.findMnemonic(name.substr(0, name.size() - 1), mnemonicHash(name)).rows.empty());
+}

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{{{"IE", 0, 2}, {"IR", 0, 5}}, "I9", 0, {registerName("I9", INT_PART)}},
         RegisterCase{{{"IRR", 0, 5}, {"IHL", 0, 2}}, "I3.X", 0, {registerName("I3.X", INT_PART)}},
         RegisterCase{{{"IRR", 0, 5}, {"IH", 0, 1}}, "i3.h", (3 << 1) | 1, {}},
-        RegisterCase{{{"IR", 0, 5}}, "Q1", 0, {registerName("Q1", INT)}}));
+        RegisterCase{{{"IR", 0, 5}}, "Q1", 0, {registerName("Q1", INT)}},
+        RegisterCase{{{"IR", 0, 5}}, "9", 0, {registerName("9", INT)}},
+        RegisterCase{{{"VR", 0, 5}}, "data0", 0, {registerName("DATA0", "V<regNo>")}}));
 
 using RegisterOptionTest = EncoderFixture;
 
@@ -117,5 +119,41 @@ TEST_F(RegisterOptionTest, ReservedRegisterIsQuietWithoutTheOption) {
     EXPECT_EQ(encode("IAU.TEST I20"), ENCODE_OK);
     EXPECT_TRUE(lines().empty());
 }
+
+// A register field of an earlier variant refuses, without a word, an operand
+// that cannot name a register, and the next variant takes it; the same
+// operand at the last variant is reported. Names that do begin like a
+// register still go through the full reading (and its messages).
+struct EarlierVariantCase {
+    const char* operand;
+    uint64_t fallbackWord;              // from the second variant, which takes an immediate
+    std::vector<std::string> messages;  // when the operand is refused by both
+};
+
+class EarlierVariantRegisterTest : public EncoderFixture, public ::testing::WithParamInterface<EarlierVariantCase> {};
+
+TEST_P(EarlierVariantRegisterTest, NonRegisterFallsToTheNextVariantQuietly) {
+    const EarlierVariantCase& c = GetParam();
+    useRows({EncodingEntry("IAU.TEST", {{"IR", 0, 5}, {"D", 0x46, 8}}),
+             EncodingEntry("IAU.TEST", {{"0x", 0, 5}, {"D", 0x47, 8}})});
+    int32_t status = encode(std::string("IAU.TEST ") + c.operand);
+    if (c.messages.empty()) {
+        EXPECT_EQ(status, ENCODE_OK) << output.str();
+        EXPECT_EQ(word, c.fallbackWord);
+        EXPECT_TRUE(lines().empty()) << output.str();
+    } else {
+        EXPECT_EQ(status, ENCODE_FAILED);
+        EXPECT_FALSE(lines().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operands, EarlierVariantRegisterTest,
+    ::testing::Values(EarlierVariantCase{"14", (14u << 8) | 0x47, {}},
+                      EarlierVariantCase{"0x1F", (31u << 8) | 0x47, {}},
+                      EarlierVariantCase{"7", (7u << 8) | 0x47, {}},
+                      EarlierVariantCase{"I7", (7u << 8) | 0x46, {}},
+                      EarlierVariantCase{"v7", 0, {"refused"}},
+                      EarlierVariantCase{"Q", 0, {"refused"}}));
 
 }  // namespace
