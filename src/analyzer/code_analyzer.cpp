@@ -90,7 +90,7 @@ CInstruction* CodeAnalyzer::newInstruction(const AsmInstruction& source) {
     }
     CInstruction* instruction = spareInstructions.back();
     spareInstructions.pop_back();
-    instruction->assign(source, instrTable);
+    instruction->assignForResolution(source, instrTable);
     return instruction;
 }
 

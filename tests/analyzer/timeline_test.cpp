@@ -34,7 +34,11 @@ std::vector<std::pair<int32_t, int32_t>> reservationsAt(const Timeline& timeline
     std::vector<std::pair<int32_t, int32_t>> held;
     const TimelineSlot* slot = timeline.slotAt(cycle);
     if (slot == nullptr) return held;
-    for (const Reservation& reservation : slot->reservations) held.emplace_back(reservation.id, reservation.kind);
+    for (const Reservation& reservation : slot->reservations) {
+        for (int64_t id = reservation.first; id <= reservation.last; ++id) {
+            held.emplace_back(static_cast<int32_t>(id), reservation.kind);
+        }
+    }
     return held;
 }
 
