@@ -67,9 +67,10 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     digitFormLetters.resize(operandCount);
     ids.resize(operandCount);
     const int32_t nameCount = resources.nameCount();
+    const uint32_t halvedOperands = resources.halvedElementOperands(this);
     for (size_t i = 0; i < operandCount; ++i) {
         const std::string& operand = operandTexts[i];
-        int32_t id = resources.idOfOperand(operand, this, static_cast<uint32_t>(i));
+        int32_t id = resources.idOfOperand(operand, static_cast<uint32_t>(i), halvedOperands);
         char letter = resources.classLetter(id, operand.find('.') != std::string::npos);
         ids[i] = id;
         signatureLetters[i] = letter;

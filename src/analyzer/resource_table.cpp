@@ -167,15 +167,19 @@ static bool endsWith(const char* text, std::string_view suffix) {
 // In generation A the X16 lane copies name a 16-bit element e of a vector
 // register; the analyzer models 32-bit lanes, so the element maps to lane e/2.
 int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex) {
-    if (instruction == nullptr || generationB || text.empty()) {
-        return idOf(text);
-    }
-    if (operandIndex > 1) {
-        return idOf(text);
+    return idOfOperand(text, operandIndex, halvedElementOperands(instruction));
+}
+
+uint32_t ResourceTable::halvedElementOperands(const CInstruction* instruction) {
+    if (instruction == nullptr || generationB) {
+        return 0;
     }
     const ElementOperands& element = elementOperandsOf(instruction->rowMnemonic());
-    bool halvesElement = operandIndex == 0 ? element.atOperand0 : element.atOperand1;
-    if (!halvesElement) {
+    return (element.atOperand0 ? 1u : 0u) | (element.atOperand1 ? 2u : 0u);
+}
+
+int32_t ResourceTable::idOfOperand(const std::string& text, uint32_t operandIndex, uint32_t halvedOperands) {
+    if (operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {
         return idOf(text);
     }
     std::string lane = text;

@@ -54,6 +54,11 @@ public:
     // The id of an instruction's operand; in generation A the 16-bit element
     // operands of the X16 lane copies name the 32-bit lane that holds them.
     int32_t idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex);
+    // The operands of the instruction that name a 16-bit element, worked out
+    // once per instruction: bit 0 for operand 0, bit 1 for operand 1.
+    uint32_t halvedElementOperands(const CInstruction* instruction);
+    // idOfOperand with the answer of halvedElementOperands for its instruction.
+    int32_t idOfOperand(const std::string& text, uint32_t operandIndex, uint32_t halvedOperands);
 
     // The operand-signature letter of an id.
     char classLetter(int32_t id, bool hasDot) const;

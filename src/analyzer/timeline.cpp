@@ -91,7 +91,8 @@ int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList&
 static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
 int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
-    Cycle horizon = cycle + reachOf(usages);
+    placedReach = reachOf(usages);
+    Cycle horizon = cycle + placedReach;
     spanUsages(usages, cycle, horizon);
     if (slotAt(cycle) != nullptr && findClashes(usages, clashes) != PLACED) {
         return CLASHED;
@@ -159,13 +160,17 @@ void Timeline::reserve(const UsageSpan& span) {
     }
     bool candidate = span.kind != READ;
     int32_t memId = resources.memoryId();
-    for (Cycle at = span.from; at <= span.to; ++at) {
-        TimelineSlot* slot = mutableSlotAt(at);
-        if (slot == nullptr) {
-            continue;
-        }
-        reserveIds(*slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
-        reserveIds(*slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
+    // Only the cycles that have a slot.
+    Cycle from = std::max(span.from, firstCycle);
+    Cycle to = std::min(span.to, endCycle() - 1);
+    if (from > to) {
+        return;
+    }
+    size_t position = (firstSlot + static_cast<size_t>(from - firstCycle)) & ringMask;
+    for (Cycle at = from; at <= to; ++at, position = (position + 1) & ringMask) {
+        TimelineSlot& slot = ring[position];
+        reserveIds(slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
+        reserveIds(slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
     }
 }
 

@@ -104,6 +104,8 @@ public:
     // PLACED: recorded without clash. CLASHED: clashes appended, nothing recorded.
     int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
     int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
+    // reachOf() the usages of the last placement, clashed or not.
+    int32_t lastReach() const { return placedReach; }
     // A read-port clash is excused when the register range paired with the
     // current usage and the one reserved just before the earlier port
     // reservation contain one another: both read the same registers. The
@@ -157,4 +159,5 @@ private:
     std::vector<UsageSpan> spans;
     size_t slotCount = 0;
     Cycle firstCycle = 0;
+    int32_t placedReach = 0;
 };
