@@ -68,7 +68,6 @@ const char* CInstruction::rowMnemonic() const {
     return table->contains(rowIndex) ? table->rows()[static_cast<size_t>(rowIndex)].mnemonic : "";
 }
 
-InstrFlags CInstruction::rowFlags() const { return table->flags(rowIndex); }
 
 std::string CInstruction::elementToLane(const std::string& operand) const {
     return ::elementToLane(elementWidth(), operand);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 
 class AsmInstruction;
 class CodeAnalyzer;
-class InstrResourceTable;
 
 inline constexpr uint32_t OBJECT_INSTRUCTION = 2;
 inline constexpr uint32_t OBJECT_SEPARATOR = 3;
@@ -89,7 +89,7 @@ public:
     // The mnemonic of the instruction's row, "" without a row.
     const char* rowMnemonic() const;
     // The flags of the instruction's row, 0 without a row.
-    InstrFlags rowFlags() const;
+    InstrFlags rowFlags() const { return table->flags(rowIndex); }
 
     // Turns the row's operand-relative usages into resource ids for these
     // operands, after choosing the row whose signature fits them.

@@ -88,6 +88,51 @@ int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList&
     return place(instruction.usages(), cycle, clashes);
 }
 
+// Appends first .. last (an empty range appends nothing); the bounds are 64
+// bits wide so that a range ending at the largest id still ends. Memory is
+// shared by every access and never a clash candidate.
+[[gnu::always_inline]] static inline void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind,
+                                                     bool candidate, int32_t memId) {
+    if (last < first) {
+        return;
+    }
+    slot.reservations.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last), kind});
+    if (!candidate) {
+        return;
+    }
+    if (first == last) {
+        if (first != memId) slot.clashCandidates.add(static_cast<int32_t>(first));
+        return;
+    }
+    if (first <= memId && memId <= last) {
+        slot.clashCandidates.addRange(first, int64_t{memId} - 1);
+        slot.clashCandidates.addRange(int64_t{memId} + 1, last);
+    } else {
+        slot.clashCandidates.addRange(first, last);
+    }
+}
+
+// Inline: it runs for every usage of every placement.
+[[gnu::always_inline]] inline void Timeline::reserve(const UsageSpan& span) {
+    if (span.ids.empty()) {
+        return;
+    }
+    bool candidate = span.kind != READ;
+    int32_t memId = resources.memoryId();
+    // Only the cycles that have a slot.
+    Cycle from = std::max(span.from, firstCycle);
+    Cycle to = std::min(span.to, endCycle() - 1);
+    if (from > to) {
+        return;
+    }
+    size_t position = (firstSlot + static_cast<size_t>(from - firstCycle)) & ringMask;
+    for (Cycle at = from; at <= to; ++at, position = (position + 1) & ringMask) {
+        TimelineSlot& slot = ring[position];
+        reserveIds(slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
+        reserveIds(slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
+    }
+}
+
 static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
 int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
@@ -127,50 +172,6 @@ void Timeline::spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle,
         span.from = std::max(cycle, cycle + usage.fromCycle);
         span.to = std::min(horizon, cycle + usage.toCycle);
         span.kind = usage.kind;
-    }
-}
-
-// Appends first .. last (an empty range appends nothing); the bounds are 64
-// bits wide so that a range ending at the largest id still ends. Memory is
-// shared by every access and never a clash candidate.
-[[gnu::always_inline]] static inline void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind,
-                                                     bool candidate, int32_t memId) {
-    if (last < first) {
-        return;
-    }
-    slot.reservations.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last), kind});
-    if (!candidate) {
-        return;
-    }
-    if (first == last) {
-        if (first != memId) slot.clashCandidates.add(static_cast<int32_t>(first));
-        return;
-    }
-    if (first <= memId && memId <= last) {
-        slot.clashCandidates.addRange(first, int64_t{memId} - 1);
-        slot.clashCandidates.addRange(int64_t{memId} + 1, last);
-    } else {
-        slot.clashCandidates.addRange(first, last);
-    }
-}
-
-void Timeline::reserve(const UsageSpan& span) {
-    if (span.ids.empty()) {
-        return;
-    }
-    bool candidate = span.kind != READ;
-    int32_t memId = resources.memoryId();
-    // Only the cycles that have a slot.
-    Cycle from = std::max(span.from, firstCycle);
-    Cycle to = std::min(span.to, endCycle() - 1);
-    if (from > to) {
-        return;
-    }
-    size_t position = (firstSlot + static_cast<size_t>(from - firstCycle)) & ringMask;
-    for (Cycle at = from; at <= to; ++at, position = (position + 1) & ringMask) {
-        TimelineSlot& slot = ring[position];
-        reserveIds(slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
-        reserveIds(slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
     }
 }
 
