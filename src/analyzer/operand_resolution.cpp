@@ -52,11 +52,12 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         return;
     }
     ResourceTable& resources = analyzer.resources();
-    for (std::string& operand : operandTexts) {
-        upperCaseInPlace(operand);
-    }
-    if (resources.isGenerationB()) {
+    const bool generationB = resources.isGenerationB();
+    // Generation A upper-cases each operand as its id is looked up; B renames
+    // lanes first, which needs every operand upper-cased.
+    if (generationB) {
         for (std::string& operand : operandTexts) {
+            upperCaseInPlace(operand);
             if (isVectorLaneName(operand)) {
                 operand = elementToLane(operand);
             }
@@ -69,9 +70,14 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     const int32_t nameCount = resources.nameCount();
     const uint32_t halvedOperands = resources.halvedElementOperands(this);
     for (size_t i = 0; i < operandCount; ++i) {
-        const std::string& operand = operandTexts[i];
+        std::string& operand = operandTexts[i];
+        if (!generationB) {
+            upperCaseInPlace(operand);
+        }
         int32_t id = resources.idOfOperand(operand, static_cast<uint32_t>(i), halvedOperands);
-        char letter = resources.classLetter(id, operand.find('.') != std::string::npos);
+        // Only generation B's letters tell dotted operands apart.
+        bool hasDot = generationB && operand.find('.') != std::string::npos;
+        char letter = resources.classLetter(id, hasDot);
         ids[i] = id;
         signatureLetters[i] = letter;
         digitFormLetters[i] = letter == 'm' ? digitFormOf(id, nameCount) : letter;
