@@ -30,6 +30,13 @@ CInstruction::CInstruction(const AsmInstruction& source, const InstrResourceTabl
 }
 
 void CInstruction::assign(const AsmInstruction& source, const InstrResourceTable& rows) {
+    assignForResolution(source, rows);
+    if (rowIndex >= 0) {
+        resourceUsages = rows.rows()[static_cast<size_t>(rowIndex)].usages;
+    }
+}
+
+void CInstruction::assignForResolution(const AsmInstruction& source, const InstrResourceTable& rows) {
     relocate(source.mnemonic, source.file, source.line);
     table = &rows;
     rowIndex = -1;
@@ -46,7 +53,6 @@ void CInstruction::assign(const AsmInstruction& source, const InstrResourceTable
     }
     rowIndex = index;
     operandTexts.assign(source.operands.begin(), source.operands.end());
-    resourceUsages = rows.rows()[static_cast<size_t>(index)].usages;
 }
 
 void CSeparator::assign(const std::string& file, uint32_t line) { relocate("||", file, line); }
@@ -62,7 +68,6 @@ const char* CInstruction::rowMnemonic() const {
     return table->contains(rowIndex) ? table->rows()[static_cast<size_t>(rowIndex)].mnemonic : "";
 }
 
-InstrFlags CInstruction::rowFlags() const { return table->flags(rowIndex); }
 
 std::string CInstruction::elementToLane(const std::string& operand) const {
     return ::elementToLane(elementWidth(), operand);

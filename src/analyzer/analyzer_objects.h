@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 
 class AsmInstruction;
 class CodeAnalyzer;
-class InstrResourceTable;
 
 inline constexpr uint32_t OBJECT_INSTRUCTION = 2;
 inline constexpr uint32_t OBJECT_SEPARATOR = 3;
@@ -69,6 +69,9 @@ public:
     // Makes this object what the constructor would make of the instruction,
     // keeping the capacity of its usage and operand lists.
     void assign(const AsmInstruction& source, const InstrResourceTable& table);
+    // The same, but leaves the usages empty: resolveUsages copies them from
+    // the row it chooses, so copying the first row's here would be wasted.
+    void assignForResolution(const AsmInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
     const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
@@ -86,7 +89,7 @@ public:
     // The mnemonic of the instruction's row, "" without a row.
     const char* rowMnemonic() const;
     // The flags of the instruction's row, 0 without a row.
-    InstrFlags rowFlags() const;
+    InstrFlags rowFlags() const { return table->flags(rowIndex); }
 
     // Turns the row's operand-relative usages into resource ids for these
     // operands, after choosing the row whose signature fits them.
@@ -101,7 +104,8 @@ public:
     std::string laneToElement(const std::string& name) const;
 
 private:
-    size_t chooseRow(const std::string& signature, const std::string& alternative);
+    // signature holds one letter per operand and is changed in place.
+    size_t chooseRow(std::string& signature, const std::string& alternative);
     // False when an operand switched the analysis off.
     bool resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength);
     void splitReadWrite();
@@ -111,6 +115,9 @@ private:
     int32_t rowIndex = -1;
     uint32_t issueCycle = 0;
     std::vector<std::string> operandTexts;
+    // Reused by every resolution of this object, so that resolving allocates nothing.
+    std::string signatureLetters;
+    std::string digitFormLetters;
     uint32_t laneMask = ALL_LANES;
     uint64_t pipeFlags = 0;
     uint8_t delaySlot = 0;

@@ -25,11 +25,6 @@ static uint32_t nopCyclesToKeep(const InstrResourceTable& table) {
     return std::max(FEWEST_KEPT_NOP_CYCLES, static_cast<uint32_t>(longestUnitHold) + 1);
 }
 
-CodeAnalyzer& CodeAnalyzer::instance() {
-    static CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
-    return analyzer;
-}
-
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
     : instrTable(chip.value, loadDelay), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
@@ -90,7 +85,7 @@ CInstruction* CodeAnalyzer::newInstruction(const AsmInstruction& source) {
     }
     CInstruction* instruction = spareInstructions.back();
     spareInstructions.pop_back();
-    instruction->assign(source, instrTable);
+    instruction->assignForResolution(source, instrTable);
     return instruction;
 }
 

@@ -28,7 +28,11 @@ public:
 
     // The process-wide analyzer, built on first use for the chip and forced
     // load delay that the options hold at that moment.
-    static CodeAnalyzer& instance();
+    // Inline: the assembly pass asks for it with every instruction it hands over.
+    static CodeAnalyzer& instance() {
+        static CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
+        return analyzer;
+    }
 
     CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay);
     // An analyzer over the given rows, for the resource model of the chip.

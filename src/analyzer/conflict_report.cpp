@@ -38,7 +38,7 @@ void CodeAnalyzer::place(const CInstruction& instruction) {
     if (timeline.place(instruction, cycle, clashes) != PLACED) {
         reportClashes(instruction, clashes, earlierReach);
     }
-    earlierReach = std::max(earlierReach, reachOf(instruction.usages()));
+    earlierReach = std::max(earlierReach, timeline.lastReach());
 }
 
 bool CodeAnalyzer::run() {

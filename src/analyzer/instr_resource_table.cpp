@@ -125,10 +125,6 @@ std::vector<uint32_t> InstrResourceTable::variants(const std::string& mnemonic, 
     return indexes;
 }
 
-InstrFlags InstrResourceTable::flags(int32_t index) const {
-    return contains(index) ? records[static_cast<size_t>(index)].flags : 0;
-}
-
 int32_t InstrResourceTable::latency(int32_t index) const {
     if (!contains(index)) {
         return 0;

@@ -36,7 +36,7 @@ public:
     std::pair<uint32_t, uint32_t> variantRange(std::string_view mnemonic, int64_t hint) const;
 
     // Row queries; an index outside the table answers 0.
-    InstrFlags flags(int32_t index) const;
+    InstrFlags flags(int32_t index) const { return contains(index) ? records[static_cast<size_t>(index)].flags : 0; }
     // The largest toCycle of the row's usages.
     int32_t latency(int32_t index) const;
     // The largest toCycle of the whole table, kept once known; 0 when empty.

@@ -52,28 +52,37 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         return;
     }
     ResourceTable& resources = analyzer.resources();
-    for (std::string& operand : operandTexts) {
-        upperCaseInPlace(operand);
-    }
-    if (resources.isGenerationB()) {
+    const bool generationB = resources.isGenerationB();
+    // Generation A upper-cases each operand as its id is looked up; B renames
+    // lanes first, which needs every operand upper-cased.
+    if (generationB) {
         for (std::string& operand : operandTexts) {
+            upperCaseInPlace(operand);
             if (isVectorLaneName(operand)) {
                 operand = elementToLane(operand);
             }
         }
     }
-    std::string signature;
-    std::string alternative;
-    ids.reserve(operandTexts.size());
-    for (size_t i = 0; i < operandTexts.size(); ++i) {
-        const std::string& operand = operandTexts[i];
-        int32_t id = resources.idOfOperand(operand, this, static_cast<uint32_t>(i));
-        char letter = resources.classLetter(id, operand.find('.') != std::string::npos);
-        ids.push_back(id);
-        signature += letter;
-        alternative += letter == 'm' ? digitFormOf(id, resources.nameCount()) : letter;
+    const size_t operandCount = operandTexts.size();
+    signatureLetters.resize(operandCount);
+    digitFormLetters.resize(operandCount);
+    ids.resize(operandCount);
+    const int32_t nameCount = resources.nameCount();
+    const uint32_t halvedOperands = resources.halvedElementOperands(this);
+    for (size_t i = 0; i < operandCount; ++i) {
+        std::string& operand = operandTexts[i];
+        if (!generationB) {
+            upperCaseInPlace(operand);
+        }
+        int32_t id = resources.idOfOperand(operand, static_cast<uint32_t>(i), halvedOperands);
+        // Only generation B's letters tell dotted operands apart.
+        bool hasDot = generationB && operand.find('.') != std::string::npos;
+        char letter = resources.classLetter(id, hasDot);
+        ids[i] = id;
+        signatureLetters[i] = letter;
+        digitFormLetters[i] = letter == 'm' ? digitFormOf(id, nameCount) : letter;
     }
-    size_t resolvedLength = chooseRow(signature, alternative);
+    size_t resolvedLength = chooseRow(signatureLetters, digitFormLetters);
     resourceUsages = table->rows()[static_cast<size_t>(rowIndex)].usages;
     if (!resolveOperands(analyzer, ids, resolvedLength)) {
         return;
@@ -89,11 +98,11 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
 // signature; failing that, with its last letter in digit form; failing that,
 // with one letter less. Answers the length matched, 0 when nothing matched
 // (the first row then stays).
-size_t CInstruction::chooseRow(const std::string& signature, const std::string& alternative) {
+size_t CInstruction::chooseRow(std::string& signature, const std::string& alternative) {
     const auto range = table->variantRange(text(), rowIndex);
     const uint32_t first = range.first;
     const uint32_t end = range.second;
-    auto rowBeginningWith = [&](const std::string& wanted) -> int32_t {
+    auto rowBeginningWith = [&](std::string_view wanted) -> int32_t {
         for (uint32_t index = first; index < end; ++index) {
             if (table->signatureOf(index).starts_with(wanted)) {
                 return static_cast<int32_t>(index);
@@ -101,19 +110,20 @@ size_t CInstruction::chooseRow(const std::string& signature, const std::string& 
         }
         return -1;
     };
-    std::string wanted = signature;
-    while (!wanted.empty()) {
+    // Only the last letter of the wanted prefix ever takes its digit form, and
+    // it leaves the prefix before the next, shorter try.
+    for (size_t length = signature.size(); length > 0; --length) {
+        std::string_view wanted(signature.data(), length);
         int32_t row = rowBeginningWith(wanted);
-        char digitForm = alternative[wanted.size() - 1];
-        if (row < 0 && digitForm != wanted.back()) {
-            wanted.back() = digitForm;
+        char digitForm = alternative[length - 1];
+        if (row < 0 && digitForm != signature[length - 1]) {
+            signature[length - 1] = digitForm;
             row = rowBeginningWith(wanted);
         }
         if (row >= 0) {
             rowIndex = row;
-            return wanted.size();
+            return length;
         }
-        wanted.pop_back();
     }
     return 0;
 }

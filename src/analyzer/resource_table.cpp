@@ -89,28 +89,7 @@ static LooseMatch looseMatchOf(const std::string& text) {
     return LooseMatch::NONE;
 }
 
-int32_t ResourceTable::plainRegisterId(std::string_view text) const {
-    if (text.size() < 2 || text.size() > 3 || (text[0] != 'I' && text[0] != 'V')) {
-        return -1;
-    }
-    size_t number = 0;
-    for (size_t position = 1; position < text.size(); ++position) {
-        char digit = text[position];
-        if (digit < '0' || digit > '9' || (position == 1 && digit == '0' && text.size() == 3)) {
-            return -1;
-        }
-        number = number * 10 + static_cast<size_t>(digit - '0');
-    }
-    if (number >= PLAIN_REGISTER_COUNT) {
-        return -1;
-    }
-    return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
-}
-
-int32_t ResourceTable::idOf(const std::string& name) {
-    if (int32_t id = plainRegisterId(name); id >= 0) {
-        return id;
-    }
+int32_t ResourceTable::idOfOtherText(const std::string& name) {
     if (const int32_t* cached = idCache.find(name)) {
         return *cached;
     }
@@ -167,17 +146,18 @@ static bool endsWith(const char* text, std::string_view suffix) {
 // In generation A the X16 lane copies name a 16-bit element e of a vector
 // register; the analyzer models 32-bit lanes, so the element maps to lane e/2.
 int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex) {
-    if (instruction == nullptr || generationB || text.empty()) {
-        return idOf(text);
-    }
-    if (operandIndex > 1) {
-        return idOf(text);
+    return idOfOperand(text, operandIndex, halvedElementOperands(instruction));
+}
+
+uint32_t ResourceTable::halvedElementOperands(const CInstruction* instruction) {
+    if (instruction == nullptr || generationB) {
+        return 0;
     }
     const ElementOperands& element = elementOperandsOf(instruction->rowMnemonic());
-    bool halvesElement = operandIndex == 0 ? element.atOperand0 : element.atOperand1;
-    if (!halvesElement) {
-        return idOf(text);
-    }
+    return (element.atOperand0 ? 1u : 0u) | (element.atOperand1 ? 2u : 0u);
+}
+
+int32_t ResourceTable::idOfLaneHolding(const std::string& text) {
     std::string lane = text;
     int32_t code = static_cast<unsigned char>(lane.back());
     lane.back() = static_cast<char>(48 + (code - 48) / 2);

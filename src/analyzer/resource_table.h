@@ -50,10 +50,23 @@ public:
     explicit ResourceTable(const ChipDescriptor& chip);
 
     // The id of a name, of a number, or N for any other text; memoised.
-    int32_t idOf(const std::string& name);
+    int32_t idOf(const std::string& name) {
+        int32_t id = plainRegisterId(name);
+        return id >= 0 ? id : idOfOtherText(name);
+    }
     // The id of an instruction's operand; in generation A the 16-bit element
     // operands of the X16 lane copies name the 32-bit lane that holds them.
     int32_t idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex);
+    // The operands of the instruction that name a 16-bit element, worked out
+    // once per instruction: bit 0 for operand 0, bit 1 for operand 1.
+    uint32_t halvedElementOperands(const CInstruction* instruction);
+    // idOfOperand with the answer of halvedElementOperands for its instruction.
+    int32_t idOfOperand(const std::string& text, uint32_t operandIndex, uint32_t halvedOperands) {
+        if (operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {
+            return idOf(text);
+        }
+        return idOfLaneHolding(text);
+    }
 
     // The operand-signature letter of an id.
     char classLetter(int32_t id, bool hasDot) const;
@@ -95,7 +108,28 @@ private:
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;
     // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
-    int32_t plainRegisterId(std::string_view text) const;
+    // Inline: most operands are plain registers.
+    int32_t plainRegisterId(std::string_view text) const {
+        if (text.size() < 2 || text.size() > 3 || (text[0] != 'I' && text[0] != 'V')) {
+            return -1;
+        }
+        size_t number = 0;
+        for (size_t position = 1; position < text.size(); ++position) {
+            char digit = text[position];
+            if (digit < '0' || digit > '9' || (position == 1 && digit == '0' && text.size() == 3)) {
+                return -1;
+            }
+            number = number * 10 + static_cast<size_t>(digit - '0');
+        }
+        if (number >= PLAIN_REGISTER_COUNT) {
+            return -1;
+        }
+        return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
+    }
+    // The id of the 32-bit lane that holds the 16-bit element the text names.
+    int32_t idOfLaneHolding(const std::string& element);
+    // idOf for a text that is no plain register name: memoised.
+    int32_t idOfOtherText(const std::string& name);
 
     const NamedResourceRangeTable* rangeTable;
     const ResourceNameTable* nameTable;

@@ -88,10 +88,56 @@ int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList&
     return place(instruction.usages(), cycle, clashes);
 }
 
+// Appends first .. last (an empty range appends nothing); the bounds are 64
+// bits wide so that a range ending at the largest id still ends. Memory is
+// shared by every access and never a clash candidate.
+[[gnu::always_inline]] static inline void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind,
+                                                     bool candidate, int32_t memId) {
+    if (last < first) {
+        return;
+    }
+    slot.reservations.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last), kind});
+    if (!candidate) {
+        return;
+    }
+    if (first == last) {
+        if (first != memId) slot.clashCandidates.add(static_cast<int32_t>(first));
+        return;
+    }
+    if (first <= memId && memId <= last) {
+        slot.clashCandidates.addRange(first, int64_t{memId} - 1);
+        slot.clashCandidates.addRange(int64_t{memId} + 1, last);
+    } else {
+        slot.clashCandidates.addRange(first, last);
+    }
+}
+
+// Inline: it runs for every usage of every placement.
+[[gnu::always_inline]] inline void Timeline::reserve(const UsageSpan& span) {
+    if (span.ids.empty()) {
+        return;
+    }
+    bool candidate = span.kind != READ;
+    int32_t memId = resources.memoryId();
+    // Only the cycles that have a slot.
+    Cycle from = std::max(span.from, firstCycle);
+    Cycle to = std::min(span.to, endCycle() - 1);
+    if (from > to) {
+        return;
+    }
+    size_t position = (firstSlot + static_cast<size_t>(from - firstCycle)) & ringMask;
+    for (Cycle at = from; at <= to; ++at, position = (position + 1) & ringMask) {
+        TimelineSlot& slot = ring[position];
+        reserveIds(slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
+        reserveIds(slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
+    }
+}
+
 static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
 int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
-    Cycle horizon = cycle + reachOf(usages);
+    placedReach = reachOf(usages);
+    Cycle horizon = cycle + placedReach;
     spanUsages(usages, cycle, horizon);
     if (slotAt(cycle) != nullptr && findClashes(usages, clashes) != PLACED) {
         return CLASHED;
@@ -129,49 +175,7 @@ void Timeline::spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle,
     }
 }
 
-// Appends first .. last (an empty range appends nothing); the bounds are 64
-// bits wide so that a range ending at the largest id still ends. Memory is
-// shared by every access and never a clash candidate.
-[[gnu::always_inline]] static inline void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind, bool candidate,
-                              int32_t memId) {
-    if (first == last) {
-        int32_t id = static_cast<int32_t>(first);
-        slot.reservations.push_back({id, kind});
-        if (candidate && id != memId) slot.clashCandidates.add(id);
-        return;
-    }
-    for (int64_t id = first; id <= last; ++id) {
-        slot.reservations.push_back({static_cast<int32_t>(id), kind});
-    }
-    if (!candidate || last < first) {
-        return;
-    }
-    if (first <= memId && memId <= last) {
-        slot.clashCandidates.addRange(first, int64_t{memId} - 1);
-        slot.clashCandidates.addRange(int64_t{memId} + 1, last);
-    } else {
-        slot.clashCandidates.addRange(first, last);
-    }
-}
-
-void Timeline::reserve(const UsageSpan& span) {
-    if (span.ids.empty()) {
-        return;
-    }
-    bool candidate = span.kind != READ;
-    int32_t memId = resources.memoryId();
-    for (Cycle at = span.from; at <= span.to; ++at) {
-        TimelineSlot* slot = mutableSlotAt(at);
-        if (slot == nullptr) {
-            continue;
-        }
-        reserveIds(*slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
-        reserveIds(*slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
-    }
-}
-
 int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const {
-    int32_t memId = resources.memoryId();
     bool clashed = false;
     for (size_t position = 0; position < usages.size(); ++position) {
         const UsageSpan& span = spans[position];
@@ -188,27 +192,47 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashLis
                 !slot->clashCandidates.mayHoldAnyOf(ids.highFirst, ids.highLast)) {
                 continue;
             }
+            int32_t countBefore = clashes.count;
             for (size_t index = 0; index < slot->reservations.size(); ++index) {
                 const Reservation& held = slot->reservations[index];
-                if (held.kind == READ || !ids.contains(held.id) || halvesOfOneWrite(held.kind, span.kind) ||
-                    held.id == memId || isSharedReadPort(*slot, index, usages, position)) {
+                if (held.kind == READ || halvesOfOneWrite(held.kind, span.kind)) {
                     continue;
                 }
-                clashes.add(held.id, slot->cycle);
-                clashed = true;
-                if (clashes.full()) {
+                // The wrapped part's ids all lie below the rest, so the held
+                // ids are met in ascending order.
+                if (addClashes(*slot, index, std::max<int64_t>(held.first, ids.lowFirst),
+                               std::min<int64_t>(held.last, ids.lowLast), usages, position, clashes) ||
+                    addClashes(*slot, index, std::max<int64_t>(held.first, ids.highFirst),
+                               std::min<int64_t>(held.last, ids.highLast), usages, position, clashes)) {
                     return CLASHED;
                 }
             }
+            clashed = clashed || clashes.count != countBefore;
         }
     }
     return clashed ? CLASHED : PLACED;
 }
 
-bool Timeline::isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex,
+bool Timeline::addClashes(const TimelineSlot& slot, size_t reservationIndex, int64_t first, int64_t last,
+                          const std::vector<ResourceUsage>& usages, size_t usageIndex, ClashList& clashes) const {
+    int32_t memId = resources.memoryId();
+    for (int64_t id = first; id <= last; ++id) {
+        int32_t heldId = static_cast<int32_t>(id);
+        if (heldId == memId || isSharedReadPort(slot, reservationIndex, heldId, usages, usageIndex)) {
+            continue;
+        }
+        clashes.add(heldId, slot.cycle);
+        if (clashes.full()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Timeline::isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, int32_t heldId,
                                 const std::vector<ResourceUsage>& usages, size_t usageIndex) const {
     const Reservation& held = slot.reservations[reservationIndex];
-    if (held.kind != OCCUPY || !resources.isReadPort(held.id)) {
+    if (held.kind != OCCUPY || !resources.isReadPort(heldId)) {
         return false;
     }
     int64_t currentFirst = -1;
@@ -221,14 +245,29 @@ bool Timeline::isSharedReadPort(const TimelineSlot& slot, size_t reservationInde
             break;
         }
     }
-    if (reservationIndex == 0) {
+    // The ids reserved before the port, one by one, from the nearest back:
+    // entry `entry`, id `id`.
+    size_t entry = reservationIndex;
+    int64_t id = heldId;
+    auto stepBack = [&]() -> bool {
+        if (id > slot.reservations[entry].first) {
+            --id;
+            return true;
+        }
+        if (entry == 0) {
+            return false;
+        }
+        --entry;
+        id = slot.reservations[entry].last;
+        return true;
+    };
+    if (!stepBack()) {
         return false;
     }
-    size_t runStart = reservationIndex - 1;
-    while (runStart > 0 && resources.rangeOf(slot.reservations[runStart - 1].id) != nullptr) {
-        --runStart;
+    int64_t high = id;
+    int64_t low = id;
+    while (stepBack() && resources.rangeOf(static_cast<int32_t>(id)) != nullptr) {
+        low = id;
     }
-    int64_t low = slot.reservations[runStart].id;
-    int64_t high = slot.reservations[reservationIndex - 1].id;
     return (currentFirst <= low && high <= currentLast) || (low <= currentFirst && currentLast <= high);
 }

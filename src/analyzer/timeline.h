@@ -16,8 +16,12 @@
 class CInstruction;
 class ResourceTable;
 
+// The ids first to last (never an empty range) held with one access: one
+// entry per usage per cycle rather than one per id. Read in order, id by id,
+// the entries of a slot give the ids in the order they were reserved.
 struct Reservation {
-    int32_t id;
+    int32_t first;
+    int32_t last;
     int32_t kind;
 };
 
@@ -100,11 +104,14 @@ public:
     // PLACED: recorded without clash. CLASHED: clashes appended, nothing recorded.
     int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
     int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
+    // reachOf() the usages of the last placement, clashed or not.
+    int32_t lastReach() const { return placedReach; }
     // A read-port clash is excused when the register range paired with the
     // current usage and the one reserved just before the earlier port
-    // reservation contain one another: both read the same registers.
-    bool isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, const std::vector<ResourceUsage>& usages,
-                          size_t usageIndex) const;
+    // reservation contain one another: both read the same registers. The
+    // port is the id heldId of the slot's entry reservationIndex.
+    bool isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, int32_t heldId,
+                          const std::vector<ResourceUsage>& usages, size_t usageIndex) const;
     // Appends n empty slots with the next cycles.
     void extend(Cycle n);
     // Drops the slots before the cycle: placements come in cycle order, and
@@ -132,6 +139,10 @@ private:
     TimelineSlot* mutableSlotAt(Cycle cycle);
     void spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle, Cycle horizon);
     int32_t findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const;
+    // Adds the clashes of the usage at usageIndex with the ids first .. last
+    // of the slot's entry reservationIndex; true once the list is full.
+    bool addClashes(const TimelineSlot& slot, size_t reservationIndex, int64_t first, int64_t last,
+                    const std::vector<ResourceUsage>& usages, size_t usageIndex, ClashList& clashes) const;
     void reserve(const UsageSpan& span);
 
     const ResourceTable& resources;
@@ -148,4 +159,5 @@ private:
     std::vector<UsageSpan> spans;
     size_t slotCount = 0;
     Cycle firstCycle = 0;
+    int32_t placedReach = 0;
 };

@@ -34,7 +34,11 @@ std::vector<std::pair<int32_t, int32_t>> reservationsAt(const Timeline& timeline
     std::vector<std::pair<int32_t, int32_t>> held;
     const TimelineSlot* slot = timeline.slotAt(cycle);
     if (slot == nullptr) return held;
-    for (const Reservation& reservation : slot->reservations) held.emplace_back(reservation.id, reservation.kind);
+    for (const Reservation& reservation : slot->reservations) {
+        for (int64_t id = reservation.first; id <= reservation.last; ++id) {
+            held.emplace_back(static_cast<int32_t>(id), reservation.kind);
+        }
+    }
     return held;
 }
 
@@ -145,6 +149,8 @@ TEST(Timeline, ReadPortsAreSharedByReadsOfTheSameRegisters) {
         {"an earlier range that holds the later", 10, 11, 10, 10, 0},
         {"a later range that holds the earlier", 11, 11, 10, 12, 0},
         {"overlapping ranges", 10, 11, 11, 12, 1},
+        // The wrapped range is held in two parts; the run before the port takes both.
+        {"an earlier wrapped range that holds the later", 38, 9, 10, 12, 0},
     };
     for (const Case& c : cases) {
         Timeline timeline(resources());
@@ -155,6 +161,38 @@ TEST(Timeline, ReadPortsAreSharedByReadsOfTheSameRegisters) {
         if (clashes.count == 1) {
             EXPECT_EQ(clashes.ids[0], IRFRP4) << c.what;
         }
+    }
+}
+
+std::vector<int32_t> clashIds(const ClashList& clashes) {
+    return std::vector<int32_t>(clashes.ids.begin(), clashes.ids.begin() + clashes.count);
+}
+
+TEST(Timeline, ClashesComeInReservationOrderAndThenIdOrder) {
+    struct Case {
+        const char* what;
+        Usages earlier;
+        Usages later;
+        std::vector<int32_t> ids;
+    };
+    const Case cases[] = {
+        {"a wrapped range against one range", {{8, 39, WRITE, 0, 0}}, {{38, 9, WRITE, 0, 0}}, {8, 9, 38, 39}},
+        {"a wrapped range against two ranges",
+         {{20, 39, WRITE, 0, 0}, {8, 19, WRITE, 0, 0}},
+         {{38, 9, WRITE, 0, 0}},
+         {38, 39, 8, 9}},
+        {"a range against a wrapped range", {{38, 9, WRITE, 0, 0}}, {{9, 38, WRITE, 0, 0}}, {9, 38}},
+        {"a read between two writes is passed over",
+         {{10, 11, WRITE, 0, 0}, {12, 13, READ, 0, 0}, {14, 14, WRITE, 0, 0}},
+         {{10, 14, WRITE, 0, 0}},
+         {10, 11, 14}},
+    };
+    for (const Case& c : cases) {
+        Timeline timeline(resources());
+        ClashList clashes;
+        ASSERT_EQ(timeline.place(c.earlier, 0, clashes), PLACED) << c.what;
+        EXPECT_EQ(timeline.place(c.later, 0, clashes), CLASHED) << c.what;
+        EXPECT_EQ(clashIds(clashes), c.ids) << c.what;
     }
 }
 
