@@ -73,21 +73,21 @@ bool replaceWholeWords(std::string& text, const std::string& name, const std::st
     return changed;
 }
 
-// The symbols after `afterOrder` that may occur in the text: every word (a run
-// of bytes between delimiters) is looked up in the index, and the few names
-// that hold delimiters are searched for directly.
-void SymbolList::collectCandidates(const std::string& text, uint64_t afterOrder,
+// The symbols after `afterOrder` that may occur in the text: every word of
+// `words` (a run of bytes between delimiters) is looked up in the index, and
+// the few names that hold delimiters are searched for in the whole text.
+void SymbolList::collectCandidates(std::string_view words, const std::string& text, uint64_t afterOrder,
                                    Candidates& candidates) const {
-    const size_t length = text.size();
+    const size_t length = words.size();
     size_t wordStart = 0;
     while (wordStart < length) {
-        if (isDelimiter(text[wordStart])) {
+        if (isDelimiter(words[wordStart])) {
             ++wordStart;
             continue;
         }
         size_t wordEnd = wordStart + 1;
-        while (wordEnd < length && !isDelimiter(text[wordEnd])) ++wordEnd;
-        const std::string_view word = std::string_view(text).substr(wordStart, wordEnd - wordStart);
+        while (wordEnd < length && !isDelimiter(words[wordEnd])) ++wordEnd;
+        const std::string_view word = words.substr(wordStart, wordEnd - wordStart);
         if (prefilter.mayBeName(word)) {
             auto found = index.find(word);
             if (found != index.end() && found->second.order > afterOrder) {
@@ -119,13 +119,16 @@ void SymbolList::substitute(std::string& text) const {
     if (pairs.empty() || text.empty()) return;
     Candidates& candidates = candidateScratch;
     candidates.clear();
-    collectCandidates(text, 0, candidates);
+    collectCandidates(text, text, 0, candidates);
     sortWithoutDuplicates(candidates, 0);
     for (size_t next = 0; next < candidates.size();) {
         const Candidate symbol = candidates[next++];
         if (!replaceWholeWords(text, symbol.symbol->name, symbol.symbol->value)) continue;
+        // A replaced name was a whole word, so the value sits between
+        // delimiters: the only new words are the value's own, and every other
+        // word of the text was collected before.
         const size_t collected = candidates.size();
-        collectCandidates(text, symbol.order, candidates);
+        collectCandidates(symbol.symbol->value, text, symbol.order, candidates);
         if (candidates.size() != collected) sortWithoutDuplicates(candidates, next);
     }
 }

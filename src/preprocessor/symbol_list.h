@@ -65,9 +65,11 @@ private:
     };
     using Candidates = std::vector<Candidate>;
 
-    // Appends the symbols after `afterOrder` that may occur in the text;
-    // duplicates are left for the caller to merge.
-    void collectCandidates(const std::string& text, uint64_t afterOrder, Candidates& candidates) const;
+    // Appends the symbols after `afterOrder` that may occur in the text, looking
+    // at the words of `words` (the text or a part of it); duplicates are left
+    // for the caller to merge.
+    void collectCandidates(std::string_view words, const std::string& text, uint64_t afterOrder,
+                           Candidates& candidates) const;
     // Orders the candidates from `first` on by definition and keeps each once.
     static void sortWithoutDuplicates(Candidates& candidates, size_t first);
     std::list<SymbolPair> pairs;

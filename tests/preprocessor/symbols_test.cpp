@@ -149,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SubstituteCase{{{"X", "Y Z"}, {"Z", "X"}, {"Y", "Z"}}, "Z X Y Z", "X Z X Z X"},
                       SubstituteCase{{{"A", "A A"}}, "A A A A A A A A A A A A A A A A A",
                                      "A A A A A A A A A A A A A A A A A A A A A A A A A A A A A A A A"},
-                      SubstituteCase{{{"a+b", "S"}, {"S", "a+b"}, {"T", "U"}}, "a+b T S", "a+b U a+b"}));
+                      SubstituteCase{{{"a+b", "S"}, {"S", "a+b"}, {"T", "U"}}, "a+b T S", "a+b U a+b"},
+                      // A value that completes a name holding a delimiter with its neighbours.
+                      SubstituteCase{{{"X", "a"}, {"a+b", "Q"}}, "X+b", "Q"},
+                      SubstituteCase{{{"X", "Y,Z"}, {"Y", "1"}, {"Z", "2"}}, "Z X", "2 1,2"}));
 
 TEST(SymbolListTest, NamesHoldingDelimitersAreFoundAsText) {
     SymbolList list;
