@@ -18,6 +18,10 @@ CAsmObject::~CAsmObject() {
 
 void CAsmObject::relocate(const std::string& text, const std::string& file, uint32_t line) {
     objectText = text;
+    relocate(file, line);
+}
+
+void CAsmObject::relocate(const std::string& file, uint32_t line) {
     fileName = file;
     lineNumber = line;
     detach();
@@ -55,7 +59,8 @@ void CInstruction::assignForResolution(const AsmInstruction& source, const Instr
     operandTexts.assign(source.operands.begin(), source.operands.end());
 }
 
-void CSeparator::assign(const std::string& file, uint32_t line) { relocate("||", file, line); }
+// A separator's text is always "||".
+void CSeparator::assign(const std::string& file, uint32_t line) { relocate(file, line); }
 
 // Only lane renaming and reports ask, so the width is read off the mnemonic
 // on demand; an instruction without a row has the default width.

@@ -48,6 +48,8 @@ public:
 protected:
     // Gives a reused object the text and location of a new one.
     void relocate(const std::string& text, const std::string& file, uint32_t line);
+    // The same for an object whose text never changes.
+    void relocate(const std::string& file, uint32_t line);
 
 private:
     CAsmObject* nextObject = nullptr;
