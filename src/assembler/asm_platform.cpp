@@ -93,63 +93,50 @@ void storeShortText(char* text, size_t size, uint64_t word) {
     }
 }
 
-}  // namespace
-
-// The tail of a text of eight bytes or more is the end of its last eight
-// bytes; both hashes below read it the same way.
-uint64_t mnemonicHash(std::string_view text) {
-    const size_t size = text.size();
-    uint64_t hash = hashSeed(size);
-    size_t position = 0;
-    for (; position + 8 <= size; position += 8) {
-        uint64_t chunk = 0;
-        std::memcpy(&chunk, text.data() + position, 8);
-        hash = mixChunk(hash, chunk);
-    }
-    const size_t tail = size - position;
-    if (tail == 0) {
-        return hashFinish(hash);
-    }
-    uint64_t chunk = 0;
-    if (size >= 8) {
-        uint64_t window = 0;
-        std::memcpy(&window, text.data() + size - 8, 8);
-        chunk = window >> (8 * (8 - tail));
-    } else {
-        chunk = loadShortText(text.data(), tail);
-    }
-    return hashFinish(mixChunk(hash, chunk));
-}
-
-uint64_t upperCaseAndHashMnemonic(char* text, size_t size) {
+// One walk serves both hashes: with UpperCase the text is upper-cased in
+// place as it is read, so the hash is that of the upper-cased text. The tail
+// of a text of eight bytes or more is the end of its last eight bytes, read
+// (and written) whole: upper-casing again the bytes already done changes
+// nothing.
+template <bool UpperCase, typename Char>
+uint64_t hashMnemonicText(Char* text, size_t size) {
     uint64_t hash = hashSeed(size);
     size_t position = 0;
     for (; position + 8 <= size; position += 8) {
         uint64_t chunk = 0;
         std::memcpy(&chunk, text + position, 8);
-        chunk = upperCasedChunk(chunk);
-        std::memcpy(text + position, &chunk, 8);
+        if constexpr (UpperCase) {
+            chunk = upperCasedChunk(chunk);
+            std::memcpy(text + position, &chunk, 8);
+        }
         hash = mixChunk(hash, chunk);
     }
     const size_t tail = size - position;
-    if (tail == 0) {
-        return hashFinish(hash);
-    }
+    if (tail == 0) return hashFinish(hash);
     uint64_t chunk = 0;
     if (size >= 8) {
-        // The last eight bytes, read and written whole: upper-casing again
-        // the bytes already done changes nothing.
         uint64_t window = 0;
         std::memcpy(&window, text + size - 8, 8);
-        window = upperCasedChunk(window);
-        std::memcpy(text + size - 8, &window, 8);
+        if constexpr (UpperCase) {
+            window = upperCasedChunk(window);
+            std::memcpy(text + size - 8, &window, 8);
+        }
         chunk = window >> (8 * (8 - tail));
     } else {
-        chunk = upperCasedChunk(loadShortText(text, tail));
-        storeShortText(text, tail, chunk);
+        chunk = loadShortText(text, tail);
+        if constexpr (UpperCase) {
+            chunk = upperCasedChunk(chunk);
+            storeShortText(text, tail, chunk);
+        }
     }
     return hashFinish(mixChunk(hash, chunk));
 }
+
+}  // namespace
+
+uint64_t mnemonicHash(std::string_view text) { return hashMnemonicText<false>(text.data(), text.size()); }
+
+uint64_t upperCaseAndHashMnemonic(char* text, size_t size) { return hashMnemonicText<true>(text, size); }
 
 void AsmPlatform::buildMnemonicIndex() {
     size_t distinct = 0;
