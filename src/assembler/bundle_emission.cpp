@@ -72,9 +72,11 @@ const std::ofstream& listingFile() {
     return listing;
 }
 
-// Built before any code runs, so that no guard is needed on every bundle.
+// Namespace-scope objects rather than function statics, so that no guard is
+// needed on every bundle. The fixup holds a std::string, which not every
+// compiler can build as a constant; it is only used once the pass runs.
 constinit BundleState currentBundle{};
-constinit BranchSizeFixup pendingByteCount{};
+BranchSizeFixup pendingByteCount{};
 
 }  // namespace
 

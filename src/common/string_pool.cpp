@@ -12,7 +12,7 @@ size_t PooledTextHash::operator()(std::string_view text) const {
 }
 
 namespace string_pool_detail {
-constinit PoolStorage storage;
+PoolStorage storage __attribute__((init_priority(101)));
 }
 
 StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept {

@@ -109,8 +109,11 @@ private:
 };
 
 namespace string_pool_detail {
-// Constant-initialised and never destroyed, so that handles built or released
-// during static initialisation or destruction of any file find both ready.
+// Initialised before every other static object of the program (the highest
+// initialisation priority) and never destroyed, so that handles built or
+// released during static initialisation or destruction of any file find both
+// ready. Not constinit: not every compiler can evaluate an empty std::string
+// inside a union as a constant.
 struct PoolStorage {
     union {
         StringPool pool;
@@ -118,10 +121,10 @@ struct PoolStorage {
     union {
         StringPool::Entry empty;
     };
-    constexpr PoolStorage() : pool(), empty() {}
+    PoolStorage() : pool(), empty() {}
     ~PoolStorage() {}
 };
-extern constinit PoolStorage storage;
+extern PoolStorage storage;
 }  // namespace string_pool_detail
 
 inline StringPool& StringPool::instance() noexcept { return string_pool_detail::storage.pool; }

@@ -129,6 +129,8 @@ void patchLabelField(const RelocationRecord& record, std::vector<uint8_t>& code)
 
 }  // namespace
 
+constexpr size_t LARGE_SECTION_RUN = size_t{1} << 20;
+
 void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code) {
     if (section.name == UNSTORED_SECTION_NAME) {
         code.clear();
@@ -143,9 +145,15 @@ void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code) {
         relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; }, floor);
     }
     section.addralign = std::max(sectionAlignment, section.addralign);
-    // Copied rather than taken over: the code buffer keeps its capacity for
-    // the next section instead of growing again from nothing.
-    section.bytes.insert(section.bytes.end(), code.begin(), code.end());
+    // Small runs are copied, so that the code buffer keeps its capacity for
+    // the next section instead of growing again from nothing; a large one is
+    // taken over when the section holds nothing yet, so that a big section is
+    // never held twice in memory.
+    if (section.bytes.empty() && code.size() >= LARGE_SECTION_RUN) {
+        section.bytes.swap(code);
+    } else {
+        section.bytes.insert(section.bytes.end(), code.begin(), code.end());
+    }
     section.size = static_cast<uint32_t>(section.bytes.size());
     code.clear();
 }
