@@ -10,7 +10,6 @@
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
-#include "assembler/pass_options.h"
 #include "assembler/symbol_operands.h"
 #include "common/chip.h"
 #include "common/numbers.h"
@@ -229,7 +228,7 @@ static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) 
 }
 
 void AsmInstruction::classify() {
-    const AsmOptions& options = passOptions();
+    const AsmOptions& options = asmOptions();
     if (facts->unsupportedOnCv6322 && options.chip.value == chipCV6322.value) {
         Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(file, line, mnemonic));
     }
@@ -302,7 +301,7 @@ uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& o
 }
 
 std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
-    if (passOptions().analyzerDisabled) {
+    if (asmOptions().analyzerDisabled) {
         return std::nullopt;
     }
     InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
@@ -457,7 +456,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     std::span<const EncodingEntry> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
-    const bool ccWarnings = passOptions().ccWarnings;
+    const bool ccWarnings = asmOptions().ccWarnings;
     // What a variant tried before staged must not reach the next one.
     std::vector<RelocationRecord>& staged = objectFile().stagedRelocations;
     auto fail = [&]() {

@@ -8,7 +8,6 @@
 #include "assembler/asm_platform.h"
 #include "assembler/bundle_state.h"
 #include "assembler/line_processor.h"
-#include "assembler/pass_options.h"
 #include "assembler/output_files.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
@@ -218,7 +217,7 @@ int32_t Assembler::addInstruction(const AsmLine& piece) {
 // otherwise pay for pooling and releasing every piece.
 int32_t Assembler::addInstructionText(std::string_view text, const std::string& file, uint32_t line) {
     const std::string_view prefix = continuation ? CONTINUATION_PREFIX : std::string_view();
-    if (passOptions().debug) {
+    if (asmOptions().debug) {
         std::ofstream& listingStream = outputFiles().listing;
         if (listingStream.is_open()) listingStream << "          " << prefix << text << '\n';
     }
@@ -247,7 +246,7 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
         const std::vector<uint32_t>& tags = instruction.getRelocationTags();
         relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
     }
-    if (passOptions().analyzerDisabled) return;
+    if (asmOptions().analyzerDisabled) return;
     CodeAnalyzer& analyzer = CodeAnalyzer::instance();
     analyzer.addInstruction(instruction, delaySlotCounter != delaySlotIdle ? 1 : 0, pipe.flagsOr, pipe.portMaskAnd);
     if (pipe.size() > 1 && !lastOfPipe) analyzer.addSeparator(pipeFile, instruction.line);

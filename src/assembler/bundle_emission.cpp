@@ -57,11 +57,6 @@ int32_t saturatedSum(int32_t value, int32_t increment) {
 
 // The process-wide objects every bundle consults, looked up once: they live
 // as long as the process and are only ever assigned to, never replaced.
-const AsmOptions& sharedOptions() {
-    static const AsmOptions& options = asmOptions();
-    return options;
-}
-
 LabelTable& labels() {
     static LabelTable& labels = labelTable();
     return labels;
@@ -113,7 +108,7 @@ int32_t Assembler::emitCurrentBundle(const std::string& file, uint32_t line) {
     header = 0;
     bundleSinceLocRow = 1;
     bundleSinceLabel = 1;
-    if (sharedOptions().alignRequest) {
+    if (asmOptions().alignRequest) {
         promoteHeaderForAlignment(file, line);
     } else {
         selectHeader(file, line);
@@ -143,7 +138,7 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
         outputFiles().listing << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(codeOffset), bundleBytes.hexText())
                              .fullText();
     }
-    if (!sharedOptions().analyzerDisabled) checkAfterLabel(8 * bundleBytes.size(), file, line);
+    if (!asmOptions().analyzerDisabled) checkAfterLabel(8 * bundleBytes.size(), file, line);
     appendBundleBytes();
 }
 

@@ -82,7 +82,6 @@ LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, A
       assembler(fileAssembler),
       symbols(symbolList),
       platform(targetPlatform),
-      passOptions(&asmOptions()),
       passObject(&objectFile()) {}
 
 LineProcessor::~LineProcessor() = default;
@@ -131,7 +130,7 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
 int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine& line) {
     if (statement.text.empty()) return LINE_DONE;
     const int32_t status = assembler->processStatement(statement, *source, listingDepth > 0);
-    if (passOptions->debugLines && currentSectionType == SECTION_TYPE_PROGBITS &&
+    if (asmOptions().debugLines && currentSectionType == SECTION_TYPE_PROGBITS &&
         !startsWithDoublePipe(statement.text.str()))
         addDebugLineRows(line);
     return status;
@@ -227,7 +226,7 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     const std::string_view word = firstWordView(text);
     const DirectiveId id = findDirectiveWord(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
-    if (!passOptions->analyzerDisabled) {
+    if (!asmOptions().analyzerDisabled) {
         directiveWord.assign(word);
         CodeAnalyzer::instance().addDirective(directiveWord, fileOf(line), line.line);
     }

@@ -154,8 +154,7 @@ private:
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);
 
-    // The process-wide options and object model, asked for on every line.
-    AsmOptions* passOptions;
+    // The process-wide object model, asked for on every line.
     ObjectFile* passObject;
 
     // Reused for every directive line so that none allocates.

@@ -53,5 +53,10 @@ struct AsmOptions {
     ForceLoadDelay forceLoadDelay;
 };
 
-// The process-wide options object.
-AsmOptions& asmOptions();
+// The process-wide options object, built on first use so that no other
+// start-up code can see it unbuilt. Inline: the pass reads it several times
+// per instruction.
+inline AsmOptions& asmOptions() {
+    static AsmOptions options;
+    return options;
+}
