@@ -1,5 +1,6 @@
 #include "assembler/asm_instruction.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <iterator>
@@ -43,15 +44,6 @@ static const MnemonicCategory MNEMONIC_CATEGORIES[] = {
 
 static constexpr InstrFlags PORT_MASK_FLAGS_ELEMENTS = INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB;
 
-static bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// Commas and blanks separate operands.
-static bool isOperandSeparator(char c) {
-    return c == ',' || c == ' ' || c == '\t';
-}
-
 uint32_t unitOfMnemonic(const std::string& mnemonic) {
     if (mnemonic == "NOP") {
         return UNIT_BRU;
@@ -81,18 +73,88 @@ struct FirstWordSplit {
     std::string_view rest;
 };
 
+// Blanks here are spaces only: a tab belongs to the word.
 FirstWordSplit splitAtFirstWord(std::string_view text) {
-    constexpr char blank = ' ';
-    size_t start = text.find_first_not_of(blank);
-    if (start == std::string_view::npos) {
+    const char* position = text.data();
+    const char* const end = position + text.size();
+    while (position != end && *position == ' ') ++position;
+    if (position == end) {
         return {};
     }
-    size_t stop = text.find(blank, start);
-    if (stop == std::string_view::npos) {
-        return {text.substr(start), {}};
+    const char* wordEnd = position;
+    while (wordEnd != end && *wordEnd != ' ') ++wordEnd;
+    const char* rest = wordEnd;
+    while (rest != end && *rest == ' ') ++rest;
+    return {std::string_view(position, static_cast<size_t>(wordEnd - position)),
+            std::string_view(rest, static_cast<size_t>(end - rest))};
+}
+
+// The operand text is read one table look-up per byte.
+constexpr uint8_t SEPARATOR_BYTE = 1;  // comma, space, tab
+constexpr uint8_t BLANK_BYTE = 2;      // space, tab
+
+constexpr std::array<uint8_t, 256> OPERAND_BYTE_CLASSES = [] {
+    std::array<uint8_t, 256> classes{};
+    classes[static_cast<unsigned char>(',')] = SEPARATOR_BYTE;
+    classes[static_cast<unsigned char>(' ')] = SEPARATOR_BYTE | BLANK_BYTE;
+    classes[static_cast<unsigned char>('\t')] = SEPARATOR_BYTE | BLANK_BYTE;
+    return classes;
+}();
+
+inline bool hasClass(char c, uint8_t byteClass) {
+    return (OPERAND_BYTE_CLASSES[static_cast<unsigned char>(c)] & byteClass) != 0;
+}
+
+constexpr size_t SHORT_COPY_LIMIT = 16;
+
+// Copies up to SHORT_COPY_LIMIT bytes as two overlapping pieces of the
+// largest power of two that fits.
+template <typename Piece>
+void copyTwoPieces(char* destination, const char* source, size_t size) {
+    Piece head;
+    Piece tail;
+    std::memcpy(&head, source, sizeof(Piece));
+    std::memcpy(&tail, source + size - sizeof(Piece), sizeof(Piece));
+    std::memcpy(destination, &head, sizeof(Piece));
+    std::memcpy(destination + size - sizeof(Piece), &tail, sizeof(Piece));
+}
+
+inline void copyShortText(char* destination, const char* source, size_t size) {
+    if (size >= 8) {
+        copyTwoPieces<uint64_t>(destination, source, size);
+    } else if (size >= 4) {
+        copyTwoPieces<uint32_t>(destination, source, size);
+    } else if (size >= 2) {
+        copyTwoPieces<uint16_t>(destination, source, size);
+    } else if (size == 1) {
+        destination[0] = source[0];
     }
-    size_t rest = text.find_first_not_of(blank, stop);
-    return {text.substr(start, stop - start), rest == std::string_view::npos ? std::string_view() : text.substr(rest)};
+}
+
+// "I12", "v3": a letter I or V (either case), one or two digits, at most 31.
+PlainRegisterOperand plainRegisterOf(const char* text, size_t size) {
+    if (size < 2 || size > 3) {
+        return {};
+    }
+    const char letter = static_cast<char>(text[0] & ~0x20);
+    if (letter != 'I' && letter != 'V') {
+        return {};
+    }
+    uint32_t number = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
+    if (number > 9) {
+        return {};
+    }
+    if (size == 3) {
+        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[2])) - '0';
+        if (digit > 9) {
+            return {};
+        }
+        number = number * 10 + digit;
+        if (number > 31) {
+            return {};
+        }
+    }
+    return {letter, static_cast<uint8_t>(number)};
 }
 
 }  // namespace
@@ -145,6 +207,7 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
         operands.clear();
+        plainRegisterCount = 0;
         return;
     }
     mnemonicKnown = 1;
@@ -185,33 +248,58 @@ uint8_t AsmInstruction::relocatingKind() const {
 // as one; a trailing comma leaves an empty last operand, trailing blanks do
 // not (a pipe's pieces keep the blanks around their "||").
 void AsmInstruction::splitText(std::string_view rest) {
-    while (!rest.empty() && isBlank(rest.back())) {
+    while (!rest.empty() && hasClass(rest.back(), BLANK_BYTE)) {
         rest.remove_suffix(1);
     }
     operandText.clear();
     operandText.append(rest);
-    operands.clear();
-    if (operandText.empty()) {
-        return;
+    plainRegisterCount = 0;
+    size_t count = 0;
+    if (!operandText.empty()) {
+        const char* const text = operandText.data();
+        const size_t size = operandText.size();
+        size_t start = 0;
+        while (true) {
+            size_t end = start;
+            while (end < size && !hasClass(text[end], SEPARATOR_BYTE)) {
+                ++end;
+            }
+            setOperand(count++, text + start, end - start);
+            if (end == size) {
+                break;
+            }
+            while (end < size && hasClass(text[end], SEPARATOR_BYTE)) {
+                ++end;
+            }
+            start = end;
+        }
     }
-    // Short operand texts live inside their strings: building them anew
-    // costs less than overwriting those of the instruction held before.
-    const char* const text = operandText.data();
-    const size_t size = operandText.size();
-    size_t start = 0;
-    while (true) {
-        size_t end = start;
-        while (end < size && !isOperandSeparator(text[end])) {
-            ++end;
+    // The strings of a longer operand list held before are dropped, the
+    // list's storage kept.
+    if (count < operands.size()) {
+        operands.erase(operands.begin() + static_cast<std::ptrdiff_t>(count), operands.end());
+    }
+}
+
+// The strings held from an earlier instruction are overwritten in place.
+// Operands are mostly a few bytes long: sized first, their bytes are copied
+// inline, where the library's assign() costs an out-of-line call and a
+// general copy for each.
+inline void AsmInstruction::setOperand(size_t position, const char* text, size_t size) {
+    if (position < operands.size()) {
+        std::string& operand = operands[position];
+        if (size <= SHORT_COPY_LIMIT) {
+            operand.resize(size);
+            copyShortText(operand.data(), text, size);
+        } else {
+            operand.assign(text, size);
         }
-        operands.emplace_back(text + start, end - start);
-        if (end == size) {
-            break;
-        }
-        while (end < size && isOperandSeparator(text[end])) {
-            ++end;
-        }
-        start = end;
+    } else {
+        operands.emplace_back(text, size);
+    }
+    if (position < PLAIN_REGISTER_SLOTS) {
+        plainRegisters[position] = plainRegisterOf(text, size);
+        plainRegisterCount = position + 1;
     }
 }
 
@@ -357,10 +445,33 @@ public:
             default:
                 break;
             }
-            FieldResult result = encodeOtherField(decoded);
+            FieldResult result = encodeOtherField(decoded, word);
             if (result != FIELD_ENCODED) {
                 return result;
             }
+        }
+        return FIELD_ENCODED;
+    }
+
+    // The same for a packed row: its constant bits, then each operand field
+    // placed at its shift. Plain registers are read as the split found them.
+    FieldResult runPacked(const PackedRow& row, std::span<const DecodedField> operandFields) {
+        word = row.constantBits;
+        for (const DecodedField& decoded : operandFields) {
+            if (decoded.plainRegisterLetter != 0 && !ccWarnings) {
+                const PlainRegisterOperand operand = instruction.plainRegisterAt(decoded.arg);
+                if (operand.letter == decoded.plainRegisterLetter && operand.number <= decoded.plainRegisterLimit) {
+                    word |= placedBits(operand.number, decoded.shift);
+                    ++matchedOperands;
+                    continue;
+                }
+            }
+            uint64_t fieldBits = 0;
+            FieldResult result = encodeOtherField(decoded, fieldBits);
+            if (result != FIELD_ENCODED) {
+                return result;
+            }
+            word |= placedBits(fieldBits, decoded.shift);
         }
         return FIELD_ENCODED;
     }
@@ -386,14 +497,14 @@ private:
         return *keywordOperand;
     }
 
-    FieldResult encodeOtherField(const DecodedField& decoded) {
+    FieldResult encodeOtherField(const DecodedField& decoded, uint64_t& target) {
         if (decoded.family == FieldFamily::BRANCH_SIZE) {
-            return encodeBranchSize(*decoded.field);
+            return encodeBranchSize(*decoded.field, target);
         }
-        return encodeOperandField(decoded);
+        return encodeOperandField(decoded, target);
     }
 
-    FieldResult encodeOperandField(const DecodedField& decoded) {
+    FieldResult encodeOperandField(const DecodedField& decoded, uint64_t& target) {
         const EncodingField& field = *decoded.field;
         const FieldFamily family = decoded.family;
         bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
@@ -401,11 +512,11 @@ private:
         FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
         FieldResult result = FIELD_ENCODED;
         switch (family) {
-        case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, word); break;
-        case FieldFamily::REGISTER: result = encodeRegister(trial, word); break;
-        case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, word); break;
-        case FieldFamily::BRACKET: result = encodeBracket(trial, word); break;
-        default: result = encodeKeyword(trial, word); break;
+        case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, target); break;
+        case FieldFamily::REGISTER: result = encodeRegister(trial, target); break;
+        case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, target); break;
+        case FieldFamily::BRACKET: result = encodeBracket(trial, target); break;
+        default: result = encodeKeyword(trial, target); break;
         }
         if (result == FIELD_ENCODED && decoded.consumesOperand) {
             ++matchedOperands;
@@ -413,8 +524,8 @@ private:
         return result;
     }
 
-    FieldResult encodeBranchSize(const EncodingField& field) {
-        word = appendField(word, field.width, 0);
+    FieldResult encodeBranchSize(const EncodingField& field, uint64_t& target) {
+        target = appendField(target, field.width, 0);
         const std::string& label = keywordOperandOf(field.arg);
         if (assembler.recordBranchFixup(instruction.relocationTags, label, instruction.mnemonic, matchedOperands,
                                         instruction.line)) {
@@ -485,7 +596,9 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         staged.clear();
         bool isLast = position == lastVariant;
         VariantTrial trial(*this, assembler, isLast, ccWarnings);
-        FieldResult result = trial.run(decodedRows.fieldsOf(position));
+        const PackedRow& packed = decodedRows.packedRow(position);
+        FieldResult result = packed.packed ? trial.runPacked(packed, decodedRows.operandFieldsOf(position))
+                                           : trial.run(decodedRows.fieldsOf(position));
         if (result != FIELD_ENCODED) {
             if (trial.armedBranchFixup) {
                 assembler.disarmBranchFixup();

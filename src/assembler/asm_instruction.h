@@ -3,6 +3,7 @@
 // classified when it is built, matched against the encoding variants of its
 // mnemonic and encoded into its unit word when the pipe is flushed.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,8 +26,20 @@ inline constexpr uint32_t ALL_PORTS = 0xFFFF;
 inline constexpr int32_t ENCODE_OK = 0;
 inline constexpr int32_t ENCODE_FAILED = 2;
 
+// An operand that names a whole register in the plainest way: one letter
+// (I or V, either case) and one or two digits, at most 31. The letter is 0
+// for every other operand.
+struct PlainRegisterOperand {
+    char letter = 0;
+    uint8_t number = 0;
+};
+
 class AsmInstruction {
 public:
+    // The operands read before as plain registers; beyond this many they are
+    // read through their text.
+    static constexpr size_t PLAIN_REGISTER_SLOTS = 8;
+
     // An empty instruction of no mnemonic, to be given one by assign().
     AsmInstruction() = default;
     AsmInstruction(const AsmLine& line, AsmPlatform* platform);
@@ -49,6 +62,15 @@ public:
     const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
+    // What the operand at that position (as split by the last assign()) is
+    // as a plain register; no letter when it is none, missing, or beyond
+    // PLAIN_REGISTER_SLOTS.
+    PlainRegisterOperand plainRegisterAt(int32_t position) const {
+        if (position < 0 || static_cast<size_t>(position) >= plainRegisterCount) {
+            return {};
+        }
+        return plainRegisters[static_cast<size_t>(position)];
+    }
 
     uint32_t analyzerId = 0xFFFFFFFF;
     std::string file;
@@ -69,6 +91,7 @@ public:
 
 private:
     void splitText(std::string_view rest);
+    void setOperand(size_t position, const char* text, size_t size);
     void classify();
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
@@ -77,6 +100,8 @@ private:
     std::optional<int32_t> encodeResult;
     std::span<const EncodingEntry> knownVariants;  // the rows found when the instruction was built
     MnemonicFacts* facts = nullptr;
+    std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
+    size_t plainRegisterCount = 0;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",

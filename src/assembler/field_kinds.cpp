@@ -1,5 +1,7 @@
 #include "assembler/field_kinds.h"
 
+#include <algorithm>
+
 FieldFamily familyOf(const char* kind) {
     if (kind[0] == 'B' && kind[1] == 'S' && kind[2] == '\0') {
         return FieldFamily::BRANCH_SIZE;
@@ -68,17 +70,64 @@ DecodedField decodeField(const EncodingField& field) {
         decoded.plainRegisterLetter = field.kind[0];
     }
     decoded.consumesOperand = !describesEarlierOperand(field.kind);
+    if (decoded.width > 0) {
+        const uint64_t fieldLimit = decoded.width >= 5 ? 31 : (uint64_t{1} << decoded.width) - 1;
+        decoded.plainRegisterLimit = static_cast<uint8_t>(fieldLimit);
+    }
     return decoded;
+}
+
+namespace {
+
+bool isConstantFamily(FieldFamily family) {
+    return family == FieldFamily::CONSTANT || family == FieldFamily::ZEROS || family == FieldFamily::UNKNOWN;
+}
+
+}  // namespace
+
+void DecodedRows::packRow(std::span<const DecodedField> rowFields) {
+    PackedRow row;
+    row.packed = true;
+    for (const DecodedField& decoded : rowFields) {
+        if (decoded.width >= 64) {
+            row.packed = false;
+        }
+    }
+    const size_t firstOperandField = operandFields.size();
+    if (row.packed) {
+        uint64_t shift = 0;
+        for (size_t position = rowFields.size(); position > 0; --position) {
+            DecodedField decoded = rowFields[position - 1];
+            decoded.shift = static_cast<uint32_t>(std::min<uint64_t>(shift, 64));
+            if (decoded.family == FieldFamily::CONSTANT && decoded.width > 0) {
+                const uint64_t bits = static_cast<uint32_t>(decoded.arg) & ((uint64_t{1} << decoded.width) - 1);
+                row.constantBits |= placedBits(bits, decoded.shift);
+            } else if (!isConstantFamily(decoded.family)) {
+                operandFields.push_back(decoded);
+            }
+            if (decoded.width > 0) {
+                shift += static_cast<uint64_t>(decoded.width);
+            }
+        }
+        std::reverse(operandFields.begin() + static_cast<std::ptrdiff_t>(firstOperandField), operandFields.end());
+    }
+    packedRows.push_back(row);
+    operandRowStarts.push_back(static_cast<uint32_t>(operandFields.size()));
 }
 
 void DecodedRows::decode(std::span<const EncodingEntry> rows) {
     fields.clear();
     rowStarts.clear();
+    packedRows.clear();
+    operandFields.clear();
+    operandRowStarts.assign(1, 0);
     for (const EncodingEntry& row : rows) {
-        rowStarts.push_back(static_cast<uint32_t>(fields.size()));
+        const size_t rowStart = fields.size();
+        rowStarts.push_back(static_cast<uint32_t>(rowStart));
         for (const EncodingField& field : row.fields) {
             fields.push_back(decodeField(field));
         }
+        packRow(std::span<const DecodedField>(fields).subspan(rowStart));
     }
     rowStarts.push_back(static_cast<uint32_t>(fields.size()));
     decodedFrom = rows.data();

@@ -33,7 +33,28 @@ struct DecodedField {
     // 'I' or 'V' for the plain kinds IR, IW, VR, VW; 0 for every other kind.
     char plainRegisterLetter = 0;
     bool consumesOperand = false;  // an encoded operand field counts an operand
+    // The largest register number a plain register field holds: 31, or less
+    // when the field is narrower than five bits.
+    uint8_t plainRegisterLimit = 0;
+    // In a packed row: how far the field's bits lie from the word's low end
+    // (the widths of the fields after it).
+    uint32_t shift = 0;
 };
+
+// A row's word is built by shifting each field in after the ones before.
+// When no field is 64 bits wide or more, that is the same as placing each
+// field's bits at its shift: the constant and zero fields are then one
+// precomputed value and only the operand fields need a walk.
+struct PackedRow {
+    bool packed = false;
+    uint64_t constantBits = 0;
+};
+
+// Where the bits of a packed field end up: shifted out entirely when the
+// fields after it fill the word.
+inline uint64_t placedBits(uint64_t fieldBits, uint32_t shift) {
+    return shift < 64 ? fieldBits << shift : 0;
+}
 
 DecodedField decodeField(const EncodingField& field);
 
@@ -48,10 +69,22 @@ public:
     std::span<const DecodedField> fieldsOf(size_t row) const {
         return std::span<const DecodedField>(fields).subspan(rowStarts[row], rowStarts[row + 1] - rowStarts[row]);
     }
+    const PackedRow& packedRow(size_t row) const { return packedRows[row]; }
+    // The fields of a packed row that are neither constant, zeros nor of an
+    // unknown kind, in row order, each with its shift.
+    std::span<const DecodedField> operandFieldsOf(size_t row) const {
+        return std::span<const DecodedField>(operandFields)
+            .subspan(operandRowStarts[row], operandRowStarts[row + 1] - operandRowStarts[row]);
+    }
 
 private:
+    void packRow(std::span<const DecodedField> rowFields);
+
     const EncodingEntry* decodedFrom = nullptr;
     size_t rowCount = 0;
     std::vector<DecodedField> fields;
     std::vector<uint32_t> rowStarts;
+    std::vector<PackedRow> packedRows;
+    std::vector<DecodedField> operandFields;
+    std::vector<uint32_t> operandRowStarts;
 };

@@ -44,6 +44,52 @@ TEST_F(InstructionTest, SplitsOperandsAtCommasAndBlanks) {
     EXPECT_TRUE(instruction("BRU.NOP").operands.empty());
 }
 
+struct PlainRegisterCase {
+    const char* operand;
+    char letter;
+    uint8_t number;
+};
+
+TEST_F(InstructionTest, OperandsAreReadAsPlainRegistersOnlyInTheirPlainestForm) {
+    static const PlainRegisterCase cases[] = {
+        {"I1", 'I', 1},  {"i7", 'I', 7},  {"V31", 'V', 31}, {"v07", 'V', 7}, {"I00", 'I', 0},
+        {"I32", 0, 0},   {"I", 0, 0},     {"I123", 0, 0},   {"X1", 0, 0},   {"I1a", 0, 0},
+        {"Ia", 0, 0},    {"I1.2", 0, 0},  {"", 0, 0},       {"0x1", 0, 0},  {"\xC9" "1", 0, 0},
+    };
+    for (const PlainRegisterCase& c : cases) {
+        const AsmInstruction built = instruction(std::string("IAU.ADD ") + c.operand + ", I2");
+        ASSERT_EQ(built.operands.size(), 2u) << c.operand;
+        EXPECT_EQ(built.plainRegisterAt(0).letter, c.letter) << c.operand;
+        EXPECT_EQ(built.plainRegisterAt(0).number, c.number) << c.operand;
+        EXPECT_EQ(built.plainRegisterAt(1).letter, 'I') << c.operand;
+        EXPECT_EQ(built.plainRegisterAt(2).letter, 0) << c.operand;
+        EXPECT_EQ(built.plainRegisterAt(-1).letter, 0) << c.operand;
+    }
+}
+
+TEST_F(InstructionTest, PlainRegistersBeyondTheSlotsAndOfAnEarlierTextAreNotSeen) {
+    AsmInstruction reused = instruction("IAU.ADD I0, I1, I2, I3, I4, I5, I6, I7, I8, I9");
+    EXPECT_EQ(reused.plainRegisterAt(7).number, 7u);
+    EXPECT_EQ(reused.plainRegisterAt(8).letter, 0);
+    reused.assign("IAU.ADD I4", "t.s", 8, &platform);
+    EXPECT_EQ(reused.plainRegisterAt(0).number, 4u);
+    EXPECT_EQ(reused.plainRegisterAt(1).letter, 0);
+    reused.assign("iau.frob I1, I2", "t.s", 9, &platform);
+    EXPECT_EQ(reused.plainRegisterAt(0).letter, 0);
+}
+
+// Operands whose copies take each road of the short copy, and one longer.
+TEST_F(InstructionTest, OperandsOfEveryLengthAreCopiedWhole) {
+    AsmInstruction reused = instruction("IAU.ADD abcdefghijklmnopqrstuvwxyz, I1");
+    for (size_t length = 0; length <= 20; ++length) {
+        const std::string operand = std::string("abcdefghijklmnopqrst").substr(0, length);
+        reused.assign("IAU.ADD I1, " + operand + ", x", "t.s", 7, &platform);
+        const std::vector<std::string> expected =
+            length == 0 ? std::vector<std::string>{"I1", "x"} : std::vector<std::string>{"I1", operand, "x"};
+        EXPECT_EQ(reused.operands, expected) << length;
+    }
+}
+
 TEST_F(InstructionTest, KnownMnemonicIsUpperCasedAndGetsItsUnit) {
     AsmInstruction lower = instruction("iau.add i1, i2, i3");
     EXPECT_EQ(lower.mnemonic, "IAU.ADD");

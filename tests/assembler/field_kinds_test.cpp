@@ -104,4 +104,75 @@ TEST(FieldKinds, OtherRowsAreNotTakenForTheDecodedOnes) {
     EXPECT_EQ(decoded.fieldsOf(0)[0].field, &rows[1].fields[0]);
 }
 
+// A packed row must give the word the field-by-field walk gives: the
+// walk's word is the reference here.
+uint64_t walkedConstantWord(const EncodingEntry& row) {
+    uint64_t word = 0;
+    for (const EncodingField& field : row.fields) {
+        if (field.width <= 0) continue;
+        const uint64_t value = field.kind[0] == 'D' ? static_cast<uint32_t>(field.arg) : 0;
+        word = field.width >= 64 ? value : (word << field.width) | (value & ((uint64_t{1} << field.width) - 1));
+    }
+    return word;
+}
+
+TEST(FieldKinds, PackedConstantBitsAreTheWalkedWord) {
+    const std::vector<EncodingEntry> rows = {
+        EncodingEntry("OP", {{"D", 5, 3}, {"X", 0, 2}, {"D", 0x1FF, 8}}),
+        // The first constant is shifted out by the 70 bits after it.
+        EncodingEntry("OP", {{"D", 1, 1}, {"D", 0, 40}, {"D", 3, 30}}),
+        // Exactly 64 bits: the first field lands in the top bit.
+        EncodingEntry("OP", {{"D", 1, 1}, {"D", 0x7FFFFFFF, 31}, {"D", 0x12345678, 32}}),
+        EncodingEntry("OP", {{"D", 7, 0}, {"B", 3, 4}, {"D", 2, 2}}),
+        EncodingEntry("OP", {{"D", -1, 5}}),
+    };
+    DecodedRows decoded;
+    decoded.decode(rows);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        ASSERT_TRUE(decoded.packedRow(row).packed) << row;
+        EXPECT_EQ(decoded.packedRow(row).constantBits, walkedConstantWord(rows[row])) << row;
+        EXPECT_TRUE(decoded.operandFieldsOf(row).empty()) << row;
+    }
+}
+
+TEST(FieldKinds, PackedOperandFieldsKeepRowOrderWithTheWidthsAfterThem) {
+    const std::vector<EncodingEntry> rows = {
+        EncodingEntry("OP", {{"D", 5, 3}, {"IR", 0, 5}, {"X", 0, 2}, {"0x", 1, 8}, {"D", 1, 1}}),
+        EncodingEntry("OP", {{"BS", 1, 0}, {"VW", 0, 3}, {"D", 0, 57}, {"IR", 1, 4}}),
+    };
+    DecodedRows decoded;
+    decoded.decode(rows);
+    EXPECT_EQ(decoded.packedRow(0).constantBits, (uint64_t{5} << 16) | 1);
+    const auto first = decoded.operandFieldsOf(0);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].field, &rows[0].fields[1]);
+    EXPECT_EQ(first[0].shift, 11u);
+    EXPECT_EQ(first[1].field, &rows[0].fields[3]);
+    EXPECT_EQ(first[1].shift, 1u);
+
+    const auto second = decoded.operandFieldsOf(1);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0].shift, 64u);  // entirely shifted out
+    EXPECT_EQ(second[1].shift, 61u);
+    EXPECT_EQ(second[1].plainRegisterLimit, 7u);
+    EXPECT_EQ(second[2].shift, 0u);
+    EXPECT_EQ(second[2].plainRegisterLimit, 15u);
+    EXPECT_EQ(placedBits(1, second[0].shift), 0u);
+}
+
+TEST(FieldKinds, RowsWithAFieldOfSixtyFourBitsOrMoreAreNotPacked) {
+    const std::vector<EncodingEntry> rows = {
+        EncodingEntry("OP", {{"D", 1, 4}, {"0x", 0, 64}}),
+        EncodingEntry("OP", {{"IR", 0, 5}, {"D", 1, 70}}),
+        EncodingEntry("OP", {{"IR", 0, 5}, {"D", 1, 59}}),
+    };
+    DecodedRows decoded;
+    decoded.decode(rows);
+    EXPECT_FALSE(decoded.packedRow(0).packed);
+    EXPECT_FALSE(decoded.packedRow(1).packed);
+    EXPECT_TRUE(decoded.packedRow(2).packed);
+    EXPECT_TRUE(decoded.operandFieldsOf(0).empty());
+    EXPECT_EQ(decoded.fieldsOf(0).size(), 2u);
+}
+
 }  // namespace
