@@ -1,6 +1,7 @@
 #include "assembler/asm_instruction.h"
 
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <iterator>
@@ -73,6 +74,25 @@ struct FirstWordSplit {
     std::string_view rest;
 };
 
+// The first space from that position on, or the end: eight bytes at a time
+// while eight remain.
+const char* firstSpace(const char* position, const char* end) {
+    constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+    while (end - position >= 8) {
+        uint64_t chunk = 0;
+        std::memcpy(&chunk, position, 8);
+        const uint64_t spacesZeroed = chunk ^ (uint64_t{' '} * EVERY_BYTE);
+        // The lowest marked byte is the first zero byte (marks above it may be false).
+        const uint64_t zeroBytes = (spacesZeroed - EVERY_BYTE) & ~spacesZeroed & (0x80 * EVERY_BYTE);
+        if (zeroBytes != 0) {
+            return position + (std::countr_zero(zeroBytes) >> 3);
+        }
+        position += 8;
+    }
+    while (position != end && *position != ' ') ++position;
+    return position;
+}
+
 // Blanks here are spaces only: a tab belongs to the word.
 FirstWordSplit splitAtFirstWord(std::string_view text) {
     const char* position = text.data();
@@ -81,8 +101,7 @@ FirstWordSplit splitAtFirstWord(std::string_view text) {
     if (position == end) {
         return {};
     }
-    const char* wordEnd = position;
-    while (wordEnd != end && *wordEnd != ' ') ++wordEnd;
+    const char* const wordEnd = firstSpace(position, end);
     const char* rest = wordEnd;
     while (rest != end && *rest == ' ') ++rest;
     return {std::string_view(position, static_cast<size_t>(wordEnd - position)),
@@ -198,10 +217,9 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     facts = nullptr;
 
     const FirstWordSplit split = splitAtFirstWord(text);
-    // clear() and append() keep the storage and skip the overlap checks of assign().
-    mnemonic.clear();
-    mnemonic.append(split.word);
-    const uint64_t hash = upperCaseAndHashMnemonic(mnemonic.data(), mnemonic.size());
+    // Sized, then written upper-cased while it is hashed: the storage is kept.
+    mnemonic.resize(split.word.size());
+    const uint64_t hash = copyUpperCasedMnemonic(mnemonic.data(), split.word.data(), split.word.size());
     const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic, hash) : MnemonicLookup{};
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.

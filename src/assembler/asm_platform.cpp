@@ -93,21 +93,21 @@ void storeShortText(char* text, size_t size, uint64_t word) {
     }
 }
 
-// One walk serves both hashes: with UpperCase the text is upper-cased in
-// place as it is read, so the hash is that of the upper-cased text. The tail
-// of a text of eight bytes or more is the end of its last eight bytes, read
-// (and written) whole: upper-casing again the bytes already done changes
-// nothing.
-template <bool UpperCase, typename Char>
-uint64_t hashMnemonicText(Char* text, size_t size) {
+// One walk serves every hash: with UpperCase the text is upper-cased as it
+// is read, and written to the destination (which may be the source), so
+// that the hash is that of the upper-cased text. The tail of a text of
+// eight bytes or more is the end of its last eight bytes, read (and
+// written) whole: upper-casing again the bytes already done changes nothing.
+template <bool UpperCase>
+uint64_t hashMnemonicText(const char* source, char* destination, size_t size) {
     uint64_t hash = hashSeed(size);
     size_t position = 0;
     for (; position + 8 <= size; position += 8) {
         uint64_t chunk = 0;
-        std::memcpy(&chunk, text + position, 8);
+        std::memcpy(&chunk, source + position, 8);
         if constexpr (UpperCase) {
             chunk = upperCasedChunk(chunk);
-            std::memcpy(text + position, &chunk, 8);
+            std::memcpy(destination + position, &chunk, 8);
         }
         hash = mixChunk(hash, chunk);
     }
@@ -116,27 +116,52 @@ uint64_t hashMnemonicText(Char* text, size_t size) {
     uint64_t chunk = 0;
     if (size >= 8) {
         uint64_t window = 0;
-        std::memcpy(&window, text + size - 8, 8);
+        std::memcpy(&window, source + size - 8, 8);
         if constexpr (UpperCase) {
             window = upperCasedChunk(window);
-            std::memcpy(text + size - 8, &window, 8);
+            std::memcpy(destination + size - 8, &window, 8);
         }
         chunk = window >> (8 * (8 - tail));
     } else {
-        chunk = loadShortText(text, tail);
+        chunk = loadShortText(source, tail);
         if constexpr (UpperCase) {
             chunk = upperCasedChunk(chunk);
-            storeShortText(text, tail, chunk);
+            storeShortText(destination, tail, chunk);
         }
     }
     return hashFinish(mixChunk(hash, chunk));
 }
 
+// Mnemonics are compared in words, not through a library call.
+bool sameMnemonicText(const char* left, const char* right, size_t size) {
+    if (size < 8) {
+        return loadShortText(left, size) == loadShortText(right, size);
+    }
+    size_t position = 0;
+    for (; position + 8 <= size; position += 8) {
+        uint64_t leftChunk = 0;
+        uint64_t rightChunk = 0;
+        std::memcpy(&leftChunk, left + position, 8);
+        std::memcpy(&rightChunk, right + position, 8);
+        if (leftChunk != rightChunk) return false;
+    }
+    if (position == size) return true;
+    uint64_t leftChunk = 0;
+    uint64_t rightChunk = 0;
+    std::memcpy(&leftChunk, left + size - 8, 8);
+    std::memcpy(&rightChunk, right + size - 8, 8);
+    return leftChunk == rightChunk;
+}
+
 }  // namespace
 
-uint64_t mnemonicHash(std::string_view text) { return hashMnemonicText<false>(text.data(), text.size()); }
+uint64_t mnemonicHash(std::string_view text) { return hashMnemonicText<false>(text.data(), nullptr, text.size()); }
 
-uint64_t upperCaseAndHashMnemonic(char* text, size_t size) { return hashMnemonicText<true>(text, size); }
+uint64_t upperCaseAndHashMnemonic(char* text, size_t size) { return hashMnemonicText<true>(text, text, size); }
+
+uint64_t copyUpperCasedMnemonic(char* destination, const char* source, size_t size) {
+    return hashMnemonicText<true>(source, destination, size);
+}
 
 void AsmPlatform::buildMnemonicIndex() {
     size_t distinct = 0;
@@ -173,7 +198,7 @@ const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic
         const MnemonicRange& range = mnemonicRanges[slot];
         if (range.count == 0) return nullptr;
         if (range.hash == shortHash && range.length == mnemonic.size() &&
-            std::memcmp(encodings[range.first].mnemonic.data(), mnemonic.data(), mnemonic.size()) == 0) {
+            sameMnemonicText(encodings[range.first].mnemonic.data(), mnemonic.data(), mnemonic.size())) {
             return &range;
         }
     }

@@ -54,6 +54,9 @@ uint64_t mnemonicHash(std::string_view text);
 // Upper-cases the ASCII letters of the text in place and returns the
 // mnemonicHash() of the result, in one walk over the text.
 uint64_t upperCaseAndHashMnemonic(char* text, size_t size);
+// The same, writing the upper-cased text to the destination (size bytes)
+// and leaving the source alone.
+uint64_t copyUpperCasedMnemonic(char* destination, const char* source, size_t size);
 
 class AsmPlatform {
 public:

@@ -263,45 +263,66 @@ bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skippe
 
 }  // namespace
 
-void Assembler::flushPipe() {
-    if (pipe.empty()) return;
-    // Pipes mostly follow one another in the same file.
-    if (flushFile != pipe.instructions.front().file) flushFile.assign(pipe.instructions.front().file);
-    const std::string& pipeFile = flushFile;
-    const uint32_t pipeLine = pipe.instructions.front().line;
-    pipe.check();
-    if (pipe.instructions.front().categoryFlags & INSTR_NOP) {
-        emitNopPipe(pipe.instructions.front());
-    } else {
-        trackLatency();
-        const size_t count = pipe.instructions.size();
-        std::vector<uint8_t>& skipped = skippedInstructions;
-        skipped.assign(count, 0);
-        for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
-            const bool first = repetition == 0;
-            bool anyAssembled = false;
-            for (size_t i = 0; i < count; ++i) {
-                AsmInstruction& instruction = pipe.instructions[i];
-                if (first && instruction.encodedWord == 0) {
+// Encodes and stores each instruction of the pipe once, then commits the
+// assembled ones for every repetition.
+void Assembler::assemblePipe(const std::string& pipeFile) {
+    const size_t count = pipe.instructions.size();
+    std::vector<uint8_t>& skipped = skippedInstructions;
+    if (skipped.size() < count) skipped.resize(count);
+    ObjectFile& object = objectFile();
+    // Under "-a" a repetition after the first commits nothing: only the
+    // first one's relocations, and no analyzer feed.
+    const bool analyzerDisabled = asmOptions().analyzerDisabled;
+    for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
+        const bool first = repetition == 0;
+        bool anyAssembled = false;
+        for (size_t i = 0; i < count; ++i) {
+            AsmInstruction& instruction = pipe.instructions[i];
+            if (first) {
+                skipped[i] = 0;
+                if (instruction.encodedWord == 0) {
                     skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(instruction) ? 1 : 0;
                     // What a left-out instruction staged must not reach the
                     // next instruction's relocations.
-                    if (skipped[i]) objectFile().stagedRelocations.clear();
+                    if (skipped[i]) object.stagedRelocations.clear();
                 }
-                if (skipped[i]) continue;
-                anyAssembled = true;
-                commitInstruction(instruction, first, i + 1 == count, pipeFile);
             }
-            if (!(pipe.flagsOr & INSTR_NOP)) advanceDelaySlotCounter(1);
-            if (pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH)) delaySlotCounter = 0;
-            // A pipe whose every instruction was left out has nothing to
-            // repeat; an absurd repeat count must not stall the pass.
-            if (!anyAssembled) break;
-            // The count came from an instruction that was refused (out of
-            // range): it repeats nothing, and must not drive millions of
-            // repetitions.
-            if (first && repeatSourceRefused(pipe, skipped)) break;
+            if (skipped[i]) continue;
+            anyAssembled = true;
+            if (analyzerDisabled && !first) continue;
+            if (analyzerDisabled) {
+                if (!object.stagedRelocations.empty()) object.commitStagedRelocations();
+                const std::vector<uint32_t>& tags = instruction.getRelocationTags();
+                if (!tags.empty()) relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
+                continue;
+            }
+            commitInstruction(instruction, first, i + 1 == count, pipeFile);
         }
+        if (!(pipe.flagsOr & INSTR_NOP)) advanceDelaySlotCounter(1);
+        if (pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH)) delaySlotCounter = 0;
+        // A pipe whose every instruction was left out has nothing to
+        // repeat; an absurd repeat count must not stall the pass.
+        if (!anyAssembled) break;
+        // The count came from an instruction that was refused (out of
+        // range): it repeats nothing, and must not drive millions of
+        // repetitions.
+        if (first && repeatSourceRefused(pipe, skipped)) break;
+    }
+}
+
+void Assembler::flushPipe() {
+    if (pipe.empty()) return;
+    const AsmInstruction& front = pipe.instructions.front();
+    // Pipes mostly follow one another in the same file.
+    if (flushFile != front.file) flushFile.assign(front.file);
+    const std::string& pipeFile = flushFile;
+    const uint32_t pipeLine = front.line;
+    pipe.check();
+    if (front.categoryFlags & INSTR_NOP) {
+        emitNopPipe(pipe.instructions.front());
+    } else {
+        trackLatency();
+        assemblePipe(pipeFile);
         checkSwizzleVrfInput(pipe);
     }
     emitCurrentBundle(pipeFile, pipeLine);

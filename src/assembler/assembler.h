@@ -139,6 +139,7 @@ protected:
     void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
                            const std::string& pipeFile);
     int32_t addInstructionText(std::string_view text, const std::string& file, uint32_t line);
+    void assemblePipe(const std::string& pipeFile);
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
     void feedNopCycles(AsmInstruction& nop, uint32_t cycles);

@@ -90,6 +90,24 @@ TEST_F(InstructionTest, OperandsOfEveryLengthAreCopiedWhole) {
     }
 }
 
+// The first word ends at the first space, wherever that lies in the eight
+// bytes read at a time; a tab belongs to the word.
+TEST_F(InstructionTest, FirstWordEndsAtTheFirstSpaceOfAnyPosition) {
+    const std::string letters = "abcdefghijklmnopqrstuvw\tyz";
+    for (size_t leading = 0; leading <= 2; ++leading) {
+        for (size_t length = 1; length <= letters.size(); ++length) {
+            const std::string word = letters.substr(0, length);
+            for (const char* rest : {"", " ", "   I1, I2", " x y z w v u t s r"}) {
+                const AsmInstruction built = instruction(std::string(leading, ' ') + word + rest);
+                EXPECT_EQ(built.mnemonic, word) << length << '|' << rest;
+            }
+        }
+    }
+    const AsmInstruction known = instruction("IAU.ADD\tI1 I2, I3");
+    EXPECT_EQ(known.mnemonicKnown, 0);
+    EXPECT_EQ(known.mnemonic, "IAU.ADD\tI1");
+}
+
 TEST_F(InstructionTest, KnownMnemonicIsUpperCasedAndGetsItsUnit) {
     AsmInstruction lower = instruction("iau.add i1, i2, i3");
     EXPECT_EQ(lower.mnemonic, "IAU.ADD");

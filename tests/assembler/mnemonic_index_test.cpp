@@ -129,6 +129,13 @@ TEST(MnemonicHashTest, UpperCasingWhileHashingMatchesHashOfUpperCasedText) {
             const uint64_t hash = upperCaseAndHashMnemonic(buffer.data(), buffer.size());
             EXPECT_EQ(buffer, expected) << "length " << length << " shift " << shift;
             EXPECT_EQ(hash, mnemonicHash(expected)) << "length " << length << " shift " << shift;
+
+            const std::string source = text;
+            std::string copy(length, '#');
+            EXPECT_EQ(copyUpperCasedMnemonic(copy.data(), source.data(), length), mnemonicHash(expected))
+                << "length " << length << " shift " << shift;
+            EXPECT_EQ(copy, expected) << "length " << length << " shift " << shift;
+            EXPECT_EQ(source, text) << "length " << length << " shift " << shift;
         }
     }
 }
@@ -146,4 +153,12 @@ TEST_F(MnemonicIndexTest, LookUpWithTheCallersHashFindsTheSameRows) {
     const std::string name = expected.begin()->first;
     EXPECT_TRUE(platform.findMnemonic(name + "X", mnemonicHash(name)).rows.empty());
     EXPECT_TRUE(platform.findMnemonic(name.substr(0, name.size() - 1), mnemonicHash(name)).rows.empty());
+    // Same hash and length, one byte other anywhere in the text: no rows.
+    for (const auto& [known, order] : expected) {
+        for (size_t position = 0; position < known.size(); ++position) {
+            std::string other = known;
+            other[position] = static_cast<char>(other[position] ^ 0x40);
+            EXPECT_TRUE(platform.findMnemonic(other, mnemonicHash(known)).rows.empty()) << other;
+        }
+    }
 }
