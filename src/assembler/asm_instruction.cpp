@@ -150,6 +150,14 @@ inline void copyShortText(char* destination, const char* source, size_t size) {
     }
 }
 
+inline void copyText(char* destination, const char* source, size_t size) {
+    if (size <= SHORT_COPY_LIMIT) {
+        copyShortText(destination, source, size);
+    } else {
+        std::memcpy(destination, source, size);
+    }
+}
+
 // "I12", "v3": a letter I or V (either case), one or two digits, at most 31.
 PlainRegisterOperand plainRegisterOf(const char* text, size_t size) {
     if (size < 2 || size > 3) {
@@ -205,7 +213,6 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     mnemonicKnown = 0;
     variantCount = 0;
     unit = NO_UNIT;
-    operandText.clear();
     platform = targetPlatform;
     categoryFlags = 0;
     encodedWord = 0;
@@ -224,6 +231,7 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
+        operandText.clear();
         operands.clear();
         plainRegisterCount = 0;
         return;
@@ -244,7 +252,7 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
 
 // Every encode asks, and the answer is nearly always the rows already held.
 inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
-    if (knownVariants.empty() || knownVariants.front().mnemonic != mnemonic) [[unlikely]] {
+    if (knownVariants.empty() || !sameMnemonic(knownVariants.front().mnemonic, mnemonic)) [[unlikely]] {
         const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
         knownVariants = lookup.rows;
         facts = lookup.facts;
@@ -256,7 +264,7 @@ inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
 }
 
 uint8_t AsmInstruction::relocatingKind() const {
-    if (facts != nullptr && !knownVariants.empty() && knownVariants.front().mnemonic == mnemonic) {
+    if (facts != nullptr && !knownVariants.empty() && sameMnemonic(knownVariants.front().mnemonic, mnemonic)) {
         return facts->relocating;
     }
     return static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
@@ -269,8 +277,8 @@ void AsmInstruction::splitText(std::string_view rest) {
     while (!rest.empty() && hasClass(rest.back(), BLANK_BYTE)) {
         rest.remove_suffix(1);
     }
-    operandText.clear();
-    operandText.append(rest);
+    operandText.resize(rest.size());
+    copyText(operandText.data(), rest.data(), rest.size());
     plainRegisterCount = 0;
     size_t count = 0;
     if (!operandText.empty()) {
@@ -306,12 +314,8 @@ void AsmInstruction::splitText(std::string_view rest) {
 inline void AsmInstruction::setOperand(size_t position, const char* text, size_t size) {
     if (position < operands.size()) {
         std::string& operand = operands[position];
-        if (size <= SHORT_COPY_LIMIT) {
-            operand.resize(size);
-            copyShortText(operand.data(), text, size);
-        } else {
-            operand.assign(text, size);
-        }
+        operand.resize(size);
+        copyText(operand.data(), text, size);
     } else {
         operands.emplace_back(text, size);
     }

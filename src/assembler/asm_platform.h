@@ -6,6 +6,7 @@
 // platform's identity in `platformKind`.
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,6 +49,35 @@ struct MnemonicLookup {
     std::span<const EncodingEntry> rows;
     MnemonicFacts* facts = nullptr;
 };
+
+// Whether two mnemonics are the same text. Mnemonics are short: those of
+// eight bytes or more are compared a word at a time (the last word
+// overlapping), shorter ones byte by byte, without a library call.
+inline bool sameMnemonic(std::string_view left, std::string_view right) {
+    const size_t size = left.size();
+    if (size != right.size()) {
+        return false;
+    }
+    if (size < 8) {
+        for (size_t position = 0; position < size; ++position) {
+            if (left[position] != right[position]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    auto wordAt = [](const char* text) {
+        uint64_t word = 0;
+        std::memcpy(&word, text, 8);
+        return word;
+    };
+    for (size_t position = 0; position + 8 < size; position += 8) {
+        if (wordAt(left.data() + position) != wordAt(right.data() + position)) {
+            return false;
+        }
+    }
+    return wordAt(left.data() + size - 8) == wordAt(right.data() + size - 8);
+}
 
 // The hash the mnemonic index is built with.
 uint64_t mnemonicHash(std::string_view text);

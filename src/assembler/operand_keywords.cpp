@@ -94,7 +94,12 @@ static bool genericSpecialRegisterIndex(std::string_view name, uint32_t& index) 
 bool specialRegisterIndex(std::string_view name, uint32_t& index, const AsmPlatform& platform) {
     if (platform.specialRegisterNames != nullptr) {
         for (uint32_t position = 0; position < platform.specialRegisterCount; ++position) {
-            if (name == platform.specialRegisterNames[position]) {
+            // Most names differ in their first byte: no length is taken for those.
+            const char* const candidate = platform.specialRegisterNames[position];
+            if (!name.empty() && candidate[0] != name[0]) {
+                continue;
+            }
+            if (name == candidate) {
                 index = position;
                 return true;
             }

@@ -162,3 +162,22 @@ TEST_F(MnemonicIndexTest, LookUpWithTheCallersHashFindsTheSameRows) {
         }
     }
 }
+
+namespace {
+
+// Every length around the word size, a difference at every position.
+TEST(SameMnemonicTest, FindsADifferenceAnywhereAndOnlyThere) {
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWX";
+    for (size_t length = 0; length <= letters.size(); ++length) {
+        const std::string text = letters.substr(0, length);
+        EXPECT_TRUE(sameMnemonic(text, std::string(text))) << length;
+        EXPECT_FALSE(sameMnemonic(text, text + "A")) << length;
+        for (size_t position = 0; position < length; ++position) {
+            std::string other = text;
+            other[position] = 'a';
+            EXPECT_FALSE(sameMnemonic(text, other)) << length << ':' << position;
+        }
+    }
+}
+
+}  // namespace
