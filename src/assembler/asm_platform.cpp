@@ -216,14 +216,6 @@ MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
     return findMnemonic(mnemonic, mnemonicHash(mnemonic));
 }
 
-MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic, uint64_t hash) {
-    const MnemonicRange* range = rangeOf(mnemonic, hash);
-    if (range == nullptr) {
-        return {};
-    }
-    return {std::span<const EncodingEntry>(encodings).subspan(range->first, range->count), &mnemonicFacts[range->first]};
-}
-
 bool AsmPlatform::hasMnemonic(std::string_view mnemonic) {
     return rangeOf(mnemonic) != nullptr;
 }

@@ -103,7 +103,25 @@ public:
     // The rows with the mnemonic's facts, in one look-up.
     MnemonicLookup findMnemonic(std::string_view mnemonic);
     // The same, for a mnemonic whose mnemonicHash() the caller already has.
-    MnemonicLookup findMnemonic(std::string_view mnemonic, uint64_t hash);
+    // Every instruction asks: the probe is inline.
+    MnemonicLookup findMnemonic(std::string_view mnemonic, uint64_t hash) {
+        if (!encodingsSorted) [[unlikely]] {
+            sortEncodingsOnce();
+        }
+        const size_t mask = mnemonicRanges.size() - 1;
+        const uint32_t shortHash = static_cast<uint32_t>(hash);
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const MnemonicRange& range = mnemonicRanges[slot];
+            if (range.count == 0) {
+                return {};
+            }
+            if (range.hash == shortHash && range.length == mnemonic.size() &&
+                sameMnemonic(encodings[range.first].mnemonic, mnemonic)) {
+                return {std::span<const EncodingEntry>(encodings).subspan(range.first, range.count),
+                        &mnemonicFacts[range.first]};
+            }
+        }
+    }
     // The same rows as pointers into the table.
     std::vector<const EncodingEntry*> lookup(std::string_view mnemonic);
 
