@@ -11,10 +11,6 @@
 
 namespace {
 
-// Category bits whose instructions narrow the pipe's port mask.
-constexpr InstrFlags PORT_MASK_FLAGS =
-    INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB | INSTR_LANE_ENABLE_MASK;
-
 // "LSU0.SWZ" / "LSU1.SWZ": the swizzle mnemonics name their consumer unit
 // by the letter after this prefix.
 constexpr size_t SWIZZLE_PREFIX_LENGTH = 8;
@@ -56,15 +52,6 @@ bool readsVectorRegisterFile(const EncodingEntry* variant) {
 
 AsmPipe::AsmPipe()
     : conflictPairs{{INSTR_CONFLICT_GROUP_A, INSTR_CONFLICT_GROUP_B}, {INSTR_VAU_ARITHMETIC, INSTR_SAU_ARITHMETIC}} {}
-
-void AsmPipe::fold(const AsmInstruction& instruction) {
-    if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
-        repeatCount = repeatCountOf(instruction);
-    } else if (instruction.categoryFlags & PORT_MASK_FLAGS) {
-        portMaskAnd &= instruction.portMask;
-    }
-    flagsOr |= instruction.categoryFlags;
-}
 
 void AsmPipe::add(AsmInstruction instruction) {
     fold(instruction);

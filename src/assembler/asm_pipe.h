@@ -54,8 +54,16 @@ private:
     size_t count = 0;
 };
 
+// The repeat count that a BRU.RPIM operand asks for: 1 when it is missing or
+// no number, 14 for 0.
+uint32_t repeatCountOf(const AsmInstruction& instruction);
+
 class AsmPipe {
 public:
+    // Category bits whose instructions narrow the pipe's port mask.
+    static constexpr InstrFlags PORT_MASK_FLAGS =
+        INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB | INSTR_LANE_ENABLE_MASK;
+
     AsmPipe();
 
     // Folds the instruction's category bits, port mask and repeat count into
@@ -87,7 +95,15 @@ public:
     uint32_t portMaskAnd = ALL_PORTS;
 
 private:
-    void fold(const AsmInstruction& instruction);
+    // Every instruction added is folded: inline.
+    void fold(const AsmInstruction& instruction) {
+        if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
+            repeatCount = repeatCountOf(instruction);
+        } else if (instruction.categoryFlags & PORT_MASK_FLAGS) {
+            portMaskAnd &= instruction.portMask;
+        }
+        flagsOr |= instruction.categoryFlags;
+    }
     bool checkConflictPairs();
     bool checkSwizzleConsumer();
 };
@@ -99,10 +115,6 @@ void checkSwizzleVrfInput(AsmPipe& pipe);
 // Places the encoded word into its unit's slot of the bundle being built;
 // true (and an error) when that unit already holds an instruction.
 bool storeUnitWord(const AsmInstruction& instruction);
-
-// The repeat count that a BRU.RPIM operand asks for: 1 when it is missing or
-// no number, 14 for 0.
-uint32_t repeatCountOf(const AsmInstruction& instruction);
 
 // The unit a swizzle letter names: V VAU, S SAU, C CMU; NO_UNIT otherwise.
 uint64_t unitIndexOfLetter(char letter);

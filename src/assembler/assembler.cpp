@@ -47,8 +47,11 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
+// The bytes isspace() accepts in the "C" locale, tested without a call.
+bool isSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 size_t skipBlanks(const std::string& text, size_t position) {
-    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position]))) ++position;
+    while (position < text.size() && isSpaceByte(text[position])) ++position;
     return position;
 }
 
