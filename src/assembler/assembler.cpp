@@ -83,8 +83,6 @@ const LabelPassFacts labelPassFacts;
 
 }  // namespace
 
-bool startsWithDoublePipe(const std::string& text) { return text.starts_with(DOUBLE_PIPE); }
-
 Assembler::Assembler(AsmPlatform* asmPlatform, SymbolList* symbolList)
     : platform(asmPlatform), symbols(symbolList) {
     // Each input file starts from an empty bundle: nothing held, pending or
@@ -189,7 +187,7 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
             break;
         }
         size_t next = skipBlanks(text, found + DOUBLE_PIPE.size());
-        if (text.compare(next, DOUBLE_PIPE.size(), DOUBLE_PIPE) == 0) {
+        if (next + 1 < text.size() && text[next] == '|' && text[next + 1] == '|') {
             doublePipe = true;
             break;
         }

@@ -180,7 +180,9 @@ private:
 };
 
 // The text begins with "||".
-bool startsWithDoublePipe(const std::string& text);
+inline bool startsWithDoublePipe(const std::string& text) {
+    return text.size() >= 2 && text[0] == '|' && text[1] == '|';
+}
 
 // The labels of the file being assembled (emptied at the start of every pass).
 LabelTable& labelTable();
