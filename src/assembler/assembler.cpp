@@ -216,7 +216,8 @@ int32_t Assembler::addInstruction(const AsmLine& piece) {
 
 // The pieces of a line are not interned: a line of many instructions would
 // otherwise pay for pooling and releasing every piece.
-int32_t Assembler::addInstructionText(std::string_view text, const std::string& file, uint32_t line) {
+// The listing lines of an instruction piece, kept out of the common road.
+[[gnu::noinline]] void Assembler::listInstructionText(std::string_view text) {
     const std::string_view prefix = continuation ? CONTINUATION_PREFIX : std::string_view();
     if (asmOptions().debug) {
         std::ofstream& listingStream = outputFiles().listing;
@@ -225,6 +226,12 @@ int32_t Assembler::addInstructionText(std::string_view text, const std::string& 
     if (listing) {
         Logger::instance().log(
             Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(codeOffset), std::string(prefix), std::string(text)));
+    }
+}
+
+int32_t Assembler::addInstructionText(std::string_view text, const std::string& file, uint32_t line) {
+    if (asmOptions().debug || listing) [[unlikely]] {
+        listInstructionText(text);
     }
     AsmInstruction& instruction = pipe.appendSlot();
     instruction.assign(text, file, line, platform);

@@ -139,6 +139,7 @@ protected:
     void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
                            const std::string& pipeFile);
     int32_t addInstructionText(std::string_view text, const std::string& file, uint32_t line);
+    void listInstructionText(std::string_view text);
     void assemblePipe(const std::string& pipeFile);
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
