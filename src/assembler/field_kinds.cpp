@@ -105,7 +105,8 @@ void DecodedRows::packRow(std::span<const DecodedField> rowFields) {
             } else if (!isConstantFamily(decoded.family)) {
                 operandFields.push_back(decoded);
             }
-            if (decoded.width > 0) {
+            // A field of an unknown kind is passed over: it takes no bits.
+            if (decoded.width > 0 && decoded.family != FieldFamily::UNKNOWN) {
                 shift += static_cast<uint64_t>(decoded.width);
             }
         }

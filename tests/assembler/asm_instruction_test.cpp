@@ -397,3 +397,40 @@ TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {
 }
 
 }  // namespace
+
+namespace {
+
+class PackedRowEncodingTest : public EncoderFixture {};
+
+struct RowWordCase {
+    const char* text;
+    uint64_t word;
+};
+
+// Packed rows (constant bits with operand fields placed at their shifts)
+// and rows with a 64-bit field (walked field by field) give the same words
+// the field-by-field walk defines; a field of an unknown kind takes no bits.
+TEST_F(PackedRowEncodingTest, WordsAreThoseOfTheFieldWalk) {
+    useRows({EncodingEntry("IAU.PK", {{"D", 1, 1}, {"B", 0, 4}, {"IR", 0, 5}, {"X", 0, 2}, {"0x", 1, 4}}),
+             EncodingEntry("IAU.WIDE", {{"D", 9, 3}, {"D", 5, 64}, {"IR", 0, 5}}),
+             EncodingEntry("IAU.OUT", {{"IR", 0, 5}, {"D", 0, 60}, {"IR", 1, 5}}),
+             EncodingEntry("IAU.NARROW", {{"IR", 0, 3}, {"D", 1, 1}}),
+             EncodingEntry("IAU.NARROW", {{"D", 0, 1}, {"0x", 0, 8}})});
+    const RowWordCase cases[] = {
+        {"IAU.PK I3, 6", (uint64_t{1} << 11) | (3u << 6) | 6u},
+        {"IAU.WIDE I3", (uint64_t{5} << 5) | 3u},
+        {"IAU.OUT I7, I2", 2u},  // the first register is shifted out by the 65 bits after it
+        {"IAU.NARROW I7", (7u << 1) | 1u},
+        {"IAU.NARROW 200", 200u},
+    };
+    for (const RowWordCase& c : cases) {
+        AsmInstruction built = instruction(c.text);
+        ASSERT_EQ(built.encode(fixups), ENCODE_OK) << c.text;
+        EXPECT_EQ(built.encodedWord, c.word) << c.text;
+    }
+    // Too large for the three-bit field, and no number for the other row.
+    AsmInstruction tooLarge = instruction("IAU.NARROW I8");
+    EXPECT_EQ(tooLarge.encode(fixups), ENCODE_FAILED);
+}
+
+}  // namespace

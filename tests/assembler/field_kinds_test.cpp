@@ -109,7 +109,8 @@ TEST(FieldKinds, OtherRowsAreNotTakenForTheDecodedOnes) {
 uint64_t walkedConstantWord(const EncodingEntry& row) {
     uint64_t word = 0;
     for (const EncodingField& field : row.fields) {
-        if (field.width <= 0) continue;
+        // The walk passes over a field of an unknown kind.
+        if (field.width <= 0 || familyOf(field.kind) == FieldFamily::UNKNOWN) continue;
         const uint64_t value = field.kind[0] == 'D' ? static_cast<uint32_t>(field.arg) : 0;
         word = field.width >= 64 ? value : (word << field.width) | (value & ((uint64_t{1} << field.width) - 1));
     }
@@ -124,6 +125,7 @@ TEST(FieldKinds, PackedConstantBitsAreTheWalkedWord) {
         // Exactly 64 bits: the first field lands in the top bit.
         EncodingEntry("OP", {{"D", 1, 1}, {"D", 0x7FFFFFFF, 31}, {"D", 0x12345678, 32}}),
         EncodingEntry("OP", {{"D", 7, 0}, {"B", 3, 4}, {"D", 2, 2}}),
+        EncodingEntry("OP", {{"D", 1, 2}, {"Q", 3, 9}, {"X", 0, 3}, {"D", 5, 3}}),
         EncodingEntry("OP", {{"D", -1, 5}}),
     };
     DecodedRows decoded;
