@@ -4,7 +4,6 @@
 // before it is added or searched, so ".Ifoo" and "foo" find one entry.
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +20,10 @@ public:
     StringTable(const StringTable&) = delete;
     StringTable& operator=(const StringTable&) = delete;
 
-    void add(std::string text);
+    void add(std::string_view text);
     // The first added entry with that text; nullptr when there is none. The
     // seed entry (the empty text at offset 0) is never found.
-    const StringEntry* find(std::string text) const;
+    const StringEntry* find(std::string_view text) const;
     // Total bytes: last entry's offset + its length + 1; 0 without entries.
     uint32_t size() const;
     // Back to the single empty entry at offset 0.
@@ -33,19 +32,18 @@ public:
     const std::vector<StringEntry>& entries() const { return entryList; }
 
 private:
-    struct TextOrder {
-        using is_transparent = void;
-        const std::vector<StringEntry>* entries;
-        std::string_view textOf(uint32_t position) const { return (*entries)[position].text; }
-        bool operator()(uint32_t a, uint32_t b) const { return textOf(a) < textOf(b); }
-        bool operator()(uint32_t a, std::string_view b) const { return textOf(a) < b; }
-        bool operator()(std::string_view a, uint32_t b) const { return a < textOf(b); }
+    // One slot per distinct text: the hash and the position of the text's
+    // first entry. Position 0 (the seed, never indexed) marks a free slot.
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t position = 0;
     };
 
-    std::vector<StringEntry> entryList;
-    // Positions sorted by text; equal texts in the order they were added.
-    std::multiset<uint32_t, TextOrder> index;
-};
+    // The slot holding the text, or the free slot where it would go.
+    size_t slotFor(std::string_view text, uint32_t hash) const;
+    void growIndex();
 
-// The text without a leading ".I".
-std::string withoutInternalPrefix(std::string text);
+    std::vector<StringEntry> entryList;
+    std::vector<Slot> slots;  // a power of two long, at most half full
+    size_t indexedTexts = 0;
+};
