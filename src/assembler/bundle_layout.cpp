@@ -86,9 +86,19 @@ uint32_t sizeClassOf(uint32_t unit, uint64_t word) {
 
 // The same answer as AsmPlatform::unitWidth, without a call per unit.
 uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeClass) {
-    if (unit >= UNIT_COUNT || sizeClass < 1 || sizeClass > SIZE_CLASS_COUNT) return 0;
+    // Unsigned: class 0 wraps round and is refused with the classes above 3.
+    if (unit >= UNIT_COUNT || sizeClass - 1 >= SIZE_CLASS_COUNT) return 0;
     const size_t position = unit * SIZE_CLASS_COUNT + sizeClass - 1;
     return position < platform.unitWidths.size() ? static_cast<uint32_t>(platform.unitWidths[position]) : 0;
+}
+
+// The units whose word is stored, one bit each; tested without a branch per
+// unit, as most bundles hold one or two of the eight.
+uint32_t occupiedUnits(const BundleState& bundle) {
+    static_assert(unitCount == 8);
+    const std::array<uint64_t, 8>& words = bundle.unitWords;
+    auto bit = [&](uint32_t unit) { return static_cast<uint32_t>(words[unit] != 0) << unit; };
+    return bit(0) | bit(1) | bit(2) | bit(3) | bit(4) | bit(5) | bit(6) | bit(7);
 }
 
 constexpr uint32_t fourUnitMask(uint32_t subForm) {
@@ -157,14 +167,12 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const BundleState& bundle = bundleState();
     header = 0;
     uint32_t payloadBits = 0;
-    uint32_t occupied = 0;
+    const uint32_t occupied = occupiedUnits(bundle);
     // Size classes by unit; the extra entry stands for "no unit" (class 0).
     std::array<uint32_t, unitCount + 1> classes{};
-    for (uint32_t unit = 0; unit < unitCount; ++unit) {
-        const uint64_t word = bundle.unitWords[unit];
-        if (word == 0) continue;
-        classes[unit] = sizeClassOf(unit, word);
-        occupied |= unitBit(unit);
+    for (uint32_t rest = occupied; rest != 0; rest &= rest - 1) {
+        const uint32_t unit = static_cast<uint32_t>(std::countr_zero(rest));
+        classes[unit] = sizeClassOf(unit, bundle.unitWords[unit]);
         payloadBits += payloadWidth(*platform, unit, classes[unit]);
     }
 
@@ -293,21 +301,29 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
 }
 
 // The bytes are built from the header up: the header, then the payloads from
-// the one right above it to the topmost, then any padding.
+// the one right above it to the topmost, then any padding. Most bundles carry
+// no relocation: the payload positions are only worked out for those that do.
 void Zenthra2Assembler::buildBundleBits() {
     BundleState& bundle = bundleState();
     const uint32_t form = static_cast<uint32_t>(header & 15);
     bundleBytes.clear();
-    std::array<uint32_t, 8> payloadStart{};
-    std::array<bool, 8> inForm{};
-    auto setWidth = [&](uint32_t unit, uint32_t sizeClass) {
-        bundleWidths[unit] = payloadWidth(*platform, unit, sizeClass);
-        inForm[unit] = true;
-    };
     // Read only after the relocations are placed: a branch target puts its
     // byte offset into the BRU word.
     auto appendPayload = [&](uint32_t unit, uint32_t sizeClass) {
         if (sizeClass != 0) bundleBytes.put(bundle.unitWords[unit] >> 8, bundleWidths[unit]);
+    };
+    // The payloads of the units, listed from the one right above the header up.
+    auto placeRelocationsAbove = [&](uint32_t headerSize, const uint32_t* unitsUp, uint32_t count) {
+        if (relocationTags.empty()) return;
+        std::array<uint32_t, 8> payloadStart{};
+        std::array<bool, 8> inForm{};
+        uint32_t start = headerSize;
+        for (uint32_t i = 0; i < count; ++i) {
+            payloadStart[unitsUp[i]] = start;
+            inForm[unitsUp[i]] = true;
+            start += bundleWidths[unitsUp[i]];
+        }
+        placeRelocations(payloadStart, inForm);
     };
 
     if (form == FORM_COMPRESSED_NOP) {
@@ -321,11 +337,10 @@ void Zenthra2Assembler::buildBundleBits() {
         const PairForm& pair = pairForms[form];
         const uint32_t classA = static_cast<uint32_t>(header >> 6) & 3;
         const uint32_t classB = static_cast<uint32_t>(header >> 4) & 3;
-        setWidth(pair.unitA, classA);
-        setWidth(pair.unitB, classB);
-        payloadStart[pair.unitB] = PAIR_HEADER_BITS;
-        payloadStart[pair.unitA] = PAIR_HEADER_BITS + bundleWidths[pair.unitB];
-        placeRelocations(payloadStart, inForm);
+        bundleWidths[pair.unitA] = payloadWidth(*platform, pair.unitA, classA);
+        bundleWidths[pair.unitB] = payloadWidth(*platform, pair.unitB, classB);
+        const uint32_t unitsUp[2] = {pair.unitB, pair.unitA};
+        placeRelocationsAbove(PAIR_HEADER_BITS, unitsUp, 2);
         // Form 13 without payloads would read as a PEU/IAU pair of nothing:
         // it is written as a one-cycle NOP byte.
         const bool emptyPair = form == 13 && classA == 0 && classB == 0;
@@ -341,14 +356,10 @@ void Zenthra2Assembler::buildBundleBits() {
         const uint32_t* units = fourUnitForms[std::min<uint32_t>(subForm, std::size(fourUnitForms) - 1)];
         for (uint32_t column = 0; column < 4; ++column) {
             classes[column] = static_cast<uint32_t>(header >> (14 - 2 * column)) & 3;
-            setWidth(units[column], classes[column]);
+            bundleWidths[units[column]] = payloadWidth(*platform, units[column], classes[column]);
         }
-        uint32_t start = FOUR_UNIT_HEADER_BITS;
-        for (int32_t column = 3; column >= 0; --column) {
-            payloadStart[units[column]] = start;
-            start += bundleWidths[units[column]];
-        }
-        placeRelocations(payloadStart, inForm);
+        const uint32_t unitsUp[4] = {units[3], units[2], units[1], units[0]};
+        placeRelocationsAbove(FOUR_UNIT_HEADER_BITS, unitsUp, 4);
         bundleBytes.put(header, FOUR_UNIT_HEADER_BITS);
         for (int32_t column = 3; column >= 0; --column) appendPayload(units[column], classes[column]);
         headerBits = FOUR_UNIT_HEADER_BITS;
@@ -358,14 +369,11 @@ void Zenthra2Assembler::buildBundleBits() {
     std::array<uint32_t, 8> classes{};
     for (uint32_t field = 0; field < std::size(slotAllOrder); ++field) {
         classes[field] = static_cast<uint32_t>(header >> (22 - 2 * field)) & 3;
-        setWidth(slotAllOrder[field], classes[field]);
+        bundleWidths[slotAllOrder[field]] = payloadWidth(*platform, slotAllOrder[field], classes[field]);
     }
-    uint32_t start = SLOT_ALL_HEADER_BITS;
-    for (int32_t field = 7; field >= 0; --field) {
-        payloadStart[slotAllOrder[field]] = start;
-        start += bundleWidths[slotAllOrder[field]];
-    }
-    placeRelocations(payloadStart, inForm);
+    static constexpr uint32_t slotAllUp[8] = {slotAllOrder[7], slotAllOrder[6], slotAllOrder[5], slotAllOrder[4],
+                                              slotAllOrder[3], slotAllOrder[2], slotAllOrder[1], slotAllOrder[0]};
+    placeRelocationsAbove(SLOT_ALL_HEADER_BITS, slotAllUp, 8);
     bundleBytes.put(header, SLOT_ALL_HEADER_BITS);
     for (int32_t field = 7; field >= 0; --field) appendPayload(slotAllOrder[field], classes[field]);
     bundleBytes.putZeroBytes(padding);
