@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <tuple>
+#include <utility>
 
 #include "assembler/asm_platform.h"
 #include "assembler/assembler.h"
@@ -92,13 +94,41 @@ uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeC
     return position < platform.unitWidths.size() ? static_cast<uint32_t>(platform.unitWidths[position]) : 0;
 }
 
-// The units whose word is stored, one bit each; tested without a branch per
-// unit, as most bundles hold one or two of the eight.
-uint32_t occupiedUnits(const BundleState& bundle) {
-    static_assert(unitCount == 8);
-    const std::array<uint64_t, 8>& words = bundle.unitWords;
-    auto bit = [&](uint32_t unit) { return static_cast<uint32_t>(words[unit] != 0) << unit; };
-    return bit(0) | bit(1) | bit(2) | bit(3) | bit(4) | bit(5) | bit(6) | bit(7);
+// The payload widths of the assembler's platform by unit and size class,
+// read again only when the assembler is given another platform.
+const std::array<uint32_t, 32>& payloadWidthsOf(Assembler& assembler) {
+    static_assert(4 * UNIT_COUNT == std::tuple_size_v<decltype(assembler.payloadWidthTable)>);
+    std::array<uint32_t, 32>& table = assembler.payloadWidthTable;
+    const AsmPlatform* platform = assembler.platform;
+    if (assembler.payloadWidthSource != platform) {
+        table.fill(0);
+        if (platform != nullptr) {
+            for (uint32_t unit = 0; unit < UNIT_COUNT; ++unit)
+                for (uint32_t sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass)
+                    table[4 * unit + sizeClass] = payloadWidth(*platform, unit, sizeClass);
+        }
+        assembler.payloadWidthSource = platform;
+    }
+    return table;
+}
+
+// What a bundle's unit words say: the size class of every unit (0 for a free
+// slot, whose word is 0), the occupied units and the payload bits. Written
+// out unit by unit: no branch and no loop per unit.
+struct UnitClasses {
+    std::array<uint32_t, unitCount + 1> classes;  // the extra entry stands for "no unit" (class 0)
+    uint32_t occupied;
+    uint32_t payloadBits;
+};
+
+template <size_t... Units>
+UnitClasses readUnitClasses(const std::array<uint64_t, 8>& words, const std::array<uint32_t, 32>& widths,
+                            std::index_sequence<Units...>) {
+    UnitClasses result{};
+    ((result.classes[Units] = sizeClassOf(Units, words[Units])), ...);
+    result.occupied = ((static_cast<uint32_t>(words[Units] != 0) << Units) | ...);
+    result.payloadBits = (widths[4 * Units + result.classes[Units]] + ...);
+    return result;
 }
 
 constexpr uint32_t fourUnitMask(uint32_t subForm) {
@@ -166,15 +196,11 @@ bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
 uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const BundleState& bundle = bundleState();
     header = 0;
-    uint32_t payloadBits = 0;
-    const uint32_t occupied = occupiedUnits(bundle);
-    // Size classes by unit; the extra entry stands for "no unit" (class 0).
-    std::array<uint32_t, unitCount + 1> classes{};
-    for (uint32_t rest = occupied; rest != 0; rest &= rest - 1) {
-        const uint32_t unit = static_cast<uint32_t>(std::countr_zero(rest));
-        classes[unit] = sizeClassOf(unit, bundle.unitWords[unit]);
-        payloadBits += payloadWidth(*platform, unit, classes[unit]);
-    }
+    const UnitClasses read =
+        readUnitClasses(bundle.unitWords, payloadWidthsOf(*this), std::make_index_sequence<unitCount>());
+    const std::array<uint32_t, unitCount + 1>& classes = read.classes;
+    const uint32_t occupied = read.occupied;
+    const uint32_t payloadBits = read.payloadBits;
 
     if (bundle.compressedNop != 0) {
         const AsmOptions& options = asmOptions();
@@ -306,6 +332,7 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
 void Zenthra2Assembler::buildBundleBits() {
     BundleState& bundle = bundleState();
     const uint32_t form = static_cast<uint32_t>(header & 15);
+    const std::array<uint32_t, 32>& widths = payloadWidthsOf(*this);
     bundleBytes.clear();
     // Read only after the relocations are placed: a branch target puts its
     // byte offset into the BRU word.
@@ -337,8 +364,8 @@ void Zenthra2Assembler::buildBundleBits() {
         const PairForm& pair = pairForms[form];
         const uint32_t classA = static_cast<uint32_t>(header >> 6) & 3;
         const uint32_t classB = static_cast<uint32_t>(header >> 4) & 3;
-        bundleWidths[pair.unitA] = payloadWidth(*platform, pair.unitA, classA);
-        bundleWidths[pair.unitB] = payloadWidth(*platform, pair.unitB, classB);
+        bundleWidths[pair.unitA] = widths[4 * pair.unitA + classA];
+        bundleWidths[pair.unitB] = widths[4 * pair.unitB + classB];
         const uint32_t unitsUp[2] = {pair.unitB, pair.unitA};
         placeRelocationsAbove(PAIR_HEADER_BITS, unitsUp, 2);
         // Form 13 without payloads would read as a PEU/IAU pair of nothing:
@@ -356,7 +383,7 @@ void Zenthra2Assembler::buildBundleBits() {
         const uint32_t* units = fourUnitForms[std::min<uint32_t>(subForm, std::size(fourUnitForms) - 1)];
         for (uint32_t column = 0; column < 4; ++column) {
             classes[column] = static_cast<uint32_t>(header >> (14 - 2 * column)) & 3;
-            bundleWidths[units[column]] = payloadWidth(*platform, units[column], classes[column]);
+            bundleWidths[units[column]] = widths[4 * units[column] + classes[column]];
         }
         const uint32_t unitsUp[4] = {units[3], units[2], units[1], units[0]};
         placeRelocationsAbove(FOUR_UNIT_HEADER_BITS, unitsUp, 4);
@@ -369,7 +396,7 @@ void Zenthra2Assembler::buildBundleBits() {
     std::array<uint32_t, 8> classes{};
     for (uint32_t field = 0; field < std::size(slotAllOrder); ++field) {
         classes[field] = static_cast<uint32_t>(header >> (22 - 2 * field)) & 3;
-        bundleWidths[slotAllOrder[field]] = payloadWidth(*platform, slotAllOrder[field], classes[field]);
+        bundleWidths[slotAllOrder[field]] = widths[4 * slotAllOrder[field] + classes[field]];
     }
     static constexpr uint32_t slotAllUp[8] = {slotAllOrder[7], slotAllOrder[6], slotAllOrder[5], slotAllOrder[4],
                                               slotAllOrder[3], slotAllOrder[2], slotAllOrder[1], slotAllOrder[0]};
