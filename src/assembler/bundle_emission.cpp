@@ -372,12 +372,15 @@ int32_t Assembler::emitDelaySlotNops(AsmInstruction& nop, int32_t cycles) {
 void Assembler::trackLatency() {
     if (remainingLatency > 0) --remainingLatency;
     const int32_t slots = delaySlots();
+    // Without the analyzer ("-a") no instruction has a table latency: only
+    // the jump-type ones count, and the table is not asked per instruction.
+    const bool tableLatencies = !asmOptions().analyzerDisabled;
     uint32_t latest = 0;
     for (const AsmInstruction& instruction : pipe.instructions) {
         uint32_t latency = 0;
         if (instruction.categoryFlags & (INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH)) {
             latency = slots > 0 ? static_cast<uint32_t>(slots) : 0;
-        } else {
+        } else if (tableLatencies) {
             latency = analyzerLatency(instruction).value_or(0);
         }
         latest = std::max(latest, latency);

@@ -177,6 +177,14 @@ int32_t fourUnitFormOf(uint32_t occupied, bool exact) {
     return exact ? formsByUnitSet.exactSubForm[occupied] : formsByUnitSet.holdingSubForm[occupied];
 }
 
+// The number of units in a set of eight, counted in place.
+constexpr uint32_t unitsIn(uint32_t occupied) {
+    uint32_t count = occupied - ((occupied >> 1) & 0x55);
+    count = (count & 0x33) + ((count >> 2) & 0x33);
+    return (count + (count >> 4)) & 0x0F;
+}
+static_assert(unitsIn(0) == 0 && unitsIn(0xFF) == 8 && unitsIn(0xA5) == 4 && unitsIn(0x80) == 1);
+
 // Zero bytes that make a bundle of that many bytes end on the alignment
 // boundary; 0 when the 4-bit count cannot hold them or there is no boundary.
 uint32_t paddingToBoundary(uint32_t bundleBytes, uint32_t codeSize) {
@@ -219,7 +227,10 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     }
 
     const uint32_t slots = bundle.slotCount;
-    if (slots <= 1 && std::popcount(occupied) <= 1) {
+    // At most one unit: no bit left once the lowest is cleared. (The build
+    // targets processors without a population-count instruction, where
+    // std::popcount is a library call.)
+    if (slots <= 1 && (occupied & (occupied - 1)) == 0) {
         // A lone unit's form byte names the pair form that carries its class
         // field where the word holds it; no unit at all is a one-cycle NOP.
         header = occupied == 0 ? FORM_COMPRESSED_NOP : bundle.unitWords[std::countr_zero(occupied)] & 0xFF;
@@ -235,7 +246,7 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     }
     int32_t subForm = -1;
     if ((slots == 2 || slots == 3) && occupied != 0) subForm = fourUnitFormOf(occupied, false);
-    if (slots == 4 && std::popcount(occupied) == 4) subForm = fourUnitFormOf(occupied, true);
+    if (slots == 4 && unitsIn(occupied) == 4) subForm = fourUnitFormOf(occupied, true);
     if (subForm >= 0) {
         const uint32_t* units = fourUnitForms[subForm];
         header = FORM_FOUR_UNITS | static_cast<uint64_t>(subForm) << 4 | classes[units[0]] << 14 |
