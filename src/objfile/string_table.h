@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "objfile/first_position_index.h"
+
 struct StringEntry {
     std::string text;
     uint32_t offset = 0;
@@ -32,18 +34,9 @@ public:
     const std::vector<StringEntry>& entries() const { return entryList; }
 
 private:
-    // One slot per distinct text: the hash and the position of the text's
-    // first entry. Position 0 (the seed, never indexed) marks a free slot.
-    struct Slot {
-        uint32_t hash = 0;
-        uint32_t position = 0;
-    };
-
-    // The slot holding the text, or the free slot where it would go.
-    size_t slotFor(std::string_view text, uint32_t hash) const;
-    void growIndex();
+    std::string_view textAt(uint32_t position) const { return entryList[position].text; }
 
     std::vector<StringEntry> entryList;
-    std::vector<Slot> slots;  // a power of two long, at most half full
-    size_t indexedTexts = 0;
+    // The first entry of every text; the seed entry is never indexed.
+    FirstPositionIndex firstByText;
 };
