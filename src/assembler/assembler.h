@@ -111,6 +111,10 @@ public:
     int32_t delaySlotIdle = -1;
     int32_t afterLabelIdle = -1;
     std::array<uint32_t, 8> bundleWidths{};  // payload bits per unit of the current bundle
+    // Payload bits by unit and size class (4 x unit + class; class 0 has
+    // none), read from `payloadWidthSource` once rather than per bundle.
+    std::array<uint32_t, 32> payloadWidthTable{};
+    const AsmPlatform* payloadWidthSource = nullptr;
     uint32_t extraBytes = 0;             // 1 for a compressed NOP
     uint32_t relocationCursor = 0;
     uint32_t totalBits = 0;              // bits of the chosen header and payloads (alignment test)

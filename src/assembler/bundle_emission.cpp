@@ -67,28 +67,18 @@ const std::ofstream& listingFile() {
     return listing;
 }
 
-// Namespace-scope objects rather than function statics, so that no guard is
-// needed on every bundle. The fixup holds a std::string, which not every
+// A namespace-scope object rather than a function static, so that no guard
+// is needed on every bundle. The fixup holds a std::string, which not every
 // compiler can build as a constant; it is only used once the pass runs.
-constinit BundleState currentBundle{};
 BranchSizeFixup pendingByteCount{};
 
 }  // namespace
 
-BundleState& bundleState() { return currentBundle; }
+constinit BundleState currentBundleState{};
 
 BranchSizeFixup& branchSizeFixup() { return pendingByteCount; }
 
-// The saved record is only ever taken from a byte-count record (kind 5 or
-// 7), so a kind of 0 means it is still the blank one.
-bool BranchSizeFixup::isIdle() const {
-    return branchKind == BRANCH_NONE && byteOffset == 0 && relocationIndex == 0 && countdown == 0 && bytes == 0 &&
-           branchLine == 0 && savedRecord.kind == 0 && branchFile.empty();
-}
-
-// Runs after nearly every bundle, mostly on an idle fixup.
-void BranchSizeFixup::reset() {
-    if (isIdle()) return;
+void BranchSizeFixup::clearCount() {
     byteOffset = 0;
     relocationIndex = 0;
     branchKind = BRANCH_NONE;
@@ -382,12 +372,15 @@ int32_t Assembler::emitDelaySlotNops(AsmInstruction& nop, int32_t cycles) {
 void Assembler::trackLatency() {
     if (remainingLatency > 0) --remainingLatency;
     const int32_t slots = delaySlots();
+    // Without the analyzer ("-a") no instruction has a table latency: only
+    // the jump-type ones count, and the table is not asked per instruction.
+    const bool tableLatencies = !asmOptions().analyzerDisabled;
     uint32_t latest = 0;
     for (const AsmInstruction& instruction : pipe.instructions) {
         uint32_t latency = 0;
         if (instruction.categoryFlags & (INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH)) {
             latency = slots > 0 ? static_cast<uint32_t>(slots) : 0;
-        } else {
+        } else if (tableLatencies) {
             latency = analyzerLatency(instruction).value_or(0);
         }
         latest = std::max(latest, latency);

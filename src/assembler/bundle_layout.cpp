@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <tuple>
+#include <utility>
 
 #include "assembler/asm_platform.h"
 #include "assembler/assembler.h"
@@ -86,9 +88,47 @@ uint32_t sizeClassOf(uint32_t unit, uint64_t word) {
 
 // The same answer as AsmPlatform::unitWidth, without a call per unit.
 uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeClass) {
-    if (unit >= UNIT_COUNT || sizeClass < 1 || sizeClass > SIZE_CLASS_COUNT) return 0;
+    // Unsigned: class 0 wraps round and is refused with the classes above 3.
+    if (unit >= UNIT_COUNT || sizeClass - 1 >= SIZE_CLASS_COUNT) return 0;
     const size_t position = unit * SIZE_CLASS_COUNT + sizeClass - 1;
     return position < platform.unitWidths.size() ? static_cast<uint32_t>(platform.unitWidths[position]) : 0;
+}
+
+// The payload widths of the assembler's platform by unit and size class,
+// read again only when the assembler is given another platform.
+const std::array<uint32_t, 32>& payloadWidthsOf(Assembler& assembler) {
+    static_assert(4 * UNIT_COUNT == std::tuple_size_v<decltype(assembler.payloadWidthTable)>);
+    std::array<uint32_t, 32>& table = assembler.payloadWidthTable;
+    const AsmPlatform* platform = assembler.platform;
+    if (assembler.payloadWidthSource != platform) {
+        table.fill(0);
+        if (platform != nullptr) {
+            for (uint32_t unit = 0; unit < UNIT_COUNT; ++unit)
+                for (uint32_t sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass)
+                    table[4 * unit + sizeClass] = payloadWidth(*platform, unit, sizeClass);
+        }
+        assembler.payloadWidthSource = platform;
+    }
+    return table;
+}
+
+// What a bundle's unit words say: the size class of every unit (0 for a free
+// slot, whose word is 0), the occupied units and the payload bits. Written
+// out unit by unit: no branch and no loop per unit.
+struct UnitClasses {
+    std::array<uint32_t, unitCount + 1> classes;  // the extra entry stands for "no unit" (class 0)
+    uint32_t occupied;
+    uint32_t payloadBits;
+};
+
+template <size_t... Units>
+UnitClasses readUnitClasses(const std::array<uint64_t, 8>& words, const std::array<uint32_t, 32>& widths,
+                            std::index_sequence<Units...>) {
+    UnitClasses result{};
+    ((result.classes[Units] = sizeClassOf(Units, words[Units])), ...);
+    result.occupied = ((static_cast<uint32_t>(words[Units] != 0) << Units) | ...);
+    result.payloadBits = (widths[4 * Units + result.classes[Units]] + ...);
+    return result;
 }
 
 constexpr uint32_t fourUnitMask(uint32_t subForm) {
@@ -137,6 +177,14 @@ int32_t fourUnitFormOf(uint32_t occupied, bool exact) {
     return exact ? formsByUnitSet.exactSubForm[occupied] : formsByUnitSet.holdingSubForm[occupied];
 }
 
+// The number of units in a set of eight, counted in place.
+constexpr uint32_t unitsIn(uint32_t occupied) {
+    uint32_t count = occupied - ((occupied >> 1) & 0x55);
+    count = (count & 0x33) + ((count >> 2) & 0x33);
+    return (count + (count >> 4)) & 0x0F;
+}
+static_assert(unitsIn(0) == 0 && unitsIn(0xFF) == 8 && unitsIn(0xA5) == 4 && unitsIn(0x80) == 1);
+
 // Zero bytes that make a bundle of that many bytes end on the alignment
 // boundary; 0 when the 4-bit count cannot hold them or there is no boundary.
 uint32_t paddingToBoundary(uint32_t bundleBytes, uint32_t codeSize) {
@@ -156,17 +204,11 @@ bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
 uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const BundleState& bundle = bundleState();
     header = 0;
-    uint32_t payloadBits = 0;
-    uint32_t occupied = 0;
-    // Size classes by unit; the extra entry stands for "no unit" (class 0).
-    std::array<uint32_t, unitCount + 1> classes{};
-    for (uint32_t unit = 0; unit < unitCount; ++unit) {
-        const uint64_t word = bundle.unitWords[unit];
-        if (word == 0) continue;
-        classes[unit] = sizeClassOf(unit, word);
-        occupied |= unitBit(unit);
-        payloadBits += payloadWidth(*platform, unit, classes[unit]);
-    }
+    const UnitClasses read =
+        readUnitClasses(bundle.unitWords, payloadWidthsOf(*this), std::make_index_sequence<unitCount>());
+    const std::array<uint32_t, unitCount + 1>& classes = read.classes;
+    const uint32_t occupied = read.occupied;
+    const uint32_t payloadBits = read.payloadBits;
 
     if (bundle.compressedNop != 0) {
         const AsmOptions& options = asmOptions();
@@ -185,7 +227,10 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     }
 
     const uint32_t slots = bundle.slotCount;
-    if (slots <= 1 && std::popcount(occupied) <= 1) {
+    // At most one unit: no bit left once the lowest is cleared. (The build
+    // targets processors without a population-count instruction, where
+    // std::popcount is a library call.)
+    if (slots <= 1 && (occupied & (occupied - 1)) == 0) {
         // A lone unit's form byte names the pair form that carries its class
         // field where the word holds it; no unit at all is a one-cycle NOP.
         header = occupied == 0 ? FORM_COMPRESSED_NOP : bundle.unitWords[std::countr_zero(occupied)] & 0xFF;
@@ -201,7 +246,7 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     }
     int32_t subForm = -1;
     if ((slots == 2 || slots == 3) && occupied != 0) subForm = fourUnitFormOf(occupied, false);
-    if (slots == 4 && std::popcount(occupied) == 4) subForm = fourUnitFormOf(occupied, true);
+    if (slots == 4 && unitsIn(occupied) == 4) subForm = fourUnitFormOf(occupied, true);
     if (subForm >= 0) {
         const uint32_t* units = fourUnitForms[subForm];
         header = FORM_FOUR_UNITS | static_cast<uint64_t>(subForm) << 4 | classes[units[0]] << 14 |
@@ -293,21 +338,30 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
 }
 
 // The bytes are built from the header up: the header, then the payloads from
-// the one right above it to the topmost, then any padding.
+// the one right above it to the topmost, then any padding. Most bundles carry
+// no relocation: the payload positions are only worked out for those that do.
 void Zenthra2Assembler::buildBundleBits() {
     BundleState& bundle = bundleState();
     const uint32_t form = static_cast<uint32_t>(header & 15);
+    const std::array<uint32_t, 32>& widths = payloadWidthsOf(*this);
     bundleBytes.clear();
-    std::array<uint32_t, 8> payloadStart{};
-    std::array<bool, 8> inForm{};
-    auto setWidth = [&](uint32_t unit, uint32_t sizeClass) {
-        bundleWidths[unit] = payloadWidth(*platform, unit, sizeClass);
-        inForm[unit] = true;
-    };
     // Read only after the relocations are placed: a branch target puts its
     // byte offset into the BRU word.
     auto appendPayload = [&](uint32_t unit, uint32_t sizeClass) {
         if (sizeClass != 0) bundleBytes.put(bundle.unitWords[unit] >> 8, bundleWidths[unit]);
+    };
+    // The payloads of the units, listed from the one right above the header up.
+    auto placeRelocationsAbove = [&](uint32_t headerSize, const uint32_t* unitsUp, uint32_t count) {
+        if (relocationTags.empty()) return;
+        std::array<uint32_t, 8> payloadStart{};
+        std::array<bool, 8> inForm{};
+        uint32_t start = headerSize;
+        for (uint32_t i = 0; i < count; ++i) {
+            payloadStart[unitsUp[i]] = start;
+            inForm[unitsUp[i]] = true;
+            start += bundleWidths[unitsUp[i]];
+        }
+        placeRelocations(payloadStart, inForm);
     };
 
     if (form == FORM_COMPRESSED_NOP) {
@@ -321,11 +375,10 @@ void Zenthra2Assembler::buildBundleBits() {
         const PairForm& pair = pairForms[form];
         const uint32_t classA = static_cast<uint32_t>(header >> 6) & 3;
         const uint32_t classB = static_cast<uint32_t>(header >> 4) & 3;
-        setWidth(pair.unitA, classA);
-        setWidth(pair.unitB, classB);
-        payloadStart[pair.unitB] = PAIR_HEADER_BITS;
-        payloadStart[pair.unitA] = PAIR_HEADER_BITS + bundleWidths[pair.unitB];
-        placeRelocations(payloadStart, inForm);
+        bundleWidths[pair.unitA] = widths[4 * pair.unitA + classA];
+        bundleWidths[pair.unitB] = widths[4 * pair.unitB + classB];
+        const uint32_t unitsUp[2] = {pair.unitB, pair.unitA};
+        placeRelocationsAbove(PAIR_HEADER_BITS, unitsUp, 2);
         // Form 13 without payloads would read as a PEU/IAU pair of nothing:
         // it is written as a one-cycle NOP byte.
         const bool emptyPair = form == 13 && classA == 0 && classB == 0;
@@ -341,14 +394,10 @@ void Zenthra2Assembler::buildBundleBits() {
         const uint32_t* units = fourUnitForms[std::min<uint32_t>(subForm, std::size(fourUnitForms) - 1)];
         for (uint32_t column = 0; column < 4; ++column) {
             classes[column] = static_cast<uint32_t>(header >> (14 - 2 * column)) & 3;
-            setWidth(units[column], classes[column]);
+            bundleWidths[units[column]] = widths[4 * units[column] + classes[column]];
         }
-        uint32_t start = FOUR_UNIT_HEADER_BITS;
-        for (int32_t column = 3; column >= 0; --column) {
-            payloadStart[units[column]] = start;
-            start += bundleWidths[units[column]];
-        }
-        placeRelocations(payloadStart, inForm);
+        const uint32_t unitsUp[4] = {units[3], units[2], units[1], units[0]};
+        placeRelocationsAbove(FOUR_UNIT_HEADER_BITS, unitsUp, 4);
         bundleBytes.put(header, FOUR_UNIT_HEADER_BITS);
         for (int32_t column = 3; column >= 0; --column) appendPayload(units[column], classes[column]);
         headerBits = FOUR_UNIT_HEADER_BITS;
@@ -358,14 +407,11 @@ void Zenthra2Assembler::buildBundleBits() {
     std::array<uint32_t, 8> classes{};
     for (uint32_t field = 0; field < std::size(slotAllOrder); ++field) {
         classes[field] = static_cast<uint32_t>(header >> (22 - 2 * field)) & 3;
-        setWidth(slotAllOrder[field], classes[field]);
+        bundleWidths[slotAllOrder[field]] = widths[4 * slotAllOrder[field] + classes[field]];
     }
-    uint32_t start = SLOT_ALL_HEADER_BITS;
-    for (int32_t field = 7; field >= 0; --field) {
-        payloadStart[slotAllOrder[field]] = start;
-        start += bundleWidths[slotAllOrder[field]];
-    }
-    placeRelocations(payloadStart, inForm);
+    static constexpr uint32_t slotAllUp[8] = {slotAllOrder[7], slotAllOrder[6], slotAllOrder[5], slotAllOrder[4],
+                                              slotAllOrder[3], slotAllOrder[2], slotAllOrder[1], slotAllOrder[0]};
+    placeRelocationsAbove(SLOT_ALL_HEADER_BITS, slotAllUp, 8);
     bundleBytes.put(header, SLOT_ALL_HEADER_BITS);
     for (int32_t field = 7; field >= 0; --field) appendPayload(slotAllOrder[field], classes[field]);
     bundleBytes.putZeroBytes(padding);

@@ -24,7 +24,10 @@ struct BundleState {
     bool isEmpty() const { return slotCount == 0; }
 };
 
-BundleState& bundleState();
+// The one bundle of the pass; reached inline, as every bundle consults it
+// several times.
+extern BundleState currentBundleState;
+inline BundleState& bundleState() { return currentBundleState; }
 
 // What kind of branch armed the pending byte count.
 enum BranchKind : uint32_t {
@@ -50,12 +53,23 @@ struct BranchSizeFixup {
     std::string branchFile;        // where the branch was written, for the overflow error
     uint32_t branchLine = 0;
 
-    // Back to idle; sectionSwitched is left as it is.
-    void reset();
-    // Every field but sectionSwitched holds its starting value.
-    bool isIdle() const;
+    // Back to idle; sectionSwitched is left as it is. Runs after nearly every
+    // bundle, mostly on an idle fixup: the test is inline.
+    void reset() {
+        if (!isIdle()) clearCount();
+    }
+    // Every field but sectionSwitched holds its starting value. The saved
+    // record is only ever taken from a byte-count record (kind 5 or 7), so a
+    // kind of 0 means it is still the blank one.
+    bool isIdle() const {
+        return branchKind == BRANCH_NONE && byteOffset == 0 && relocationIndex == 0 && countdown == 0 &&
+               bytes == 0 && branchLine == 0 && savedRecord.kind == 0 && branchFile.empty();
+    }
     // Everything cleared, sectionSwitched included (a new input file).
     void clearAll() { *this = BranchSizeFixup{}; }
+
+private:
+    void clearCount();
 };
 
 BranchSizeFixup& branchSizeFixup();

@@ -9,18 +9,18 @@ void LabelTable::insert(LabelRecord record) {
     records.push_back(std::move(record));
     // A later label of the same name sorts after the earlier ones, so the
     // first definition stays the one found.
-    firstByName.try_emplace(records.back().name, position);
+    firstByName.addIfAbsent(records.back().name, position, [this](uint32_t at) { return nameAt(at); });
     if (records.back().countdown >= 0) {
         active.push_back(position);
     }
 }
 
 LabelTable::const_iterator LabelTable::find(const std::string& name) const {
-    auto found = firstByName.find(name);
-    if (found == firstByName.end()) {
+    const uint32_t found = firstByName.find(name, [this](uint32_t at) { return nameAt(at); });
+    if (found == FirstPositionIndex::NOT_FOUND) {
         return records.end();
     }
-    return records.begin() + found->second;
+    return records.begin() + found;
 }
 
 const std::vector<uint32_t>& LabelTable::nameOrder() const {

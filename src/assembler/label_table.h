@@ -4,11 +4,11 @@
 // slots are what the RPL and RPS label fields receive.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "objfile/first_position_index.h"
 
 struct LabelRecord {
     std::string name;
@@ -46,15 +46,12 @@ public:
 private:
     void countFollowingLabels(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles);
 
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
+    std::string_view nameAt(uint32_t position) const { return records[position].name; }
 
     std::vector<LabelRecord> records;
     // Each name's first definition: labels are looked up once per label and
     // symbol definition, so the look-up must not depend on the label count.
-    std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> firstByName;
+    FirstPositionIndex firstByName;
     std::vector<uint32_t> active;
     mutable std::vector<uint32_t> sortedByName;
 };

@@ -402,11 +402,14 @@ bool isAtFunctionBegin(uint32_t offset) {
 }
 
 bool isBuiltinSymbolName(const std::string& name) {
-    static const char* const BUILTIN_SYMBOL_NAMES[] = {
+    static constexpr std::string_view BUILTIN_SYMBOL_NAMES[] = {
         "__CODE_VERSION__", "__VERSION__", "__FILE_NAME__", "__DATE_TIME__", "__CODE_SIZE__", "__LINE_NUMBER__",
     };
-    for (const char* builtin : BUILTIN_SYMBOL_NAMES)
-        if (name == builtin) return true;
+    // Every built-in name starts with "__": most names are refused by the
+    // first byte, the rest by their length before any text is compared.
+    if (name.size() < 2 || name[0] != '_' || name[1] != '_') return false;
+    for (std::string_view builtin : BUILTIN_SYMBOL_NAMES)
+        if (std::string_view(name) == builtin) return true;
     return false;
 }
 

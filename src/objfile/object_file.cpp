@@ -23,11 +23,6 @@ const char UNSTORED_SECTION_NAME[] = ".none";
 
 ObjectFile::ObjectFile() = default;
 
-ObjectFile& objectFile() {
-    static ObjectFile theObjectFile;
-    return theObjectFile;
-}
-
 SectionRecord* ObjectFile::currentSectionRecord() {
     if (currentSection < 0 || static_cast<size_t>(currentSection) >= sections.size()) return nullptr;
     return &sections[static_cast<size_t>(currentSection)];

@@ -62,8 +62,12 @@ private:
     size_t symbolsIndexed = 0;
 };
 
-// The process-wide model.
-ObjectFile& objectFile();
+// The process-wide model. Inline: the pass reaches it many times per line,
+// and the call costs more than the guard test.
+inline ObjectFile& objectFile() {
+    static ObjectFile theObjectFile;
+    return theObjectFile;
+}
 
 // State of the section being filled, read and written by the assembly pass.
 extern uint32_t locationCounter;     // offset of the next byte, code or data

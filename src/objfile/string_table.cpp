@@ -1,30 +1,35 @@
 #include "objfile/string_table.h"
 
-std::string withoutInternalPrefix(std::string text) {
-    if (text.size() >= 2 && text[0] == '.' && text[1] == 'I') text.erase(0, 2);
+namespace {
+
+std::string_view withoutInternalPrefix(std::string_view text) {
+    if (text.size() >= 2 && text[0] == '.' && text[1] == 'I') text.remove_prefix(2);
     return text;
 }
 
-StringTable::StringTable() : index(TextOrder{&entryList}) { reset(); }
+}  // namespace
+
+StringTable::StringTable() { reset(); }
 
 void StringTable::reset() {
-    index.clear();
     entryList.clear();
     entryList.push_back(StringEntry{"", 0});
+    firstByText.clear();
 }
 
-void StringTable::add(std::string text) {
-    text = withoutInternalPrefix(std::move(text));
+void StringTable::add(std::string_view text) {
+    text = withoutInternalPrefix(text);
     const uint32_t offset = size();
-    entryList.push_back(StringEntry{std::move(text), offset});
-    index.insert(static_cast<uint32_t>(entryList.size() - 1));
+    entryList.push_back(StringEntry{std::string(text), offset});
+    // The caller's text may have lived in an entry that just moved.
+    const auto position = static_cast<uint32_t>(entryList.size() - 1);
+    firstByText.addIfAbsent(entryList.back().text, position, [this](uint32_t at) { return textAt(at); });
 }
 
-const StringEntry* StringTable::find(std::string text) const {
-    text = withoutInternalPrefix(std::move(text));
-    auto found = index.lower_bound(std::string_view(text));
-    if (found == index.end() || entryList[*found].text != text) return nullptr;
-    return &entryList[*found];
+const StringEntry* StringTable::find(std::string_view text) const {
+    const uint32_t position =
+        firstByText.find(withoutInternalPrefix(text), [this](uint32_t at) { return textAt(at); });
+    return position == FirstPositionIndex::NOT_FOUND ? nullptr : &entryList[position];
 }
 
 uint32_t StringTable::size() const {

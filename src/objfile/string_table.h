@@ -4,10 +4,11 @@
 // before it is added or searched, so ".Ifoo" and "foo" find one entry.
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "objfile/first_position_index.h"
 
 struct StringEntry {
     std::string text;
@@ -21,10 +22,10 @@ public:
     StringTable(const StringTable&) = delete;
     StringTable& operator=(const StringTable&) = delete;
 
-    void add(std::string text);
+    void add(std::string_view text);
     // The first added entry with that text; nullptr when there is none. The
     // seed entry (the empty text at offset 0) is never found.
-    const StringEntry* find(std::string text) const;
+    const StringEntry* find(std::string_view text) const;
     // Total bytes: last entry's offset + its length + 1; 0 without entries.
     uint32_t size() const;
     // Back to the single empty entry at offset 0.
@@ -33,19 +34,9 @@ public:
     const std::vector<StringEntry>& entries() const { return entryList; }
 
 private:
-    struct TextOrder {
-        using is_transparent = void;
-        const std::vector<StringEntry>* entries;
-        std::string_view textOf(uint32_t position) const { return (*entries)[position].text; }
-        bool operator()(uint32_t a, uint32_t b) const { return textOf(a) < textOf(b); }
-        bool operator()(uint32_t a, std::string_view b) const { return textOf(a) < b; }
-        bool operator()(std::string_view a, uint32_t b) const { return a < textOf(b); }
-    };
+    std::string_view textAt(uint32_t position) const { return entryList[position].text; }
 
     std::vector<StringEntry> entryList;
-    // Positions sorted by text; equal texts in the order they were added.
-    std::multiset<uint32_t, TextOrder> index;
+    // The first entry of every text; the seed entry is never indexed.
+    FirstPositionIndex firstByText;
 };
-
-// The text without a leading ".I".
-std::string withoutInternalPrefix(std::string text);

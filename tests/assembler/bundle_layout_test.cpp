@@ -151,6 +151,21 @@ TEST_F(BundleLayoutTest, OddDigitCountLeavesALastByteOfOneDigit) {
     EXPECT_EQ(assembled(), "45 02");
 }
 
+TEST_F(BundleLayoutTest, PayloadWidthsFollowAPlatformGivenLater) {
+    // CMU class 2 is 20 bits wide in generation A and 24 in generation B;
+    // the same assembler must not keep the widths of its first platform.
+    const uint64_t cmuWord = unitWord(CMU, 2, 0xFFFFFF);
+    holdUnits({{CMU, cmuWord}});
+    EXPECT_EQ(emitHeld(0), "81 FF FF 0F");
+    CV6312Platform generationB;
+    assembler->platform = &generationB;
+    holdUnits({{CMU, cmuWord}});
+    EXPECT_EQ(emitHeld(4), "81 FF FF FF");
+    assembler->platform = &platform;
+    holdUnits({{CMU, cmuWord}});
+    EXPECT_EQ(emitHeld(8), "81 FF FF 0F");
+}
+
 TEST_F(BundleLayoutTest, EmptyPeuIauPairIsAOneCycleNopByte) {
     holdUnits({{PEU, 0x0D}});
     EXPECT_EQ(emitHeld(0), "00");

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{".short  0XaB ,7 ", {0xAB, 0x00, 0x07, 0x00}},
         DataCase{".byte 00012", {0x0C}},
         DataCase{".word 5, +5, 0x5", {5, 0, 0, 0, 5, 0, 0, 0, 5, 0, 0, 0}},
+        // One-word items beside an item of blank-separated words.
+        DataCase{".word 7, 8 9, 0xA", {7, 0, 0, 0, 8, 0, 0, 0, 9, 0, 0, 0, 0x0A, 0, 0, 0}},
+        DataCase{".float 9.5, -80.25", {0x00, 0x00, 0x18, 0x41, 0x00, 0x80, 0xA0, 0xC2}},
         DataCase{".int (2+3)", {0x05, 0x00, 0x00, 0x00}},
         DataCase{".long 0b101", {0x05, 0x00, 0x00, 0x00}},
         DataCase{".float 1.5", {0x00, 0x00, 0xC0, 0x3F}},

@@ -1,0 +1,81 @@
+#pragma once
+// The position of the first entry of every distinct name in a list that
+// only grows (or is emptied as a whole): one open-addressing table of
+// (hash, position) slots. The list keeps the names; the index only compares
+// against them, so it holds no copy of any text.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class FirstPositionIndex {
+public:
+    static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
+
+    FirstPositionIndex() { clear(); }
+
+    // The position stored for the name, or NOT_FOUND. `nameAt(position)`
+    // gives the name of an entry of the list.
+    template <class NameAt>
+    uint32_t find(std::string_view name, const NameAt& nameAt) const {
+        const Slot& slot = slots[slotFor(name, hashName(name), nameAt)];
+        return slot.positionPlusOne == 0 ? NOT_FOUND : slot.positionPlusOne - 1;
+    }
+
+    // Stores the position for the name unless the name has one already: the
+    // first entry of a name stays the one found.
+    template <class NameAt>
+    void addIfAbsent(std::string_view name, uint32_t position, const NameAt& nameAt) {
+        const uint32_t hash = hashName(name);
+        Slot& slot = slots[slotFor(name, hash, nameAt)];
+        if (slot.positionPlusOne != 0) return;
+        slot = Slot{hash, position + 1};
+        if (++usedSlots * 2 > slots.size()) grow();
+    }
+
+    void clear() {
+        slots.assign(FIRST_SLOTS, Slot{});
+        usedSlots = 0;
+    }
+
+private:
+    static constexpr size_t FIRST_SLOTS = 64;
+
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t positionPlusOne = 0;  // 0: a free slot
+    };
+
+    static uint32_t hashName(std::string_view name) {
+        uint32_t hash = 2166136261u;
+        for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+        return hash;
+    }
+
+    // The slot holding the name, or the free slot where it would go; the
+    // table is never more than half full, so a free slot is always met.
+    template <class NameAt>
+    size_t slotFor(std::string_view name, uint32_t hash, const NameAt& nameAt) const {
+        const size_t mask = slots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots[at];
+            if (slot.positionPlusOne == 0) return at;
+            if (slot.hash == hash && std::string_view(nameAt(slot.positionPlusOne - 1)) == name) return at;
+        }
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots.size() * 2);
+        old.swap(slots);
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.positionPlusOne == 0) continue;
+            size_t at = slot.hash & mask;
+            while (slots[at].positionPlusOne != 0) at = (at + 1) & mask;
+            slots[at] = slot;
+        }
+    }
+
+    std::vector<Slot> slots;
+    size_t usedSlots = 0;
+};

@@ -1,0 +1,75 @@
+// The index of first positions by name over a list it does not own.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "objfile/first_position_index.h"
+
+namespace {
+
+class FirstPositionIndexTest : public ::testing::Test {
+protected:
+    struct NameAt {
+        const std::vector<std::string>* names;
+        const std::string& operator()(uint32_t position) const { return (*names)[position]; }
+    };
+
+    void add(const std::string& name) {
+        names.push_back(name);
+        index.addIfAbsent(names.back(), static_cast<uint32_t>(names.size() - 1), NameAt{&names});
+    }
+    uint32_t find(const std::string& name) const { return index.find(name, NameAt{&names}); }
+
+    std::vector<std::string> names;
+    FirstPositionIndex index;
+};
+
+TEST_F(FirstPositionIndexTest, PositionZeroIsFoundAndUnknownNamesAreNot) {
+    EXPECT_EQ(find("a"), FirstPositionIndex::NOT_FOUND);
+    add("a");
+    EXPECT_EQ(find("a"), 0u);
+    EXPECT_EQ(find(""), FirstPositionIndex::NOT_FOUND);
+    add("");
+    EXPECT_EQ(find(""), 1u);
+}
+
+TEST_F(FirstPositionIndexTest, TheFirstOfEqualNamesStaysTheOneFound) {
+    add("x");
+    add("y");
+    add("x");
+    EXPECT_EQ(find("x"), 0u);
+    EXPECT_EQ(find("y"), 1u);
+}
+
+TEST_F(FirstPositionIndexTest, NamesThatShareAPrefixOrALengthAreApart) {
+    for (const char* name : {"ab", "abc", "ba", "a", "abd"}) add(name);
+    EXPECT_EQ(find("ab"), 0u);
+    EXPECT_EQ(find("abc"), 1u);
+    EXPECT_EQ(find("ba"), 2u);
+    EXPECT_EQ(find("a"), 3u);
+    EXPECT_EQ(find("abd"), 4u);
+    EXPECT_EQ(find("abcd"), FirstPositionIndex::NOT_FOUND);
+}
+
+// Far more names than the first table holds: many share a slot and the
+// table grows several times; every name keeps its first position.
+TEST_F(FirstPositionIndexTest, EveryNameIsFoundAfterTheTableGrows) {
+    const int count = 5000;
+    for (int i = 0; i < count; ++i) add("n" + std::to_string(i));
+    for (int i = 0; i < count; ++i) add("n" + std::to_string(i));
+    for (int i = 0; i < count; ++i) ASSERT_EQ(find("n" + std::to_string(i)), static_cast<uint32_t>(i)) << i;
+    EXPECT_EQ(find("n5000"), FirstPositionIndex::NOT_FOUND);
+}
+
+TEST_F(FirstPositionIndexTest, ClearForgetsEveryName) {
+    for (int i = 0; i < 100; ++i) add("n" + std::to_string(i));
+    index.clear();
+    names.clear();
+    EXPECT_EQ(find("n1"), FirstPositionIndex::NOT_FOUND);
+    add("n1");
+    EXPECT_EQ(find("n1"), 0u);
+}
+
+}  // namespace
