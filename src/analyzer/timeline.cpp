@@ -85,14 +85,155 @@ void Timeline::clear() {
 }
 
 int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList& clashes) {
-    return place(instruction.usages(), cycle, clashes);
+    return place(std::span<const ResourceUsage>(instruction.usages()), cycle, clashes);
+}
+
+int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
+    return place(std::span<const ResourceUsage>(usages), cycle, clashes);
+}
+
+int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) {
+    SpannedUsages spanned = spanUsages(usages, cycle);
+    if (spanned.suspect && findClashes(usages, cycle, clashes) != PLACED) {
+        return CLASHED;
+    }
+    extend(cycle + placedReach - endCycle() + 1);
+    reserveInVisitingOrder(cycle, usages.size(), spanned.unitPosition);
+    return PLACED;
+}
+
+static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
+
+// A cycle distance as a window offset: no window reaches beyond
+// LONGEST_FOLLOWED_REACH, so anything beyond counts as just past it.
+static int32_t boundedOffset(Cycle distance) {
+    return static_cast<int32_t>(std::clamp<Cycle>(distance, -1, Cycle{LONGEST_FOLLOWED_REACH} + 1));
+}
+
+// Nearly every usage holds one id, or one register's lanes, for one cycle.
+static bool isOneWordForOneCycle(const ResourceUsage& usage) {
+    auto first = static_cast<uint32_t>(usage.first);
+    auto last = static_cast<uint32_t>(usage.last);
+    return first <= last && last < HeldIdSet::CAPACITY && (first ^ last) < 64 && usage.fromCycle == usage.toCycle &&
+           static_cast<uint32_t>(usage.fromCycle) <= LONGEST_FOLLOWED_REACH;
+}
+
+Timeline::SpannedUsages Timeline::spanUsages(std::span<const ResourceUsage> usages, Cycle cycle) {
+    size_t count = usages.size();
+    if (spans.size() < count) {
+        spans.resize(count);
+    }
+    int32_t memId = resources.memoryId();
+    HeldIdWord memory = HeldIdSet::wordOf(memId, memId);
+    // Only a placement whose own cycle has a slot can meet a reservation,
+    // and only in the slots that exist.
+    bool probing = slotAt(cycle) != nullptr;
+    int32_t lastOffset = probing ? boundedOffset(endCycle() - 1 - cycle) : -1;
+    size_t base = probing ? ringPosition(cycle) : 0;
+    int32_t reach = 0;
+    SpannedUsages spanned{false, count};
+    for (size_t position = 0; position < count; ++position) {
+        const ResourceUsage& usage = usages[position];
+        UsageSpan& span = spans[position];
+        reach = std::max(reach, usage.toCycle);
+        if (spanned.unitPosition == count && isUnitUsage(usage)) {
+            spanned.unitPosition = position;
+        }
+        if (isOneWordForOneCycle(usage)) {
+            describeOneWord(usage, memory, span);
+            if (span.from <= lastOffset && span.kind != READ) {
+                spanned.suspect =
+                    spanned.suspect ||
+                    ring[(base + static_cast<size_t>(span.from)) & ringMask].clashCandidates.mayHoldAnyOf(span.probe);
+            }
+            continue;
+        }
+        describe(usage, memory, span);
+        if (probing && !spanned.suspect && span.kind != READ && span.shape != IdShape::NONE) {
+            spanned.suspect = mayClash(span, base, lastOffset);
+        }
+    }
+    placedReach = std::min(reach, LONGEST_FOLLOWED_REACH);
+    return spanned;
+}
+
+[[gnu::always_inline]] inline void Timeline::describeOneWord(const ResourceUsage& usage, const HeldIdWord& memory,
+                                                             UsageSpan& span) {
+    span.kind = usage.kind;
+    span.from = usage.fromCycle;
+    span.to = usage.fromCycle;
+    span.ids = UsageIds{0, -1, usage.first, usage.last};
+    span.shape = IdShape::ONE_WORD;
+    span.probe = HeldIdSet::wordOf(usage.first, usage.last);
+    span.reservedBits = usage.kind == READ ? 0 : span.probe.bits & ~(memory.word == span.probe.word ? memory.bits : 0);
+}
+
+// A window never reaches past the horizon, the cycle plus the reach: toCycle
+// is at most the reach unless it lies beyond LONGEST_FOLLOWED_REACH.
+void Timeline::describe(const ResourceUsage& usage, const HeldIdWord& memory, UsageSpan& span) const {
+    span.kind = usage.kind;
+    span.from = std::max(0, usage.fromCycle);
+    span.to = std::min(usage.toCycle, LONGEST_FOLLOWED_REACH);
+    if (usage.first < 0) {
+        span.ids = UsageIds{};
+        span.shape = IdShape::NONE;
+        return;
+    }
+    if (usage.last < usage.first) {
+        span.ids = wrappedUsageIds(usage, resources);
+        span.shape = span.ids.empty() ? IdShape::NONE : IdShape::GENERAL;
+        return;
+    }
+    span.ids = UsageIds{0, -1, usage.first, usage.last};
+    span.probe = HeldIdSet::wordOf(usage.first, usage.last);
+    if (span.probe.bits == 0) {
+        span.shape = IdShape::GENERAL;
+        return;
+    }
+    span.shape = IdShape::ONE_WORD;
+    span.reservedBits = usage.kind == READ ? 0 : span.probe.bits & ~(memory.word == span.probe.word ? memory.bits : 0);
+}
+
+[[gnu::always_inline]] inline bool Timeline::mayClash(const UsageSpan& span, size_t base, int32_t lastOffset) const {
+    int32_t to = std::min(span.to, lastOffset);
+    for (int32_t offset = span.from; offset <= to; ++offset) {
+        const HeldIdSet& held = ring[(base + static_cast<size_t>(offset)) & ringMask].clashCandidates;
+        bool hit = span.shape == IdShape::ONE_WORD
+                       ? held.mayHoldAnyOf(span.probe)
+                       : held.mayHoldAnyOf(span.ids.lowFirst, span.ids.lowLast) ||
+                             held.mayHoldAnyOf(span.ids.highFirst, span.ids.highLast);
+        if (hit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Timeline::reserveInVisitingOrder(Cycle cycle, size_t count, size_t unitPosition) {
+    // The slots before the first one kept are not reserved in.
+    int32_t firstOffset = boundedOffset(std::max<Cycle>(0, firstCycle - cycle));
+    size_t base = firstSlot + static_cast<size_t>(cycle - firstCycle);
+    size_t afterUnit = unitPosition + 1;
+    // Usage j and its partner afterUnit + j, as long as both exist; then the
+    // usages up to the unit that have no partner; then the rest.
+    size_t paired = afterUnit < count ? std::min(afterUnit, count - afterUnit) : 0;
+    for (size_t j = 0; j < paired; ++j) {
+        reserve(spans[j], base, firstOffset);
+        reserve(spans[afterUnit + j], base, firstOffset);
+    }
+    for (size_t j = paired; j < std::min(afterUnit, count); ++j) {
+        reserve(spans[j], base, firstOffset);
+    }
+    for (size_t position = 2 * afterUnit; position < count; ++position) {
+        reserve(spans[position], base, firstOffset);
+    }
 }
 
 // Appends first .. last (an empty range appends nothing); the bounds are 64
 // bits wide so that a range ending at the largest id still ends. Memory is
 // shared by every access and never a clash candidate.
-[[gnu::always_inline]] static inline void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind,
-                                                     bool candidate, int32_t memId) {
+static void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind, bool candidate,
+                       int32_t memId) {
     if (last < first) {
         return;
     }
@@ -112,70 +253,32 @@ int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList&
     }
 }
 
-// Inline: it runs for every usage of every placement.
-[[gnu::always_inline]] inline void Timeline::reserve(const UsageSpan& span) {
-    if (span.ids.empty()) {
+// Every cycle of the window has a slot by now: the timeline reaches the horizon.
+[[gnu::always_inline]] inline void Timeline::reserve(const UsageSpan& span, size_t base, int32_t firstOffset) {
+    if (span.shape == IdShape::NONE) {
+        return;
+    }
+    int32_t from = std::max(span.from, firstOffset);
+    if (span.shape == IdShape::ONE_WORD) {
+        Reservation entry{span.ids.highFirst, span.ids.highLast, span.kind};
+        HeldIdWord added{span.probe.word, span.reservedBits};
+        for (int32_t offset = from; offset <= span.to; ++offset) {
+            TimelineSlot& slot = ring[(base + static_cast<size_t>(offset)) & ringMask];
+            slot.reservations.push_back(entry);
+            slot.clashCandidates.add(added);
+        }
         return;
     }
     bool candidate = span.kind != READ;
     int32_t memId = resources.memoryId();
-    // Only the cycles that have a slot.
-    Cycle from = std::max(span.from, firstCycle);
-    Cycle to = std::min(span.to, endCycle() - 1);
-    if (from > to) {
-        return;
-    }
-    size_t position = (firstSlot + static_cast<size_t>(from - firstCycle)) & ringMask;
-    for (Cycle at = from; at <= to; ++at, position = (position + 1) & ringMask) {
-        TimelineSlot& slot = ring[position];
+    for (int32_t offset = from; offset <= span.to; ++offset) {
+        TimelineSlot& slot = ring[(base + static_cast<size_t>(offset)) & ringMask];
         reserveIds(slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
         reserveIds(slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
     }
 }
 
-static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
-
-int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
-    placedReach = reachOf(usages);
-    Cycle horizon = cycle + placedReach;
-    spanUsages(usages, cycle, horizon);
-    if (slotAt(cycle) != nullptr && findClashes(usages, clashes) != PLACED) {
-        return CLASHED;
-    }
-    extend(horizon - endCycle() + 1);
-    // Usage j goes with usage k + 1 + j (k the position of the unit usage):
-    // an operand is followed by its port, which the read-port excuse reads.
-    size_t count = usages.size();
-    size_t unitPosition = std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin();
-    for (size_t j = 0; j <= unitPosition; ++j) {
-        if (j < count) {
-            reserve(spans[j]);
-        }
-        if (unitPosition + 1 + j < count) {
-            reserve(spans[unitPosition + 1 + j]);
-        }
-    }
-    for (size_t position = 2 * unitPosition + 2; position < count; ++position) {
-        reserve(spans[position]);
-    }
-    return PLACED;
-}
-
-void Timeline::spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle, Cycle horizon) {
-    if (spans.size() < usages.size()) {
-        spans.resize(usages.size());
-    }
-    for (size_t position = 0; position < usages.size(); ++position) {
-        const ResourceUsage& usage = usages[position];
-        UsageSpan& span = spans[position];
-        span.ids = usageIds(usage, resources);
-        span.from = std::max(cycle, cycle + usage.fromCycle);
-        span.to = std::min(horizon, cycle + usage.toCycle);
-        span.kind = usage.kind;
-    }
-}
-
-int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const {
+int32_t Timeline::findClashes(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) const {
     bool clashed = false;
     for (size_t position = 0; position < usages.size(); ++position) {
         const UsageSpan& span = spans[position];
@@ -183,7 +286,7 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashLis
         if (span.kind == READ || ids.empty()) {
             continue;
         }
-        for (Cycle at = span.from; at <= span.to; ++at) {
+        for (Cycle at = cycle + span.from; at <= cycle + span.to; ++at) {
             const TimelineSlot* slot = slotAt(at);
             if (slot == nullptr) {
                 break;
@@ -214,7 +317,7 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashLis
 }
 
 bool Timeline::addClashes(const TimelineSlot& slot, size_t reservationIndex, int64_t first, int64_t last,
-                          const std::vector<ResourceUsage>& usages, size_t usageIndex, ClashList& clashes) const {
+                          std::span<const ResourceUsage> usages, size_t usageIndex, ClashList& clashes) const {
     int32_t memId = resources.memoryId();
     for (int64_t id = first; id <= last; ++id) {
         int32_t heldId = static_cast<int32_t>(id);
@@ -230,7 +333,7 @@ bool Timeline::addClashes(const TimelineSlot& slot, size_t reservationIndex, int
 }
 
 bool Timeline::isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, int32_t heldId,
-                                const std::vector<ResourceUsage>& usages, size_t usageIndex) const {
+                                std::span<const ResourceUsage> usages, size_t usageIndex) const {
     const Reservation& held = slot.reservations[reservationIndex];
     if (held.kind != OCCUPY || !resources.isReadPort(heldId)) {
         return false;

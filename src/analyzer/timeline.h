@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "analyzer/held_id_set.h"
@@ -104,6 +105,7 @@ public:
     // PLACED: recorded without clash. CLASHED: clashes appended, nothing recorded.
     int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
     int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
+    int32_t place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes);
     // reachOf() the usages of the last placement, clashed or not.
     int32_t lastReach() const { return placedReach; }
     // A read-port clash is excused when the register range paired with the
@@ -111,7 +113,7 @@ public:
     // reservation contain one another: both read the same registers. The
     // port is the id heldId of the slot's entry reservationIndex.
     bool isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, int32_t heldId,
-                          const std::vector<ResourceUsage>& usages, size_t usageIndex) const;
+                          std::span<const ResourceUsage> usages, size_t usageIndex) const;
     // Appends n empty slots with the next cycles.
     void extend(Cycle n);
     // Drops the slots before the cycle: placements come in cycle order, and
@@ -127,23 +129,52 @@ public:
     Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slotCount); }
 
 private:
-    // A usage of the instruction being placed, its ids and its cycles on the
-    // timeline worked out once for both the clash test and the reservation.
+    // How a usage's ids meet the held-id sets of the slots.
+    enum class IdShape : uint8_t {
+        NONE,      // it holds no id
+        ONE_WORD,  // one range inside one word of the sets: one AND, one OR
+        GENERAL,   // wrapped, wide or beyond the sets: range by range
+    };
+
+    // A usage of the instruction being placed, its ids and its cycles worked
+    // out once for both the clash test and the reservation. The cycles count
+    // from the placement's cycle.
     struct UsageSpan {
         UsageIds ids;
-        Cycle from;
-        Cycle to;
+        int32_t from;
+        int32_t to;
         int32_t kind;
+        IdShape shape;
+        HeldIdWord probe;       // the ids, when ONE_WORD
+        uint64_t reservedBits;  // those of probe's bits that a reservation adds
+    };
+
+    struct SpannedUsages {
+        // Whether some slot may hold an id that a usage cannot share.
+        bool suspect;
+        // The position of the first unit usage, or the number of usages.
+        size_t unitPosition;
     };
 
     TimelineSlot* mutableSlotAt(Cycle cycle);
-    void spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle, Cycle horizon);
-    int32_t findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const;
+    size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
+    // One pass over the usages: their spans, the reach, the unit usage and a
+    // clash test against the held-id sets that can only err towards yes.
+    SpannedUsages spanUsages(std::span<const ResourceUsage> usages, Cycle cycle);
+    static void describeOneWord(const ResourceUsage& usage, const HeldIdWord& memory, UsageSpan& span);
+    void describe(const ResourceUsage& usage, const HeldIdWord& memory, UsageSpan& span) const;
+    // Whether a slot of the span's window, up to lastOffset cycles after the
+    // slot at ring position base, may hold one of its ids.
+    bool mayClash(const UsageSpan& span, size_t base, int32_t lastOffset) const;
+    int32_t findClashes(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) const;
     // Adds the clashes of the usage at usageIndex with the ids first .. last
     // of the slot's entry reservationIndex; true once the list is full.
     bool addClashes(const TimelineSlot& slot, size_t reservationIndex, int64_t first, int64_t last,
-                    const std::vector<ResourceUsage>& usages, size_t usageIndex, ClashList& clashes) const;
-    void reserve(const UsageSpan& span);
+                    std::span<const ResourceUsage> usages, size_t usageIndex, ClashList& clashes) const;
+    // Usage j goes with usage k + 1 + j (k the position of the unit usage):
+    // an operand is followed by its port, which the read-port excuse reads.
+    void reserveInVisitingOrder(Cycle cycle, size_t count, size_t unitPosition);
+    void reserve(const UsageSpan& span, size_t base, int32_t firstOffset);
 
     const ResourceTable& resources;
     // Doubles the ring, keeping the slots in cycle order.
