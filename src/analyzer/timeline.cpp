@@ -18,7 +18,7 @@ UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resour
     return ids;
 }
 
-int32_t reachOf(const std::vector<ResourceUsage>& usages) {
+int32_t reachOf(std::span<const ResourceUsage> usages) {
     int32_t reach = 0;
     for (const ResourceUsage& usage : usages) {
         reach = std::max(reach, usage.toCycle);
@@ -92,13 +92,20 @@ int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, C
     return place(std::span<const ResourceUsage>(usages), cycle, clashes);
 }
 
+// The slots up to the horizon are made before the clash test, so that the
+// test and the reservation find each usage's slot once; the new slots are
+// empty, so the test finds nothing in them, and a placement with clashes
+// takes them back.
 int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) {
+    placedReach = reachOf(usages);
+    size_t slotsBefore = slotCount;
+    extend(cycle + placedReach - endCycle() + 1);
     SpannedUsages spanned = spanUsages(usages, cycle);
     if (spanned.suspect && findClashes(usages, cycle, clashes) != PLACED) {
+        slotCount = slotsBefore;
         return CLASHED;
     }
-    extend(cycle + placedReach - endCycle() + 1);
-    reserveInVisitingOrder(cycle, usages.size(), spanned.unitPosition);
+    reserveInVisitingOrder(usages, cycle, spanned.unitPosition);
     return PLACED;
 }
 
@@ -118,6 +125,13 @@ static bool isOneWordForOneCycle(const ResourceUsage& usage) {
            static_cast<uint32_t>(usage.fromCycle) <= LONGEST_FOLLOWED_REACH;
 }
 
+// The window of a usage placed at the cycle, from the cycle on and at most
+// up to the horizon.
+static Cycle windowStart(const ResourceUsage& usage, Cycle cycle) { return cycle + std::max(0, usage.fromCycle); }
+static Cycle windowEnd(const ResourceUsage& usage, Cycle cycle) {
+    return cycle + std::min(usage.toCycle, LONGEST_FOLLOWED_REACH);
+}
+
 Timeline::SpannedUsages Timeline::spanUsages(std::span<const ResourceUsage> usages, Cycle cycle) {
     size_t count = usages.size();
     if (spans.size() < count) {
@@ -125,107 +139,72 @@ Timeline::SpannedUsages Timeline::spanUsages(std::span<const ResourceUsage> usag
     }
     int32_t memId = resources.memoryId();
     HeldIdWord memory = HeldIdSet::wordOf(memId, memId);
-    // Only a placement whose own cycle has a slot can meet a reservation,
-    // and only in the slots that exist.
-    bool probing = slotAt(cycle) != nullptr;
-    int32_t lastOffset = probing ? boundedOffset(endCycle() - 1 - cycle) : -1;
-    size_t base = probing ? ringPosition(cycle) : 0;
-    int32_t reach = 0;
+    // A placement before the first slot kept is not tested, and reserves
+    // only in the slots kept.
+    bool probing = cycle >= firstCycle;
+    int32_t firstOffset = boundedOffset(std::max<Cycle>(0, firstCycle - cycle));
+    size_t base = firstSlot + static_cast<size_t>(cycle - firstCycle);
     SpannedUsages spanned{false, count};
     for (size_t position = 0; position < count; ++position) {
         const ResourceUsage& usage = usages[position];
         UsageSpan& span = spans[position];
-        reach = std::max(reach, usage.toCycle);
         if (spanned.unitPosition == count && isUnitUsage(usage)) {
             spanned.unitPosition = position;
         }
-        if (isOneWordForOneCycle(usage)) {
-            describeOneWord(usage, memory, span);
-            if (span.from <= lastOffset && span.kind != READ) {
-                spanned.suspect =
-                    spanned.suspect ||
-                    ring[(base + static_cast<size_t>(span.from)) & ringMask].clashCandidates.mayHoldAnyOf(span.probe);
+        if (!isOneWordForOneCycle(usage) || usage.fromCycle < firstOffset) {
+            span.slot = nullptr;
+            if (probing && !spanned.suspect && usage.kind != READ) {
+                spanned.suspect = mayClash(usage, cycle);
             }
             continue;
         }
-        describe(usage, memory, span);
-        if (probing && !spanned.suspect && span.kind != READ && span.shape != IdShape::NONE) {
-            spanned.suspect = mayClash(span, base, lastOffset);
+        TimelineSlot& slot = ring[(base + static_cast<size_t>(usage.fromCycle)) & ringMask];
+        HeldIdWord ids = HeldIdSet::wordOf(usage.first, usage.last);
+        span.slot = &slot;
+        span.entry = Reservation{usage.first, usage.last, usage.kind};
+        span.reserved.word = ids.word;
+        span.reserved.bits = usage.kind == READ ? 0 : ids.bits & ~(memory.word == ids.word ? memory.bits : 0);
+        if (probing && usage.kind != READ) {
+            spanned.suspect = spanned.suspect || slot.clashCandidates.mayHoldAnyOf(ids);
         }
     }
-    placedReach = std::min(reach, LONGEST_FOLLOWED_REACH);
     return spanned;
 }
 
-[[gnu::always_inline]] inline void Timeline::describeOneWord(const ResourceUsage& usage, const HeldIdWord& memory,
-                                                             UsageSpan& span) {
-    span.kind = usage.kind;
-    span.from = usage.fromCycle;
-    span.to = usage.fromCycle;
-    span.ids = UsageIds{0, -1, usage.first, usage.last};
-    span.shape = IdShape::ONE_WORD;
-    span.probe = HeldIdSet::wordOf(usage.first, usage.last);
-    span.reservedBits = usage.kind == READ ? 0 : span.probe.bits & ~(memory.word == span.probe.word ? memory.bits : 0);
-}
-
-// A window never reaches past the horizon, the cycle plus the reach: toCycle
-// is at most the reach unless it lies beyond LONGEST_FOLLOWED_REACH.
-void Timeline::describe(const ResourceUsage& usage, const HeldIdWord& memory, UsageSpan& span) const {
-    span.kind = usage.kind;
-    span.from = std::max(0, usage.fromCycle);
-    span.to = std::min(usage.toCycle, LONGEST_FOLLOWED_REACH);
-    if (usage.first < 0) {
-        span.ids = UsageIds{};
-        span.shape = IdShape::NONE;
-        return;
+bool Timeline::mayClash(const ResourceUsage& usage, Cycle cycle) const {
+    UsageIds ids = usageIds(usage, resources);
+    if (ids.empty()) {
+        return false;
     }
-    if (usage.last < usage.first) {
-        span.ids = wrappedUsageIds(usage, resources);
-        span.shape = span.ids.empty() ? IdShape::NONE : IdShape::GENERAL;
-        return;
-    }
-    span.ids = UsageIds{0, -1, usage.first, usage.last};
-    span.probe = HeldIdSet::wordOf(usage.first, usage.last);
-    if (span.probe.bits == 0) {
-        span.shape = IdShape::GENERAL;
-        return;
-    }
-    span.shape = IdShape::ONE_WORD;
-    span.reservedBits = usage.kind == READ ? 0 : span.probe.bits & ~(memory.word == span.probe.word ? memory.bits : 0);
-}
-
-[[gnu::always_inline]] inline bool Timeline::mayClash(const UsageSpan& span, size_t base, int32_t lastOffset) const {
-    int32_t to = std::min(span.to, lastOffset);
-    for (int32_t offset = span.from; offset <= to; ++offset) {
-        const HeldIdSet& held = ring[(base + static_cast<size_t>(offset)) & ringMask].clashCandidates;
-        bool hit = span.shape == IdShape::ONE_WORD
-                       ? held.mayHoldAnyOf(span.probe)
-                       : held.mayHoldAnyOf(span.ids.lowFirst, span.ids.lowLast) ||
-                             held.mayHoldAnyOf(span.ids.highFirst, span.ids.highLast);
-        if (hit) {
+    Cycle to = windowEnd(usage, cycle);
+    for (Cycle at = windowStart(usage, cycle); at <= to; ++at) {
+        const TimelineSlot* slot = slotAt(at);
+        if (slot == nullptr) {
+            return false;
+        }
+        if (slot->clashCandidates.mayHoldAnyOf(ids.lowFirst, ids.lowLast) ||
+            slot->clashCandidates.mayHoldAnyOf(ids.highFirst, ids.highLast)) {
             return true;
         }
     }
     return false;
 }
 
-void Timeline::reserveInVisitingOrder(Cycle cycle, size_t count, size_t unitPosition) {
-    // The slots before the first one kept are not reserved in.
-    int32_t firstOffset = boundedOffset(std::max<Cycle>(0, firstCycle - cycle));
-    size_t base = firstSlot + static_cast<size_t>(cycle - firstCycle);
+// Usage j, then its partner afterUnit + j, as long as both exist; then the
+// usages up to the unit that have no partner; then the rest.
+void Timeline::reserveInVisitingOrder(std::span<const ResourceUsage> usages, Cycle cycle, size_t unitPosition) {
+    size_t count = usages.size();
     size_t afterUnit = unitPosition + 1;
-    // Usage j and its partner afterUnit + j, as long as both exist; then the
-    // usages up to the unit that have no partner; then the rest.
     size_t paired = afterUnit < count ? std::min(afterUnit, count - afterUnit) : 0;
     for (size_t j = 0; j < paired; ++j) {
-        reserve(spans[j], base, firstOffset);
-        reserve(spans[afterUnit + j], base, firstOffset);
+        reserve(usages, j, cycle);
+        reserve(usages, afterUnit + j, cycle);
     }
     for (size_t j = paired; j < std::min(afterUnit, count); ++j) {
-        reserve(spans[j], base, firstOffset);
+        reserve(usages, j, cycle);
     }
     for (size_t position = 2 * afterUnit; position < count; ++position) {
-        reserve(spans[position], base, firstOffset);
+        reserve(usages, position, cycle);
     }
 }
 
@@ -253,40 +232,42 @@ static void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t 
     }
 }
 
-// Every cycle of the window has a slot by now: the timeline reaches the horizon.
-[[gnu::always_inline]] inline void Timeline::reserve(const UsageSpan& span, size_t base, int32_t firstOffset) {
-    if (span.shape == IdShape::NONE) {
+[[gnu::always_inline]] inline void Timeline::reserve(std::span<const ResourceUsage> usages, size_t position,
+                                                     Cycle cycle) {
+    const UsageSpan& span = spans[position];
+    if (span.slot != nullptr) {
+        span.slot->reservations.push_back(span.entry);
+        span.slot->clashCandidates.add(span.reserved);
         return;
     }
-    int32_t from = std::max(span.from, firstOffset);
-    if (span.shape == IdShape::ONE_WORD) {
-        Reservation entry{span.ids.highFirst, span.ids.highLast, span.kind};
-        HeldIdWord added{span.probe.word, span.reservedBits};
-        for (int32_t offset = from; offset <= span.to; ++offset) {
-            TimelineSlot& slot = ring[(base + static_cast<size_t>(offset)) & ringMask];
-            slot.reservations.push_back(entry);
-            slot.clashCandidates.add(added);
-        }
+    reserveWindow(usages[position], cycle);
+}
+
+// Every cycle of the window up to the horizon has a slot by now.
+void Timeline::reserveWindow(const ResourceUsage& usage, Cycle cycle) {
+    UsageIds ids = usageIds(usage, resources);
+    if (ids.empty()) {
         return;
     }
-    bool candidate = span.kind != READ;
+    bool candidate = usage.kind != READ;
     int32_t memId = resources.memoryId();
-    for (int32_t offset = from; offset <= span.to; ++offset) {
-        TimelineSlot& slot = ring[(base + static_cast<size_t>(offset)) & ringMask];
-        reserveIds(slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
-        reserveIds(slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
+    Cycle to = windowEnd(usage, cycle);
+    for (Cycle at = std::max(windowStart(usage, cycle), firstCycle); at <= to; ++at) {
+        TimelineSlot& slot = ring[ringPosition(at)];
+        reserveIds(slot, ids.lowFirst, ids.lowLast, usage.kind, candidate, memId);
+        reserveIds(slot, ids.highFirst, ids.highLast, usage.kind, candidate, memId);
     }
 }
 
 int32_t Timeline::findClashes(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) const {
     bool clashed = false;
     for (size_t position = 0; position < usages.size(); ++position) {
-        const UsageSpan& span = spans[position];
-        const UsageIds& ids = span.ids;
-        if (span.kind == READ || ids.empty()) {
+        const ResourceUsage& usage = usages[position];
+        UsageIds ids = usageIds(usage, resources);
+        if (usage.kind == READ || ids.empty()) {
             continue;
         }
-        for (Cycle at = cycle + span.from; at <= cycle + span.to; ++at) {
+        for (Cycle at = windowStart(usage, cycle); at <= windowEnd(usage, cycle); ++at) {
             const TimelineSlot* slot = slotAt(at);
             if (slot == nullptr) {
                 break;
@@ -298,7 +279,7 @@ int32_t Timeline::findClashes(std::span<const ResourceUsage> usages, Cycle cycle
             int32_t countBefore = clashes.count;
             for (size_t index = 0; index < slot->reservations.size(); ++index) {
                 const Reservation& held = slot->reservations[index];
-                if (held.kind == READ || halvesOfOneWrite(held.kind, span.kind)) {
+                if (held.kind == READ || halvesOfOneWrite(held.kind, usage.kind)) {
                     continue;
                 }
                 // The wrapped part's ids all lie below the rest, so the held

@@ -96,7 +96,7 @@ inline constexpr int32_t LONGEST_FOLLOWED_REACH = 1 << 16;
 
 // The largest toCycle of the usages, 0 when none is positive, at most
 // LONGEST_FOLLOWED_REACH.
-int32_t reachOf(const std::vector<ResourceUsage>& usages);
+int32_t reachOf(std::span<const ResourceUsage> usages);
 
 class Timeline {
 public:
@@ -129,24 +129,13 @@ public:
     Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slotCount); }
 
 private:
-    // How a usage's ids meet the held-id sets of the slots.
-    enum class IdShape : uint8_t {
-        NONE,      // it holds no id
-        ONE_WORD,  // one range inside one word of the sets: one AND, one OR
-        GENERAL,   // wrapped, wide or beyond the sets: range by range
-    };
-
-    // A usage of the instruction being placed, its ids and its cycles worked
-    // out once for both the clash test and the reservation. The cycles count
-    // from the placement's cycle.
+    // What a placement's clash test leaves for its reservation, usage by
+    // usage: the slot, entry and held-id bits of a usage of one id word for
+    // one cycle; any other usage (slot null) is worked out again.
     struct UsageSpan {
-        UsageIds ids;
-        int32_t from;
-        int32_t to;
-        int32_t kind;
-        IdShape shape;
-        HeldIdWord probe;       // the ids, when ONE_WORD
-        uint64_t reservedBits;  // those of probe's bits that a reservation adds
+        TimelineSlot* slot;
+        Reservation entry;
+        HeldIdWord reserved;  // the held ids it adds: none for a read, never memory
     };
 
     struct SpannedUsages {
@@ -158,14 +147,11 @@ private:
 
     TimelineSlot* mutableSlotAt(Cycle cycle);
     size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
-    // One pass over the usages: their spans, the reach, the unit usage and a
-    // clash test against the held-id sets that can only err towards yes.
+    // One pass over the usages: their spans, the unit usage and a clash test
+    // against the held-id sets that can only err towards yes.
     SpannedUsages spanUsages(std::span<const ResourceUsage> usages, Cycle cycle);
-    static void describeOneWord(const ResourceUsage& usage, const HeldIdWord& memory, UsageSpan& span);
-    void describe(const ResourceUsage& usage, const HeldIdWord& memory, UsageSpan& span) const;
-    // Whether a slot of the span's window, up to lastOffset cycles after the
-    // slot at ring position base, may hold one of its ids.
-    bool mayClash(const UsageSpan& span, size_t base, int32_t lastOffset) const;
+    // The held-id test of a usage of any shape.
+    bool mayClash(const ResourceUsage& usage, Cycle cycle) const;
     int32_t findClashes(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) const;
     // Adds the clashes of the usage at usageIndex with the ids first .. last
     // of the slot's entry reservationIndex; true once the list is full.
@@ -173,8 +159,10 @@ private:
                     std::span<const ResourceUsage> usages, size_t usageIndex, ClashList& clashes) const;
     // Usage j goes with usage k + 1 + j (k the position of the unit usage):
     // an operand is followed by its port, which the read-port excuse reads.
-    void reserveInVisitingOrder(Cycle cycle, size_t count, size_t unitPosition);
-    void reserve(const UsageSpan& span, size_t base, int32_t firstOffset);
+    void reserveInVisitingOrder(std::span<const ResourceUsage> usages, Cycle cycle, size_t unitPosition);
+    void reserve(std::span<const ResourceUsage> usages, size_t position, Cycle cycle);
+    // The reservation of a usage of any shape.
+    void reserveWindow(const ResourceUsage& usage, Cycle cycle);
 
     const ResourceTable& resources;
     // Doubles the ring, keeping the slots in cycle order.

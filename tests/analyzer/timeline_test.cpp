@@ -374,4 +374,26 @@ TEST(Timeline, APlacementBeforeTheKeptCyclesReservesOnlyInThem) {
     EXPECT_EQ(timeline.endCycle(), 13);
 }
 
+// A clashing placement that would have grown the timeline far leaves it as
+// it was: the same cycles, the same reservations, the same clashes after.
+TEST(Timeline, AClashingPlacementThatReachesFarLeavesTheTimelineAsItWas) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    ASSERT_EQ(timeline.place(vectorAdd(), 0, clashes), PLACED);
+    auto before = reservationsAt(timeline, 2);
+    Usages far = {{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}, {201, 201, WRITE, 300, 300}};
+    EXPECT_EQ(timeline.place(far, 0, clashes), CLASHED);
+    EXPECT_EQ(timeline.endCycle(), 3);
+    EXPECT_EQ(timeline.slotAt(3), nullptr);
+    EXPECT_EQ(reservationsAt(timeline, 2), before);
+    clashes.count = 0;
+    EXPECT_EQ(timeline.place(Usages{{44, 44, WRITE, 2, 2}, {201, 201, WRITE, 300, 300}}, 0, clashes), CLASHED);
+    EXPECT_EQ(clashIds(clashes), std::vector<int32_t>{44});
+    EXPECT_EQ(timeline.endCycle(), 3);
+    ASSERT_EQ(timeline.place(Usages{{201, 201, WRITE, 300, 300}}, 0, clashes), PLACED);
+    EXPECT_EQ(timeline.endCycle(), 301);
+    EXPECT_TRUE(reservationsAt(timeline, 3).empty());
+    EXPECT_EQ(reservationsAt(timeline, 300), idsWithKind(201, 201, WRITE));
+}
+
 }  // namespace
