@@ -85,7 +85,9 @@ public:
         return false;
     }
 
-    bool mayHoldAnyOf(const HeldIdWord& ids) const { return (words[ids.word] & ids.bits) != 0; }
+    bool mayHoldAnyOf(const HeldIdWord& ids) const { return heldOf(ids) != 0; }
+    // Those of the word's bits that the set holds.
+    uint64_t heldOf(const HeldIdWord& ids) const { return words[ids.word] & ids.bits; }
 
     // The ids first to last as one word's bits; bits 0 when the range is
     // empty, reaches outside the set or spans more than one word.
@@ -99,6 +101,12 @@ public:
         ids.bits = (~uint64_t{0} << (static_cast<uint32_t>(first) % WORD_BITS)) &
                    (~uint64_t{0} >> (WORD_BITS - 1 - static_cast<uint32_t>(last) % WORD_BITS));
         return ids;
+    }
+
+    // wordOf() for a range already known to lie inside one word.
+    static HeldIdWord wordOfOneWordRange(uint32_t first, uint32_t last) {
+        return HeldIdWord{first / WORD_BITS,
+                          (~uint64_t{0} << (first % WORD_BITS)) & (~uint64_t{0} >> (WORD_BITS - 1 - last % WORD_BITS))};
     }
 
 private:

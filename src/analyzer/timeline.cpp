@@ -30,7 +30,11 @@ static bool halvesOfOneWrite(int32_t a, int32_t b) {
     return (a == WRITE_LOW && b == WRITE_HIGH) || (a == WRITE_HIGH && b == WRITE_LOW);
 }
 
-Timeline::Timeline(const ResourceTable& resourceTable) : resources(resourceTable) {}
+Timeline::Timeline(const ResourceTable& resourceTable) : resources(resourceTable) {
+    HeldIdWord memory = HeldIdSet::wordOf(resources.memoryId(), resources.memoryId());
+    memoryWord = memory.word;
+    memoryBits = memory.bits;
+}
 
 const TimelineSlot* Timeline::slotAt(Cycle cycle) const {
     if (cycle < firstCycle || cycle >= endCycle()) {
@@ -117,12 +121,18 @@ static int32_t boundedOffset(Cycle distance) {
     return static_cast<int32_t>(std::clamp<Cycle>(distance, -1, Cycle{LONGEST_FOLLOWED_REACH} + 1));
 }
 
-// Nearly every usage holds one id, or one register's lanes, for one cycle.
-static bool isOneWordForOneCycle(const ResourceUsage& usage) {
-    auto first = static_cast<uint32_t>(usage.first);
-    auto last = static_cast<uint32_t>(usage.last);
-    return first <= last && last < HeldIdSet::CAPACITY && (first ^ last) < 64 && usage.fromCycle == usage.toCycle &&
-           static_cast<uint32_t>(usage.fromCycle) <= LONGEST_FOLLOWED_REACH;
+// Nearly every usage holds one id, or one register's lanes, in one cycle
+// that has a slot: the window's offset counted from the first slot kept lies
+// below fastOffsets. Negative ids read as unsigned lie beyond the set.
+static_assert(HeldIdSet::CAPACITY == 1 << 10, "the one-word test shifts out the ids below the capacity");
+
+[[gnu::always_inline]] static inline bool isOneWordForOneCycle(uint32_t first, uint32_t last,
+                                                               const ResourceUsage& usage, int32_t firstOffset,
+                                                               uint32_t fastOffsets) {
+    bool oneWord = ((((first ^ last) >> 6) | (last >> 10)) == 0) & (first <= last);
+    bool oneCycle = (usage.fromCycle == usage.toCycle) &
+                    (static_cast<uint32_t>(usage.fromCycle) - static_cast<uint32_t>(firstOffset) < fastOffsets);
+    return oneWord & oneCycle;
 }
 
 // The window of a usage placed at the cycle, from the cycle on and at most
@@ -132,43 +142,53 @@ static Cycle windowEnd(const ResourceUsage& usage, Cycle cycle) {
     return cycle + std::min(usage.toCycle, LONGEST_FOLLOWED_REACH);
 }
 
+// The held-id test asks with the bits a reservation would add: memory, never
+// held, cannot clash, and a read asks nothing.
 Timeline::SpannedUsages Timeline::spanUsages(std::span<const ResourceUsage> usages, Cycle cycle) {
     size_t count = usages.size();
-    if (spans.size() < count) {
+    if (spanCount < count) {
         spans.resize(count);
+        spanCount = count;
     }
-    int32_t memId = resources.memoryId();
-    HeldIdWord memory = HeldIdSet::wordOf(memId, memId);
     // A placement before the first slot kept is not tested, and reserves
     // only in the slots kept.
     bool probing = cycle >= firstCycle;
+    uint64_t probeMask = probing ? ~uint64_t{0} : 0;
     int32_t firstOffset = boundedOffset(std::max<Cycle>(0, firstCycle - cycle));
+    uint32_t fastOffsets =
+        firstOffset <= LONGEST_FOLLOWED_REACH ? static_cast<uint32_t>(LONGEST_FOLLOWED_REACH - firstOffset + 1) : 0;
     size_t base = firstSlot + static_cast<size_t>(cycle - firstCycle);
-    SpannedUsages spanned{false, count};
+    TimelineSlot* slots = ring.data();
+    size_t mask = ringMask;
+    UsageSpan* spanOf = spans.data();
+    uint64_t suspectBits = 0;
+    bool suspect = false;
+    size_t unitPosition = count;
     for (size_t position = 0; position < count; ++position) {
         const ResourceUsage& usage = usages[position];
-        UsageSpan& span = spans[position];
-        if (spanned.unitPosition == count && isUnitUsage(usage)) {
-            spanned.unitPosition = position;
+        UsageSpan& span = spanOf[position];
+        auto first = static_cast<uint32_t>(usage.first);
+        auto last = static_cast<uint32_t>(usage.last);
+        if (unitPosition == count && first <= 7) {
+            unitPosition = position;
         }
-        if (!isOneWordForOneCycle(usage) || usage.fromCycle < firstOffset) {
+        if (!isOneWordForOneCycle(first, last, usage, firstOffset, fastOffsets)) {
             span.slot = nullptr;
-            if (probing && !spanned.suspect && usage.kind != READ) {
-                spanned.suspect = mayClash(usage, cycle);
+            if (probing && !suspect && usage.kind != READ) {
+                suspect = mayClash(usage, cycle);
             }
             continue;
         }
-        TimelineSlot& slot = ring[(base + static_cast<size_t>(usage.fromCycle)) & ringMask];
-        HeldIdWord ids = HeldIdSet::wordOf(usage.first, usage.last);
+        TimelineSlot& slot = slots[(base + static_cast<size_t>(usage.fromCycle)) & mask];
+        HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
+        uint64_t reserved = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
         span.slot = &slot;
         span.entry = Reservation{usage.first, usage.last, usage.kind};
-        span.reserved.word = ids.word;
-        span.reserved.bits = usage.kind == READ ? 0 : ids.bits & ~(memory.word == ids.word ? memory.bits : 0);
-        if (probing && usage.kind != READ) {
-            spanned.suspect = spanned.suspect || slot.clashCandidates.mayHoldAnyOf(ids);
-        }
+        span.reservedWord = static_cast<uint32_t>(ids.word);
+        span.reservedBits = reserved;
+        suspectBits |= slot.clashCandidates.heldOf(HeldIdWord{ids.word, reserved & probeMask});
     }
-    return spanned;
+    return SpannedUsages{suspect || suspectBits != 0, unitPosition};
 }
 
 bool Timeline::mayClash(const ResourceUsage& usage, Cycle cycle) const {
@@ -237,7 +257,7 @@ static void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t 
     const UsageSpan& span = spans[position];
     if (span.slot != nullptr) {
         span.slot->reservations.push_back(span.entry);
-        span.slot->clashCandidates.add(span.reserved);
+        span.slot->clashCandidates.add(HeldIdWord{span.reservedWord, span.reservedBits});
         return;
     }
     reserveWindow(usages[position], cycle);

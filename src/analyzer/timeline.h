@@ -135,7 +135,9 @@ private:
     struct UsageSpan {
         TimelineSlot* slot;
         Reservation entry;
-        HeldIdWord reserved;  // the held ids it adds: none for a read, never memory
+        // The held ids it adds: none for a read, never memory.
+        uint32_t reservedWord;
+        uint64_t reservedBits;
     };
 
     struct SpannedUsages {
@@ -176,6 +178,10 @@ private:
     size_t firstSlot = 0;
     // Reused by every placement, so that placing allocates nothing.
     std::vector<UsageSpan> spans;
+    size_t spanCount = 0;
+    // The bit of the memory resource, which never becomes a clash candidate.
+    size_t memoryWord = 0;
+    uint64_t memoryBits = 0;
     size_t slotCount = 0;
     Cycle firstCycle = 0;
     int32_t placedReach = 0;
