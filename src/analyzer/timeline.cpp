@@ -88,6 +88,8 @@ void Timeline::clear() {
     firstCycle = 0;
 }
 
+static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
+
 int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList& clashes) {
     return place(std::span<const ResourceUsage>(instruction.usages()), cycle, clashes);
 }
@@ -96,24 +98,48 @@ int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, C
     return place(std::span<const ResourceUsage>(usages), cycle, clashes);
 }
 
-// The slots up to the horizon are made before the clash test, so that the
-// test and the reservation find each usage's slot once; the new slots are
-// empty, so the test finds nothing in them, and a placement with clashes
-// takes them back.
+// Each usage is reserved as it is tested, in the visiting order, so that
+// its slot is found once; the slots up to the horizon are made first. The
+// held-id test only says where to look: when it says yes, the exact test runs
+// against the reservations held before the placement, and a placement with
+// clashes takes back its reservations and its new slots.
 int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) {
-    placedReach = reachOf(usages);
+    size_t count = usages.size();
+    size_t unitPosition = count;
+    int32_t reach = 0;
+    for (size_t position = 0; position < count; ++position) {
+        reach = std::max(reach, usages[position].toCycle);
+        if (unitPosition == count && isUnitUsage(usages[position])) {
+            unitPosition = position;
+        }
+    }
+    placedReach = std::min(reach, LONGEST_FOLLOWED_REACH);
     size_t slotsBefore = slotCount;
     extend(cycle + placedReach - endCycle() + 1);
-    SpannedUsages spanned = spanUsages(usages, cycle);
-    if (spanned.suspect && findClashes(usages, cycle, clashes) != PLACED) {
+    ++placementStamp;
+    claimedSlots.clear();
+    PlacementWalk walk = startWalk(cycle);
+    // Usage j, then its partner afterUnit + j, as long as both exist; then
+    // the usages up to the unit that have no partner; then the rest.
+    size_t afterUnit = unitPosition + 1;
+    size_t paired = afterUnit < count ? std::min(afterUnit, count - afterUnit) : 0;
+    for (size_t j = 0; j < paired; ++j) {
+        placeUsage(usages[j], walk);
+        placeUsage(usages[afterUnit + j], walk);
+    }
+    for (size_t j = paired; j < std::min(afterUnit, count); ++j) {
+        placeUsage(usages[j], walk);
+    }
+    for (size_t position = 2 * afterUnit; position < count; ++position) {
+        placeUsage(usages[position], walk);
+    }
+    if ((walk.suspect || walk.suspectBits != 0) && findClashes(usages, cycle, clashes) != PLACED) {
+        takeBackPlacement();
         slotCount = slotsBefore;
         return CLASHED;
     }
-    reserveInVisitingOrder(usages, cycle, spanned.unitPosition);
     return PLACED;
 }
-
-static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
 // A cycle distance as a window offset: no window reaches beyond
 // LONGEST_FOLLOWED_REACH, so anything beyond counts as just past it.
@@ -142,53 +168,84 @@ static Cycle windowEnd(const ResourceUsage& usage, Cycle cycle) {
     return cycle + std::min(usage.toCycle, LONGEST_FOLLOWED_REACH);
 }
 
-// The held-id test asks with the bits a reservation would add: memory, never
-// held, cannot clash, and a read asks nothing.
-Timeline::SpannedUsages Timeline::spanUsages(std::span<const ResourceUsage> usages, Cycle cycle) {
-    size_t count = usages.size();
-    if (spanCount < count) {
-        spans.resize(count);
-        spanCount = count;
+// Memory is shared by every access and never a clash candidate; the bounds
+// are 64 bits wide so that a range ending at the largest id still ends.
+static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int32_t memId) {
+    if (first == last) {
+        if (first != memId) held.add(static_cast<int32_t>(first));
+        return;
     }
+    if (first <= memId && memId <= last) {
+        held.addRange(first, int64_t{memId} - 1);
+        held.addRange(int64_t{memId} + 1, last);
+    } else {
+        held.addRange(first, last);
+    }
+}
+
+Timeline::PlacementWalk Timeline::startWalk(Cycle cycle) const {
+    PlacementWalk walk;
+    walk.cycle = cycle;
     // A placement before the first slot kept is not tested, and reserves
     // only in the slots kept.
-    bool probing = cycle >= firstCycle;
-    uint64_t probeMask = probing ? ~uint64_t{0} : 0;
-    int32_t firstOffset = boundedOffset(std::max<Cycle>(0, firstCycle - cycle));
-    uint32_t fastOffsets =
-        firstOffset <= LONGEST_FOLLOWED_REACH ? static_cast<uint32_t>(LONGEST_FOLLOWED_REACH - firstOffset + 1) : 0;
-    size_t base = firstSlot + static_cast<size_t>(cycle - firstCycle);
-    TimelineSlot* slots = ring.data();
-    size_t mask = ringMask;
-    UsageSpan* spanOf = spans.data();
-    uint64_t suspectBits = 0;
-    bool suspect = false;
-    size_t unitPosition = count;
-    for (size_t position = 0; position < count; ++position) {
-        const ResourceUsage& usage = usages[position];
-        UsageSpan& span = spanOf[position];
-        auto first = static_cast<uint32_t>(usage.first);
-        auto last = static_cast<uint32_t>(usage.last);
-        if (unitPosition == count && first <= 7) {
-            unitPosition = position;
+    walk.probing = cycle >= firstCycle;
+    walk.probeMask = walk.probing ? ~uint64_t{0} : 0;
+    walk.firstOffset = boundedOffset(std::max<Cycle>(0, firstCycle - cycle));
+    walk.fastOffsets = walk.firstOffset <= LONGEST_FOLLOWED_REACH
+                           ? static_cast<uint32_t>(LONGEST_FOLLOWED_REACH - walk.firstOffset + 1)
+                           : 0;
+    walk.base = firstSlot + static_cast<size_t>(cycle - firstCycle);
+    return walk;
+}
+
+// The held-id test asks with the bits the reservation adds: memory, never
+// held, cannot clash, and a read asks nothing.
+[[gnu::always_inline]] inline void Timeline::placeUsage(const ResourceUsage& usage, PlacementWalk& walk) {
+    auto first = static_cast<uint32_t>(usage.first);
+    auto last = static_cast<uint32_t>(usage.last);
+    if (!isOneWordForOneCycle(first, last, usage, walk.firstOffset, walk.fastOffsets)) {
+        if (walk.probing && !walk.suspect && usage.kind != READ) {
+            walk.suspect = mayClash(usage, walk.cycle);
         }
-        if (!isOneWordForOneCycle(first, last, usage, firstOffset, fastOffsets)) {
-            span.slot = nullptr;
-            if (probing && !suspect && usage.kind != READ) {
-                suspect = mayClash(usage, cycle);
-            }
-            continue;
-        }
-        TimelineSlot& slot = slots[(base + static_cast<size_t>(usage.fromCycle)) & mask];
-        HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
-        uint64_t reserved = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
-        span.slot = &slot;
-        span.entry = Reservation{usage.first, usage.last, usage.kind};
-        span.reservedWord = static_cast<uint32_t>(ids.word);
-        span.reservedBits = reserved;
-        suspectBits |= slot.clashCandidates.heldOf(HeldIdWord{ids.word, reserved & probeMask});
+        reserveWindow(usage, walk.cycle);
+        return;
     }
-    return SpannedUsages{suspect || suspectBits != 0, unitPosition};
+    TimelineSlot& slot = ring[(walk.base + static_cast<size_t>(usage.fromCycle)) & ringMask];
+    claim(slot);
+    HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
+    ids.bits = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
+    walk.suspectBits |= slot.clashCandidates.heldOf(HeldIdWord{ids.word, ids.bits & walk.probeMask});
+    slot.reservations.push_back(Reservation{usage.first, usage.last, usage.kind});
+    slot.clashCandidates.add(ids);
+}
+
+[[gnu::always_inline]] inline void Timeline::claim(TimelineSlot& slot) {
+    if (slot.placement != placementStamp) {
+        slot.placement = placementStamp;
+        slot.heldBefore = slot.reservations.size();
+        claimedSlots.push_back(&slot);
+    }
+}
+
+size_t Timeline::heldBeforePlacement(const TimelineSlot& slot) const {
+    return slot.placement == placementStamp ? slot.heldBefore : slot.reservations.size();
+}
+
+// The held ids of a slot are those of its reservations: rebuilt from the
+// reservations kept, they are what they were before the placement.
+void Timeline::takeBackPlacement() {
+    int32_t memId = resources.memoryId();
+    for (TimelineSlot* slot : claimedSlots) {
+        slot->reservations.erase(slot->reservations.begin() + static_cast<std::ptrdiff_t>(slot->heldBefore),
+                                 slot->reservations.end());
+        slot->clashCandidates.clear();
+        for (const Reservation& held : slot->reservations) {
+            if (held.kind != READ) {
+                addClashCandidates(slot->clashCandidates, held.first, held.last, memId);
+            }
+        }
+    }
+    claimedSlots.clear();
 }
 
 bool Timeline::mayClash(const ResourceUsage& usage, Cycle cycle) const {
@@ -210,57 +267,16 @@ bool Timeline::mayClash(const ResourceUsage& usage, Cycle cycle) const {
     return false;
 }
 
-// Usage j, then its partner afterUnit + j, as long as both exist; then the
-// usages up to the unit that have no partner; then the rest.
-void Timeline::reserveInVisitingOrder(std::span<const ResourceUsage> usages, Cycle cycle, size_t unitPosition) {
-    size_t count = usages.size();
-    size_t afterUnit = unitPosition + 1;
-    size_t paired = afterUnit < count ? std::min(afterUnit, count - afterUnit) : 0;
-    for (size_t j = 0; j < paired; ++j) {
-        reserve(usages, j, cycle);
-        reserve(usages, afterUnit + j, cycle);
-    }
-    for (size_t j = paired; j < std::min(afterUnit, count); ++j) {
-        reserve(usages, j, cycle);
-    }
-    for (size_t position = 2 * afterUnit; position < count; ++position) {
-        reserve(usages, position, cycle);
-    }
-}
-
-// Appends first .. last (an empty range appends nothing); the bounds are 64
-// bits wide so that a range ending at the largest id still ends. Memory is
-// shared by every access and never a clash candidate.
+// Appends first .. last; an empty range appends nothing.
 static void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind, bool candidate,
                        int32_t memId) {
     if (last < first) {
         return;
     }
     slot.reservations.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last), kind});
-    if (!candidate) {
-        return;
+    if (candidate) {
+        addClashCandidates(slot.clashCandidates, first, last, memId);
     }
-    if (first == last) {
-        if (first != memId) slot.clashCandidates.add(static_cast<int32_t>(first));
-        return;
-    }
-    if (first <= memId && memId <= last) {
-        slot.clashCandidates.addRange(first, int64_t{memId} - 1);
-        slot.clashCandidates.addRange(int64_t{memId} + 1, last);
-    } else {
-        slot.clashCandidates.addRange(first, last);
-    }
-}
-
-[[gnu::always_inline]] inline void Timeline::reserve(std::span<const ResourceUsage> usages, size_t position,
-                                                     Cycle cycle) {
-    const UsageSpan& span = spans[position];
-    if (span.slot != nullptr) {
-        span.slot->reservations.push_back(span.entry);
-        span.slot->clashCandidates.add(HeldIdWord{span.reservedWord, span.reservedBits});
-        return;
-    }
-    reserveWindow(usages[position], cycle);
 }
 
 // Every cycle of the window up to the horizon has a slot by now.
@@ -274,6 +290,7 @@ void Timeline::reserveWindow(const ResourceUsage& usage, Cycle cycle) {
     Cycle to = windowEnd(usage, cycle);
     for (Cycle at = std::max(windowStart(usage, cycle), firstCycle); at <= to; ++at) {
         TimelineSlot& slot = ring[ringPosition(at)];
+        claim(slot);
         reserveIds(slot, ids.lowFirst, ids.lowLast, usage.kind, candidate, memId);
         reserveIds(slot, ids.highFirst, ids.highLast, usage.kind, candidate, memId);
     }
@@ -297,7 +314,8 @@ int32_t Timeline::findClashes(std::span<const ResourceUsage> usages, Cycle cycle
                 continue;
             }
             int32_t countBefore = clashes.count;
-            for (size_t index = 0; index < slot->reservations.size(); ++index) {
+            size_t heldBefore = heldBeforePlacement(*slot);
+            for (size_t index = 0; index < heldBefore; ++index) {
                 const Reservation& held = slot->reservations[index];
                 if (held.kind == READ || halvesOfOneWrite(held.kind, usage.kind)) {
                     continue;

@@ -35,6 +35,10 @@ struct TimelineSlot {
     Cycle cycle;
     // The ids of the reservations that a clash test cannot pass over at once.
     HeldIdSet clashCandidates;
+    // The placement that last reserved here, and how many reservations the
+    // slot held before it: a placement is tested against those only.
+    uint64_t placement = 0;
+    size_t heldBefore = 0;
 };
 
 // The clashes of one placement, kept up to a fixed number: an instruction
@@ -129,29 +133,29 @@ public:
     Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slotCount); }
 
 private:
-    // What a placement's clash test leaves for its reservation, usage by
-    // usage: the slot, entry and held-id bits of a usage of one id word for
-    // one cycle; any other usage (slot null) is worked out again.
-    struct UsageSpan {
-        TimelineSlot* slot;
-        Reservation entry;
-        // The held ids it adds: none for a read, never memory.
-        uint32_t reservedWord;
-        uint64_t reservedBits;
-    };
-
-    struct SpannedUsages {
-        // Whether some slot may hold an id that a usage cannot share.
-        bool suspect;
-        // The position of the first unit usage, or the number of usages.
-        size_t unitPosition;
+    // What the walk over a placement's usages carries from usage to usage.
+    struct PlacementWalk {
+        Cycle cycle;
+        size_t base;            // the ring position of the cycle
+        int32_t firstOffset;    // the offset of the first slot kept
+        uint32_t fastOffsets;   // the offsets from firstOffset on that have a slot
+        bool probing;           // whether the placement is tested at all
+        uint64_t probeMask;     // all ones when probing
+        uint64_t suspectBits = 0;
+        bool suspect = false;
     };
 
     TimelineSlot* mutableSlotAt(Cycle cycle);
     size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
-    // One pass over the usages: their spans, the unit usage and a clash test
-    // against the held-id sets that can only err towards yes.
-    SpannedUsages spanUsages(std::span<const ResourceUsage> usages, Cycle cycle);
+    PlacementWalk startWalk(Cycle cycle) const;
+    // Tests a usage against the held ids and reserves it.
+    void placeUsage(const ResourceUsage& usage, PlacementWalk& walk);
+    // Notes the first reservation of the placement under way in the slot.
+    void claim(TimelineSlot& slot);
+    // The reservations that the slot held before the placement under way.
+    size_t heldBeforePlacement(const TimelineSlot& slot) const;
+    // Undoes the reservations of the placement under way.
+    void takeBackPlacement();
     // The held-id test of a usage of any shape.
     bool mayClash(const ResourceUsage& usage, Cycle cycle) const;
     int32_t findClashes(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) const;
@@ -159,10 +163,6 @@ private:
     // of the slot's entry reservationIndex; true once the list is full.
     bool addClashes(const TimelineSlot& slot, size_t reservationIndex, int64_t first, int64_t last,
                     std::span<const ResourceUsage> usages, size_t usageIndex, ClashList& clashes) const;
-    // Usage j goes with usage k + 1 + j (k the position of the unit usage):
-    // an operand is followed by its port, which the read-port excuse reads.
-    void reserveInVisitingOrder(std::span<const ResourceUsage> usages, Cycle cycle, size_t unitPosition);
-    void reserve(std::span<const ResourceUsage> usages, size_t position, Cycle cycle);
     // The reservation of a usage of any shape.
     void reserveWindow(const ResourceUsage& usage, Cycle cycle);
 
@@ -176,9 +176,11 @@ private:
     std::vector<TimelineSlot> ring;
     size_t ringMask = 0;  // ring.size() - 1, kept so that finding a slot needs no division
     size_t firstSlot = 0;
-    // Reused by every placement, so that placing allocates nothing.
-    std::vector<UsageSpan> spans;
-    size_t spanCount = 0;
+    // Counts the placements, so that a slot knows whether the placement
+    // under way reserved in it.
+    uint64_t placementStamp = 0;
+    // The slots the placement under way reserved in; reused by every placement.
+    std::vector<TimelineSlot*> claimedSlots;
     // The bit of the memory resource, which never becomes a clash candidate.
     size_t memoryWord = 0;
     uint64_t memoryBits = 0;

@@ -396,4 +396,39 @@ TEST(Timeline, AClashingPlacementThatReachesFarLeavesTheTimelineAsItWas) {
     EXPECT_EQ(reservationsAt(timeline, 300), idsWithKind(201, 201, WRITE));
 }
 
+// What a clashing placement reserved before its clash was found is taken
+// back, reservations and held ids alike; what was held before stays held,
+// memory and reads included.
+TEST(Timeline, AClashingPlacementTakesBackWhatItReserved) {
+    for (bool beyondTheSets : {false, true}) {
+        Timeline timeline(resources());
+        ClashList clashes;
+        Usages earlier = {{MEM - 1, MEM + 1, WRITE, 0, 0}, {52, 55, READ, 0, 0}};
+        if (beyondTheSets) earlier.push_back({2000, 2000, WRITE, 0, 0});
+        ASSERT_EQ(timeline.place(earlier, 0, clashes), PLACED);
+        auto before = reservationsAt(timeline, 0);
+        // The clash comes after the write of 60 and the unit were reserved.
+        Usages clashing = {{60, 60, WRITE, 0, 0}, {VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}, {MEM + 1, MEM + 1, WRITE, 0, 0}};
+        EXPECT_EQ(timeline.place(clashing, 0, clashes), CLASHED);
+        EXPECT_EQ(clashIds(clashes), std::vector<int32_t>{MEM + 1});
+        EXPECT_EQ(reservationsAt(timeline, 0), before);
+        const std::pair<Usages, std::vector<int32_t>> later[] = {
+            {{{60, 60, WRITE, 0, 0}}, {}},
+            {{{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, {}},
+            {{{MEM, MEM, WRITE, 0, 0}}, {}},
+            {{{52, 55, WRITE, 0, 0}}, {}},
+            {{{MEM - 1, MEM - 1, WRITE, 0, 0}}, {MEM - 1}},
+        };
+        for (const auto& [usages, ids] : later) {
+            Timeline again(resources());
+            clashes.count = 0;
+            ASSERT_EQ(again.place(earlier, 0, clashes), PLACED);
+            EXPECT_EQ(again.place(clashing, 0, clashes), CLASHED);
+            clashes.count = 0;
+            EXPECT_EQ(again.place(usages, 0, clashes), ids.empty() ? PLACED : CLASHED) << beyondTheSets;
+            EXPECT_EQ(clashIds(clashes), ids) << beyondTheSets;
+        }
+    }
+}
+
 }  // namespace
