@@ -104,9 +104,10 @@ public:
     }
 
     // wordOf() for a range already known to lie inside one word.
+    // The bits below last's and last's own, less those below first's: when
+    // last is the word's top bit, the shift leaves 0 and the subtraction wraps.
     static HeldIdWord wordOfOneWordRange(uint32_t first, uint32_t last) {
-        return HeldIdWord{first / WORD_BITS,
-                          (~uint64_t{0} << (first % WORD_BITS)) & (~uint64_t{0} >> (WORD_BITS - 1 - last % WORD_BITS))};
+        return HeldIdWord{first / WORD_BITS, (uint64_t{2} << (last % WORD_BITS)) - (uint64_t{1} << (first % WORD_BITS))};
     }
 
 private:

@@ -115,7 +115,10 @@ int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, Clas
     }
     placedReach = std::min(reach, LONGEST_FOLLOWED_REACH);
     size_t slotsBefore = slotCount;
-    extend(cycle + placedReach - endCycle() + 1);
+    Cycle missingSlots = cycle + placedReach - endCycle() + 1;
+    if (missingSlots > 0) {
+        extend(missingSlots);
+    }
     ++placementStamp;
     claimedSlots.clear();
     PlacementWalk walk = startWalk(cycle);
@@ -183,7 +186,7 @@ static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int
     }
 }
 
-Timeline::PlacementWalk Timeline::startWalk(Cycle cycle) const {
+[[gnu::always_inline]] inline Timeline::PlacementWalk Timeline::startWalk(Cycle cycle) const {
     PlacementWalk walk;
     walk.cycle = cycle;
     // A placement before the first slot kept is not tested, and reserves

@@ -105,6 +105,9 @@ TEST(HeldIdSet, OneWordOfARangeStandsForTheRange) {
     for (const auto& [first, last] : ranges) {
         HeldIdWord word = HeldIdSet::wordOf(first, last);
         ASSERT_NE(word.bits, 0u) << first << ".." << last;
+        HeldIdWord known = HeldIdSet::wordOfOneWordRange(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+        EXPECT_EQ(known.word, word.word) << first << ".." << last;
+        EXPECT_EQ(known.bits, word.bits) << first << ".." << last;
         for (int32_t id : held) {
             HeldIdSet set;
             set.add(id);
