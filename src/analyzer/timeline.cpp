@@ -201,8 +201,8 @@ static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int
     return walk;
 }
 
-// The held-id test asks with the bits the reservation adds: memory, never
-// held, cannot clash, and a read asks nothing.
+// The held-id test asks with the bits the reservation adds: memory never
+// clashes, and a read asks nothing.
 [[gnu::always_inline]] inline void Timeline::placeUsage(const ResourceUsage& usage, PlacementWalk& walk) {
     auto first = static_cast<uint32_t>(usage.first);
     auto last = static_cast<uint32_t>(usage.last);
