@@ -98,6 +98,24 @@ int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, C
     return place(std::span<const ResourceUsage>(usages), cycle, clashes);
 }
 
+// Usage j, then its partner afterUnit + j, as long as both exist; then the
+// usages up to the unit that have no partner; then the rest.
+template <class Visit>
+[[gnu::always_inline]] static inline void visitInPlacingOrder(size_t count, size_t unitPosition, Visit&& visit) {
+    size_t afterUnit = unitPosition + 1;
+    size_t paired = afterUnit < count ? std::min(afterUnit, count - afterUnit) : 0;
+    for (size_t j = 0; j < paired; ++j) {
+        visit(j);
+        visit(afterUnit + j);
+    }
+    for (size_t j = paired; j < std::min(afterUnit, count); ++j) {
+        visit(j);
+    }
+    for (size_t position = 2 * afterUnit; position < count; ++position) {
+        visit(position);
+    }
+}
+
 // Each usage is reserved as it is tested, in the visiting order, so that
 // its slot is found once; the slots up to the horizon are made first. The
 // held-id test only says where to look: when it says yes, the exact test runs
@@ -121,21 +139,19 @@ int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, Clas
     }
     ++placementStamp;
     claimedSlots.clear();
-    PlacementWalk walk = startWalk(cycle);
-    // Usage j, then its partner afterUnit + j, as long as both exist; then
-    // the usages up to the unit that have no partner; then the rest.
-    size_t afterUnit = unitPosition + 1;
-    size_t paired = afterUnit < count ? std::min(afterUnit, count - afterUnit) : 0;
-    for (size_t j = 0; j < paired; ++j) {
-        placeUsage(usages[j], walk);
-        placeUsage(usages[afterUnit + j], walk);
+    // A placement before the first slot kept is not tested, and reserves
+    // only in the slots kept.
+    if (cycle < firstCycle) {
+        visitInPlacingOrder(count, unitPosition, [&](size_t position) __attribute__((always_inline)) {
+            reserveWindow(usages[position], cycle);
+        });
+        return PLACED;
     }
-    for (size_t j = paired; j < std::min(afterUnit, count); ++j) {
-        placeUsage(usages[j], walk);
-    }
-    for (size_t position = 2 * afterUnit; position < count; ++position) {
+    PlacementWalk walk{cycle, firstSlot + static_cast<size_t>(cycle - firstCycle)};
+    // Inlined: the walk runs for every usage of every placement.
+    visitInPlacingOrder(count, unitPosition, [&](size_t position) __attribute__((always_inline)) {
         placeUsage(usages[position], walk);
-    }
+    });
     if ((walk.suspect || walk.suspectBits != 0) && findClashes(usages, cycle, clashes) != PLACED) {
         takeBackPlacement();
         slotCount = slotsBefore;
@@ -144,23 +160,15 @@ int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, Clas
     return PLACED;
 }
 
-// A cycle distance as a window offset: no window reaches beyond
-// LONGEST_FOLLOWED_REACH, so anything beyond counts as just past it.
-static int32_t boundedOffset(Cycle distance) {
-    return static_cast<int32_t>(std::clamp<Cycle>(distance, -1, Cycle{LONGEST_FOLLOWED_REACH} + 1));
-}
-
-// Nearly every usage holds one id, or one register's lanes, in one cycle
-// that has a slot: the window's offset counted from the first slot kept lies
-// below fastOffsets. Negative ids read as unsigned lie beyond the set.
+// Nearly every usage holds one id, or one register's lanes, for one cycle.
+// Negative ids read as unsigned lie beyond the set.
 static_assert(HeldIdSet::CAPACITY == 1 << 10, "the one-word test shifts out the ids below the capacity");
 
 [[gnu::always_inline]] static inline bool isOneWordForOneCycle(uint32_t first, uint32_t last,
-                                                               const ResourceUsage& usage, int32_t firstOffset,
-                                                               uint32_t fastOffsets) {
+                                                               const ResourceUsage& usage) {
     bool oneWord = ((((first ^ last) >> 6) | (last >> 10)) == 0) & (first <= last);
     bool oneCycle = (usage.fromCycle == usage.toCycle) &
-                    (static_cast<uint32_t>(usage.fromCycle) - static_cast<uint32_t>(firstOffset) < fastOffsets);
+                    (static_cast<uint32_t>(usage.fromCycle) <= static_cast<uint32_t>(LONGEST_FOLLOWED_REACH));
     return oneWord & oneCycle;
 }
 
@@ -186,28 +194,13 @@ static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int
     }
 }
 
-[[gnu::always_inline]] inline Timeline::PlacementWalk Timeline::startWalk(Cycle cycle) const {
-    PlacementWalk walk;
-    walk.cycle = cycle;
-    // A placement before the first slot kept is not tested, and reserves
-    // only in the slots kept.
-    walk.probing = cycle >= firstCycle;
-    walk.probeMask = walk.probing ? ~uint64_t{0} : 0;
-    walk.firstOffset = boundedOffset(std::max<Cycle>(0, firstCycle - cycle));
-    walk.fastOffsets = walk.firstOffset <= LONGEST_FOLLOWED_REACH
-                           ? static_cast<uint32_t>(LONGEST_FOLLOWED_REACH - walk.firstOffset + 1)
-                           : 0;
-    walk.base = firstSlot + static_cast<size_t>(cycle - firstCycle);
-    return walk;
-}
-
 // The held-id test asks with the bits the reservation adds: memory never
 // clashes, and a read asks nothing.
 [[gnu::always_inline]] inline void Timeline::placeUsage(const ResourceUsage& usage, PlacementWalk& walk) {
     auto first = static_cast<uint32_t>(usage.first);
     auto last = static_cast<uint32_t>(usage.last);
-    if (!isOneWordForOneCycle(first, last, usage, walk.firstOffset, walk.fastOffsets)) {
-        if (walk.probing && !walk.suspect && usage.kind != READ) {
+    if (!isOneWordForOneCycle(first, last, usage)) {
+        if (!walk.suspect && usage.kind != READ) {
             walk.suspect = mayClash(usage, walk.cycle);
         }
         reserveWindow(usage, walk.cycle);
@@ -217,7 +210,7 @@ static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int
     claim(slot);
     HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
     ids.bits = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
-    walk.suspectBits |= slot.clashCandidates.heldOf(HeldIdWord{ids.word, ids.bits & walk.probeMask});
+    walk.suspectBits |= slot.clashCandidates.heldOf(ids);
     slot.reservations.push_back(Reservation{usage.first, usage.last, usage.kind});
     slot.clashCandidates.add(ids);
 }

@@ -136,18 +136,13 @@ private:
     // What the walk over a placement's usages carries from usage to usage.
     struct PlacementWalk {
         Cycle cycle;
-        size_t base;            // the ring position of the cycle
-        int32_t firstOffset;    // the offset of the first slot kept
-        uint32_t fastOffsets;   // the offsets from firstOffset on that have a slot
-        bool probing;           // whether the placement is tested at all
-        uint64_t probeMask;     // all ones when probing
+        size_t base;  // the ring position of the cycle
         uint64_t suspectBits = 0;
         bool suspect = false;
     };
 
     TimelineSlot* mutableSlotAt(Cycle cycle);
     size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
-    PlacementWalk startWalk(Cycle cycle) const;
     // Tests a usage against the held ids and reserves it.
     void placeUsage(const ResourceUsage& usage, PlacementWalk& walk);
     // Notes the first reservation of the placement under way in the slot.

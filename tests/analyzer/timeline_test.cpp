@@ -372,6 +372,14 @@ TEST(Timeline, APlacementBeforeTheKeptCyclesReservesOnlyInThem) {
     EXPECT_EQ(reservationsAt(timeline, 10), joined(idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY), idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY)));
     EXPECT_EQ(reservationsAt(timeline, 12), idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY));
     EXPECT_EQ(timeline.endCycle(), 13);
+    // Operands are still followed by their ports there.
+    ASSERT_EQ(timeline.place(Usages{{20, 20, READ, 3, 3}, {21, 21, READ, 3, 3}, {LSU0_UNIT, LSU0_UNIT, OCCUPY, 3, 3},
+                                    {IRFRP4, IRFRP4, OCCUPY, 3, 3}},
+                             8, clashes),
+              PLACED);
+    EXPECT_EQ(reservationsAt(timeline, 11),
+              joined(idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY), idsWithKind(20, 20, READ), idsWithKind(IRFRP4, IRFRP4, OCCUPY),
+                     idsWithKind(21, 21, READ), idsWithKind(LSU0_UNIT, LSU0_UNIT, OCCUPY)));
 }
 
 // A clashing placement that would have grown the timeline far leaves it as
