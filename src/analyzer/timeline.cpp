@@ -123,15 +123,8 @@ template <class Visit>
 // clashes takes back its reservations and its new slots.
 int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) {
     size_t count = usages.size();
-    size_t unitPosition = count;
-    int32_t reach = 0;
-    for (size_t position = 0; position < count; ++position) {
-        reach = std::max(reach, usages[position].toCycle);
-        if (unitPosition == count && isUnitUsage(usages[position])) {
-            unitPosition = position;
-        }
-    }
-    placedReach = std::min(reach, LONGEST_FOLLOWED_REACH);
+    size_t unitPosition = std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin();
+    placedReach = reachOf(usages);
     size_t slotsBefore = slotCount;
     Cycle missingSlots = cycle + placedReach - endCycle() + 1;
     if (missingSlots > 0) {
