@@ -18,7 +18,7 @@ UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resour
     return ids;
 }
 
-int32_t reachOf(const std::vector<ResourceUsage>& usages) {
+int32_t reachOf(std::span<const ResourceUsage> usages) {
     int32_t reach = 0;
     for (const ResourceUsage& usage : usages) {
         reach = std::max(reach, usage.toCycle);
@@ -30,7 +30,11 @@ static bool halvesOfOneWrite(int32_t a, int32_t b) {
     return (a == WRITE_LOW && b == WRITE_HIGH) || (a == WRITE_HIGH && b == WRITE_LOW);
 }
 
-Timeline::Timeline(const ResourceTable& resourceTable) : resources(resourceTable) {}
+Timeline::Timeline(const ResourceTable& resourceTable) : resources(resourceTable) {
+    HeldIdWord memory = HeldIdSet::wordOf(resources.memoryId(), resources.memoryId());
+    memoryWord = memory.word;
+    memoryBits = memory.bits;
+}
 
 const TimelineSlot* Timeline::slotAt(Cycle cycle) const {
     if (cycle < firstCycle || cycle >= endCycle()) {
@@ -84,106 +88,212 @@ void Timeline::clear() {
     firstCycle = 0;
 }
 
-int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList& clashes) {
-    return place(instruction.usages(), cycle, clashes);
-}
-
-// Appends first .. last (an empty range appends nothing); the bounds are 64
-// bits wide so that a range ending at the largest id still ends. Memory is
-// shared by every access and never a clash candidate.
-[[gnu::always_inline]] static inline void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind,
-                                                     bool candidate, int32_t memId) {
-    if (last < first) {
-        return;
-    }
-    slot.reservations.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last), kind});
-    if (!candidate) {
-        return;
-    }
-    if (first == last) {
-        if (first != memId) slot.clashCandidates.add(static_cast<int32_t>(first));
-        return;
-    }
-    if (first <= memId && memId <= last) {
-        slot.clashCandidates.addRange(first, int64_t{memId} - 1);
-        slot.clashCandidates.addRange(int64_t{memId} + 1, last);
-    } else {
-        slot.clashCandidates.addRange(first, last);
-    }
-}
-
-// Inline: it runs for every usage of every placement.
-[[gnu::always_inline]] inline void Timeline::reserve(const UsageSpan& span) {
-    if (span.ids.empty()) {
-        return;
-    }
-    bool candidate = span.kind != READ;
-    int32_t memId = resources.memoryId();
-    // Only the cycles that have a slot.
-    Cycle from = std::max(span.from, firstCycle);
-    Cycle to = std::min(span.to, endCycle() - 1);
-    if (from > to) {
-        return;
-    }
-    size_t position = (firstSlot + static_cast<size_t>(from - firstCycle)) & ringMask;
-    for (Cycle at = from; at <= to; ++at, position = (position + 1) & ringMask) {
-        TimelineSlot& slot = ring[position];
-        reserveIds(slot, span.ids.lowFirst, span.ids.lowLast, span.kind, candidate, memId);
-        reserveIds(slot, span.ids.highFirst, span.ids.highLast, span.kind, candidate, memId);
-    }
-}
-
 static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
+int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList& clashes) {
+    return place(std::span<const ResourceUsage>(instruction.usages()), cycle, clashes);
+}
+
 int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
-    placedReach = reachOf(usages);
-    Cycle horizon = cycle + placedReach;
-    spanUsages(usages, cycle, horizon);
-    if (slotAt(cycle) != nullptr && findClashes(usages, clashes) != PLACED) {
-        return CLASHED;
+    return place(std::span<const ResourceUsage>(usages), cycle, clashes);
+}
+
+// Usage j, then its partner afterUnit + j, as long as both exist; then the
+// usages up to the unit that have no partner; then the rest.
+template <class Visit>
+[[gnu::always_inline]] static inline void visitInPlacingOrder(size_t count, size_t unitPosition, Visit&& visit) {
+    size_t afterUnit = unitPosition + 1;
+    size_t paired = afterUnit < count ? std::min(afterUnit, count - afterUnit) : 0;
+    for (size_t j = 0; j < paired; ++j) {
+        visit(j);
+        visit(afterUnit + j);
     }
-    extend(horizon - endCycle() + 1);
-    // Usage j goes with usage k + 1 + j (k the position of the unit usage):
-    // an operand is followed by its port, which the read-port excuse reads.
+    for (size_t j = paired; j < std::min(afterUnit, count); ++j) {
+        visit(j);
+    }
+    for (size_t position = 2 * afterUnit; position < count; ++position) {
+        visit(position);
+    }
+}
+
+// Each usage is reserved as it is tested, in the visiting order, so that
+// its slot is found once; the slots up to the horizon are made first. The
+// held-id test only says where to look: when it says yes, the exact test runs
+// against the reservations held before the placement, and a placement with
+// clashes takes back its reservations and its new slots.
+int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) {
     size_t count = usages.size();
     size_t unitPosition = std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin();
-    for (size_t j = 0; j <= unitPosition; ++j) {
-        if (j < count) {
-            reserve(spans[j]);
-        }
-        if (unitPosition + 1 + j < count) {
-            reserve(spans[unitPosition + 1 + j]);
-        }
+    placedReach = reachOf(usages);
+    size_t slotsBefore = slotCount;
+    Cycle missingSlots = cycle + placedReach - endCycle() + 1;
+    if (missingSlots > 0) {
+        extend(missingSlots);
     }
-    for (size_t position = 2 * unitPosition + 2; position < count; ++position) {
-        reserve(spans[position]);
+    ++placementStamp;
+    claimedSlots.clear();
+    // A placement before the first slot kept is not tested, and reserves
+    // only in the slots kept.
+    if (cycle < firstCycle) {
+        visitInPlacingOrder(count, unitPosition, [&](size_t position) __attribute__((always_inline)) {
+            reserveWindow(usages[position], cycle);
+        });
+        return PLACED;
+    }
+    PlacementWalk walk{cycle, firstSlot + static_cast<size_t>(cycle - firstCycle)};
+    // Inlined: the walk runs for every usage of every placement.
+    visitInPlacingOrder(count, unitPosition, [&](size_t position) __attribute__((always_inline)) {
+        placeUsage(usages[position], walk);
+    });
+    if ((walk.suspect || walk.suspectBits != 0) && findClashes(usages, cycle, clashes) != PLACED) {
+        takeBackPlacement();
+        slotCount = slotsBefore;
+        return CLASHED;
     }
     return PLACED;
 }
 
-void Timeline::spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle, Cycle horizon) {
-    if (spans.size() < usages.size()) {
-        spans.resize(usages.size());
+// Nearly every usage holds one id, or one register's lanes, for one cycle.
+// Negative ids read as unsigned lie beyond the set.
+static_assert(HeldIdSet::CAPACITY == 1 << 10, "the one-word test shifts out the ids below the capacity");
+
+[[gnu::always_inline]] static inline bool isOneWordForOneCycle(uint32_t first, uint32_t last,
+                                                               const ResourceUsage& usage) {
+    bool oneWord = ((((first ^ last) >> 6) | (last >> 10)) == 0) & (first <= last);
+    bool oneCycle = (usage.fromCycle == usage.toCycle) &
+                    (static_cast<uint32_t>(usage.fromCycle) <= static_cast<uint32_t>(LONGEST_FOLLOWED_REACH));
+    return oneWord & oneCycle;
+}
+
+// The window of a usage placed at the cycle, from the cycle on and at most
+// up to the horizon.
+static Cycle windowStart(const ResourceUsage& usage, Cycle cycle) { return cycle + std::max(0, usage.fromCycle); }
+static Cycle windowEnd(const ResourceUsage& usage, Cycle cycle) {
+    return cycle + std::min(usage.toCycle, LONGEST_FOLLOWED_REACH);
+}
+
+// Memory is shared by every access and never a clash candidate; the bounds
+// are 64 bits wide so that a range ending at the largest id still ends.
+static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int32_t memId) {
+    if (first == last) {
+        if (first != memId) held.add(static_cast<int32_t>(first));
+        return;
     }
-    for (size_t position = 0; position < usages.size(); ++position) {
-        const ResourceUsage& usage = usages[position];
-        UsageSpan& span = spans[position];
-        span.ids = usageIds(usage, resources);
-        span.from = std::max(cycle, cycle + usage.fromCycle);
-        span.to = std::min(horizon, cycle + usage.toCycle);
-        span.kind = usage.kind;
+    if (first <= memId && memId <= last) {
+        held.addRange(first, int64_t{memId} - 1);
+        held.addRange(int64_t{memId} + 1, last);
+    } else {
+        held.addRange(first, last);
     }
 }
 
-int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const {
+// The held-id test asks with the bits the reservation adds: memory never
+// clashes, and a read asks nothing.
+[[gnu::always_inline]] inline void Timeline::placeUsage(const ResourceUsage& usage, PlacementWalk& walk) {
+    auto first = static_cast<uint32_t>(usage.first);
+    auto last = static_cast<uint32_t>(usage.last);
+    if (!isOneWordForOneCycle(first, last, usage)) {
+        if (!walk.suspect && usage.kind != READ) {
+            walk.suspect = mayClash(usage, walk.cycle);
+        }
+        reserveWindow(usage, walk.cycle);
+        return;
+    }
+    TimelineSlot& slot = ring[(walk.base + static_cast<size_t>(usage.fromCycle)) & ringMask];
+    claim(slot);
+    HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
+    ids.bits = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
+    walk.suspectBits |= slot.clashCandidates.heldOf(ids);
+    slot.reservations.push_back(Reservation{usage.first, usage.last, usage.kind});
+    slot.clashCandidates.add(ids);
+}
+
+[[gnu::always_inline]] inline void Timeline::claim(TimelineSlot& slot) {
+    if (slot.placement != placementStamp) {
+        slot.placement = placementStamp;
+        slot.heldBefore = slot.reservations.size();
+        claimedSlots.push_back(&slot);
+    }
+}
+
+size_t Timeline::heldBeforePlacement(const TimelineSlot& slot) const {
+    return slot.placement == placementStamp ? slot.heldBefore : slot.reservations.size();
+}
+
+// The held ids of a slot are those of its reservations: rebuilt from the
+// reservations kept, they are what they were before the placement.
+void Timeline::takeBackPlacement() {
+    int32_t memId = resources.memoryId();
+    for (TimelineSlot* slot : claimedSlots) {
+        slot->reservations.erase(slot->reservations.begin() + static_cast<std::ptrdiff_t>(slot->heldBefore),
+                                 slot->reservations.end());
+        slot->clashCandidates.clear();
+        for (const Reservation& held : slot->reservations) {
+            if (held.kind != READ) {
+                addClashCandidates(slot->clashCandidates, held.first, held.last, memId);
+            }
+        }
+    }
+    claimedSlots.clear();
+}
+
+bool Timeline::mayClash(const ResourceUsage& usage, Cycle cycle) const {
+    UsageIds ids = usageIds(usage, resources);
+    if (ids.empty()) {
+        return false;
+    }
+    Cycle to = windowEnd(usage, cycle);
+    for (Cycle at = windowStart(usage, cycle); at <= to; ++at) {
+        const TimelineSlot* slot = slotAt(at);
+        if (slot == nullptr) {
+            return false;
+        }
+        if (slot->clashCandidates.mayHoldAnyOf(ids.lowFirst, ids.lowLast) ||
+            slot->clashCandidates.mayHoldAnyOf(ids.highFirst, ids.highLast)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Appends first .. last; an empty range appends nothing.
+static void reserveIds(TimelineSlot& slot, int64_t first, int64_t last, int32_t kind, bool candidate,
+                       int32_t memId) {
+    if (last < first) {
+        return;
+    }
+    slot.reservations.push_back({static_cast<int32_t>(first), static_cast<int32_t>(last), kind});
+    if (candidate) {
+        addClashCandidates(slot.clashCandidates, first, last, memId);
+    }
+}
+
+// Every cycle of the window up to the horizon has a slot by now.
+void Timeline::reserveWindow(const ResourceUsage& usage, Cycle cycle) {
+    UsageIds ids = usageIds(usage, resources);
+    if (ids.empty()) {
+        return;
+    }
+    bool candidate = usage.kind != READ;
+    int32_t memId = resources.memoryId();
+    Cycle to = windowEnd(usage, cycle);
+    for (Cycle at = std::max(windowStart(usage, cycle), firstCycle); at <= to; ++at) {
+        TimelineSlot& slot = ring[ringPosition(at)];
+        claim(slot);
+        reserveIds(slot, ids.lowFirst, ids.lowLast, usage.kind, candidate, memId);
+        reserveIds(slot, ids.highFirst, ids.highLast, usage.kind, candidate, memId);
+    }
+}
+
+int32_t Timeline::findClashes(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) const {
     bool clashed = false;
     for (size_t position = 0; position < usages.size(); ++position) {
-        const UsageSpan& span = spans[position];
-        const UsageIds& ids = span.ids;
-        if (span.kind == READ || ids.empty()) {
+        const ResourceUsage& usage = usages[position];
+        UsageIds ids = usageIds(usage, resources);
+        if (usage.kind == READ || ids.empty()) {
             continue;
         }
-        for (Cycle at = span.from; at <= span.to; ++at) {
+        for (Cycle at = windowStart(usage, cycle); at <= windowEnd(usage, cycle); ++at) {
             const TimelineSlot* slot = slotAt(at);
             if (slot == nullptr) {
                 break;
@@ -193,9 +303,10 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashLis
                 continue;
             }
             int32_t countBefore = clashes.count;
-            for (size_t index = 0; index < slot->reservations.size(); ++index) {
+            size_t heldBefore = heldBeforePlacement(*slot);
+            for (size_t index = 0; index < heldBefore; ++index) {
                 const Reservation& held = slot->reservations[index];
-                if (held.kind == READ || halvesOfOneWrite(held.kind, span.kind)) {
+                if (held.kind == READ || halvesOfOneWrite(held.kind, usage.kind)) {
                     continue;
                 }
                 // The wrapped part's ids all lie below the rest, so the held
@@ -214,7 +325,7 @@ int32_t Timeline::findClashes(const std::vector<ResourceUsage>& usages, ClashLis
 }
 
 bool Timeline::addClashes(const TimelineSlot& slot, size_t reservationIndex, int64_t first, int64_t last,
-                          const std::vector<ResourceUsage>& usages, size_t usageIndex, ClashList& clashes) const {
+                          std::span<const ResourceUsage> usages, size_t usageIndex, ClashList& clashes) const {
     int32_t memId = resources.memoryId();
     for (int64_t id = first; id <= last; ++id) {
         int32_t heldId = static_cast<int32_t>(id);
@@ -230,7 +341,7 @@ bool Timeline::addClashes(const TimelineSlot& slot, size_t reservationIndex, int
 }
 
 bool Timeline::isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, int32_t heldId,
-                                const std::vector<ResourceUsage>& usages, size_t usageIndex) const {
+                                std::span<const ResourceUsage> usages, size_t usageIndex) const {
     const Reservation& held = slot.reservations[reservationIndex];
     if (held.kind != OCCUPY || !resources.isReadPort(heldId)) {
         return false;

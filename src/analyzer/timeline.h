@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "analyzer/held_id_set.h"
@@ -34,6 +35,10 @@ struct TimelineSlot {
     Cycle cycle;
     // The ids of the reservations that a clash test cannot pass over at once.
     HeldIdSet clashCandidates;
+    // The placement that last reserved here, and how many reservations the
+    // slot held before it: a placement is tested against those only.
+    uint64_t placement = 0;
+    size_t heldBefore = 0;
 };
 
 // The clashes of one placement, kept up to a fixed number: an instruction
@@ -95,7 +100,7 @@ inline constexpr int32_t LONGEST_FOLLOWED_REACH = 1 << 16;
 
 // The largest toCycle of the usages, 0 when none is positive, at most
 // LONGEST_FOLLOWED_REACH.
-int32_t reachOf(const std::vector<ResourceUsage>& usages);
+int32_t reachOf(std::span<const ResourceUsage> usages);
 
 class Timeline {
 public:
@@ -104,6 +109,7 @@ public:
     // PLACED: recorded without clash. CLASHED: clashes appended, nothing recorded.
     int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
     int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
+    int32_t place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes);
     // reachOf() the usages of the last placement, clashed or not.
     int32_t lastReach() const { return placedReach; }
     // A read-port clash is excused when the register range paired with the
@@ -111,7 +117,7 @@ public:
     // reservation contain one another: both read the same registers. The
     // port is the id heldId of the slot's entry reservationIndex.
     bool isSharedReadPort(const TimelineSlot& slot, size_t reservationIndex, int32_t heldId,
-                          const std::vector<ResourceUsage>& usages, size_t usageIndex) const;
+                          std::span<const ResourceUsage> usages, size_t usageIndex) const;
     // Appends n empty slots with the next cycles.
     void extend(Cycle n);
     // Drops the slots before the cycle: placements come in cycle order, and
@@ -127,23 +133,33 @@ public:
     Cycle endCycle() const { return firstCycle + static_cast<Cycle>(slotCount); }
 
 private:
-    // A usage of the instruction being placed, its ids and its cycles on the
-    // timeline worked out once for both the clash test and the reservation.
-    struct UsageSpan {
-        UsageIds ids;
-        Cycle from;
-        Cycle to;
-        int32_t kind;
+    // What the walk over a placement's usages carries from usage to usage.
+    struct PlacementWalk {
+        Cycle cycle;
+        size_t base;  // the ring position of the cycle
+        uint64_t suspectBits = 0;
+        bool suspect = false;
     };
 
     TimelineSlot* mutableSlotAt(Cycle cycle);
-    void spanUsages(const std::vector<ResourceUsage>& usages, Cycle cycle, Cycle horizon);
-    int32_t findClashes(const std::vector<ResourceUsage>& usages, ClashList& clashes) const;
+    size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
+    // Tests a usage against the held ids and reserves it.
+    void placeUsage(const ResourceUsage& usage, PlacementWalk& walk);
+    // Notes the first reservation of the placement under way in the slot.
+    void claim(TimelineSlot& slot);
+    // The reservations that the slot held before the placement under way.
+    size_t heldBeforePlacement(const TimelineSlot& slot) const;
+    // Undoes the reservations of the placement under way.
+    void takeBackPlacement();
+    // The held-id test of a usage of any shape.
+    bool mayClash(const ResourceUsage& usage, Cycle cycle) const;
+    int32_t findClashes(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) const;
     // Adds the clashes of the usage at usageIndex with the ids first .. last
     // of the slot's entry reservationIndex; true once the list is full.
     bool addClashes(const TimelineSlot& slot, size_t reservationIndex, int64_t first, int64_t last,
-                    const std::vector<ResourceUsage>& usages, size_t usageIndex, ClashList& clashes) const;
-    void reserve(const UsageSpan& span);
+                    std::span<const ResourceUsage> usages, size_t usageIndex, ClashList& clashes) const;
+    // The reservation of a usage of any shape.
+    void reserveWindow(const ResourceUsage& usage, Cycle cycle);
 
     const ResourceTable& resources;
     // Doubles the ring, keeping the slots in cycle order.
@@ -155,8 +171,14 @@ private:
     std::vector<TimelineSlot> ring;
     size_t ringMask = 0;  // ring.size() - 1, kept so that finding a slot needs no division
     size_t firstSlot = 0;
-    // Reused by every placement, so that placing allocates nothing.
-    std::vector<UsageSpan> spans;
+    // Counts the placements, so that a slot knows whether the placement
+    // under way reserved in it.
+    uint64_t placementStamp = 0;
+    // The slots the placement under way reserved in; reused by every placement.
+    std::vector<TimelineSlot*> claimedSlots;
+    // The bit of the memory resource, which never becomes a clash candidate.
+    size_t memoryWord = 0;
+    uint64_t memoryBits = 0;
     size_t slotCount = 0;
     Cycle firstCycle = 0;
     int32_t placedReach = 0;

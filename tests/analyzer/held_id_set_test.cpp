@@ -93,3 +93,56 @@ TEST(HeldIdSet, ARangeReachingBeyondTheCapacityMakesEveryRangeSuspect) {
 }
 
 }  // namespace
+
+namespace {
+
+// One word's bits answer and add exactly as the range they stand for.
+TEST(HeldIdSet, OneWordOfARangeStandsForTheRange) {
+    const std::vector<std::pair<int32_t, int32_t>> ranges = {
+        {0, 0}, {0, 63}, {5, 9}, {63, 63}, {64, 64}, {64, 127}, {960, 1023}, {1023, 1023}, {200, 203},
+    };
+    const std::vector<int32_t> held = {0, 4, 5, 9, 10, 63, 64, 127, 128, 200, 203, 204, 1023};
+    for (const auto& [first, last] : ranges) {
+        HeldIdWord word = HeldIdSet::wordOf(first, last);
+        ASSERT_NE(word.bits, 0u) << first << ".." << last;
+        HeldIdWord known = HeldIdSet::wordOfOneWordRange(static_cast<uint32_t>(first), static_cast<uint32_t>(last));
+        EXPECT_EQ(known.word, word.word) << first << ".." << last;
+        EXPECT_EQ(known.bits, word.bits) << first << ".." << last;
+        for (int32_t id : held) {
+            HeldIdSet set;
+            set.add(id);
+            EXPECT_EQ(set.mayHoldAnyOf(word), set.mayHoldAnyOf(first, last)) << first << ".." << last << " " << id;
+        }
+        HeldIdSet byWord;
+        HeldIdSet byRange;
+        byWord.add(word);
+        byRange.addRange(first, last);
+        for (int32_t id = 0; id < HeldIdSet::CAPACITY; ++id) {
+            EXPECT_EQ(byWord.mayHoldAnyOf(id, id), byRange.mayHoldAnyOf(id, id)) << first << ".." << last << " " << id;
+        }
+    }
+}
+
+TEST(HeldIdSet, RangesOutsideOneWordHaveNoWord) {
+    const std::vector<std::pair<int64_t, int64_t>> ranges = {
+        {63, 64}, {0, 64}, {5, 4}, {-1, 0}, {-1, -1}, {1023, 1024}, {1024, 1024}, {0x7FFFFFFE, 0x7FFFFFFF},
+    };
+    for (const auto& [first, last] : ranges) {
+        EXPECT_EQ(HeldIdSet::wordOf(first, last).bits, 0u) << first << ".." << last;
+    }
+}
+
+// Once an id beyond the capacity is held, every word answers yes, whether
+// asked by range or by word, and a clear forgets it.
+TEST(HeldIdSet, AnIdBeyondTheCapacityMakesEveryWordSuspect) {
+    HeldIdSet set;
+    set.add(HeldIdSet::CAPACITY + 5);
+    EXPECT_TRUE(set.mayHoldAnyOf(HeldIdSet::wordOf(0, 0)));
+    EXPECT_TRUE(set.mayHoldAnyOf(HeldIdSet::wordOf(1023, 1023)));
+    set.add(HeldIdSet::wordOf(3, 4));
+    EXPECT_TRUE(set.mayHoldAnyOf(100, 100));
+    set.clear();
+    EXPECT_FALSE(set.mayHoldAnyOf(HeldIdSet::wordOf(0, 63)));
+}
+
+}  // namespace

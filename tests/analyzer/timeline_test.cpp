@@ -311,4 +311,132 @@ TEST(Timeline, MemoryInsideAWrittenRangeNeverClashes) {
     EXPECT_EQ(clashes.ids[0], MEM + 1);
 }
 
+// Usages of every shape meet one another: single ids and lanes for one
+// cycle, windows of several cycles, windows starting before the issue, ranges
+// across a word of the held-id sets and ids beyond them.
+TEST(Timeline, UsagesOfEveryShapeMeet) {
+    struct Case {
+        const char* what;
+        Usages earlier;
+        Cycle earlierCycle;
+        Usages later;
+        Cycle laterCycle;
+        std::vector<int32_t> ids;
+    };
+    const Case cases[] = {
+        {"a window over the later cycle", {{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 3}}, 0, {{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, 2,
+         {VAU_UNIT}},
+        {"a later window over the earlier cycle", {{VAU_UNIT, VAU_UNIT, OCCUPY, 3, 3}}, 0,
+         {{VAU_UNIT, VAU_UNIT, OCCUPY, 1, 4}}, 0, {VAU_UNIT}},
+        {"a window before the issue holds from the issue on", {{9, 9, WRITE, -2, 0}}, 5, {{9, 9, WRITE, 0, 0}}, 5, {9}},
+        {"a window wholly before the issue holds nothing", {{9, 9, WRITE, -2, -1}}, 5, {{9, 9, WRITE, 0, 0}}, 5, {}},
+        {"a range across a word", {{60, 70, WRITE, 0, 0}}, 0, {{64, 64, WRITE, 0, 0}}, 0, {64}},
+        {"a single id against a range across a word", {{63, 63, WRITE, 0, 0}}, 0, {{60, 70, WRITE, 0, 0}}, 0, {63}},
+        {"an id beyond the sets", {{2000, 2000, WRITE, 0, 0}}, 0, {{2000, 2000, WRITE, 0, 0}}, 0, {2000}},
+        {"an id beyond the sets and another id", {{2000, 2000, WRITE, 0, 0}}, 0, {{5, 5, OCCUPY, 0, 0}}, 0, {}},
+        {"one word, another bit", {{44, 47, WRITE, 0, 0}}, 0, {{48, 51, WRITE, 0, 0}}, 0, {}},
+        {"a wrapped range across two words", {{38, 9, WRITE, 0, 1}}, 0, {{39, 39, WRITE, 1, 1}, {8, 8, WRITE, 1, 1}}, 0,
+         {39, 8}},
+    };
+    for (const Case& c : cases) {
+        Timeline timeline(resources());
+        ClashList clashes;
+        ASSERT_EQ(timeline.place(c.earlier, c.earlierCycle, clashes), PLACED) << c.what;
+        timeline.forgetBefore(c.laterCycle);
+        EXPECT_EQ(timeline.place(c.later, c.laterCycle, clashes), c.ids.empty() ? PLACED : CLASHED) << c.what;
+        EXPECT_EQ(clashIds(clashes), c.ids) << c.what;
+    }
+}
+
+// An instruction never clashes with itself, even where its own usages hold
+// one id twice; the next instruction meets both.
+TEST(Timeline, AnInstructionsOwnUsagesDoNotClash) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    Usages twice = {{9, 9, WRITE, 0, 0}, {9, 9, WRITE, 0, 0}};
+    ASSERT_EQ(timeline.place(twice, 0, clashes), PLACED);
+    EXPECT_EQ(timeline.place(Usages{{9, 9, WRITE, 0, 0}}, 0, clashes), CLASHED);
+    EXPECT_EQ(clashIds(clashes), (std::vector<int32_t>{9, 9}));
+}
+
+// A placement before the first kept cycle is not tested, and reserves only
+// in the cycles that are kept.
+TEST(Timeline, APlacementBeforeTheKeptCyclesReservesOnlyInThem) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    timeline.forgetBefore(10);
+    ASSERT_EQ(timeline.place(Usages{{VAU_UNIT, VAU_UNIT, OCCUPY, 10, 10}}, 0, clashes), PLACED);
+    ASSERT_EQ(timeline.place(Usages{{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 4}, {9, 9, WRITE, 1, 1}}, 8, clashes), PLACED);
+    EXPECT_EQ(clashes.count, 0);
+    EXPECT_EQ(timeline.slotAt(9), nullptr);
+    EXPECT_EQ(reservationsAt(timeline, 10), joined(idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY), idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY)));
+    EXPECT_EQ(reservationsAt(timeline, 12), idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY));
+    EXPECT_EQ(timeline.endCycle(), 13);
+    // Operands are still followed by their ports there.
+    ASSERT_EQ(timeline.place(Usages{{20, 20, READ, 3, 3}, {21, 21, READ, 3, 3}, {LSU0_UNIT, LSU0_UNIT, OCCUPY, 3, 3},
+                                    {IRFRP4, IRFRP4, OCCUPY, 3, 3}},
+                             8, clashes),
+              PLACED);
+    EXPECT_EQ(reservationsAt(timeline, 11),
+              joined(idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY), idsWithKind(20, 20, READ), idsWithKind(IRFRP4, IRFRP4, OCCUPY),
+                     idsWithKind(21, 21, READ), idsWithKind(LSU0_UNIT, LSU0_UNIT, OCCUPY)));
+}
+
+// A clashing placement that would have grown the timeline far leaves it as
+// it was: the same cycles, the same reservations, the same clashes after.
+TEST(Timeline, AClashingPlacementThatReachesFarLeavesTheTimelineAsItWas) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    ASSERT_EQ(timeline.place(vectorAdd(), 0, clashes), PLACED);
+    auto before = reservationsAt(timeline, 2);
+    Usages far = {{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}, {201, 201, WRITE, 300, 300}};
+    EXPECT_EQ(timeline.place(far, 0, clashes), CLASHED);
+    EXPECT_EQ(timeline.endCycle(), 3);
+    EXPECT_EQ(timeline.slotAt(3), nullptr);
+    EXPECT_EQ(reservationsAt(timeline, 2), before);
+    clashes.count = 0;
+    EXPECT_EQ(timeline.place(Usages{{44, 44, WRITE, 2, 2}, {201, 201, WRITE, 300, 300}}, 0, clashes), CLASHED);
+    EXPECT_EQ(clashIds(clashes), std::vector<int32_t>{44});
+    EXPECT_EQ(timeline.endCycle(), 3);
+    ASSERT_EQ(timeline.place(Usages{{201, 201, WRITE, 300, 300}}, 0, clashes), PLACED);
+    EXPECT_EQ(timeline.endCycle(), 301);
+    EXPECT_TRUE(reservationsAt(timeline, 3).empty());
+    EXPECT_EQ(reservationsAt(timeline, 300), idsWithKind(201, 201, WRITE));
+}
+
+// What a clashing placement reserved before its clash was found is taken
+// back, reservations and held ids alike; what was held before stays held,
+// memory and reads included.
+TEST(Timeline, AClashingPlacementTakesBackWhatItReserved) {
+    for (bool beyondTheSets : {false, true}) {
+        Timeline timeline(resources());
+        ClashList clashes;
+        Usages earlier = {{MEM - 1, MEM + 1, WRITE, 0, 0}, {52, 55, READ, 0, 0}};
+        if (beyondTheSets) earlier.push_back({2000, 2000, WRITE, 0, 0});
+        ASSERT_EQ(timeline.place(earlier, 0, clashes), PLACED);
+        auto before = reservationsAt(timeline, 0);
+        // The clash comes after the write of 60 and the unit were reserved.
+        Usages clashing = {{60, 60, WRITE, 0, 0}, {VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}, {MEM + 1, MEM + 1, WRITE, 0, 0}};
+        EXPECT_EQ(timeline.place(clashing, 0, clashes), CLASHED);
+        EXPECT_EQ(clashIds(clashes), std::vector<int32_t>{MEM + 1});
+        EXPECT_EQ(reservationsAt(timeline, 0), before);
+        const std::pair<Usages, std::vector<int32_t>> later[] = {
+            {{{60, 60, WRITE, 0, 0}}, {}},
+            {{{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, {}},
+            {{{MEM, MEM, WRITE, 0, 0}}, {}},
+            {{{52, 55, WRITE, 0, 0}}, {}},
+            {{{MEM - 1, MEM - 1, WRITE, 0, 0}}, {MEM - 1}},
+        };
+        for (const auto& [usages, ids] : later) {
+            Timeline again(resources());
+            clashes.count = 0;
+            ASSERT_EQ(again.place(earlier, 0, clashes), PLACED);
+            EXPECT_EQ(again.place(clashing, 0, clashes), CLASHED);
+            clashes.count = 0;
+            EXPECT_EQ(again.place(usages, 0, clashes), ids.empty() ? PLACED : CLASHED) << beyondTheSets;
+            EXPECT_EQ(clashIds(clashes), ids) << beyondTheSets;
+        }
+    }
+}
+
 }  // namespace
