@@ -14,6 +14,8 @@
 
 class AsmInstruction;
 class CodeAnalyzer;
+class RowChoiceMemo;
+struct RowFacts;
 
 inline constexpr uint32_t OBJECT_INSTRUCTION = 2;
 inline constexpr uint32_t OBJECT_SEPARATOR = 3;
@@ -108,9 +110,13 @@ public:
 private:
     // signature holds one letter per operand and is changed in place.
     size_t chooseRow(std::string& signature, const std::string& alternative);
+    // chooseRow, answered from the memo when an instruction of the same shape
+    // came before; without a memo it always chooses afresh.
+    size_t chooseRowRemembered(RowChoiceMemo* memo);
     // False when an operand switched the analysis off.
     bool resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength);
-    void splitReadWrite();
+    // facts: those of the row chosen, or null to look for the usage.
+    void splitReadWrite(const RowFacts* facts);
 
     const InstrResourceTable* table;
     std::vector<ResourceUsage> resourceUsages;

@@ -28,11 +28,13 @@ static uint32_t nopCyclesToKeep(const InstrResourceTable& table) {
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
     : instrTable(chip.value, loadDelay), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
+    rowFacts = ::rowFactsOf(instrTable, resourceModel);
 }
 
 CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
     : instrTable(std::move(rows)), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
+    rowFacts = ::rowFactsOf(instrTable, resourceModel);
 }
 
 CodeAnalyzer::~CodeAnalyzer() {

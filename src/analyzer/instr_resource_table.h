@@ -45,6 +45,8 @@ public:
     const ResourceRecords& rows() const { return records; }
     // The operand signature of a row inside the table.
     std::string_view signatureOf(uint32_t index) const { return rowSignatures[index]; }
+    // The mnemonic of a row inside the table.
+    std::string_view mnemonicOf(uint32_t index) const { return rowMnemonics[index]; }
     size_t size() const { return records.size(); }
     bool contains(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < records.size(); }
 

@@ -68,7 +68,9 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     digitFormLetters.resize(operandCount);
     ids.resize(operandCount);
     const int32_t nameCount = resources.nameCount();
-    const uint32_t halvedOperands = resources.halvedElementOperands(this);
+    const RowFacts* firstRowFacts = analyzer.rowFactsOf(table, rowIndex);
+    const uint32_t halvedOperands =
+        firstRowFacts != nullptr ? firstRowFacts->halvedOperands : resources.halvedElementOperands(this);
     for (size_t i = 0; i < operandCount; ++i) {
         std::string& operand = operandTexts[i];
         if (!generationB) {
@@ -82,7 +84,7 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         signatureLetters[i] = letter;
         digitFormLetters[i] = letter == 'm' ? digitFormOf(id, nameCount) : letter;
     }
-    size_t resolvedLength = chooseRow(signatureLetters, digitFormLetters);
+    size_t resolvedLength = chooseRowRemembered(firstRowFacts != nullptr ? &analyzer.rowChoices() : nullptr);
     resourceUsages = table->rows()[static_cast<size_t>(rowIndex)].usages;
     if (!resolveOperands(analyzer, ids, resolvedLength)) {
         return;
@@ -90,9 +92,27 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     if (!resources.isGenerationB()) {
         applyAccumulatorDelay();
     }
-    splitReadWrite();
+    splitReadWrite(analyzer.rowFactsOf(table, rowIndex));
 }
 
+// The choice depends only on the first row, its mnemonic and the letters, so
+// a choice made once answers every later instruction of the same shape.
+size_t CInstruction::chooseRowRemembered(RowChoiceMemo* memo) {
+    const size_t operandCount = signatureLetters.size();
+    if (memo == nullptr || operandCount > RowChoiceMemo::MAX_OPERANDS ||
+        table->mnemonicOf(static_cast<uint32_t>(rowIndex)) != text()) {
+        return chooseRow(signatureLetters, digitFormLetters);
+    }
+    const RowChoiceMemo::Key key =
+        RowChoiceMemo::keyOf(rowIndex, signatureLetters.data(), digitFormLetters.data(), operandCount);
+    if (const RowChoiceMemo::Choice* choice = memo->find(key)) {
+        rowIndex = choice->row;
+        return choice->matchedLength;
+    }
+    size_t matchedLength = chooseRow(signatureLetters, digitFormLetters);
+    memo->insert(key, {rowIndex, static_cast<uint32_t>(matchedLength)});
+    return matchedLength;
+}
 
 // The first row of the mnemonic whose signature begins with the operands'
 // signature; failing that, with its last letter in digit form; failing that,
@@ -256,11 +276,19 @@ void CInstruction::applyAccumulatorDelay() {
 
 // The row's read-write usage: a read in its first cycle, then a write in its
 // last.
-void CInstruction::splitReadWrite() {
-    auto readWrite = std::find_if(resourceUsages.begin(), resourceUsages.end(),
-                                  [](const ResourceUsage& usage) { return usage.kind == READ_WRITE; });
-    if (readWrite == resourceUsages.end()) {
-        return;
+void CInstruction::splitReadWrite(const RowFacts* facts) {
+    auto readWrite = resourceUsages.end();
+    if (facts != nullptr) {
+        if (facts->readWritePosition < 0) {
+            return;
+        }
+        readWrite = resourceUsages.begin() + facts->readWritePosition;
+    } else {
+        readWrite = std::find_if(resourceUsages.begin(), resourceUsages.end(),
+                                 [](const ResourceUsage& usage) { return usage.kind == READ_WRITE; });
+        if (readWrite == resourceUsages.end()) {
+            return;
+        }
     }
     ResourceUsage read = *readWrite;
     read.kind = READ;

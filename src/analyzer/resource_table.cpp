@@ -150,10 +150,17 @@ int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* 
 }
 
 uint32_t ResourceTable::halvedElementOperands(const CInstruction* instruction) {
-    if (instruction == nullptr || generationB) {
+    if (instruction == nullptr) {
         return 0;
     }
-    const ElementOperands& element = elementOperandsOf(instruction->rowMnemonic());
+    return halvedElementOperands(instruction->rowMnemonic());
+}
+
+uint32_t ResourceTable::halvedElementOperands(const char* rowMnemonic) {
+    if (generationB) {
+        return 0;
+    }
+    const ElementOperands& element = elementOperandsOf(rowMnemonic);
     return (element.atOperand0 ? 1u : 0u) | (element.atOperand1 ? 2u : 0u);
 }
 

@@ -60,6 +60,8 @@ public:
     // The operands of the instruction that name a 16-bit element, worked out
     // once per instruction: bit 0 for operand 0, bit 1 for operand 1.
     uint32_t halvedElementOperands(const CInstruction* instruction);
+    // The same for an instruction whose row has the mnemonic.
+    uint32_t halvedElementOperands(const char* rowMnemonic);
     // idOfOperand with the answer of halvedElementOperands for its instruction.
     int32_t idOfOperand(const std::string& text, uint32_t operandIndex, uint32_t halvedOperands) {
         if (operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {

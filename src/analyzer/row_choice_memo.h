@@ -1,0 +1,54 @@
+#pragma once
+// The rows that operand resolution settled on, by the instruction's first row
+// and the signature letters of its operands. A file uses few mnemonics with
+// few operand shapes, so nearly every instruction finds its row here with one
+// hash instead of comparing signatures row by row. The table is bounded: when
+// half of it is taken it starts again empty.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class RowChoiceMemo {
+public:
+    // Operand lists longer than this are not kept (their letters do not fit the key).
+    static constexpr size_t MAX_OPERANDS = 8;
+    static constexpr size_t CAPACITY = 1024;
+
+    // The first row of the instruction, its operand count and, one byte per
+    // operand, the signature letters and their digit forms.
+    struct Key {
+        uint64_t letters = 0;
+        uint64_t digitForms = 0;
+        int32_t row = 0;
+        uint32_t operandCount = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    // The row chosen and the length of the signature it matched.
+    struct Choice {
+        int32_t row = -1;
+        uint32_t matchedLength = 0;
+    };
+
+    // Packs the letters of an operand list of at most MAX_OPERANDS.
+    static Key keyOf(int32_t row, const char* letters, const char* digitForms, size_t operandCount);
+
+    // The choice kept for the key, or null.
+    const Choice* find(const Key& key) const;
+    void insert(const Key& key, Choice choice);
+    void clear();
+    size_t size() const { return usedCount; }
+
+private:
+    struct Entry {
+        Key key;
+        Choice choice;
+        bool used = false;
+    };
+
+    static size_t hashOf(const Key& key);
+
+    std::vector<Entry> entries = std::vector<Entry>(CAPACITY);
+    size_t usedCount = 0;
+};
