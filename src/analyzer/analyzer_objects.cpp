@@ -22,7 +22,10 @@ void CAsmObject::relocate(const std::string& text, const std::string& file, uint
 }
 
 void CAsmObject::relocate(const std::string& file, uint32_t line) {
-    fileName = file;
+    // A reused object nearly always comes from the same file.
+    if (fileName != file) {
+        fileName = file;
+    }
     lineNumber = line;
     detach();
 }
@@ -49,13 +52,14 @@ void CInstruction::assignForResolution(const AsmInstruction& source, const Instr
     pipeFlags = 0;
     delaySlot = 0;
     resourceUsages.clear();
-    operandTexts.clear();
     // The low 32 bits of the pass's analyzer id are the row index.
     int32_t index = static_cast<int32_t>(static_cast<uint32_t>(source.analyzerId));
     if (!rows.contains(index)) {
+        operandTexts.clear();
         return;
     }
     rowIndex = index;
+    // Assigned over the texts already there, which keeps their buffers.
     operandTexts.assign(source.operands.begin(), source.operands.end());
 }
 

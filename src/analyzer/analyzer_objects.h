@@ -11,10 +11,11 @@
 
 #include "analyzer/instr_resource_record.h"
 #include "analyzer/instr_resource_table.h"
+#include "analyzer/row_choice_memo.h"
 
 class AsmInstruction;
 class CodeAnalyzer;
-class RowChoiceMemo;
+class ResourceTable;
 struct RowFacts;
 
 inline constexpr uint32_t OBJECT_INSTRUCTION = 2;
@@ -111,8 +112,13 @@ private:
     // signature holds one letter per operand and is changed in place.
     size_t chooseRow(std::string& signature, const std::string& alternative);
     // chooseRow, answered from the memo when an instruction of the same shape
-    // came before; without a memo it always chooses afresh.
-    size_t chooseRowRemembered(RowChoiceMemo* memo);
+    // came before (and kept there otherwise); null when the shape cannot be
+    // kept, and nothing is chosen then.
+    // key: the instruction's first row and its operands' letters.
+    const RowChoiceMemo::Choice* rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
+                                                  const std::vector<int32_t>& ids, const ResourceTable& resources);
+    // Moves the usages of the placement bits onto the ids of their register operands.
+    void placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids, const ResourceTable& resources);
     // False when an operand switched the analysis off.
     bool resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength);
     // facts: those of the row chosen, or null to look for the usage.

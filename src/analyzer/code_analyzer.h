@@ -101,7 +101,7 @@ public:
 
     // However long a file, the list keeps at least this many of its latest
     // objects; older instructions are dropped once no report can name them.
-    static constexpr size_t KEPT_OBJECTS = 4096;
+    static constexpr size_t KEPT_OBJECTS = 512;
 
 private:
     // A conflict found while placing, logged (or not) when the run ends.

@@ -47,8 +47,8 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
 }
 
 void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids) {
-    ids.clear();
     if (rowIndex < 0) {
+        ids.clear();
         return;
     }
     ResourceTable& resources = analyzer.resources();
@@ -66,11 +66,17 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     const size_t operandCount = operandTexts.size();
     signatureLetters.resize(operandCount);
     digitFormLetters.resize(operandCount);
-    ids.resize(operandCount);
+    // Every id that resolution reads is written below; only the count matters.
+    if (ids.size() < operandCount) {
+        ids.resize(operandCount);
+    }
     const int32_t nameCount = resources.nameCount();
     const RowFacts* firstRowFacts = analyzer.rowFactsOf(table, rowIndex);
     const uint32_t halvedOperands =
         firstRowFacts != nullptr ? firstRowFacts->halvedOperands : resources.halvedElementOperands(this);
+    RowChoiceMemo::Key shape;
+    shape.row = rowIndex;
+    shape.operandCount = static_cast<uint32_t>(operandCount);
     for (size_t i = 0; i < operandCount; ++i) {
         std::string& operand = operandTexts[i];
         if (!generationB) {
@@ -80,13 +86,19 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         // Only generation B's letters tell dotted operands apart.
         bool hasDot = generationB && operand.find('.') != std::string::npos;
         char letter = resources.classLetter(id, hasDot);
+        char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
         ids[i] = id;
         signatureLetters[i] = letter;
-        digitFormLetters[i] = letter == 'm' ? digitFormOf(id, nameCount) : letter;
+        digitFormLetters[i] = digitForm;
+        RowChoiceMemo::addLetters(shape, i, letter, digitForm);
     }
-    size_t resolvedLength = chooseRowRemembered(firstRowFacts != nullptr ? &analyzer.rowChoices() : nullptr);
+    const RowChoiceMemo::Choice* choice =
+        firstRowFacts != nullptr ? rememberedChoice(analyzer.rowChoices(), shape, ids, resources) : nullptr;
+    size_t resolvedLength = choice != nullptr ? choice->matchedLength : chooseRow(signatureLetters, digitFormLetters);
     resourceUsages = table->rows()[static_cast<size_t>(rowIndex)].usages;
-    if (!resolveOperands(analyzer, ids, resolvedLength)) {
+    if (choice != nullptr && !choice->readsOperandTexts) {
+        placeOnRegisters(choice->registerPlacements, ids, resources);
+    } else if (!resolveOperands(analyzer, ids, resolvedLength)) {
         return;
     }
     if (!resources.isGenerationB()) {
@@ -97,21 +109,32 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
 
 // The choice depends only on the first row, its mnemonic and the letters, so
 // a choice made once answers every later instruction of the same shape.
-size_t CInstruction::chooseRowRemembered(RowChoiceMemo* memo) {
-    const size_t operandCount = signatureLetters.size();
-    if (memo == nullptr || operandCount > RowChoiceMemo::MAX_OPERANDS ||
+// Null when the instruction's shape cannot be kept.
+const RowChoiceMemo::Choice* CInstruction::rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
+                                                            const std::vector<int32_t>& ids,
+                                                            const ResourceTable& resources) {
+    if (key.operandCount > RowChoiceMemo::MAX_OPERANDS ||
         table->mnemonicOf(static_cast<uint32_t>(rowIndex)) != text()) {
-        return chooseRow(signatureLetters, digitFormLetters);
+        return nullptr;
     }
-    const RowChoiceMemo::Key key =
-        RowChoiceMemo::keyOf(rowIndex, signatureLetters.data(), digitFormLetters.data(), operandCount);
-    if (const RowChoiceMemo::Choice* choice = memo->find(key)) {
+    if (const RowChoiceMemo::Choice* choice = memo.find(key)) {
         rowIndex = choice->row;
-        return choice->matchedLength;
+        return choice;
     }
-    size_t matchedLength = chooseRow(signatureLetters, digitFormLetters);
-    memo->insert(key, {rowIndex, static_cast<uint32_t>(matchedLength)});
-    return matchedLength;
+    RowChoiceMemo::Choice choice;
+    choice.matchedLength = static_cast<uint32_t>(chooseRow(signatureLetters, digitFormLetters));
+    choice.row = rowIndex;
+    const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
+    choice.readsOperandTexts = (row.flags & (INSTR_NAMED_REGISTER_OPERAND | INSTR_REGISTER_SPAN_OPERAND)) != 0;
+    // Whether an operand is a register follows from its letter, so the
+    // placements are the same for every instruction of the key.
+    for (size_t i = 0; i < choice.matchedLength && i < row.usages.size(); ++i) {
+        if (ids[i] < resources.nameCount() && resources.isRegisterOperandId(ids[i]) && row.usages[i].first < 0) {
+            choice.registerPlacements |= 1u << i;
+        }
+    }
+    memo.insert(key, choice);
+    return memo.find(key);
 }
 
 // The first row of the mnemonic whose signature begins with the operands'
@@ -189,6 +212,15 @@ static void placeOnRegisterSpan(ResourceUsage& usage, const std::string& start, 
             ++usage.fromCycle;
             ++usage.toCycle;
             break;
+        }
+    }
+}
+
+void CInstruction::placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids,
+                                    const ResourceTable& resources) {
+    for (size_t i = 0; placements != 0; ++i, placements >>= 1) {
+        if (placements & 1u) {
+            placeOnRegister(resourceUsages[i], ids[i], resources);
         }
     }
 }

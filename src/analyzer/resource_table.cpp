@@ -182,16 +182,7 @@ const ResourceTable::ElementOperands& ResourceTable::elementOperandsOf(const cha
     return slot;
 }
 
-char ResourceTable::classLetter(int32_t id, bool hasDot) const {
-    if (intGroup.contains(id)) {
-        return generationB && hasDot ? 'r' : 'i';
-    }
-    if (laneGroup.contains(id)) {
-        return generationB && hasDot ? 'c' : 'v';
-    }
-    if (!generationB) {
-        return 'm';
-    }
+char ResourceTable::generationBLetter(int32_t id) {
     switch (id) {
     case GEN_B_S_ACC0: return 's';
     case GEN_B_S_ACC1: return 't';
@@ -213,14 +204,6 @@ std::string ResourceTable::nameOf(int32_t id, bool addLane) const {
         name += ".0";
     }
     return name;
-}
-
-const ResourceRange* ResourceTable::rangeOf(int32_t id) const {
-    if (intGroup.contains(id)) return &intGroup;
-    if (laneGroup.contains(id)) return &laneGroup;
-    if (cmuGroup.contains(id)) return &cmuGroup;
-    if (sauGroup.contains(id)) return &sauGroup;
-    return nullptr;
 }
 
 uint32_t ResourceTable::accessKind(int32_t id) const {

@@ -71,12 +71,28 @@ public:
     }
 
     // The operand-signature letter of an id.
-    char classLetter(int32_t id, bool hasDot) const;
+    // Inline: every operand of every instruction asks.
+    char classLetter(int32_t id, bool hasDot) const {
+        if (intGroup.contains(id)) {
+            return generationB && hasDot ? 'r' : 'i';
+        }
+        if (laneGroup.contains(id)) {
+            return generationB && hasDot ? 'c' : 'v';
+        }
+        return generationB ? generationBLetter(id) : 'm';
+    }
     // The printable name: "" for a negative id, the decimal number for a
     // number id; with addLane a bare vector register name gets ".0".
     std::string nameOf(int32_t id, bool addLane) const;
     // The wrap-around group of an id, or null.
-    const ResourceRange* rangeOf(int32_t id) const;
+    // Inline: every register operand of every instruction asks.
+    const ResourceRange* rangeOf(int32_t id) const {
+        if (intGroup.contains(id)) return &intGroup;
+        if (laneGroup.contains(id)) return &laneGroup;
+        if (cmuGroup.contains(id)) return &cmuGroup;
+        if (sauGroup.contains(id)) return &sauGroup;
+        return nullptr;
+    }
     // 1 when a clash on the id reads "written", else 0 or 2.
     uint32_t accessKind(int32_t id) const;
     // B_LBEG .. B_RFB and B_SREPS.
@@ -106,6 +122,8 @@ public:
     int32_t loopEndId() const { return loopEnd; }
 
 private:
+    // The letter of an id outside the registers in generation B.
+    static char generationBLetter(int32_t id);
     int32_t lookUp(const std::string& name) const;
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;

@@ -6,8 +6,7 @@ RowChoiceMemo::Key RowChoiceMemo::keyOf(int32_t row, const char* letters, const 
     key.row = row;
     key.operandCount = static_cast<uint32_t>(operandCount);
     for (size_t i = 0; i < operandCount && i < MAX_OPERANDS; ++i) {
-        key.letters |= static_cast<uint64_t>(static_cast<unsigned char>(letters[i])) << (8 * i);
-        key.digitForms |= static_cast<uint64_t>(static_cast<unsigned char>(digitForms[i])) << (8 * i);
+        addLetters(key, i, letters[i], digitForms[i]);
     }
     return key;
 }

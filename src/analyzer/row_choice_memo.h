@@ -25,14 +25,29 @@ public:
 
         bool operator==(const Key&) const = default;
     };
-    // The row chosen and the length of the signature it matched.
+    // The row chosen, the length of the signature it matched, and what
+    // resolution then does with the row's usages, which the same letters
+    // decide for every instruction of the shape.
     struct Choice {
         int32_t row = -1;
         uint32_t matchedLength = 0;
+        // Bit i: usage i is operand-relative and operand i a register, so
+        // the usage moves onto the operand's ids.
+        uint32_t registerPlacements = 0;
+        // The row names registers by the operands' texts: resolution has to
+        // read them rather than follow registerPlacements.
+        bool readsOperandTexts = false;
     };
 
     // Packs the letters of an operand list of at most MAX_OPERANDS.
     static Key keyOf(int32_t row, const char* letters, const char* digitForms, size_t operandCount);
+    // Adds the letters of operand i to a key; the same as keyOf, one operand at a time.
+    static void addLetters(Key& key, size_t i, char letter, char digitForm) {
+        if (i < MAX_OPERANDS) {
+            key.letters |= static_cast<uint64_t>(static_cast<unsigned char>(letter)) << (8 * i);
+            key.digitForms |= static_cast<uint64_t>(static_cast<unsigned char>(digitForm)) << (8 * i);
+        }
+    }
 
     // The choice kept for the key, or null.
     const Choice* find(const Key& key) const;
