@@ -22,10 +22,7 @@ void CAsmObject::relocate(const std::string& text, const std::string& file, uint
 }
 
 void CAsmObject::relocate(const std::string& file, uint32_t line) {
-    // A reused object nearly always comes from the same file.
-    if (fileName != file) {
-        fileName = file;
-    }
+    fileName = file;
     lineNumber = line;
     detach();
 }
@@ -51,13 +48,15 @@ void CInstruction::assignForResolution(const AsmInstruction& source, const Instr
     laneMask = ALL_LANES;
     pipeFlags = 0;
     delaySlot = 0;
-    resourceUsages.clear();
     // The low 32 bits of the pass's analyzer id are the row index.
     int32_t index = static_cast<int32_t>(static_cast<uint32_t>(source.analyzerId));
     if (!rows.contains(index)) {
+        resourceUsages.clear();
         operandTexts.clear();
         return;
     }
+    // The usages of the last use stay until resolution overwrites them all:
+    // copying over them costs less than building the list anew.
     rowIndex = index;
     // Assigned over the texts already there, which keeps their buffers.
     operandTexts.assign(source.operands.begin(), source.operands.end());

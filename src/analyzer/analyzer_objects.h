@@ -74,8 +74,9 @@ public:
     // Makes this object what the constructor would make of the instruction,
     // keeping the capacity of its usage and operand lists.
     void assign(const AsmInstruction& source, const InstrResourceTable& table);
-    // The same, but leaves the usages empty: resolveUsages copies them from
-    // the row it chooses, so copying the first row's here would be wasted.
+    // The same, but leaves the usages to resolveUsages, which copies them
+    // from the row it chooses: copying the first row's here would be wasted.
+    // Until then they are those of the object's last use (none without a row).
     void assignForResolution(const AsmInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
@@ -112,9 +113,8 @@ private:
     // signature holds one letter per operand and is changed in place.
     size_t chooseRow(std::string& signature, const std::string& alternative);
     // chooseRow, answered from the memo when an instruction of the same shape
-    // came before (and kept there otherwise); null when the shape cannot be
-    // kept, and nothing is chosen then.
-    // key: the instruction's first row and its operands' letters.
+    // came before, and kept there otherwise. key: the instruction's first row
+    // and its operands' letters; the row's mnemonic must be the instruction's.
     const RowChoiceMemo::Choice* rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
                                                   const std::vector<int32_t>& ids, const ResourceTable& resources);
     // Moves the usages of the placement bits onto the ids of their register operands.

@@ -64,8 +64,6 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         }
     }
     const size_t operandCount = operandTexts.size();
-    signatureLetters.resize(operandCount);
-    digitFormLetters.resize(operandCount);
     // Every id that resolution reads is written below; only the count matters.
     if (ids.size() < operandCount) {
         ids.resize(operandCount);
@@ -74,6 +72,14 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     const RowFacts* firstRowFacts = analyzer.rowFactsOf(table, rowIndex);
     const uint32_t halvedOperands =
         firstRowFacts != nullptr ? firstRowFacts->halvedOperands : resources.halvedElementOperands(this);
+    // With a shape the memo can keep, the letters go into its key alone; the
+    // signature texts are only needed when the row has to be chosen afresh.
+    const bool rememberable = firstRowFacts != nullptr && operandCount <= RowChoiceMemo::MAX_OPERANDS &&
+                              table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
+    if (!rememberable) {
+        signatureLetters.resize(operandCount);
+        digitFormLetters.resize(operandCount);
+    }
     RowChoiceMemo::Key shape;
     shape.row = rowIndex;
     shape.operandCount = static_cast<uint32_t>(operandCount);
@@ -88,12 +94,15 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         char letter = resources.classLetter(id, hasDot);
         char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
         ids[i] = id;
-        signatureLetters[i] = letter;
-        digitFormLetters[i] = digitForm;
-        RowChoiceMemo::addLetters(shape, i, letter, digitForm);
+        if (rememberable) {
+            RowChoiceMemo::addLetters(shape, i, letter, digitForm);
+        } else {
+            signatureLetters[i] = letter;
+            digitFormLetters[i] = digitForm;
+        }
     }
     const RowChoiceMemo::Choice* choice =
-        firstRowFacts != nullptr ? rememberedChoice(analyzer.rowChoices(), shape, ids, resources) : nullptr;
+        rememberable ? rememberedChoice(analyzer.rowChoices(), shape, ids, resources) : nullptr;
     size_t resolvedLength = choice != nullptr ? choice->matchedLength : chooseRow(signatureLetters, digitFormLetters);
     resourceUsages = table->rows()[static_cast<size_t>(rowIndex)].usages;
     if (choice != nullptr && !choice->readsOperandTexts) {
@@ -109,18 +118,14 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
 
 // The choice depends only on the first row, its mnemonic and the letters, so
 // a choice made once answers every later instruction of the same shape.
-// Null when the instruction's shape cannot be kept.
 const RowChoiceMemo::Choice* CInstruction::rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
                                                             const std::vector<int32_t>& ids,
                                                             const ResourceTable& resources) {
-    if (key.operandCount > RowChoiceMemo::MAX_OPERANDS ||
-        table->mnemonicOf(static_cast<uint32_t>(rowIndex)) != text()) {
-        return nullptr;
-    }
     if (const RowChoiceMemo::Choice* choice = memo.find(key)) {
         rowIndex = choice->row;
         return choice;
     }
+    RowChoiceMemo::unpackLetters(key, signatureLetters, digitFormLetters);
     RowChoiceMemo::Choice choice;
     choice.matchedLength = static_cast<uint32_t>(chooseRow(signatureLetters, digitFormLetters));
     choice.row = rowIndex;

@@ -130,19 +130,24 @@ private:
     // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
     // Inline: most operands are plain registers.
     int32_t plainRegisterId(std::string_view text) const {
-        if (text.size() < 2 || text.size() > 3 || (text[0] != 'I' && text[0] != 'V')) {
+        const size_t length = text.size();
+        if (length < 2 || length > 3 || (text[0] != 'I' && text[0] != 'V')) {
             return -1;
         }
-        size_t number = 0;
-        for (size_t position = 1; position < text.size(); ++position) {
-            char digit = text[position];
-            if (digit < '0' || digit > '9' || (position == 1 && digit == '0' && text.size() == 3)) {
+        size_t number = static_cast<unsigned char>(text[1]) - static_cast<size_t>('0');
+        if (number > 9) {
+            return -1;
+        }
+        if (length == 3) {
+            size_t units = static_cast<unsigned char>(text[2]) - static_cast<size_t>('0');
+            // No leading zero: "I05" names no register.
+            if (number == 0 || units > 9) {
                 return -1;
             }
-            number = number * 10 + static_cast<size_t>(digit - '0');
-        }
-        if (number >= PLAIN_REGISTER_COUNT) {
-            return -1;
+            number = number * 10 + units;
+            if (number >= PLAIN_REGISTER_COUNT) {
+                return -1;
+            }
         }
         return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
     }

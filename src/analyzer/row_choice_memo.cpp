@@ -11,23 +11,12 @@ RowChoiceMemo::Key RowChoiceMemo::keyOf(int32_t row, const char* letters, const 
     return key;
 }
 
-size_t RowChoiceMemo::hashOf(const Key& key) {
-    uint64_t hash = key.letters * 0x9E3779B97F4A7C15ULL;
-    hash ^= (key.digitForms + (static_cast<uint64_t>(static_cast<uint32_t>(key.row)) << 8) + key.operandCount) *
-            0xC2B2AE3D27D4EB4FULL;
-    return static_cast<size_t>(hash ^ (hash >> 31));
-}
-
-const RowChoiceMemo::Choice* RowChoiceMemo::find(const Key& key) const {
-    const size_t mask = CAPACITY - 1;
-    for (size_t position = hashOf(key) & mask;; position = (position + 1) & mask) {
-        const Entry& entry = entries[position];
-        if (!entry.used) {
-            return nullptr;
-        }
-        if (entry.key == key) {
-            return &entry.choice;
-        }
+void RowChoiceMemo::unpackLetters(const Key& key, std::string& letters, std::string& digitForms) {
+    letters.resize(key.operandCount);
+    digitForms.resize(key.operandCount);
+    for (size_t i = 0; i < key.operandCount && i < MAX_OPERANDS; ++i) {
+        letters[i] = static_cast<char>((key.letters >> (8 * i)) & 0xFFu);
+        digitForms[i] = static_cast<char>((key.digitForms >> (8 * i)) & 0xFFu);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class RowChoiceMemo {
@@ -49,8 +50,22 @@ public:
         }
     }
 
-    // The choice kept for the key, or null.
-    const Choice* find(const Key& key) const;
+    // The letters and digit forms of a key as signature texts, one letter an operand.
+    static void unpackLetters(const Key& key, std::string& letters, std::string& digitForms);
+
+    // The choice kept for the key, or null. Inline: every instruction asks.
+    const Choice* find(const Key& key) const {
+        const size_t mask = CAPACITY - 1;
+        for (size_t position = hashOf(key) & mask;; position = (position + 1) & mask) {
+            const Entry& entry = entries[position];
+            if (!entry.used) {
+                return nullptr;
+            }
+            if (entry.key == key) {
+                return &entry.choice;
+            }
+        }
+    }
     void insert(const Key& key, Choice choice);
     void clear();
     size_t size() const { return usedCount; }
@@ -62,7 +77,11 @@ private:
         bool used = false;
     };
 
-    static size_t hashOf(const Key& key);
+    static size_t hashOf(const Key& key) {
+        uint64_t hash = (key.letters ^ (key.digitForms << 1)) * 0x9E3779B97F4A7C15ULL;
+        hash ^= (static_cast<uint64_t>(static_cast<uint32_t>(key.row)) << 4 | key.operandCount) * 0xC2B2AE3D27D4EB4FULL;
+        return static_cast<size_t>(hash ^ (hash >> 29));
+    }
 
     std::vector<Entry> entries = std::vector<Entry>(CAPACITY);
     size_t usedCount = 0;
