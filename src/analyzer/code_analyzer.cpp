@@ -48,7 +48,8 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
     if (isOff()) {
         return;
     }
-    if (!continuesNopRun(source, inDelaySlots, pipeFlags)) {
+    // Outside a NOP run there is no run to end.
+    if (nopRunLength > 0 && !continuesNopRun(source, inDelaySlots, pipeFlags)) {
         nopRunLength = 0;
     }
     lastIssueCycle = nextCycle++;
