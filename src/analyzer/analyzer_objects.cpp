@@ -48,14 +48,17 @@ void CInstruction::assignForResolution(const AsmInstruction& source, const Instr
     laneMask = ALL_LANES;
     pipeFlags = 0;
     delaySlot = 0;
-    resourceUsages.clear();
-    operandTexts.clear();
     // The low 32 bits of the pass's analyzer id are the row index.
     int32_t index = static_cast<int32_t>(static_cast<uint32_t>(source.analyzerId));
     if (!rows.contains(index)) {
+        resourceUsages.clear();
+        operandTexts.clear();
         return;
     }
+    // The usages of the last use stay until resolution overwrites them all:
+    // copying over them costs less than building the list anew.
     rowIndex = index;
+    // Assigned over the texts already there, which keeps their buffers.
     operandTexts.assign(source.operands.begin(), source.operands.end());
 }
 

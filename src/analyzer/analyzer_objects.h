@@ -11,9 +11,12 @@
 
 #include "analyzer/instr_resource_record.h"
 #include "analyzer/instr_resource_table.h"
+#include "analyzer/row_choice_memo.h"
 
 class AsmInstruction;
 class CodeAnalyzer;
+class ResourceTable;
+struct RowFacts;
 
 inline constexpr uint32_t OBJECT_INSTRUCTION = 2;
 inline constexpr uint32_t OBJECT_SEPARATOR = 3;
@@ -71,8 +74,9 @@ public:
     // Makes this object what the constructor would make of the instruction,
     // keeping the capacity of its usage and operand lists.
     void assign(const AsmInstruction& source, const InstrResourceTable& table);
-    // The same, but leaves the usages empty: resolveUsages copies them from
-    // the row it chooses, so copying the first row's here would be wasted.
+    // The same, but leaves the usages to resolveUsages, which copies them
+    // from the row it chooses: copying the first row's here would be wasted.
+    // Until then they are those of the object's last use (none without a row).
     void assignForResolution(const AsmInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
@@ -108,9 +112,17 @@ public:
 private:
     // signature holds one letter per operand and is changed in place.
     size_t chooseRow(std::string& signature, const std::string& alternative);
+    // chooseRow, answered from the memo when an instruction of the same shape
+    // came before, and kept there otherwise. key: the instruction's first row
+    // and its operands' letters; the row's mnemonic must be the instruction's.
+    const RowChoiceMemo::Choice* rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
+                                                  const std::vector<int32_t>& ids, const ResourceTable& resources);
+    // Moves the usages of the placement bits onto the ids of their register operands.
+    void placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids, const ResourceTable& resources);
     // False when an operand switched the analysis off.
     bool resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength);
-    void splitReadWrite();
+    // facts: those of the row chosen, or null to look for the usage.
+    void splitReadWrite(const RowFacts* facts);
 
     const InstrResourceTable* table;
     std::vector<ResourceUsage> resourceUsages;

@@ -28,11 +28,13 @@ static uint32_t nopCyclesToKeep(const InstrResourceTable& table) {
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
     : instrTable(chip.value, loadDelay), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
+    rowFacts = ::rowFactsOf(instrTable, resourceModel);
 }
 
 CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
     : instrTable(std::move(rows)), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
+    rowFacts = ::rowFactsOf(instrTable, resourceModel);
 }
 
 CodeAnalyzer::~CodeAnalyzer() {
@@ -46,7 +48,8 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
     if (isOff()) {
         return;
     }
-    if (!continuesNopRun(source, inDelaySlots, pipeFlags)) {
+    // Outside a NOP run there is no run to end.
+    if (nopRunLength > 0 && !continuesNopRun(source, inDelaySlots, pipeFlags)) {
         nopRunLength = 0;
     }
     lastIssueCycle = nextCycle++;

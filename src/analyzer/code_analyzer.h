@@ -14,6 +14,8 @@
 #include "analyzer/analyzer_objects.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_table.h"
+#include "analyzer/row_choice_memo.h"
+#include "analyzer/row_facts.h"
 #include "analyzer/timeline.h"
 #include "common/chip.h"
 #include "diag/log_message.h"
@@ -81,6 +83,13 @@ public:
 
     bool isSharedResource(int32_t id) const;
 
+    // What operand resolution keeps of the rows of this analyzer's table:
+    // null for a row of any other table.
+    const RowFacts* rowFactsOf(const InstrResourceTable* rows, int32_t index) const {
+        return rows == &instrTable && instrTable.contains(index) ? &rowFacts[static_cast<size_t>(index)] : nullptr;
+    }
+    RowChoiceMemo& rowChoices() { return rowChoiceMemo; }
+
     void append(CAsmObject* object);
     const CAsmObject* head() const { return firstObject; }
     const CAsmObject* tail() const { return lastObject; }
@@ -92,7 +101,7 @@ public:
 
     // However long a file, the list keeps at least this many of its latest
     // objects; older instructions are dropped once no report can name them.
-    static constexpr size_t KEPT_OBJECTS = 4096;
+    static constexpr size_t KEPT_OBJECTS = 512;
 
 private:
     // A conflict found while placing, logged (or not) when the run ends.
@@ -151,4 +160,6 @@ private:
     std::vector<CInstruction*> spareInstructions;
     std::vector<CSeparator*> spareSeparators;
     std::vector<int32_t> operandIds;
+    std::vector<RowFacts> rowFacts;
+    RowChoiceMemo rowChoiceMemo;
 };

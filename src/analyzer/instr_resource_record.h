@@ -22,6 +22,8 @@ struct ResourceUsage {
     int32_t fromCycle;
     int32_t toCycle;
 
+    // Trivial, so that usage lists are copied as plain memory.
+    ResourceUsage() = default;
     ResourceUsage(int32_t firstId, int32_t lastId, int32_t accessKind, int32_t from, int32_t to)
         : first(firstId), last(lastId), kind(accessKind), fromCycle(from), toCycle(to) {}
 };

@@ -63,18 +63,28 @@ void InstrResourceTable::sortRows() {
     indexMnemonics();
 }
 
+static int32_t latencyOf(const InstrResourceRecord& row) {
+    uint32_t largest = 0;
+    for (const ResourceUsage& usage : row.usages) {
+        largest = std::max(largest, static_cast<uint32_t>(usage.toCycle));
+    }
+    return static_cast<int32_t>(largest);
+}
+
 // Operand resolution asks for a mnemonic's rows once per instruction: answer
 // from tables built once rather than by comparing texts.
 void InstrResourceTable::indexMnemonics() {
     rowMnemonics.clear();
     rowSignatures.clear();
     rowGroups.clear();
+    rowLatencies.clear();
     firstRows.clear();
     rowMnemonics.reserve(records.size());
     rowGroups.reserve(records.size());
     for (const InstrResourceRecord& row : records) {
         rowMnemonics.emplace_back(row.mnemonic);
         rowSignatures.emplace_back(row.signature);
+        rowLatencies.push_back(latencyOf(row));
     }
     for (size_t first = 0; first < records.size();) {
         size_t end = first + 1;
@@ -123,17 +133,6 @@ std::vector<uint32_t> InstrResourceTable::variants(const std::string& mnemonic, 
         indexes.push_back(index);
     }
     return indexes;
-}
-
-int32_t InstrResourceTable::latency(int32_t index) const {
-    if (!contains(index)) {
-        return 0;
-    }
-    uint32_t largest = 0;
-    for (const ResourceUsage& usage : records[static_cast<size_t>(index)].usages) {
-        largest = std::max(largest, static_cast<uint32_t>(usage.toCycle));
-    }
-    return static_cast<int32_t>(largest);
 }
 
 uint32_t InstrResourceTable::maxLatency() const {

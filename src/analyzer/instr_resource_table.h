@@ -37,14 +37,19 @@ public:
 
     // Row queries; an index outside the table answers 0.
     InstrFlags flags(int32_t index) const { return contains(index) ? records[static_cast<size_t>(index)].flags : 0; }
-    // The largest toCycle of the row's usages.
-    int32_t latency(int32_t index) const;
+    // The largest toCycle of the row's usages (read as unsigned), worked out
+    // once per row: the pass asks for every instruction it emits.
+    int32_t latency(int32_t index) const {
+        return contains(index) ? rowLatencies[static_cast<size_t>(index)] : 0;
+    }
     // The largest toCycle of the whole table, kept once known; 0 when empty.
     uint32_t maxLatency() const;
 
     const ResourceRecords& rows() const { return records; }
     // The operand signature of a row inside the table.
     std::string_view signatureOf(uint32_t index) const { return rowSignatures[index]; }
+    // The mnemonic of a row inside the table.
+    std::string_view mnemonicOf(uint32_t index) const { return rowMnemonics[index]; }
     size_t size() const { return records.size(); }
     bool contains(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < records.size(); }
 
@@ -57,6 +62,7 @@ private:
     std::vector<std::string_view> rowMnemonics;
     std::vector<std::string_view> rowSignatures;
     std::vector<std::pair<uint32_t, uint32_t>> rowGroups;
+    std::vector<int32_t> rowLatencies;
     // Mnemonic -> its first row.
     std::unordered_map<std::string_view, uint32_t> firstRows;
     mutable std::optional<uint32_t> cachedMaxLatency;

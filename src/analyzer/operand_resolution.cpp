@@ -47,8 +47,8 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
 }
 
 void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids) {
-    ids.clear();
     if (rowIndex < 0) {
+        ids.clear();
         return;
     }
     ResourceTable& resources = analyzer.resources();
@@ -64,11 +64,25 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         }
     }
     const size_t operandCount = operandTexts.size();
-    signatureLetters.resize(operandCount);
-    digitFormLetters.resize(operandCount);
-    ids.resize(operandCount);
+    // Every id that resolution reads is written below; only the count matters.
+    if (ids.size() < operandCount) {
+        ids.resize(operandCount);
+    }
     const int32_t nameCount = resources.nameCount();
-    const uint32_t halvedOperands = resources.halvedElementOperands(this);
+    const RowFacts* firstRowFacts = analyzer.rowFactsOf(table, rowIndex);
+    const uint32_t halvedOperands =
+        firstRowFacts != nullptr ? firstRowFacts->halvedOperands : resources.halvedElementOperands(this);
+    // With a shape the memo can keep, the letters go into its key alone; the
+    // signature texts are only needed when the row has to be chosen afresh.
+    const bool rememberable = firstRowFacts != nullptr && operandCount <= RowChoiceMemo::MAX_OPERANDS &&
+                              table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
+    if (!rememberable) {
+        signatureLetters.resize(operandCount);
+        digitFormLetters.resize(operandCount);
+    }
+    RowChoiceMemo::Key shape;
+    shape.row = rowIndex;
+    shape.operandCount = static_cast<uint32_t>(operandCount);
     for (size_t i = 0; i < operandCount; ++i) {
         std::string& operand = operandTexts[i];
         if (!generationB) {
@@ -78,21 +92,55 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         // Only generation B's letters tell dotted operands apart.
         bool hasDot = generationB && operand.find('.') != std::string::npos;
         char letter = resources.classLetter(id, hasDot);
+        char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
         ids[i] = id;
-        signatureLetters[i] = letter;
-        digitFormLetters[i] = letter == 'm' ? digitFormOf(id, nameCount) : letter;
+        if (rememberable) {
+            RowChoiceMemo::addLetters(shape, i, letter, digitForm);
+        } else {
+            signatureLetters[i] = letter;
+            digitFormLetters[i] = digitForm;
+        }
     }
-    size_t resolvedLength = chooseRow(signatureLetters, digitFormLetters);
+    const RowChoiceMemo::Choice* choice =
+        rememberable ? rememberedChoice(analyzer.rowChoices(), shape, ids, resources) : nullptr;
+    size_t resolvedLength = choice != nullptr ? choice->matchedLength : chooseRow(signatureLetters, digitFormLetters);
     resourceUsages = table->rows()[static_cast<size_t>(rowIndex)].usages;
-    if (!resolveOperands(analyzer, ids, resolvedLength)) {
+    if (choice != nullptr && !choice->readsOperandTexts) {
+        placeOnRegisters(choice->registerPlacements, ids, resources);
+    } else if (!resolveOperands(analyzer, ids, resolvedLength)) {
         return;
     }
     if (!resources.isGenerationB()) {
         applyAccumulatorDelay();
     }
-    splitReadWrite();
+    splitReadWrite(analyzer.rowFactsOf(table, rowIndex));
 }
 
+// The choice depends only on the first row, its mnemonic and the letters, so
+// a choice made once answers every later instruction of the same shape.
+const RowChoiceMemo::Choice* CInstruction::rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
+                                                            const std::vector<int32_t>& ids,
+                                                            const ResourceTable& resources) {
+    if (const RowChoiceMemo::Choice* choice = memo.find(key)) {
+        rowIndex = choice->row;
+        return choice;
+    }
+    RowChoiceMemo::unpackLetters(key, signatureLetters, digitFormLetters);
+    RowChoiceMemo::Choice choice;
+    choice.matchedLength = static_cast<uint32_t>(chooseRow(signatureLetters, digitFormLetters));
+    choice.row = rowIndex;
+    const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
+    choice.readsOperandTexts = (row.flags & (INSTR_NAMED_REGISTER_OPERAND | INSTR_REGISTER_SPAN_OPERAND)) != 0;
+    // Whether an operand is a register follows from its letter, so the
+    // placements are the same for every instruction of the key.
+    for (size_t i = 0; i < choice.matchedLength && i < row.usages.size(); ++i) {
+        if (ids[i] < resources.nameCount() && resources.isRegisterOperandId(ids[i]) && row.usages[i].first < 0) {
+            choice.registerPlacements |= 1u << i;
+        }
+    }
+    memo.insert(key, choice);
+    return memo.find(key);
+}
 
 // The first row of the mnemonic whose signature begins with the operands'
 // signature; failing that, with its last letter in digit form; failing that,
@@ -169,6 +217,15 @@ static void placeOnRegisterSpan(ResourceUsage& usage, const std::string& start, 
             ++usage.fromCycle;
             ++usage.toCycle;
             break;
+        }
+    }
+}
+
+void CInstruction::placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids,
+                                    const ResourceTable& resources) {
+    for (size_t i = 0; placements != 0; ++i, placements >>= 1) {
+        if (placements & 1u) {
+            placeOnRegister(resourceUsages[i], ids[i], resources);
         }
     }
 }
@@ -256,11 +313,19 @@ void CInstruction::applyAccumulatorDelay() {
 
 // The row's read-write usage: a read in its first cycle, then a write in its
 // last.
-void CInstruction::splitReadWrite() {
-    auto readWrite = std::find_if(resourceUsages.begin(), resourceUsages.end(),
-                                  [](const ResourceUsage& usage) { return usage.kind == READ_WRITE; });
-    if (readWrite == resourceUsages.end()) {
-        return;
+void CInstruction::splitReadWrite(const RowFacts* facts) {
+    auto readWrite = resourceUsages.end();
+    if (facts != nullptr) {
+        if (facts->readWritePosition < 0) {
+            return;
+        }
+        readWrite = resourceUsages.begin() + facts->readWritePosition;
+    } else {
+        readWrite = std::find_if(resourceUsages.begin(), resourceUsages.end(),
+                                 [](const ResourceUsage& usage) { return usage.kind == READ_WRITE; });
+        if (readWrite == resourceUsages.end()) {
+            return;
+        }
     }
     ResourceUsage read = *readWrite;
     read.kind = READ;

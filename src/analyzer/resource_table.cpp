@@ -150,10 +150,17 @@ int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* 
 }
 
 uint32_t ResourceTable::halvedElementOperands(const CInstruction* instruction) {
-    if (instruction == nullptr || generationB) {
+    if (instruction == nullptr) {
         return 0;
     }
-    const ElementOperands& element = elementOperandsOf(instruction->rowMnemonic());
+    return halvedElementOperands(instruction->rowMnemonic());
+}
+
+uint32_t ResourceTable::halvedElementOperands(const char* rowMnemonic) {
+    if (generationB) {
+        return 0;
+    }
+    const ElementOperands& element = elementOperandsOf(rowMnemonic);
     return (element.atOperand0 ? 1u : 0u) | (element.atOperand1 ? 2u : 0u);
 }
 
@@ -175,16 +182,7 @@ const ResourceTable::ElementOperands& ResourceTable::elementOperandsOf(const cha
     return slot;
 }
 
-char ResourceTable::classLetter(int32_t id, bool hasDot) const {
-    if (intGroup.contains(id)) {
-        return generationB && hasDot ? 'r' : 'i';
-    }
-    if (laneGroup.contains(id)) {
-        return generationB && hasDot ? 'c' : 'v';
-    }
-    if (!generationB) {
-        return 'm';
-    }
+char ResourceTable::generationBLetter(int32_t id) {
     switch (id) {
     case GEN_B_S_ACC0: return 's';
     case GEN_B_S_ACC1: return 't';
@@ -206,14 +204,6 @@ std::string ResourceTable::nameOf(int32_t id, bool addLane) const {
         name += ".0";
     }
     return name;
-}
-
-const ResourceRange* ResourceTable::rangeOf(int32_t id) const {
-    if (intGroup.contains(id)) return &intGroup;
-    if (laneGroup.contains(id)) return &laneGroup;
-    if (cmuGroup.contains(id)) return &cmuGroup;
-    if (sauGroup.contains(id)) return &sauGroup;
-    return nullptr;
 }
 
 uint32_t ResourceTable::accessKind(int32_t id) const {

@@ -60,6 +60,8 @@ public:
     // The operands of the instruction that name a 16-bit element, worked out
     // once per instruction: bit 0 for operand 0, bit 1 for operand 1.
     uint32_t halvedElementOperands(const CInstruction* instruction);
+    // The same for an instruction whose row has the mnemonic.
+    uint32_t halvedElementOperands(const char* rowMnemonic);
     // idOfOperand with the answer of halvedElementOperands for its instruction.
     int32_t idOfOperand(const std::string& text, uint32_t operandIndex, uint32_t halvedOperands) {
         if (operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {
@@ -69,12 +71,28 @@ public:
     }
 
     // The operand-signature letter of an id.
-    char classLetter(int32_t id, bool hasDot) const;
+    // Inline: every operand of every instruction asks.
+    char classLetter(int32_t id, bool hasDot) const {
+        if (intGroup.contains(id)) {
+            return generationB && hasDot ? 'r' : 'i';
+        }
+        if (laneGroup.contains(id)) {
+            return generationB && hasDot ? 'c' : 'v';
+        }
+        return generationB ? generationBLetter(id) : 'm';
+    }
     // The printable name: "" for a negative id, the decimal number for a
     // number id; with addLane a bare vector register name gets ".0".
     std::string nameOf(int32_t id, bool addLane) const;
     // The wrap-around group of an id, or null.
-    const ResourceRange* rangeOf(int32_t id) const;
+    // Inline: every register operand of every instruction asks.
+    const ResourceRange* rangeOf(int32_t id) const {
+        if (intGroup.contains(id)) return &intGroup;
+        if (laneGroup.contains(id)) return &laneGroup;
+        if (cmuGroup.contains(id)) return &cmuGroup;
+        if (sauGroup.contains(id)) return &sauGroup;
+        return nullptr;
+    }
     // 1 when a clash on the id reads "written", else 0 or 2.
     uint32_t accessKind(int32_t id) const;
     // B_LBEG .. B_RFB and B_SREPS.
@@ -104,25 +122,32 @@ public:
     int32_t loopEndId() const { return loopEnd; }
 
 private:
+    // The letter of an id outside the registers in generation B.
+    static char generationBLetter(int32_t id);
     int32_t lookUp(const std::string& name) const;
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;
     // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
     // Inline: most operands are plain registers.
     int32_t plainRegisterId(std::string_view text) const {
-        if (text.size() < 2 || text.size() > 3 || (text[0] != 'I' && text[0] != 'V')) {
+        const size_t length = text.size();
+        if (length < 2 || length > 3 || (text[0] != 'I' && text[0] != 'V')) {
             return -1;
         }
-        size_t number = 0;
-        for (size_t position = 1; position < text.size(); ++position) {
-            char digit = text[position];
-            if (digit < '0' || digit > '9' || (position == 1 && digit == '0' && text.size() == 3)) {
+        size_t number = static_cast<unsigned char>(text[1]) - static_cast<size_t>('0');
+        if (number > 9) {
+            return -1;
+        }
+        if (length == 3) {
+            size_t units = static_cast<unsigned char>(text[2]) - static_cast<size_t>('0');
+            // No leading zero: "I05" names no register.
+            if (number == 0 || units > 9) {
                 return -1;
             }
-            number = number * 10 + static_cast<size_t>(digit - '0');
-        }
-        if (number >= PLAIN_REGISTER_COUNT) {
-            return -1;
+            number = number * 10 + units;
+            if (number >= PLAIN_REGISTER_COUNT) {
+                return -1;
+            }
         }
         return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
     }

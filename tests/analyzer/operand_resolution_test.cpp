@@ -76,6 +76,31 @@ TEST_F(OperandResolution, SignatureChoosesTheRow) {
     EXPECT_EQ(fallback.substr(0, 2), "ii");
 }
 
+// Choices are remembered by operand shape: shapes that differ only in a digit
+// or in one letter, met in any order, still get the row that an analyzer
+// meeting each of them first would choose.
+TEST_F(OperandResolution, RememberedChoicesMatchFreshOnes) {
+    const char* const texts[] = {
+        "CMU.LUT.I32 I1, I2, 2", "CMU.LUT.I32 I1, I2, 9", "CMU.LUT.I32 I1, I2, 0", "CMU.LUT.I32 I1, I2, I3",
+        "LSU0.CP V1, I2",        "LSU0.CP I1, V2",        "LSU0.CP I1, I2",        "VAU.ADD.F32 V1, V2, 5",
+        "VAU.ADD.F32 V1, V2, V3", "CMU.CMZ.I32 C_CMU0",   "CMU.CMZ.I32 V1",
+    };
+    std::vector<int32_t> freshRows;
+    for (const char* text : texts) {
+        CodeAnalyzer fresh(chipCV6392, ForceLoadDelay{});
+        feedPipe(fresh, PipeFeed{{text}});
+        freshRows.push_back(fresh.current()->tableIndex());
+    }
+    for (size_t round = 0; round < 2; ++round) {
+        for (size_t i = std::size(texts); i-- > 0;) {
+            EXPECT_EQ(resolve(texts[i]).tableIndex(), freshRows[i]) << texts[i];
+        }
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            EXPECT_EQ(resolve(texts[i]).tableIndex(), freshRows[i]) << texts[i];
+        }
+    }
+}
+
 TEST_F(OperandResolution, ExtentsWrapAroundTheRegisterGroup) {
     const CInstruction& zero = resolve("CMU.CPZV V31, 1");
     EXPECT_EQ(std::get<0>(usagesOf(zero)[0]), 164);

@@ -1,0 +1,88 @@
+#pragma once
+// The rows that operand resolution settled on, by the instruction's first row
+// and the signature letters of its operands. A file uses few mnemonics with
+// few operand shapes, so nearly every instruction finds its row here with one
+// hash instead of comparing signatures row by row. The table is bounded: when
+// half of it is taken it starts again empty.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class RowChoiceMemo {
+public:
+    // Operand lists longer than this are not kept (their letters do not fit the key).
+    static constexpr size_t MAX_OPERANDS = 8;
+    static constexpr size_t CAPACITY = 1024;
+
+    // The first row of the instruction, its operand count and, one byte per
+    // operand, the signature letters and their digit forms.
+    struct Key {
+        uint64_t letters = 0;
+        uint64_t digitForms = 0;
+        int32_t row = 0;
+        uint32_t operandCount = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    // The row chosen, the length of the signature it matched, and what
+    // resolution then does with the row's usages, which the same letters
+    // decide for every instruction of the shape.
+    struct Choice {
+        int32_t row = -1;
+        uint32_t matchedLength = 0;
+        // Bit i: usage i is operand-relative and operand i a register, so
+        // the usage moves onto the operand's ids.
+        uint32_t registerPlacements = 0;
+        // The row names registers by the operands' texts: resolution has to
+        // read them rather than follow registerPlacements.
+        bool readsOperandTexts = false;
+    };
+
+    // Packs the letters of an operand list of at most MAX_OPERANDS.
+    static Key keyOf(int32_t row, const char* letters, const char* digitForms, size_t operandCount);
+    // Adds the letters of operand i to a key; the same as keyOf, one operand at a time.
+    static void addLetters(Key& key, size_t i, char letter, char digitForm) {
+        if (i < MAX_OPERANDS) {
+            key.letters |= static_cast<uint64_t>(static_cast<unsigned char>(letter)) << (8 * i);
+            key.digitForms |= static_cast<uint64_t>(static_cast<unsigned char>(digitForm)) << (8 * i);
+        }
+    }
+
+    // The letters and digit forms of a key as signature texts, one letter an operand.
+    static void unpackLetters(const Key& key, std::string& letters, std::string& digitForms);
+
+    // The choice kept for the key, or null. Inline: every instruction asks.
+    const Choice* find(const Key& key) const {
+        const size_t mask = CAPACITY - 1;
+        for (size_t position = hashOf(key) & mask;; position = (position + 1) & mask) {
+            const Entry& entry = entries[position];
+            if (!entry.used) {
+                return nullptr;
+            }
+            if (entry.key == key) {
+                return &entry.choice;
+            }
+        }
+    }
+    void insert(const Key& key, Choice choice);
+    void clear();
+    size_t size() const { return usedCount; }
+
+private:
+    struct Entry {
+        Key key;
+        Choice choice;
+        bool used = false;
+    };
+
+    static size_t hashOf(const Key& key) {
+        uint64_t hash = (key.letters ^ (key.digitForms << 1)) * 0x9E3779B97F4A7C15ULL;
+        hash ^= (static_cast<uint64_t>(static_cast<uint32_t>(key.row)) << 4 | key.operandCount) * 0xC2B2AE3D27D4EB4FULL;
+        return static_cast<size_t>(hash ^ (hash >> 29));
+    }
+
+    std::vector<Entry> entries = std::vector<Entry>(CAPACITY);
+    size_t usedCount = 0;
+};
