@@ -4,13 +4,6 @@
 #include <ostream>
 #include <utility>
 
-// Every source line is hashed once when it is read, so the standard string
-// hash (which takes eight bytes at a time) is used rather than a
-// byte-at-a-time one.
-size_t PooledTextHash::operator()(std::string_view text) const {
-    return std::hash<std::string_view>()(text);
-}
-
 namespace string_pool_detail {
 PoolStorage storage __attribute__((init_priority(101)));
 }
@@ -37,9 +30,18 @@ StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, si
 void StringPool::growIfFull() {
     if (slots.empty()) {
         rebuild(INITIAL_SLOTS);
-    } else if ((liveEntries + deadEntries + 1) * 4 > slots.size() * 3) {
+    } else if (isFull(liveEntries + deadEntries + 1)) {
         rebuild((liveEntries + 1) * 2 > slots.size() ? slots.size() * 2 : slots.size());
     }
+}
+
+// Sized as the growth above would leave the table once the entries are in,
+// so reserving changes no later growth step, only when it happens.
+void StringPool::reserve(size_t moreEntries) {
+    const size_t wanted = liveEntries + deadEntries + moreEntries;
+    size_t slotCount = slots.empty() ? INITIAL_SLOTS : slots.size();
+    while (wanted * 4 > slotCount * 3) slotCount *= 2;
+    if (slotCount != slots.size()) rebuild(slotCount);
 }
 
 // The slots keep the hash bits, so moving them into the new table reads no
@@ -78,11 +80,19 @@ uint32_t StringPool::takeFreeEntry() {
     return usedEntries++;
 }
 
-StringPool::Entry* StringPool::insertAt(size_t slot, uint32_t hashBits) {
+// The text is stored before the slot is claimed, so a failed allocation
+// leaves the table as it was (the entry goes back to the free list).
+StringPool::Entry* StringPool::insertAt(size_t slot, uint32_t hashBits, std::string_view text) {
     const uint32_t index = takeFreeEntry();
     Entry& entry = entryAt(index);
+    try {
+        entry.text.assign(text.data(), text.size());
+    } catch (...) {
+        entry.nextFree = freeHead;
+        freeHead = index;
+        throw;
+    }
     entry.count = 1;
-    entry.hashBits = hashBits;
     entry.index = index;
     entry.nextFree = 0;
     slots[slot] = Slot{hashBits, index};
@@ -102,7 +112,7 @@ StringPool::Entry* StringPool::intern(std::string&& text) {
         text.clear();
         return found;
     }
-    Entry* created = insertAt(emptySlot, hashBits);
+    Entry* created = insertAt(emptySlot, hashBits, std::string_view());
     created->text = std::move(text);
     text.clear();
     return created;
@@ -125,12 +135,7 @@ StringPool::Entry* StringPool::intern(std::string_view text, size_t hash) {
         ++found->count;
         return found;
     }
-    // The text is copied before the entry is claimed, so a failed copy
-    // leaves the table as it was.
-    std::string copy(text);
-    Entry* created = insertAt(emptySlot, hashBits);
-    created->text = std::move(copy);
-    return created;
+    return insertAt(emptySlot, hashBits, text);
 }
 
 // The text goes at once; the slot stays until the next rebuild sweeps it.

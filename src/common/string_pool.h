@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
-// The standard string hash, used for every text that enters the pool.
+#include "common/text_hash.h"
+
+// The hash of every text that enters the pool.
 struct PooledTextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const;
+    size_t operator()(std::string_view text) const { return text_hash::hashText(text); }
     size_t operator()(const std::string& text) const { return (*this)(std::string_view(text)); }
 };
 
@@ -41,7 +43,6 @@ public:
     struct Entry {
         std::string text;
         uint32_t count = 0;
-        uint32_t hashBits = 0;  // the low 32 bits of the text's hash
         uint32_t index = 0;     // the entry's number; 0 only for the shared empty text
         uint32_t nextFree = 0;  // the next free entry while this one is free
     };
@@ -68,6 +69,10 @@ public:
         if (entry != &emptyEntry() && --entry->count == 0) retire(entry);
     }
 
+    // Makes room for this many more entries at once, so that a large file
+    // does not make the table grow (and be rebuilt) step by step.
+    void reserve(size_t moreEntries);
+
     uint32_t countOf(std::string_view text) const;
     size_t size() const { return liveEntries; }
 
@@ -90,7 +95,8 @@ private:
     // The entry whose text equals `text` (hashBits being its hash), or the
     // position of the empty slot where it belongs.
     Entry* find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept;
-    Entry* insertAt(size_t slot, uint32_t hashBits);
+    Entry* insertAt(size_t slot, uint32_t hashBits, std::string_view text);
+    bool isFull(size_t entries) const noexcept { return entries * 4 > slots.size() * 3; }
     uint32_t takeFreeEntry();
     void growIfFull();
     void rebuild(size_t slotCount);

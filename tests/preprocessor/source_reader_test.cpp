@@ -292,3 +292,52 @@ TEST(LineFilterStateTest, PlainTextSkipStopsWhereTheBytewiseWalkStops) {
             << '[' << text << "] from " << start;
     }
 }
+
+// Lines that the filter leaves as they are are found without it, sixteen
+// bytes at a time; every other line must still reach the filter. Both ways
+// must give what the filter gives line by line.
+struct PlainScanCase {
+    const char* name;
+    const char* content;
+};
+
+class PlainLineScanTest : public PreprocessorFixture, public ::testing::WithParamInterface<PlainScanCase> {};
+
+TEST_P(PlainLineScanTest, GivesWhatTheFilterGives) {
+    const std::string content = GetParam().content;
+    writeFile("main.s", content);
+    source = std::make_unique<SourceFile>("main.s");
+    EXPECT_EQ(readSourceFile(*source, source->lines.end(), "main.s", true), 0);
+    EXPECT_EQ(locatedLines(), expectedStatements(content, "main.s"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, PlainLineScanTest,
+    ::testing::Values(PlainScanCase{"LeadingSpace", " abc def\nx\n"},
+                      PlainScanCase{"TrailingSpace", "abc def \nx\n"},
+                      PlainScanCase{"TrailingSpaceBeforeCrLf", "abc \r\nx\r\n"},
+                      PlainScanCase{"DoubleSpaceInsideAChunk", "ab  cd\nx\n"},
+                      PlainScanCase{"DoubleSpaceAcrossChunks", "0123456789abcde  fghij\nx\n"},
+                      PlainScanCase{"SpaceEndsAChunk", "0123456789abcde fghij\nx\n"},
+                      PlainScanCase{"SixteenBytes", "0123456789abcdef\n0123456789abcdef0123456789abcdef\nx"},
+                      PlainScanCase{"Tab", "a\tb\nx\n"},
+                      PlainScanCase{"QuoteSlashBackslash", "a \"b  c\"\nd / e\nf\\ g\nh // c\n"},
+                      PlainScanCase{"BlockCommentOverPlainLines", "a /* b\nplain line\nc */ d\ne\n"},
+                      PlainScanCase{"CrLfAndLoneCr", "a b\r\nc d\re f\n\r\ng\n"},
+                      PlainScanCase{"EmptyLines", "\n\n\na\n\n"},
+                      PlainScanCase{"ControlAndDeleteBytes", "a\x01 b\nc\x7f d\ne\x0b\n"}),
+    [](const ::testing::TestParamInfo<PlainScanCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SourceReaderTest, RandomTextReadsAsTheFilterGivesIt) {
+    const std::string alphabet = "abc,.  \t\r\n\n\"/*\\;x\x7f";
+    std::mt19937 random(777);
+    for (int round = 0; round < 40; ++round) {
+        std::string content;
+        const size_t length = 200 + random() % 3000;
+        for (size_t i = 0; i < length; ++i) content += alphabet[random() % alphabet.size()];
+        writeFile("main.s", content);
+        source = std::make_unique<SourceFile>("main.s");
+        readSourceFile(*source, source->lines.end(), "main.s", true);
+        ASSERT_EQ(locatedLines(), expectedStatements(content, "main.s")) << "round " << round;
+    }
+}
