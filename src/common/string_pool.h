@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/prefetch.h"
 #include "common/text_hash.h"
 
 // The hash of every text that enters the pool.
@@ -62,7 +63,17 @@ public:
     // brought into the cache meanwhile. Readers that see many lines ahead use
     // it to overlap the table's cache misses.
     void prefetch(size_t hash) const noexcept {
-        if (!slots.empty()) __builtin_prefetch(&slots[hash & (slots.size() - 1)]);
+        if (!slots.empty()) prefetchForRead(&slots[hash & (slots.size() - 1)]);
+    }
+    // Later steps of the same hint, once the slot is in the cache: when the
+    // slot where the text would be first looked for names an entry with the
+    // same hash bits (the text is most likely pooled already), that entry,
+    // and then, once the entry is in the cache, its characters.
+    void prefetchEntry(size_t hash) const noexcept {
+        if (const Entry* entry = likelyEntry(hash)) prefetchForRead(entry);
+    }
+    void prefetchText(size_t hash) const noexcept {
+        if (const Entry* entry = likelyEntry(hash)) prefetchForRead(entry->text.data());
     }
     // Gives one reference back; the last one removes the entry.
     void release(Entry* entry) noexcept {
@@ -91,6 +102,11 @@ private:
 
     Entry& entryAt(uint32_t index) const noexcept {
         return chunks[index >> CHUNK_SHIFT][index & (CHUNK_ENTRIES - 1)];
+    }
+    const Entry* likelyEntry(size_t hash) const noexcept {
+        if (slots.empty()) return nullptr;
+        const Slot slot = slots[hash & (slots.size() - 1)];
+        return slot.index != 0 && slot.hashBits == static_cast<uint32_t>(hash) ? &entryAt(slot.index) : nullptr;
     }
     // The entry whose text equals `text` (hashBits being its hash), or the
     // position of the empty slot where it belongs.

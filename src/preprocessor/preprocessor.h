@@ -136,6 +136,7 @@ public:
     AsmLinePos eraseToEnd(AsmLinePos first) { return source->lines.erase(first, source->lines.end()); }
 
 private:
+    void prefetchAhead(AsmLinePos cursor) const;
     AsmLinePos keepAssemblerDirective(AsmLinePos cursor);
     AsmLinePos substituteLine(AsmLinePos cursor);
     AsmLinePos endOfSource(AsmLinePos cursor);

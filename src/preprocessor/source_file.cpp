@@ -406,9 +406,10 @@ struct PendingStatement {
 };
 
 // Reads the statements of one stream. The lines that lie wholly inside the
-// block just read are filtered and hashed first, with the pool asked to
-// fetch their table slots, and interned afterwards: on a large file each
-// look-up would otherwise wait for its own cache miss.
+// block just read are filtered and hashed first and interned afterwards, so
+// that the pool can be asked for what each look-up will need while the
+// statements before it are interned: on a large file each look-up would
+// otherwise wait for its own cache misses.
 class StatementReader {
 public:
     StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName)
@@ -428,9 +429,7 @@ public:
                     break;
                 }
                 if (!filtered.empty()) {
-                    const size_t hash = PooledTextHash()(filtered);
-                    StringPool::instance().prefetch(hash);
-                    pending.push_back(PendingStatement{filtered, hash, lineNumber});
+                    pending.push_back(PendingStatement{filtered, PooledTextHash()(filtered), lineNumber});
                 }
             }
             insertPending();
@@ -464,8 +463,22 @@ private:
         return READ_ERROR_REPORTED;
     }
 
+    // Interning a statement waits for the pool's slot, for the entry of an
+    // equal text and for that text's characters, each a cache miss in a large
+    // file. They are asked for in steps, statements ahead, so that each step
+    // finds the previous one in the cache.
     void insertPending() {
-        for (const PendingStatement& statement : pending) {
+        static constexpr size_t SLOT_AHEAD = 12;
+        static constexpr size_t ENTRY_AHEAD = 8;
+        static constexpr size_t TEXT_AHEAD = 4;
+        StringPool& pool = StringPool::instance();
+        const size_t count = pending.size();
+        for (size_t at = 0; at < std::min(count, SLOT_AHEAD); ++at) pool.prefetch(pending[at].hash);
+        for (size_t at = 0; at < count; ++at) {
+            if (at + SLOT_AHEAD < count) pool.prefetch(pending[at + SLOT_AHEAD].hash);
+            if (at + ENTRY_AHEAD < count) pool.prefetchEntry(pending[at + ENTRY_AHEAD].hash);
+            if (at + TEXT_AHEAD < count) pool.prefetchText(pending[at + TEXT_AHEAD].hash);
+            const PendingStatement& statement = pending[at];
             insert(PooledString(statement.text, statement.hash), statement.line);
         }
         pending.clear();
