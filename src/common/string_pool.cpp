@@ -27,10 +27,10 @@ StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, si
 // Live and dead entries together fill at most three quarters of the table,
 // so probe runs stay short. A full table is rebuilt without its dead entries,
 // twice as large when the live ones alone fill half of it.
-void StringPool::growIfFull() {
+void StringPool::grow() {
     if (slots.empty()) {
         rebuild(INITIAL_SLOTS);
-    } else if (isFull(liveEntries + deadEntries + 1)) {
+    } else {
         rebuild((liveEntries + 1) * 2 > slots.size() ? slots.size() * 2 : slots.size());
     }
 }
@@ -65,18 +65,17 @@ void StringPool::rebuild(size_t slotCount) {
     deadEntries = 0;
 }
 
-uint32_t StringPool::takeFreeEntry() {
-    if (freeHead != 0) {
-        const uint32_t index = freeHead;
-        freeHead = entryAt(index).nextFree;
-        return index;
-    }
-    if ((usedEntries & (CHUNK_ENTRIES - 1)) == 0 || chunks.empty()) {
-        // Entry numbers are 32 bits wide and 0 means an empty slot.
-        if (usedEntries > UINT32_MAX - CHUNK_ENTRIES) throw std::bad_alloc();
-        deadBits.resize((chunks.size() + 1) * (CHUNK_ENTRIES / 64), 0);
-        chunks.push_back(std::make_unique<Entry[]>(CHUNK_ENTRIES));
-    }
+uint32_t StringPool::takeFromFreeList() noexcept {
+    const uint32_t index = freeHead;
+    freeHead = entryAt(index).nextFree;
+    return index;
+}
+
+uint32_t StringPool::takeEntryFromNewChunk() {
+    // Entry numbers are 32 bits wide and 0 means an empty slot.
+    if (usedEntries > UINT32_MAX - CHUNK_ENTRIES) throw std::bad_alloc();
+    deadBits.resize((chunks.size() + 1) * (CHUNK_ENTRIES / 64), 0);
+    chunks.push_back(std::make_unique<Entry[]>(CHUNK_ENTRIES));
     return usedEntries++;
 }
 

@@ -113,8 +113,18 @@ private:
     Entry* find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept;
     Entry* insertAt(size_t slot, uint32_t hashBits, std::string_view text);
     bool isFull(size_t entries) const noexcept { return entries * 4 > slots.size() * 3; }
-    uint32_t takeFreeEntry();
-    void growIfFull();
+    uint32_t takeFreeEntry() {
+        if (freeHead != 0) return takeFromFreeList();
+        // Most new entries come from the chunk in use.
+        if ((usedEntries & (CHUNK_ENTRIES - 1)) != 0 && !chunks.empty()) return usedEntries++;
+        return takeEntryFromNewChunk();
+    }
+    uint32_t takeFromFreeList() noexcept;
+    uint32_t takeEntryFromNewChunk();
+    void growIfFull() {
+        if (slots.empty() || isFull(liveEntries + deadEntries + 1)) grow();
+    }
+    void grow();
     void rebuild(size_t slotCount);
     void retire(Entry* entry) noexcept;
     bool isDead(uint32_t index) const noexcept { return (deadBits[index >> 6] >> (index & 63)) & 1u; }

@@ -38,9 +38,12 @@ void Preprocessor::prefetchAhead(AsmLinePos cursor) const {
     static constexpr int TEXT_AHEAD = 4;
     static constexpr int ENTRY_AHEAD = 8;
     const AsmLinePos listEnd = source->lines.end();
-    for (int ahead = 1; ahead <= ENTRY_AHEAD; ++ahead) {
+    for (int ahead = 0; ahead < TEXT_AHEAD; ++ahead) {
         if (++cursor == listEnd) return;
-        if (ahead == TEXT_AHEAD) prefetchForRead(cursor->text.str().data());
+    }
+    prefetchForRead(cursor->text.str().data());
+    for (int ahead = TEXT_AHEAD; ahead < ENTRY_AHEAD; ++ahead) {
+        if (++cursor == listEnd) return;
     }
     prefetchForRead(&cursor->text.str());
 }
@@ -53,10 +56,13 @@ AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {
 
 AsmLinePos Preprocessor::substituteLine(AsmLinePos cursor) {
     // Most lines name no symbol: they are kept without being copied.
+    // The copy is made in a buffer kept from line to line, so a substituted
+    // line costs no allocation unless its new text is new to the pool.
     if (symbols.occursIn(cursor->text.str())) {
-        std::string text = cursor->text.str();
+        std::string& text = substitutionBuffer;
+        text = cursor->text.str();
         substituteSymbols(text);
-        if (text != cursor->text.str()) cursor->text = std::move(text);
+        if (text != cursor->text.str()) cursor->text = PooledString(std::string_view(text));
     }
     return std::next(cursor);
 }
