@@ -8,19 +8,27 @@ namespace string_pool_detail {
 PoolStorage storage __attribute__((init_priority(101)));
 }
 
-StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept {
+StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, Place& place) const noexcept {
     const size_t mask = slots.size() - 1;
+    place.reusesDeadEntry = false;
     for (size_t at = hashBits & mask;; at = (at + 1) & mask) {
         const Slot slot = slots[at];
         if (slot.index == 0) {
-            emptySlot = at;
+            if (!place.reusesDeadEntry) place.slot = at;
             return nullptr;
         }
-        if (slot.hashBits == hashBits) {
-            // A dead entry keeps its slot until the next sweep; it matches nothing.
-            Entry& candidate = entryAt(slot.index);
-            if (candidate.count != 0 && candidate.text == text) return &candidate;
+        if (slot.hashBits != hashBits) continue;
+        // A dead entry keeps its slot until the next sweep and matches
+        // nothing; its slot and entry take the text if it is not found
+        // further on. A text that is released and interned again and again
+        // (an expanded macro line, once substituted) then keeps one slot
+        // instead of lengthening its probe run with a dead entry each time.
+        if (isDead(slot.index)) {
+            if (!place.reusesDeadEntry) place = Place{at, true};
+            continue;
         }
+        Entry& candidate = entryAt(slot.index);
+        if (candidate.text == text) return &candidate;
     }
 }
 
@@ -80,21 +88,28 @@ uint32_t StringPool::takeEntryFromNewChunk() {
 }
 
 // The text is stored before the slot is claimed, so a failed allocation
-// leaves the table as it was (the entry goes back to the free list).
-StringPool::Entry* StringPool::insertAt(size_t slot, uint32_t hashBits, std::string_view text) {
-    const uint32_t index = takeFreeEntry();
+// leaves the table as it was (a new entry goes back to the free list, a dead
+// one stays dead).
+StringPool::Entry* StringPool::insertAt(const Place& place, uint32_t hashBits, std::string_view text) {
+    const uint32_t index = place.reusesDeadEntry ? slots[place.slot].index : takeFreeEntry();
     Entry& entry = entryAt(index);
     try {
         entry.text.assign(text.data(), text.size());
     } catch (...) {
-        entry.nextFree = freeHead;
-        freeHead = index;
+        if (!place.reusesDeadEntry) {
+            entry.nextFree = freeHead;
+            freeHead = index;
+        }
         throw;
+    }
+    if (place.reusesDeadEntry) {
+        deadBits[index >> 6] &= ~(uint64_t{1} << (index & 63));
+        --deadEntries;
     }
     entry.count = 1;
     entry.index = index;
     entry.nextFree = 0;
-    slots[slot] = Slot{hashBits, index};
+    slots[place.slot] = Slot{hashBits, index};
     ++liveEntries;
     return &entry;
 }
@@ -104,14 +119,14 @@ StringPool::Entry* StringPool::intern(std::string&& text) {
         return &emptyEntry();
     growIfFull();
     const uint32_t hashBits = static_cast<uint32_t>(PooledTextHash()(std::string_view(text)));
-    size_t emptySlot = 0;
-    Entry* found = find(text, hashBits, emptySlot);
+    Place place;
+    Entry* found = find(text, hashBits, place);
     if (found != nullptr) {
         ++found->count;
         text.clear();
         return found;
     }
-    Entry* created = insertAt(emptySlot, hashBits, std::string_view());
+    Entry* created = insertAt(place, hashBits, std::string_view());
     created->text = std::move(text);
     text.clear();
     return created;
@@ -128,13 +143,13 @@ StringPool::Entry* StringPool::intern(std::string_view text, size_t hash) {
         return &emptyEntry();
     growIfFull();
     const uint32_t hashBits = static_cast<uint32_t>(hash);
-    size_t emptySlot = 0;
-    Entry* found = find(text, hashBits, emptySlot);
+    Place place;
+    Entry* found = find(text, hashBits, place);
     if (found != nullptr) {
         ++found->count;
         return found;
     }
-    return insertAt(emptySlot, hashBits, text);
+    return insertAt(place, hashBits, text);
 }
 
 // The text goes at once; the slot stays until the next rebuild sweeps it.
@@ -147,8 +162,8 @@ void StringPool::retire(Entry* entry) noexcept {
 
 uint32_t StringPool::countOf(std::string_view text) const {
     if (text.empty() || slots.empty()) return 0;
-    size_t emptySlot = 0;
-    const Entry* found = find(text, static_cast<uint32_t>(PooledTextHash()(text)), emptySlot);
+    Place place;
+    const Entry* found = find(text, static_cast<uint32_t>(PooledTextHash()(text)), place);
     return found == nullptr ? 0 : found->count;
 }
 

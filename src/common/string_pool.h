@@ -108,10 +108,16 @@ private:
         const Slot slot = slots[hash & (slots.size() - 1)];
         return slot.index != 0 && slot.hashBits == static_cast<uint32_t>(hash) ? &entryAt(slot.index) : nullptr;
     }
+    // Where a text that is not in the table goes: an empty slot, or the slot
+    // of a dead entry with the same hash bits, whose entry is then reused.
+    struct Place {
+        size_t slot = 0;
+        bool reusesDeadEntry = false;
+    };
     // The entry whose text equals `text` (hashBits being its hash), or the
-    // position of the empty slot where it belongs.
-    Entry* find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept;
-    Entry* insertAt(size_t slot, uint32_t hashBits, std::string_view text);
+    // place where it belongs.
+    Entry* find(std::string_view text, uint32_t hashBits, Place& place) const noexcept;
+    Entry* insertAt(const Place& place, uint32_t hashBits, std::string_view text);
     bool isFull(size_t entries) const noexcept { return entries * 4 > slots.size() * 3; }
     uint32_t takeFreeEntry() {
         if (freeHead != 0) return takeFromFreeList();

@@ -205,6 +205,30 @@ TEST(PooledString, ReservingKeepsEveryTextFindable) {
     EXPECT_EQ(StringPool::instance().size(), before);
 }
 
+// A text released and taken again takes the dead entry's place; interleaved
+// with other texts doing the same, every text must keep its own entry.
+TEST(PooledString, TextsReleasedAndTakenAgainReuseTheirPlace) {
+    const size_t before = StringPool::instance().size();
+    const int texts = 7;
+    std::vector<PooledString> keep;
+    for (int round = 0; round < 2000; ++round) {
+        const uint32_t keptOfEach = static_cast<uint32_t>(keep.size() / texts);
+        for (int i = 0; i < texts; ++i) {
+            const std::string text = "pool-again-" + std::to_string(i);
+            PooledString taken(text);
+            ASSERT_EQ(countOf(text), keptOfEach + 1) << text;
+            if (round % 500 == 0) keep.push_back(taken);
+        }
+        for (int i = 0; i < texts; ++i) {
+            const std::string text = "pool-again-" + std::to_string(i);
+            ASSERT_EQ(countOf(text), static_cast<uint32_t>(keep.size() / texts)) << text;
+        }
+    }
+    for (const PooledString& handle : keep) EXPECT_EQ(PooledString(handle.str()).c_str(), handle.c_str());
+    keep.clear();
+    EXPECT_EQ(StringPool::instance().size(), before);
+}
+
 // The hints read the table but must never change what a look-up finds.
 TEST(PooledString, PrefetchHintsChangeNothing) {
     const std::string text = "pool-prefetch-hint-text";
