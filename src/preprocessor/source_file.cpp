@@ -406,9 +406,10 @@ struct PendingStatement {
 };
 
 // Reads the statements of one stream. The lines that lie wholly inside the
-// block just read are filtered and hashed first, with the pool asked to
-// fetch their table slots, and interned afterwards: on a large file each
-// look-up would otherwise wait for its own cache misses.
+// block just read are filtered and hashed first and interned afterwards, so
+// that the pool can be asked for what each look-up will need while the
+// statements before it are interned: on a large file each look-up would
+// otherwise wait for its own cache misses.
 class StatementReader {
 public:
     StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName)
@@ -428,9 +429,7 @@ public:
                     break;
                 }
                 if (!filtered.empty()) {
-                    const size_t hash = PooledTextHash()(filtered);
-                    StringPool::instance().prefetch(hash);
-                    pending.push_back(PendingStatement{filtered, hash, lineNumber});
+                    pending.push_back(PendingStatement{filtered, PooledTextHash()(filtered), lineNumber});
                 }
             }
             insertPending();
@@ -466,15 +465,19 @@ private:
 
     // Interning a statement waits for the pool's slot, for the entry of an
     // equal text and for that text's characters, each a cache miss in a large
-    // file. The slots were asked for when the statements were hashed; the
-    // entries and characters are asked for statements ahead, so that each
-    // step finds the one before it in the cache.
+    // file. They are asked for in steps, statements ahead, so that each step
+    // finds the one before it in the cache. (Asking for all the slots of a
+    // block at once, when its lines are hashed, fetches too much too early:
+    // most are gone from the cache again when they are needed.)
     void insertPending() {
+        static constexpr size_t SLOT_AHEAD = 16;
         static constexpr size_t ENTRY_AHEAD = 8;
         static constexpr size_t TEXT_AHEAD = 4;
         StringPool& pool = StringPool::instance();
         const size_t count = pending.size();
+        for (size_t at = 0; at < std::min(count, SLOT_AHEAD); ++at) pool.prefetch(pending[at].hash);
         for (size_t at = 0; at < count; ++at) {
+            if (at + SLOT_AHEAD < count) pool.prefetch(pending[at + SLOT_AHEAD].hash);
             if (at + ENTRY_AHEAD < count) pool.prefetchEntry(pending[at + ENTRY_AHEAD].hash);
             if (at + TEXT_AHEAD < count) pool.prefetchText(pending[at + TEXT_AHEAD].hash);
             const PendingStatement& statement = pending[at];
