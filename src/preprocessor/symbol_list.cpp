@@ -153,6 +153,8 @@ bool SymbolList::occursIn(std::string_view text) const {
         }
         const char* wordStart = candidate++;
         if (isDelimiter(*wordStart) || (wordStart != begin && !isDelimiter(wordStart[-1]))) continue;
+        // A word of one byte has passed the first-byte test already.
+        if (candidate != end && !isDelimiter(*candidate) && !prefilter.mayContinueWith(*candidate)) continue;
         const char* wordEnd = candidate;
         while (wordEnd != end && !isDelimiter(*wordEnd)) ++wordEnd;
         const std::string_view word(wordStart, static_cast<size_t>(wordEnd - wordStart));
