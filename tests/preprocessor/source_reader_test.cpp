@@ -341,3 +341,31 @@ TEST_F(SourceReaderTest, RandomTextReadsAsTheFilterGivesIt) {
         ASSERT_EQ(locatedLines(), expectedStatements(content, "main.s")) << "round " << round;
     }
 }
+
+// A plain line is hashed while it is scanned, a filtered one afterwards, and
+// a line crossing a block boundary in one piece; an equal text must meet the
+// same pooled entry whichever way it came.
+TEST_F(SourceReaderTest, EqualTextsShareOneEntryWhicheverWayTheyWereRead) {
+    std::string content;
+    std::vector<std::string> texts;
+    for (size_t length = 1; length <= 40; ++length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>(i % 7 == 3 && i + 1 < length ? ' ' : 'a' + i % 26);
+        texts.push_back(text);
+        content += text + "\n" + text + " // filtered\n\t" + text + "\n";
+    }
+    // The last text once more across the block boundary.
+    content += std::string(0x20000 - content.size() % 0x20000 - 3, '/') + "\n" + texts.back() + "\n";
+    writeFile("main.s", content);
+    EXPECT_EQ(readOnly("main.s"), 0);
+    std::vector<const AsmLine*> statements;
+    for (const AsmLine& line : source->lines) statements.push_back(&line);
+    ASSERT_EQ(statements.size(), texts.size() * 3 + 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t copy = 0; copy < 3; ++copy) {
+            ASSERT_EQ(statements[i * 3 + copy]->text.str(), texts[i]);
+            EXPECT_EQ(statements[i * 3 + copy]->text.c_str(), statements[i * 3]->text.c_str()) << texts[i];
+        }
+    }
+    EXPECT_EQ(statements.back()->text.c_str(), statements[statements.size() - 2]->text.c_str());
+}
