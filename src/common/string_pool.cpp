@@ -61,7 +61,7 @@ void StringPool::rebuild(size_t slotCount) {
         if (slot.index == 0) continue;
         if (isDead(slot.index)) {
             deadBits[slot.index >> 6] &= ~(uint64_t{1} << (slot.index & 63));
-            entryAt(slot.index).nextFree = freeHead;
+            nextFreeOf(entryAt(slot.index)) = freeHead;
             freeHead = slot.index;
             continue;
         }
@@ -75,7 +75,7 @@ void StringPool::rebuild(size_t slotCount) {
 
 uint32_t StringPool::takeFromFreeList() noexcept {
     const uint32_t index = freeHead;
-    freeHead = entryAt(index).nextFree;
+    freeHead = nextFreeOf(entryAt(index));
     return index;
 }
 
@@ -97,7 +97,7 @@ StringPool::Entry* StringPool::insertAt(const Place& place, uint32_t hashBits, s
         entry.text.assign(text.data(), text.size());
     } catch (...) {
         if (!place.reusesDeadEntry) {
-            entry.nextFree = freeHead;
+            nextFreeOf(entry) = freeHead;
             freeHead = index;
         }
         throw;
@@ -108,7 +108,6 @@ StringPool::Entry* StringPool::insertAt(const Place& place, uint32_t hashBits, s
     }
     entry.count = 1;
     entry.index = index;
-    entry.nextFree = 0;
     slots[place.slot] = Slot{hashBits, index};
     ++liveEntries;
     return &entry;

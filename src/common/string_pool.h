@@ -43,9 +43,10 @@ class StringPool {
 public:
     struct Entry {
         std::string text;
+        // While the entry is on the free list (no slot names it, no handle
+        // refers to it) this holds the number of the next free entry.
         uint32_t count = 0;
-        uint32_t index = 0;     // the entry's number; 0 only for the shared empty text
-        uint32_t nextFree = 0;  // the next free entry while this one is free
+        uint32_t index = 0;  // the entry's number; 0 only for the shared empty text
     };
     // Live entries only; dead ones awaiting the next sweep are not counted.
 
@@ -100,6 +101,7 @@ private:
     static constexpr uint32_t CHUNK_ENTRIES = uint32_t{1} << CHUNK_SHIFT;
     static constexpr size_t INITIAL_SLOTS = 1024;
 
+    static uint32_t& nextFreeOf(Entry& entry) noexcept { return entry.count; }
     Entry& entryAt(uint32_t index) const noexcept {
         return chunks[index >> CHUNK_SHIFT][index & (CHUNK_ENTRIES - 1)];
     }
