@@ -4,42 +4,52 @@
 #include <ostream>
 #include <utility>
 
-// Every source line is hashed once when it is read, so the standard string
-// hash (which takes eight bytes at a time) is used rather than a
-// byte-at-a-time one.
-size_t PooledTextHash::operator()(std::string_view text) const {
-    return std::hash<std::string_view>()(text);
-}
-
 namespace string_pool_detail {
 PoolStorage storage __attribute__((init_priority(101)));
 }
 
-StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept {
+StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, Place& place) const noexcept {
     const size_t mask = slots.size() - 1;
+    place.reusesDeadEntry = false;
     for (size_t at = hashBits & mask;; at = (at + 1) & mask) {
         const Slot slot = slots[at];
         if (slot.index == 0) {
-            emptySlot = at;
+            if (!place.reusesDeadEntry) place.slot = at;
             return nullptr;
         }
-        if (slot.hashBits == hashBits) {
-            // A dead entry keeps its slot until the next sweep; it matches nothing.
-            Entry& candidate = entryAt(slot.index);
-            if (candidate.count != 0 && candidate.text == text) return &candidate;
+        if (slot.hashBits != hashBits) continue;
+        // A dead entry keeps its slot until the next sweep and matches
+        // nothing; its slot and entry take the text if it is not found
+        // further on. A text that is released and interned again and again
+        // (an expanded macro line, once substituted) then keeps one slot
+        // instead of lengthening its probe run with a dead entry each time.
+        if (isDead(slot.index)) {
+            if (!place.reusesDeadEntry) place = Place{at, true};
+            continue;
         }
+        Entry& candidate = entryAt(slot.index);
+        if (candidate.text == text) return &candidate;
     }
 }
 
 // Live and dead entries together fill at most three quarters of the table,
 // so probe runs stay short. A full table is rebuilt without its dead entries,
 // twice as large when the live ones alone fill half of it.
-void StringPool::growIfFull() {
+void StringPool::grow() {
     if (slots.empty()) {
         rebuild(INITIAL_SLOTS);
-    } else if ((liveEntries + deadEntries + 1) * 4 > slots.size() * 3) {
+    } else {
         rebuild((liveEntries + 1) * 2 > slots.size() ? slots.size() * 2 : slots.size());
     }
+}
+
+// Sized as the growth above would leave the table once the entries are in,
+// so reserving changes no later growth step, only when it happens.
+void StringPool::reserve(size_t moreEntries) {
+    const size_t wanted = liveEntries + deadEntries + moreEntries;
+    size_t slotCount = slots.empty() ? INITIAL_SLOTS : slots.size();
+    while (wanted * 4 > slotCount * 3) slotCount *= 2;
+    if (slotCount != slots.size()) rebuild(slotCount);
 }
 
 // The slots keep the hash bits, so moving them into the new table reads no
@@ -51,7 +61,7 @@ void StringPool::rebuild(size_t slotCount) {
         if (slot.index == 0) continue;
         if (isDead(slot.index)) {
             deadBits[slot.index >> 6] &= ~(uint64_t{1} << (slot.index & 63));
-            entryAt(slot.index).nextFree = freeHead;
+            nextFreeOf(entryAt(slot.index)) = freeHead;
             freeHead = slot.index;
             continue;
         }
@@ -63,29 +73,42 @@ void StringPool::rebuild(size_t slotCount) {
     deadEntries = 0;
 }
 
-uint32_t StringPool::takeFreeEntry() {
-    if (freeHead != 0) {
-        const uint32_t index = freeHead;
-        freeHead = entryAt(index).nextFree;
-        return index;
-    }
-    if ((usedEntries & (CHUNK_ENTRIES - 1)) == 0 || chunks.empty()) {
-        // Entry numbers are 32 bits wide and 0 means an empty slot.
-        if (usedEntries > UINT32_MAX - CHUNK_ENTRIES) throw std::bad_alloc();
-        deadBits.resize((chunks.size() + 1) * (CHUNK_ENTRIES / 64), 0);
-        chunks.push_back(std::make_unique<Entry[]>(CHUNK_ENTRIES));
-    }
+uint32_t StringPool::takeFromFreeList() noexcept {
+    const uint32_t index = freeHead;
+    freeHead = nextFreeOf(entryAt(index));
+    return index;
+}
+
+uint32_t StringPool::takeEntryFromNewChunk() {
+    // Entry numbers are 32 bits wide and 0 means an empty slot.
+    if (usedEntries > UINT32_MAX - CHUNK_ENTRIES) throw std::bad_alloc();
+    deadBits.resize((chunks.size() + 1) * (CHUNK_ENTRIES / 64), 0);
+    chunks.push_back(std::make_unique<Entry[]>(CHUNK_ENTRIES));
     return usedEntries++;
 }
 
-StringPool::Entry* StringPool::insertAt(size_t slot, uint32_t hashBits) {
-    const uint32_t index = takeFreeEntry();
+// The text is stored before the slot is claimed, so a failed allocation
+// leaves the table as it was (a new entry goes back to the free list, a dead
+// one stays dead).
+StringPool::Entry* StringPool::insertAt(const Place& place, uint32_t hashBits, std::string_view text) {
+    const uint32_t index = place.reusesDeadEntry ? slots[place.slot].index : takeFreeEntry();
     Entry& entry = entryAt(index);
+    try {
+        entry.text.assign(text.data(), text.size());
+    } catch (...) {
+        if (!place.reusesDeadEntry) {
+            nextFreeOf(entry) = freeHead;
+            freeHead = index;
+        }
+        throw;
+    }
+    if (place.reusesDeadEntry) {
+        deadBits[index >> 6] &= ~(uint64_t{1} << (index & 63));
+        --deadEntries;
+    }
     entry.count = 1;
-    entry.hashBits = hashBits;
     entry.index = index;
-    entry.nextFree = 0;
-    slots[slot] = Slot{hashBits, index};
+    slots[place.slot] = Slot{hashBits, index};
     ++liveEntries;
     return &entry;
 }
@@ -95,14 +118,14 @@ StringPool::Entry* StringPool::intern(std::string&& text) {
         return &emptyEntry();
     growIfFull();
     const uint32_t hashBits = static_cast<uint32_t>(PooledTextHash()(std::string_view(text)));
-    size_t emptySlot = 0;
-    Entry* found = find(text, hashBits, emptySlot);
+    Place place;
+    Entry* found = find(text, hashBits, place);
     if (found != nullptr) {
         ++found->count;
         text.clear();
         return found;
     }
-    Entry* created = insertAt(emptySlot, hashBits);
+    Entry* created = insertAt(place, hashBits, std::string_view());
     created->text = std::move(text);
     text.clear();
     return created;
@@ -119,18 +142,13 @@ StringPool::Entry* StringPool::intern(std::string_view text, size_t hash) {
         return &emptyEntry();
     growIfFull();
     const uint32_t hashBits = static_cast<uint32_t>(hash);
-    size_t emptySlot = 0;
-    Entry* found = find(text, hashBits, emptySlot);
+    Place place;
+    Entry* found = find(text, hashBits, place);
     if (found != nullptr) {
         ++found->count;
         return found;
     }
-    // The text is copied before the entry is claimed, so a failed copy
-    // leaves the table as it was.
-    std::string copy(text);
-    Entry* created = insertAt(emptySlot, hashBits);
-    created->text = std::move(copy);
-    return created;
+    return insertAt(place, hashBits, text);
 }
 
 // The text goes at once; the slot stays until the next rebuild sweeps it.
@@ -143,8 +161,8 @@ void StringPool::retire(Entry* entry) noexcept {
 
 uint32_t StringPool::countOf(std::string_view text) const {
     if (text.empty() || slots.empty()) return 0;
-    size_t emptySlot = 0;
-    const Entry* found = find(text, static_cast<uint32_t>(PooledTextHash()(text)), emptySlot);
+    Place place;
+    const Entry* found = find(text, static_cast<uint32_t>(PooledTextHash()(text)), place);
     return found == nullptr ? 0 : found->count;
 }
 

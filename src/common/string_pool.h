@@ -11,10 +11,13 @@
 #include <string_view>
 #include <vector>
 
-// The standard string hash, used for every text that enters the pool.
+#include "common/prefetch.h"
+#include "common/text_hash.h"
+
+// The hash of every text that enters the pool.
 struct PooledTextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const;
+    size_t operator()(std::string_view text) const { return text_hash::hashText(text); }
     size_t operator()(const std::string& text) const { return (*this)(std::string_view(text)); }
 };
 
@@ -40,10 +43,10 @@ class StringPool {
 public:
     struct Entry {
         std::string text;
+        // While the entry is on the free list (no slot names it, no handle
+        // refers to it) this holds the number of the next free entry.
         uint32_t count = 0;
-        uint32_t hashBits = 0;  // the low 32 bits of the text's hash
-        uint32_t index = 0;     // the entry's number; 0 only for the shared empty text
-        uint32_t nextFree = 0;  // the next free entry while this one is free
+        uint32_t index = 0;  // the entry's number; 0 only for the shared empty text
     };
     // Live entries only; dead ones awaiting the next sweep are not counted.
 
@@ -61,12 +64,26 @@ public:
     // brought into the cache meanwhile. Readers that see many lines ahead use
     // it to overlap the table's cache misses.
     void prefetch(size_t hash) const noexcept {
-        if (!slots.empty()) __builtin_prefetch(&slots[hash & (slots.size() - 1)]);
+        if (!slots.empty()) prefetchForRead(&slots[hash & (slots.size() - 1)]);
+    }
+    // Later steps of the same hint, once the slot is in the cache: when the
+    // slot where the text would be first looked for names an entry with the
+    // same hash bits (the text is most likely pooled already), that entry,
+    // and then, once the entry is in the cache, its characters.
+    void prefetchEntry(size_t hash) const noexcept {
+        if (const Entry* entry = likelyEntry(hash)) prefetchForRead(entry);
+    }
+    void prefetchText(size_t hash) const noexcept {
+        if (const Entry* entry = likelyEntry(hash)) prefetchForRead(entry->text.data());
     }
     // Gives one reference back; the last one removes the entry.
     void release(Entry* entry) noexcept {
         if (entry != &emptyEntry() && --entry->count == 0) retire(entry);
     }
+
+    // Makes room for this many more entries at once, so that a large file
+    // does not make the table grow (and be rebuilt) step by step.
+    void reserve(size_t moreEntries);
 
     uint32_t countOf(std::string_view text) const;
     size_t size() const { return liveEntries; }
@@ -84,15 +101,38 @@ private:
     static constexpr uint32_t CHUNK_ENTRIES = uint32_t{1} << CHUNK_SHIFT;
     static constexpr size_t INITIAL_SLOTS = 1024;
 
+    static uint32_t& nextFreeOf(Entry& entry) noexcept { return entry.count; }
     Entry& entryAt(uint32_t index) const noexcept {
         return chunks[index >> CHUNK_SHIFT][index & (CHUNK_ENTRIES - 1)];
     }
+    const Entry* likelyEntry(size_t hash) const noexcept {
+        if (slots.empty()) return nullptr;
+        const Slot slot = slots[hash & (slots.size() - 1)];
+        return slot.index != 0 && slot.hashBits == static_cast<uint32_t>(hash) ? &entryAt(slot.index) : nullptr;
+    }
+    // Where a text that is not in the table goes: an empty slot, or the slot
+    // of a dead entry with the same hash bits, whose entry is then reused.
+    struct Place {
+        size_t slot = 0;
+        bool reusesDeadEntry = false;
+    };
     // The entry whose text equals `text` (hashBits being its hash), or the
-    // position of the empty slot where it belongs.
-    Entry* find(std::string_view text, uint32_t hashBits, size_t& emptySlot) const noexcept;
-    Entry* insertAt(size_t slot, uint32_t hashBits);
-    uint32_t takeFreeEntry();
-    void growIfFull();
+    // place where it belongs.
+    Entry* find(std::string_view text, uint32_t hashBits, Place& place) const noexcept;
+    Entry* insertAt(const Place& place, uint32_t hashBits, std::string_view text);
+    bool isFull(size_t entries) const noexcept { return entries * 4 > slots.size() * 3; }
+    uint32_t takeFreeEntry() {
+        if (freeHead != 0) return takeFromFreeList();
+        // Most new entries come from the chunk in use.
+        if ((usedEntries & (CHUNK_ENTRIES - 1)) != 0 && !chunks.empty()) return usedEntries++;
+        return takeEntryFromNewChunk();
+    }
+    uint32_t takeFromFreeList() noexcept;
+    uint32_t takeEntryFromNewChunk();
+    void growIfFull() {
+        if (slots.empty() || isFull(liveEntries + deadEntries + 1)) grow();
+    }
+    void grow();
     void rebuild(size_t slotCount);
     void retire(Entry* entry) noexcept;
     bool isDead(uint32_t index) const noexcept { return (deadBits[index >> 6] >> (index & 63)) & 1u; }

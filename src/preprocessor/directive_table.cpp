@@ -1,6 +1,7 @@
 #include "preprocessor/directive_table.h"
 
-#include <unordered_map>
+#include <array>
+#include <cstddef>
 
 const DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".abort", DIRECTIVE_ABORT},
@@ -96,27 +97,57 @@ const DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {"", DIRECTIVE_NONE},
 };
 
-// Every statement of a file is looked up once or more, so the words are
-// indexed by a hash instead of being compared one by one.
-using DirectiveIndex = std::unordered_map<std::string_view, DirectiveId>;
+namespace {
 
-static const DirectiveIndex& directiveIndex() {
-    static const DirectiveIndex index = [] {
-        DirectiveIndex built;
-        for (const DirectiveEntry& entry : DirectiveTable) {
-            if (entry.name[0] != '\0') built.emplace(entry.name, entry.id);
-        }
-        return built;
-    }();
-    return index;
+// Every statement of a file is looked up once or more, so the words sit in a
+// small open-addressed table keyed on their length and three of their bytes.
+// A power of two, well above twice the number of words, so that probe chains
+// stay short and an empty slot always ends a search.
+constexpr size_t WORD_SLOT_COUNT = 512;
+constexpr size_t WORD_SLOT_MASK = WORD_SLOT_COUNT - 1;
+static_assert(WORD_SLOT_COUNT > 2 * DIRECTIVE_TABLE_SIZE);
+
+// For words of at least two bytes (every directive word is).
+size_t wordSlotOf(std::string_view word) {
+    const size_t length = word.size();
+    const auto byteAt = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(word[i])); };
+    const size_t third = length > 2 ? byteAt(2) : 0;
+    return (length * 61 + byteAt(1) * 31 + third * 7 + byteAt(length - 1)) & WORD_SLOT_MASK;
 }
 
+class DirectiveWordIndex {
+public:
+    DirectiveWordIndex() {
+        for (const DirectiveEntry& entry : DirectiveTable) {
+            const std::string_view name(entry.name);
+            if (name.empty()) continue;
+            size_t slot = wordSlotOf(name);
+            while (!names[slot].empty()) slot = (slot + 1) & WORD_SLOT_MASK;
+            names[slot] = name;
+            ids[slot] = entry.id;
+        }
+    }
+
+    DirectiveId find(std::string_view word) const {
+        for (size_t slot = wordSlotOf(word);; slot = (slot + 1) & WORD_SLOT_MASK) {
+            if (names[slot].empty()) return DIRECTIVE_NONE;
+            if (names[slot] == word) return ids[slot];
+        }
+    }
+
+private:
+    std::array<std::string_view, WORD_SLOT_COUNT> names{};
+    std::array<DirectiveId, WORD_SLOT_COUNT> ids{};
+};
+
+}  // namespace
+
 DirectiveId lookupDirectiveId(std::string_view word) {
-    // Every directive word begins with a full stop; most texts asked about do not.
-    if (word.empty() || word[0] != '.') return DIRECTIVE_NONE;
-    const DirectiveIndex& index = directiveIndex();
-    auto found = index.find(word);
-    return found == index.end() ? DIRECTIVE_NONE : found->second;
+    // Every directive word begins with a full stop and has a second byte;
+    // most texts asked about do not.
+    if (word.size() < 2 || word[0] != '.') return DIRECTIVE_NONE;
+    static const DirectiveWordIndex index;
+    return index.find(word);
 }
 
 std::string_view lineDirectiveWord(std::string_view text) {

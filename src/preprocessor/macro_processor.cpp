@@ -52,6 +52,9 @@ bool MacroProcessor::isMacroCall(const AsmLine& line) const {
     if (*start == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
     if (!namePrefilter.mayStartWith(*start)) return false;
     const char* stop = start + 1;
+    if (stop != end && *stop != ' ' && *stop != ',' && *stop != ';' && !namePrefilter.mayContinueWith(*stop)) {
+        return false;
+    }
     while (stop != end && *stop != ' ' && *stop != ',' && *stop != ';') ++stop;
     const size_t length = static_cast<size_t>(stop - start);
     return namePrefilter.mayHaveLength(length) && isMacroName(std::string_view(start, length));

@@ -3,6 +3,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 
 #include "common/numbers.h"
+#include "common/prefetch.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -22,10 +23,29 @@ int32_t Preprocessor::run() {
     AsmLineList& list = source->lines;
     AsmLinePos cursor = list.begin();
     while (cursor != list.end()) {
+        prefetchAhead(cursor);
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
     reportUnterminatedBlocks();
     return 0;
+}
+
+// In a large file the pooled entry of each line and then its characters are
+// cache misses when the walk reaches them; they are asked for a few lines
+// ahead (only a hint: the lines ahead may still change before the walk gets
+// there).
+void Preprocessor::prefetchAhead(AsmLinePos cursor) const {
+    static constexpr int TEXT_AHEAD = 4;
+    static constexpr int ENTRY_AHEAD = 8;
+    const AsmLinePos listEnd = source->lines.end();
+    for (int ahead = 0; ahead < TEXT_AHEAD; ++ahead) {
+        if (++cursor == listEnd) return;
+    }
+    prefetchForRead(cursor->text.str().data());
+    for (int ahead = TEXT_AHEAD; ahead < ENTRY_AHEAD; ++ahead) {
+        if (++cursor == listEnd) return;
+    }
+    prefetchForRead(&cursor->text.str());
 }
 
 AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {
@@ -36,10 +56,13 @@ AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {
 
 AsmLinePos Preprocessor::substituteLine(AsmLinePos cursor) {
     // Most lines name no symbol: they are kept without being copied.
+    // The copy is made in a buffer kept from line to line, so a substituted
+    // line costs no allocation unless its new text is new to the pool.
     if (symbols.occursIn(cursor->text.str())) {
-        std::string text = cursor->text.str();
+        std::string& text = substitutionBuffer;
+        text = cursor->text.str();
         substituteSymbols(text);
-        if (text != cursor->text.str()) cursor->text = std::move(text);
+        if (text != cursor->text.str()) cursor->text = PooledString(std::string_view(text));
     }
     return std::next(cursor);
 }

@@ -136,6 +136,7 @@ public:
     AsmLinePos eraseToEnd(AsmLinePos first) { return source->lines.erase(first, source->lines.end()); }
 
 private:
+    inline void prefetchAhead(AsmLinePos cursor) const;
     AsmLinePos keepAssemblerDirective(AsmLinePos cursor);
     AsmLinePos substituteLine(AsmLinePos cursor);
     AsmLinePos endOfSource(AsmLinePos cursor);
@@ -158,6 +159,8 @@ private:
     // recursion, so any nesting depth is walked without deepening the stack.
     std::vector<ConditionalBlock> openBlocks;
     PreprocessorServices* externalServices;
+    // Reused by substituteLine for the text it changes.
+    std::string substitutionBuffer;
     uint64_t producedLines = 0;
     uint64_t producedBytes = 0;
     bool productionLimitReached = false;

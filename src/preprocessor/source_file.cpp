@@ -1,7 +1,9 @@
 #include "preprocessor/source_file.h"
 
 #include <boost/algorithm/string/predicate.hpp>
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -246,7 +248,55 @@ namespace {
 // in place; only a line that crosses a block boundary is gathered first.
 class LineSplitter {
 public:
-    explicit LineSplitter(std::istream& in) : stream(in.good() ? in.rdbuf() : nullptr), block(READ_BUFFER_SIZE) {}
+    explicit LineSplitter(std::istream& in)
+        : stream(in.good() ? in.rdbuf() : nullptr), block(READ_BUFFER_SIZE + SCAN_OVERRUN) {}
+
+    // The next line when it lies inside the block already read and the line
+    // filter would leave it exactly as it is (plain bytes and single spaces
+    // between them, nothing at either end to cut): then its end and its
+    // plainness are found in one pass, sixteen bytes at a time. False when
+    // the line needs the filter or its end is not in the block; nothing is
+    // consumed then but a line feed that completes the previous line end.
+    bool nextPlainInBlock(char*& first, char*& last) {
+#ifdef __SSE2__
+        if (position == filled) return false;
+        if (afterCarriageReturn) {
+            afterCarriageReturn = false;
+            if (block[position] == '\n' && ++position == filled) return false;
+        }
+        char* const begin = block.data() + position;
+        if (*begin == ' ') return false;
+        const char* const blockEnd = block.data() + filled;
+        unsigned previousSpace = 0;
+        for (const char* chunk = begin; chunk < blockEnd; chunk += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk));
+            // Compared as signed bytes, 0x80 and above are negative, so below
+            // 0x20 too: blanks other than the space, line ends and non-ASCII.
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+            const unsigned spaces =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
+            const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(special)) |
+                                   (spaces & ((spaces << 1) | previousSpace));
+            if (stops == 0) {
+                previousSpace = spaces >> 15;
+                continue;
+            }
+            char* const stop = const_cast<char*>(chunk) + __builtin_ctz(stops);
+            if (stop >= blockEnd || (*stop != '\n' && *stop != '\r')) return false;
+            if (stop != begin && stop[-1] == ' ') return false;
+            finishLine(stop);
+            first = begin;
+            last = stop;
+            return true;
+        }
+#else
+        (void)first;
+        (void)last;
+#endif
+        return false;
+    }
 
     // The next line when it ends inside the block already read, without
     // reading more: the lines it gives stay where they are until next() is
@@ -323,13 +373,17 @@ private:
         position = 0;
         filled = 0;
         if (stream == nullptr) return false;
-        const std::streamsize got = stream->sgetn(block.data(), static_cast<std::streamsize>(block.size()));
+        const std::streamsize got = stream->sgetn(block.data(), static_cast<std::streamsize>(READ_BUFFER_SIZE));
         filled = got > 0 ? static_cast<size_t>(got) : 0;
         // Most files have no carriage return at all; then one search per line
         // finds its end.
         blockHoldsCarriageReturn = filled != 0 && std::memchr(block.data(), '\r', filled) != nullptr;
         return filled != 0;
     }
+
+    // The plain-line scan reads whole sixteen-byte chunks and may look at up
+    // to fifteen bytes past what was read; the block has room for them.
+    static constexpr size_t SCAN_OVERRUN = 16;
 
     std::streambuf* stream;
     std::vector<char> block;
@@ -352,9 +406,10 @@ struct PendingStatement {
 };
 
 // Reads the statements of one stream. The lines that lie wholly inside the
-// block just read are filtered and hashed first, with the pool asked to
-// fetch their table slots, and interned afterwards: on a large file each
-// look-up would otherwise wait for its own cache miss.
+// block just read are filtered and hashed first and interned afterwards, so
+// that the pool can be asked for what each look-up will need while the
+// statements before it are interned: on a large file each look-up would
+// otherwise wait for its own cache misses.
 class StatementReader {
 public:
     StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName)
@@ -364,12 +419,17 @@ public:
         char* first = nullptr;
         char* last = nullptr;
         for (;;) {
-            while (splitter.nextInBlock(first, last)) {
-                if (!filter(first, last)) return failAfterPending();
+            for (;;) {
+                if (source.commentState == COMMENT_STATE_NONE && splitter.nextPlainInBlock(first, last)) {
+                    ++lineNumber;
+                    filtered = std::string_view(first, static_cast<size_t>(last - first));
+                } else if (splitter.nextInBlock(first, last)) {
+                    if (!filter(first, last)) return failAfterPending();
+                } else {
+                    break;
+                }
                 if (!filtered.empty()) {
-                    const size_t hash = PooledTextHash()(filtered);
-                    StringPool::instance().prefetch(hash);
-                    pending.push_back(PendingStatement{filtered, hash, lineNumber});
+                    pending.push_back(PendingStatement{filtered, PooledTextHash()(filtered), lineNumber});
                 }
             }
             insertPending();
@@ -403,8 +463,24 @@ private:
         return READ_ERROR_REPORTED;
     }
 
+    // Interning a statement waits for the pool's slot, for the entry of an
+    // equal text and for that text's characters, each a cache miss in a large
+    // file. They are asked for in steps, statements ahead, so that each step
+    // finds the one before it in the cache. (Asking for all the slots of a
+    // block at once, when its lines are hashed, fetches too much too early:
+    // most are gone from the cache again when they are needed.)
     void insertPending() {
-        for (const PendingStatement& statement : pending) {
+        static constexpr size_t SLOT_AHEAD = 16;
+        static constexpr size_t ENTRY_AHEAD = 8;
+        static constexpr size_t TEXT_AHEAD = 4;
+        StringPool& pool = StringPool::instance();
+        const size_t count = pending.size();
+        for (size_t at = 0; at < std::min(count, SLOT_AHEAD); ++at) pool.prefetch(pending[at].hash);
+        for (size_t at = 0; at < count; ++at) {
+            if (at + SLOT_AHEAD < count) pool.prefetch(pending[at + SLOT_AHEAD].hash);
+            if (at + ENTRY_AHEAD < count) pool.prefetchEntry(pending[at + ENTRY_AHEAD].hash);
+            if (at + TEXT_AHEAD < count) pool.prefetchText(pending[at + TEXT_AHEAD].hash);
+            const PendingStatement& statement = pending[at];
             insert(PooledString(statement.text, statement.hash), statement.line);
         }
         pending.clear();
@@ -426,6 +502,21 @@ private:
 
 }  // namespace
 
+// Most statements of real code take 30 to 40 bytes of source; one new text
+// per 48 bytes lets a large file's texts go in without the pool's table
+// being rebuilt on the way, and leaves a file of long lines or comments to
+// the table's ordinary growth.
+static constexpr size_t SOURCE_BYTES_PER_RESERVED_TEXT = 48;
+static constexpr uintmax_t MAX_RESERVED_TEXTS = uintmax_t{1} << 24;
+
+static void reservePoolForFile(const std::string& fileName) {
+    std::error_code failed;
+    const uintmax_t bytes = std::filesystem::file_size(fileName, failed);
+    if (failed) return;
+    StringPool::instance().reserve(
+        static_cast<size_t>(std::min(bytes / SOURCE_BYTES_PER_RESERVED_TEXT, MAX_RESERVED_TEXTS)));
+}
+
 static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos insertBefore,
                               const std::string& fileName) {
     return StatementReader(source, in, insertBefore, fileName).run();
@@ -445,6 +536,7 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
             Logger::instance().log(Log::MSG_ASM_ERR_FILE_NOT_FOUND(fileName));
             return READ_FILE_NOT_FOUND;
         }
+        reservePoolForFile(fileName);
         result = readStatements(source, file, insertBefore, fileName);
     }
     if (result != READ_OK) return result;

@@ -78,6 +78,29 @@ bool replaceWholeWords(std::string& text, const std::string& name, const std::st
 // the few names that hold delimiters are searched for in the whole text.
 void SymbolList::collectCandidates(std::string_view words, const std::string& text, uint64_t afterOrder,
                                    Candidates& candidates) const {
+    const auto collect = [&](std::string_view word) {
+        if (!prefilter.mayBeName(word)) return;
+        auto found = index.find(word);
+        if (found != index.end() && found->second.order > afterOrder) {
+            candidates.push_back(Candidate{found->second.order, &*found->second.position});
+        }
+    };
+    const int soleFirstByte = prefilter.soleFirstByte();
+    if (soleFirstByte >= 0) {
+        // Only words that begin with that byte can be names; memchr finds them.
+        const char* const begin = words.data();
+        const char* const end = begin + words.size();
+        const char* at = begin;
+        while ((at = static_cast<const char*>(std::memchr(at, soleFirstByte, static_cast<size_t>(end - at)))) !=
+               nullptr) {
+            const char* wordStart = at++;
+            if (isDelimiter(*wordStart) || (wordStart != begin && !isDelimiter(wordStart[-1]))) continue;
+            while (at != end && !isDelimiter(*at)) ++at;
+            collect(std::string_view(wordStart, static_cast<size_t>(at - wordStart)));
+        }
+        collectNamesWithDelimiters(text, afterOrder, candidates);
+        return;
+    }
     const size_t length = words.size();
     size_t wordStart = 0;
     while (wordStart < length) {
@@ -87,15 +110,14 @@ void SymbolList::collectCandidates(std::string_view words, const std::string& te
         }
         size_t wordEnd = wordStart + 1;
         while (wordEnd < length && !isDelimiter(words[wordEnd])) ++wordEnd;
-        const std::string_view word = words.substr(wordStart, wordEnd - wordStart);
-        if (prefilter.mayBeName(word)) {
-            auto found = index.find(word);
-            if (found != index.end() && found->second.order > afterOrder) {
-                candidates.push_back(Candidate{found->second.order, &*found->second.position});
-            }
-        }
+        collect(words.substr(wordStart, wordEnd - wordStart));
         wordStart = wordEnd;
     }
+    collectNamesWithDelimiters(text, afterOrder, candidates);
+}
+
+void SymbolList::collectNamesWithDelimiters(const std::string& text, uint64_t afterOrder,
+                                            Candidates& candidates) const {
     for (auto it = namesWithDelimiters.upper_bound(afterOrder); it != namesWithDelimiters.end(); ++it) {
         if (text.find(it->second->name) != std::string::npos) candidates.push_back(Candidate{it->first, it->second});
     }
@@ -153,6 +175,8 @@ bool SymbolList::occursIn(std::string_view text) const {
         }
         const char* wordStart = candidate++;
         if (isDelimiter(*wordStart) || (wordStart != begin && !isDelimiter(wordStart[-1]))) continue;
+        // A word of one byte has passed the first-byte test already.
+        if (candidate != end && !isDelimiter(*candidate) && !prefilter.mayContinueWith(*candidate)) continue;
         const char* wordEnd = candidate;
         while (wordEnd != end && !isDelimiter(*wordEnd)) ++wordEnd;
         const std::string_view word(wordStart, static_cast<size_t>(wordEnd - wordStart));

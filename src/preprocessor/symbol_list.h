@@ -70,6 +70,7 @@ private:
     // for the caller to merge.
     void collectCandidates(std::string_view words, const std::string& text, uint64_t afterOrder,
                            Candidates& candidates) const;
+    void collectNamesWithDelimiters(const std::string& text, uint64_t afterOrder, Candidates& candidates) const;
     // Orders the candidates from `first` on by definition and keeps each once.
     static void sortWithoutDuplicates(Candidates& candidates, size_t first);
     std::list<SymbolPair> pairs;

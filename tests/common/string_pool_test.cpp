@@ -185,6 +185,64 @@ TEST(PooledString, FreedEntriesAreReusedForNewTexts) {
     EXPECT_EQ(StringPool::instance().size(), before);
 }
 
+// Reserving rebuilds the table at once, with live and released entries in
+// it; afterwards every text is found as before and dead ones are not.
+TEST(PooledString, ReservingKeepsEveryTextFindable) {
+    const size_t before = StringPool::instance().size();
+    std::vector<PooledString> handles;
+    for (int i = 0; i < 5000; ++i) handles.emplace_back(std::string("pool-reserve-") + std::to_string(i));
+    for (int i = 0; i < 5000; i += 3) handles[i] = PooledString();
+    StringPool::instance().reserve(100000);
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = std::string("pool-reserve-") + std::to_string(i);
+        ASSERT_EQ(countOf(text), i % 3 == 0 ? 0u : 1u) << text;
+        if (i % 3 != 0) ASSERT_EQ(PooledString(text).c_str(), handles[i].c_str()) << text;
+    }
+    StringPool::instance().reserve(0);
+    for (int i = 0; i < 5000; i += 3) handles[i] = PooledString(std::string("pool-reserve-") + std::to_string(i));
+    EXPECT_EQ(StringPool::instance().size(), before + 5000);
+    handles.clear();
+    EXPECT_EQ(StringPool::instance().size(), before);
+}
+
+// A text released and taken again takes the dead entry's place; interleaved
+// with other texts doing the same, every text must keep its own entry.
+TEST(PooledString, TextsReleasedAndTakenAgainReuseTheirPlace) {
+    const size_t before = StringPool::instance().size();
+    const int texts = 7;
+    std::vector<PooledString> keep;
+    for (int round = 0; round < 2000; ++round) {
+        const uint32_t keptOfEach = static_cast<uint32_t>(keep.size() / texts);
+        for (int i = 0; i < texts; ++i) {
+            const std::string text = "pool-again-" + std::to_string(i);
+            PooledString taken(text);
+            ASSERT_EQ(countOf(text), keptOfEach + 1) << text;
+            if (round % 500 == 0) keep.push_back(taken);
+        }
+        for (int i = 0; i < texts; ++i) {
+            const std::string text = "pool-again-" + std::to_string(i);
+            ASSERT_EQ(countOf(text), static_cast<uint32_t>(keep.size() / texts)) << text;
+        }
+    }
+    for (const PooledString& handle : keep) EXPECT_EQ(PooledString(handle.str()).c_str(), handle.c_str());
+    keep.clear();
+    EXPECT_EQ(StringPool::instance().size(), before);
+}
+
+// The hints read the table but must never change what a look-up finds.
+TEST(PooledString, PrefetchHintsChangeNothing) {
+    const std::string text = "pool-prefetch-hint-text";
+    const size_t hash = PooledTextHash()(text);
+    StringPool::instance().prefetch(hash);
+    StringPool::instance().prefetchEntry(hash);
+    StringPool::instance().prefetchText(hash);
+    const PooledString handle(text);
+    StringPool::instance().prefetchEntry(hash);
+    StringPool::instance().prefetchText(hash);
+    EXPECT_EQ(countOf(text), 1u);
+    EXPECT_EQ(PooledString(std::string_view(text), hash).c_str(), handle.c_str());
+}
+
 TEST(PooledString, ManyHandlesOfOneTextShareOneEntry) {
     const size_t before = StringPool::instance().size();
     const std::string text = "pool-many-equal-handles-with-a-long-text";

@@ -292,3 +292,80 @@ TEST(LineFilterStateTest, PlainTextSkipStopsWhereTheBytewiseWalkStops) {
             << '[' << text << "] from " << start;
     }
 }
+
+// Lines that the filter leaves as they are are found without it, sixteen
+// bytes at a time; every other line must still reach the filter. Both ways
+// must give what the filter gives line by line.
+struct PlainScanCase {
+    const char* name;
+    const char* content;
+};
+
+class PlainLineScanTest : public PreprocessorFixture, public ::testing::WithParamInterface<PlainScanCase> {};
+
+TEST_P(PlainLineScanTest, GivesWhatTheFilterGives) {
+    const std::string content = GetParam().content;
+    writeFile("main.s", content);
+    source = std::make_unique<SourceFile>("main.s");
+    EXPECT_EQ(readSourceFile(*source, source->lines.end(), "main.s", true), 0);
+    EXPECT_EQ(locatedLines(), expectedStatements(content, "main.s"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, PlainLineScanTest,
+    ::testing::Values(PlainScanCase{"LeadingSpace", " abc def\nx\n"},
+                      PlainScanCase{"TrailingSpace", "abc def \nx\n"},
+                      PlainScanCase{"TrailingSpaceBeforeCrLf", "abc \r\nx\r\n"},
+                      PlainScanCase{"DoubleSpaceInsideAChunk", "ab  cd\nx\n"},
+                      PlainScanCase{"DoubleSpaceAcrossChunks", "0123456789abcde  fghij\nx\n"},
+                      PlainScanCase{"SpaceEndsAChunk", "0123456789abcde fghij\nx\n"},
+                      PlainScanCase{"SixteenBytes", "0123456789abcdef\n0123456789abcdef0123456789abcdef\nx"},
+                      PlainScanCase{"Tab", "a\tb\nx\n"},
+                      PlainScanCase{"QuoteSlashBackslash", "a \"b  c\"\nd / e\nf\\ g\nh // c\n"},
+                      PlainScanCase{"BlockCommentOverPlainLines", "a /* b\nplain line\nc */ d\ne\n"},
+                      PlainScanCase{"CrLfAndLoneCr", "a b\r\nc d\re f\n\r\ng\n"},
+                      PlainScanCase{"EmptyLines", "\n\n\na\n\n"},
+                      PlainScanCase{"ControlAndDeleteBytes", "a\x01 b\nc\x7f d\ne\x0b\n"}),
+    [](const ::testing::TestParamInfo<PlainScanCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SourceReaderTest, RandomTextReadsAsTheFilterGivesIt) {
+    const std::string alphabet = "abc,.  \t\r\n\n\"/*\\;x\x7f";
+    std::mt19937 random(777);
+    for (int round = 0; round < 40; ++round) {
+        std::string content;
+        const size_t length = 200 + random() % 3000;
+        for (size_t i = 0; i < length; ++i) content += alphabet[random() % alphabet.size()];
+        writeFile("main.s", content);
+        source = std::make_unique<SourceFile>("main.s");
+        readSourceFile(*source, source->lines.end(), "main.s", true);
+        ASSERT_EQ(locatedLines(), expectedStatements(content, "main.s")) << "round " << round;
+    }
+}
+
+// A plain line is hashed while it is scanned, a filtered one afterwards, and
+// a line crossing a block boundary in one piece; an equal text must meet the
+// same pooled entry whichever way it came.
+TEST_F(SourceReaderTest, EqualTextsShareOneEntryWhicheverWayTheyWereRead) {
+    std::string content;
+    std::vector<std::string> texts;
+    for (size_t length = 1; length <= 40; ++length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>(i % 7 == 3 && i + 1 < length ? ' ' : 'a' + i % 26);
+        texts.push_back(text);
+        content += text + "\n" + text + " // filtered\n\t" + text + "\n";
+    }
+    // The last text once more across the block boundary.
+    content += std::string(0x20000 - content.size() % 0x20000 - 3, '/') + "\n" + texts.back() + "\n";
+    writeFile("main.s", content);
+    EXPECT_EQ(readOnly("main.s"), 0);
+    std::vector<const AsmLine*> statements;
+    for (const AsmLine& line : source->lines) statements.push_back(&line);
+    ASSERT_EQ(statements.size(), texts.size() * 3 + 1);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t copy = 0; copy < 3; ++copy) {
+            ASSERT_EQ(statements[i * 3 + copy]->text.str(), texts[i]);
+            EXPECT_EQ(statements[i * 3 + copy]->text.c_str(), statements[i * 3]->text.c_str()) << texts[i];
+        }
+    }
+    EXPECT_EQ(statements.back()->text.c_str(), statements[statements.size() - 2]->text.c_str());
+}

@@ -154,6 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                       SubstituteCase{{{"X", "a"}, {"a+b", "Q"}}, "X+b", "Q"},
                       SubstituteCase{{{"X", "Y,Z"}, {"Y", "1"}, {"Z", "2"}}, "Z X", "2 1,2"}));
 
+// When every name begins with one byte, candidates are found by searching
+// for that byte; the result must be the same.
+INSTANTIATE_TEST_SUITE_P(
+    SoleFirstByte, SymbolSubstituteTest,
+    ::testing::Values(SubstituteCase{{{"S1", "S2"}, {"S2", "3"}}, "S1 xS2 S2", "3 xS2 3"},
+                      SubstituteCase{{{"S", "SS S"}, {"SS", "1"}}, "S", "1 S"},
+                      SubstituteCase{{{"S", "1"}}, "aS S,S(S)", "aS 1,1(1)"},
+                      SubstituteCase{{{"S", "SAU"}, {"SAU", "x"}}, "SAU.ADD S", "SAU.ADD x"},
+                      SubstituteCase{{{"S+T", "1"}, {"S", "2"}}, "S+T S", "1 2"}));
+
 TEST(SymbolListTest, NamesHoldingDelimitersAreFoundAsText) {
     SymbolList list;
     list.define("a+b", "S");

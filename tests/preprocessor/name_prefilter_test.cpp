@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "preprocessor/name_prefilter.h"
+
+// The prefilter may only say "no" for words that are no name: every name must
+// pass it, while it is held, and words differing in the tested bytes must not.
+TEST(NamePrefilterTest, PassesEveryNameAndRulesOutOthersByFirstSecondByteAndLength) {
+    NamePrefilter filter;
+    filter.add("STRIDE");
+    filter.add("X");
+    filter.add("loop_count");
+    for (std::string_view name : {"STRIDE", "X", "loop_count"}) EXPECT_TRUE(filter.mayBeName(name)) << name;
+    struct Case {
+        std::string_view word;
+        bool mayBeName;
+    };
+    for (const Case& c : {Case{"SAU.ADD", false}, Case{"STRIDX", true}, Case{"SX", false}, Case{"Y", false},
+                          Case{"XTRIDE", true}, Case{"lo", false}, Case{"STRIDES", false}}) {
+        EXPECT_EQ(filter.mayBeName(c.word), c.mayBeName) << c.word;
+    }
+    EXPECT_TRUE(filter.mayContinueWith('T'));
+    EXPECT_FALSE(filter.mayContinueWith('A'));
+}
+
+TEST(NamePrefilterTest, RemovingANameForgetsOnlyWhatNoOtherNameNeeds) {
+    NamePrefilter filter;
+    filter.add("STEP");
+    filter.add("STRIDE");
+    filter.remove("STEP");
+    EXPECT_TRUE(filter.mayBeName("STRIDE"));
+    EXPECT_TRUE(filter.mayContinueWith('T'));
+    EXPECT_FALSE(filter.mayBeName("STEP"));
+    filter.remove("STRIDE");
+    EXPECT_FALSE(filter.mayContinueWith('T'));
+    EXPECT_FALSE(filter.mayStartWith('S'));
+    filter.add("ab");
+    filter.clear();
+    EXPECT_FALSE(filter.mayContinueWith('b'));
+    EXPECT_FALSE(filter.mayBeName("ab"));
+}
