@@ -16,6 +16,7 @@
 #include "driver/asm_options.h"
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
+#include "preprocessor/line_prefetch.h"
 #include "preprocessor/source_file.h"
 
 namespace {
@@ -100,6 +101,7 @@ int32_t LineProcessor::run() {
     int32_t status = LINE_DONE;
     AsmLineList& lines = source->lines;
     while (!lines.empty()) {
+        prefetchLinesAhead(lines.begin(), lines.end());
         status = processLine(lines.front());
         lines.pop_front();
         if (status == LINE_ABORT) break;

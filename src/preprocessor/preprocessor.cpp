@@ -3,7 +3,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 
 #include "common/numbers.h"
-#include "common/prefetch.h"
+#include "preprocessor/line_prefetch.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -23,29 +23,11 @@ int32_t Preprocessor::run() {
     AsmLineList& list = source->lines;
     AsmLinePos cursor = list.begin();
     while (cursor != list.end()) {
-        prefetchAhead(cursor);
+        prefetchLinesAhead(cursor, list.end());
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
     reportUnterminatedBlocks();
     return 0;
-}
-
-// In a large file the pooled entry of each line and then its characters are
-// cache misses when the walk reaches them; they are asked for a few lines
-// ahead (only a hint: the lines ahead may still change before the walk gets
-// there).
-void Preprocessor::prefetchAhead(AsmLinePos cursor) const {
-    static constexpr int TEXT_AHEAD = 4;
-    static constexpr int ENTRY_AHEAD = 8;
-    const AsmLinePos listEnd = source->lines.end();
-    for (int ahead = 0; ahead < TEXT_AHEAD; ++ahead) {
-        if (++cursor == listEnd) return;
-    }
-    prefetchForRead(cursor->text.str().data());
-    for (int ahead = TEXT_AHEAD; ahead < ENTRY_AHEAD; ++ahead) {
-        if (++cursor == listEnd) return;
-    }
-    prefetchForRead(&cursor->text.str());
 }
 
 AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {

@@ -136,7 +136,6 @@ public:
     AsmLinePos eraseToEnd(AsmLinePos first) { return source->lines.erase(first, source->lines.end()); }
 
 private:
-    inline void prefetchAhead(AsmLinePos cursor) const;
     AsmLinePos keepAssemblerDirective(AsmLinePos cursor);
     AsmLinePos substituteLine(AsmLinePos cursor);
     AsmLinePos endOfSource(AsmLinePos cursor);
