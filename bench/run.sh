@@ -3,13 +3,14 @@
 # Builds the release configuration (-O2, no sanitizers) into build-bench/,
 # generates sources of 100,000 and 1,000,000 lines and times corvAsm on each
 # with "-a" (analyzer off), with the analyzer on, and with "-g", RUNS times
-# each (default 5), on one core. Prints the median source lines per second,
+# each (default 5), on one core (BENCH_CORE, default 0). Prints the median source lines per second,
 # the peak memory and the growth from the small to the large source, and
 # checks them against the targets:
 #   "-a" >= 2,000,000 lines/s, analyzer on >= 1,000,000 lines/s,
 #   peak memory < 300 bytes per source line, large/small time <= 11.
 # Exit status 0 when every target is met, 1 otherwise.
 set -euo pipefail
+export LC_ALL=C  # a decimal point in $EPOCHREALTIME
 cd "$(dirname "$0")/.."
 runs="${1:-5}"
 build=build-bench
@@ -34,27 +35,34 @@ for size in "${sizes[@]}"; do
   [ -f "$work/src_$size.s" ] || "$build/gensource" "$size" --seed 7 --out "$work/src_$size.s"
 done
 
-pin=()
-if command -v taskset >/dev/null; then pin=(taskset -c 0); fi
+# The shell pins itself to one core once, so that every run inherits the core
+# and no pinning or timing program starts inside the timed interval.
+if command -v taskset >/dev/null; then taskset -cp "${BENCH_CORE:-0}" $$ >/dev/null; fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# One timed run: prints "seconds peak_kilobytes"; fails when corvAsm fails.
+fail_run() {
+  echo "bench/run.sh: corvAsm failed on $1:" >&2
+  tail -5 "$work/log" >&2
+  exit 1
+}
+
+# One timed run of corvAsm itself: prints its wall time in seconds.
 timed_run() {
   local source="$1"; shift
-  local start end status
-  start=$(date +%s%N)
-  set +e
-  "${pin[@]}" /usr/bin/time -f "%M" -o "$work/mem" "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log"
-  status=$?
-  set -e
-  end=$(date +%s%N)
-  if [ "$status" -ne 0 ]; then
-    echo "bench/run.sh: corvAsm failed on $source ($*):" >&2
-    tail -5 "$work/log" >&2
-    exit 1
-  fi
-  echo "$(( (end - start) / 1000 ))e-6 $(tail -1 "$work/mem")" | awk '{ printf "%.6f %d\n", $1, $2 }'
+  local start end
+  start=$EPOCHREALTIME
+  "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log" || fail_run "$source ($*)"
+  end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
+# One run under /usr/bin/time: prints the peak resident memory in kilobytes.
+peak_kilobytes() {
+  local source="$1"; shift
+  /usr/bin/time -f "%M" -o "$work/mem" "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log" ||
+    fail_run "$source ($*)"
+  tail -1 "$work/mem"
 }
 
 declare -A seconds memory
@@ -65,14 +73,11 @@ for size in "${sizes[@]}"; do
     flags=()
     [ "$mode" = "analyzer" ] || flags=("$mode")
     : >"$work/times"
-    : >"$work/peaks"
     for _ in $(seq "$runs"); do
-      read -r s kb < <(timed_run "$work/src_$size.s" "${flags[@]}")
-      echo "$s" >>"$work/times"
-      echo "$kb" >>"$work/peaks"
+      timed_run "$work/src_$size.s" "${flags[@]}" >>"$work/times"
     done
     seconds[$size$mode]=$(median <"$work/times")
-    memory[$size$mode]=$(sort -n "$work/peaks" | tail -1)
+    memory[$size$mode]=$(peak_kilobytes "$work/src_$size.s" "${flags[@]}")
     awk -v n="$size" -v m="$mode" -v s="${seconds[$size$mode]}" -v kb="${memory[$size$mode]}" \
       'BEGIN { printf "%-10d %-9s %10.3f %14.0f %10.1f %12.1f\n", n, m, s, n / s, kb / 1024, kb * 1024 / n }'
   done
