@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "assembler/asm_platform.h"
@@ -113,8 +114,9 @@ const std::array<uint32_t, 32>& payloadWidthsOf(Assembler& assembler) {
 }
 
 // What a bundle's unit words say: the size class of every unit (0 for a free
-// slot, whose word is 0), the occupied units and the payload bits. Written
-// out unit by unit: no branch and no loop per unit.
+// slot, whose word is 0), the occupied units and the payload bits. A free
+// slot has class 0 and a class-0 width of 0, so only the occupied units (one
+// or two in most bundles) are read.
 struct UnitClasses {
     std::array<uint32_t, unitCount + 1> classes;  // the extra entry stands for "no unit" (class 0)
     uint32_t occupied;
@@ -122,12 +124,20 @@ struct UnitClasses {
 };
 
 template <size_t... Units>
-UnitClasses readUnitClasses(const std::array<uint64_t, 8>& words, const std::array<uint32_t, 32>& widths,
-                            std::index_sequence<Units...>) {
+uint32_t occupiedUnits(const std::array<uint64_t, 8>& words, std::index_sequence<Units...>) {
+    return ((static_cast<uint32_t>(words[Units] != 0) << Units) | ...);
+}
+
+UnitClasses readUnitClasses(const std::array<uint64_t, 8>& words, const std::array<uint32_t, 32>& widths) {
+    static_assert(unitCount == std::tuple_size_v<std::remove_reference_t<decltype(words)>>);
     UnitClasses result{};
-    ((result.classes[Units] = sizeClassOf(Units, words[Units])), ...);
-    result.occupied = ((static_cast<uint32_t>(words[Units] != 0) << Units) | ...);
-    result.payloadBits = (widths[4 * Units + result.classes[Units]] + ...);
+    result.occupied = occupiedUnits(words, std::make_index_sequence<unitCount>());
+    for (uint32_t left = result.occupied; left != 0; left &= left - 1) {
+        const uint32_t unit = static_cast<uint32_t>(std::countr_zero(left));
+        const uint32_t sizeClass = sizeClassOf(unit, words[unit]);
+        result.classes[unit] = sizeClass;
+        result.payloadBits += widths[4 * unit + sizeClass];
+    }
     return result;
 }
 
@@ -204,8 +214,7 @@ bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
 uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const BundleState& bundle = bundleState();
     header = 0;
-    const UnitClasses read =
-        readUnitClasses(bundle.unitWords, payloadWidthsOf(*this), std::make_index_sequence<unitCount>());
+    const UnitClasses read = readUnitClasses(bundle.unitWords, payloadWidthsOf(*this));
     const std::array<uint32_t, unitCount + 1>& classes = read.classes;
     const uint32_t occupied = read.occupied;
     const uint32_t payloadBits = read.payloadBits;
