@@ -259,7 +259,7 @@ void Assembler::feedNopCycles(AsmInstruction& nop, uint32_t cycles) {
 void Assembler::emitOneNopBundle(AsmInstruction& nop) {
     BundleState& bundle = bundleState();
     bundle.clear();
-    bundle.unitWords[UNIT_BRU] = platform->nopWord;
+    bundle.setUnitWord(UNIT_BRU, platform->nopWord);
     bundle.slotCount = 1;
     bundle.line = nop.line;
     emitCurrentBundle(nop.file, nop.line);

@@ -123,15 +123,11 @@ struct UnitClasses {
     uint32_t payloadBits;
 };
 
-template <size_t... Units>
-uint32_t occupiedUnits(const std::array<uint64_t, 8>& words, std::index_sequence<Units...>) {
-    return ((static_cast<uint32_t>(words[Units] != 0) << Units) | ...);
-}
-
-UnitClasses readUnitClasses(const std::array<uint64_t, 8>& words, const std::array<uint32_t, 32>& widths) {
+UnitClasses readUnitClasses(const BundleState& bundle, const std::array<uint32_t, 32>& widths) {
+    const std::array<uint64_t, 8>& words = bundle.unitWords;
     static_assert(unitCount == std::tuple_size_v<std::remove_reference_t<decltype(words)>>);
     UnitClasses result{};
-    result.occupied = occupiedUnits(words, std::make_index_sequence<unitCount>());
+    result.occupied = bundle.occupiedUnits & ((1u << unitCount) - 1);
     for (uint32_t left = result.occupied; left != 0; left &= left - 1) {
         const uint32_t unit = static_cast<uint32_t>(std::countr_zero(left));
         const uint32_t sizeClass = sizeClassOf(unit, words[unit]);
@@ -214,7 +210,7 @@ bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
 uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const BundleState& bundle = bundleState();
     header = 0;
-    const UnitClasses read = readUnitClasses(bundle.unitWords, payloadWidthsOf(*this));
+    const UnitClasses read = readUnitClasses(bundle, payloadWidthsOf(*this));
     const std::array<uint32_t, unitCount + 1>& classes = read.classes;
     const uint32_t occupied = read.occupied;
     const uint32_t payloadBits = read.payloadBits;
@@ -309,7 +305,7 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
             emitBundle(file, line);
             const uint32_t bundleLine = bundle.line;
             bundle.clear();
-            bundle.unitWords[UNIT_BRU] = platform->nopWord;
+            bundle.setUnitWord(UNIT_BRU, platform->nopWord);
             bundle.slotCount = 1;
             bundle.line = bundleLine;
             header = 0;
@@ -471,9 +467,10 @@ void Zenthra2Assembler::placeRelocations(const std::array<uint32_t, 8>& payloadS
                 record.width = platform->branchFieldWidth;
                 // The target field starts out holding the byte offset of the
                 // field within the bundle.
-                bundleState().unitWords[UNIT_BRU] |=
-                    static_cast<uint64_t>((record.bitPos >> 3) & platform->branchFieldMask)
-                    << platform->branchFieldShift;
+                BundleState& bundle = bundleState();
+                bundle.setUnitWord(UNIT_BRU, bundle.unitWords[UNIT_BRU] |
+                                                 static_cast<uint64_t>((record.bitPos >> 3) & platform->branchFieldMask)
+                                                     << platform->branchFieldShift);
                 break;
         }
         if (fixupKind) {
