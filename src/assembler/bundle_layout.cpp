@@ -97,20 +97,23 @@ uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeC
 
 // The payload widths of the assembler's platform by unit and size class,
 // read again only when the assembler is given another platform.
-const std::array<uint32_t, 32>& payloadWidthsOf(Assembler& assembler) {
+[[gnu::noinline]] void readPayloadWidths(Assembler& assembler) {
     static_assert(4 * UNIT_COUNT == std::tuple_size_v<decltype(assembler.payloadWidthTable)>);
     std::array<uint32_t, 32>& table = assembler.payloadWidthTable;
     const AsmPlatform* platform = assembler.platform;
-    if (assembler.payloadWidthSource != platform) {
-        table.fill(0);
-        if (platform != nullptr) {
-            for (uint32_t unit = 0; unit < UNIT_COUNT; ++unit)
-                for (uint32_t sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass)
-                    table[4 * unit + sizeClass] = payloadWidth(*platform, unit, sizeClass);
-        }
-        assembler.payloadWidthSource = platform;
+    table.fill(0);
+    if (platform != nullptr) {
+        for (uint32_t unit = 0; unit < UNIT_COUNT; ++unit)
+            for (uint32_t sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass)
+                table[4 * unit + sizeClass] = payloadWidth(*platform, unit, sizeClass);
     }
-    return table;
+    assembler.payloadWidthSource = platform;
+}
+
+// Asked twice per bundle: the test of the platform is inline.
+inline const std::array<uint32_t, 32>& payloadWidthsOf(Assembler& assembler) {
+    if (assembler.payloadWidthSource != assembler.platform) readPayloadWidths(assembler);
+    return assembler.payloadWidthTable;
 }
 
 // What a bundle's unit words say: the size class of every unit (0 for a free
