@@ -161,12 +161,11 @@ bool storeUnitWord(const AsmInstruction& instruction) {
     BundleState& bundle = bundleState();
     bundle.line = instruction.line;
     if (instruction.unit >= NO_UNIT) return false;
-    uint64_t& slot = bundle.unitWords[instruction.unit];
-    if (slot != 0) {
+    if (bundle.unitWords[instruction.unit] != 0) {
         logUnitUsedTwice(instruction.unit, instruction.file, instruction.line);
         return true;
     }
-    slot = instruction.encodedWord;
+    bundle.setUnitWord(static_cast<uint32_t>(instruction.unit), instruction.encodedWord);
     ++bundle.slotCount;
     return false;
 }

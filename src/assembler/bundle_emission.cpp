@@ -259,7 +259,7 @@ void Assembler::feedNopCycles(AsmInstruction& nop, uint32_t cycles) {
 void Assembler::emitOneNopBundle(AsmInstruction& nop) {
     BundleState& bundle = bundleState();
     bundle.clear();
-    bundle.unitWords[UNIT_BRU] = platform->nopWord;
+    bundle.setUnitWord(UNIT_BRU, platform->nopWord);
     bundle.slotCount = 1;
     bundle.line = nop.line;
     emitCurrentBundle(nop.file, nop.line);
@@ -374,16 +374,20 @@ void Assembler::trackLatency() {
     const int32_t slots = delaySlots();
     // Without the analyzer ("-a") no instruction has a table latency: only
     // the jump-type ones count, and the table is not asked per instruction.
-    const bool tableLatencies = !asmOptions().analyzerDisabled;
+    constexpr InstrFlags SLOT_LATENCY_FLAGS = INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH;
+    const uint32_t slotLatency = slots > 0 ? static_cast<uint32_t>(slots) : 0;
     uint32_t latest = 0;
-    for (const AsmInstruction& instruction : pipe.instructions) {
-        uint32_t latency = 0;
-        if (instruction.categoryFlags & (INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH)) {
-            latency = slots > 0 ? static_cast<uint32_t>(slots) : 0;
-        } else if (tableLatencies) {
-            latency = analyzerLatency(instruction).value_or(0);
+    if (asmOptions().analyzerDisabled) {
+        // Every instruction that counts has the same latency: the pipe's
+        // folded flags tell whether there is one, without a walk.
+        if (pipe.flagsOr & SLOT_LATENCY_FLAGS) latest = slotLatency;
+    } else {
+        for (const AsmInstruction& instruction : pipe.instructions) {
+            const uint32_t latency = (instruction.categoryFlags & SLOT_LATENCY_FLAGS)
+                                         ? slotLatency
+                                         : analyzerLatency(instruction).value_or(0);
+            latest = std::max(latest, latency);
         }
-        latest = std::max(latest, latency);
     }
     const bool jumpType = pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH);
     if (jumpType) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "assembler/asm_platform.h"
@@ -96,38 +97,46 @@ uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeC
 
 // The payload widths of the assembler's platform by unit and size class,
 // read again only when the assembler is given another platform.
-const std::array<uint32_t, 32>& payloadWidthsOf(Assembler& assembler) {
+[[gnu::noinline]] void readPayloadWidths(Assembler& assembler) {
     static_assert(4 * UNIT_COUNT == std::tuple_size_v<decltype(assembler.payloadWidthTable)>);
     std::array<uint32_t, 32>& table = assembler.payloadWidthTable;
     const AsmPlatform* platform = assembler.platform;
-    if (assembler.payloadWidthSource != platform) {
-        table.fill(0);
-        if (platform != nullptr) {
-            for (uint32_t unit = 0; unit < UNIT_COUNT; ++unit)
-                for (uint32_t sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass)
-                    table[4 * unit + sizeClass] = payloadWidth(*platform, unit, sizeClass);
-        }
-        assembler.payloadWidthSource = platform;
+    table.fill(0);
+    if (platform != nullptr) {
+        for (uint32_t unit = 0; unit < UNIT_COUNT; ++unit)
+            for (uint32_t sizeClass = 1; sizeClass <= SIZE_CLASS_COUNT; ++sizeClass)
+                table[4 * unit + sizeClass] = payloadWidth(*platform, unit, sizeClass);
     }
-    return table;
+    assembler.payloadWidthSource = platform;
+}
+
+// Asked twice per bundle: the test of the platform is inline.
+inline const std::array<uint32_t, 32>& payloadWidthsOf(Assembler& assembler) {
+    if (assembler.payloadWidthSource != assembler.platform) readPayloadWidths(assembler);
+    return assembler.payloadWidthTable;
 }
 
 // What a bundle's unit words say: the size class of every unit (0 for a free
-// slot, whose word is 0), the occupied units and the payload bits. Written
-// out unit by unit: no branch and no loop per unit.
+// slot, whose word is 0), the occupied units and the payload bits. A free
+// slot has class 0 and a class-0 width of 0, so only the occupied units (one
+// or two in most bundles) are read.
 struct UnitClasses {
     std::array<uint32_t, unitCount + 1> classes;  // the extra entry stands for "no unit" (class 0)
     uint32_t occupied;
     uint32_t payloadBits;
 };
 
-template <size_t... Units>
-UnitClasses readUnitClasses(const std::array<uint64_t, 8>& words, const std::array<uint32_t, 32>& widths,
-                            std::index_sequence<Units...>) {
+UnitClasses readUnitClasses(const BundleState& bundle, const std::array<uint32_t, 32>& widths) {
+    const std::array<uint64_t, 8>& words = bundle.unitWords;
+    static_assert(unitCount == std::tuple_size_v<std::remove_reference_t<decltype(words)>>);
     UnitClasses result{};
-    ((result.classes[Units] = sizeClassOf(Units, words[Units])), ...);
-    result.occupied = ((static_cast<uint32_t>(words[Units] != 0) << Units) | ...);
-    result.payloadBits = (widths[4 * Units + result.classes[Units]] + ...);
+    result.occupied = bundle.occupiedUnits & ((1u << unitCount) - 1);
+    for (uint32_t left = result.occupied; left != 0; left &= left - 1) {
+        const uint32_t unit = static_cast<uint32_t>(std::countr_zero(left));
+        const uint32_t sizeClass = sizeClassOf(unit, words[unit]);
+        result.classes[unit] = sizeClass;
+        result.payloadBits += widths[4 * unit + sizeClass];
+    }
     return result;
 }
 
@@ -204,8 +213,7 @@ bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
 uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const BundleState& bundle = bundleState();
     header = 0;
-    const UnitClasses read =
-        readUnitClasses(bundle.unitWords, payloadWidthsOf(*this), std::make_index_sequence<unitCount>());
+    const UnitClasses read = readUnitClasses(bundle, payloadWidthsOf(*this));
     const std::array<uint32_t, unitCount + 1>& classes = read.classes;
     const uint32_t occupied = read.occupied;
     const uint32_t payloadBits = read.payloadBits;
@@ -300,7 +308,7 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
             emitBundle(file, line);
             const uint32_t bundleLine = bundle.line;
             bundle.clear();
-            bundle.unitWords[UNIT_BRU] = platform->nopWord;
+            bundle.setUnitWord(UNIT_BRU, platform->nopWord);
             bundle.slotCount = 1;
             bundle.line = bundleLine;
             header = 0;
@@ -462,9 +470,10 @@ void Zenthra2Assembler::placeRelocations(const std::array<uint32_t, 8>& payloadS
                 record.width = platform->branchFieldWidth;
                 // The target field starts out holding the byte offset of the
                 // field within the bundle.
-                bundleState().unitWords[UNIT_BRU] |=
-                    static_cast<uint64_t>((record.bitPos >> 3) & platform->branchFieldMask)
-                    << platform->branchFieldShift;
+                BundleState& bundle = bundleState();
+                bundle.setUnitWord(UNIT_BRU, bundle.unitWords[UNIT_BRU] |
+                                                 static_cast<uint64_t>((record.bitPos >> 3) & platform->branchFieldMask)
+                                                     << platform->branchFieldShift);
                 break;
         }
         if (fixupKind) {

@@ -12,6 +12,9 @@
 // The unit words of the pipe being packed, one per unit (0 = slot free).
 struct BundleState {
     std::array<uint64_t, 8> unitWords{};
+    // A bit per unit whose word is not 0, kept as the words are set: every
+    // bundle's header asks for it.
+    uint32_t occupiedUnits = 0;
     // Unit words stored for the current pipe; the alignment promotion raises
     // it to ask for a wider header class.
     uint32_t slotCount = 0;
@@ -21,6 +24,13 @@ struct BundleState {
     uint32_t compressedNop = 0;
 
     void clear() { *this = BundleState{}; }
+    // Words are only ever set through here (or OR-ed into, with the mask
+    // following), so that the mask stays true to them.
+    void setUnitWord(uint32_t unit, uint64_t word) {
+        unitWords[unit] = word;
+        const uint32_t bit = 1u << unit;
+        occupiedUnits = word != 0 ? occupiedUnits | bit : occupiedUnits & ~bit;
+    }
     bool isEmpty() const { return slotCount == 0; }
 };
 

@@ -7,6 +7,7 @@
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
 #include "assembler/directive_lookup.h"
+#include "assembler/line_marks.h"
 #include "assembler/output_files.h"
 #include "common/expression.h"
 #include "common/paths.h"
@@ -23,9 +24,9 @@ namespace {
 
 const TokenSeparator STATEMENT_WORDS{" ", TOKEN_MODE_QUOTE_AWARE};
 
-// A ";" outside double quotes starts a comment of another language.
+// A ";" outside double quotes starts a comment of another language; the
+// caller has seen that the text holds a ";".
 bool holdsUnquotedSemicolon(const std::string& text) {
-    if (text.find(';') == std::string::npos) return false;
     Tokenizer tokens(text, STATEMENT_WORDS);
     for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it)
         if (!it.isQuoted() && it.tokenView().find(';') != std::string_view::npos) return true;
@@ -116,7 +117,8 @@ int32_t LineProcessor::run() {
 
 int32_t LineProcessor::processLine(const AsmLine& line) {
     const std::string& text = line.text.str();
-    if (holdsUnquotedSemicolon(text)) {
+    const LineMarks marks = findLineMarks(text);
+    if (marks.semicolon && holdsUnquotedSemicolon(text)) {
         reportNonCStyleComment(line);
         return LINE_DONE;
     }
@@ -124,7 +126,7 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
     if (isDirectiveLine(text)) return dispatchDirective(line);
     if (!text.empty() && text[0] == '#') return LINE_DONE;
 
-    if (text.find('(') == std::string::npos) return processStatement(line, line);
+    if (!marks.openParenthesis) return processStatement(line, line);
     const AsmLine statement(evaluateGroups(line), line.line, line.fileName);
     return processStatement(statement, line);
 }

@@ -107,4 +107,23 @@ TEST(BundleBytesTest, ClearStartsANewBundle) {
     EXPECT_EQ(appendedBytes(bundle), std::vector<uint8_t>{0x03});
 }
 
+// A refused field, a field of no bits and zero padding leave no bit behind
+// for the next bundle.
+TEST(BundleBytesTest, RefusedAndEmptyFieldsLeaveNothingForTheNextBundle) {
+    BundleBytes bundle;
+    EXPECT_FALSE(bundle.put(0xFFFFFFFFFFull, 40));
+    EXPECT_TRUE(bundle.put(0xFFFF, 0));
+    bundle.clear();
+    EXPECT_TRUE(bundle.put(0x1, 4));
+    EXPECT_EQ(bundle.hexText(), "1");
+    EXPECT_EQ(appendedBytes(bundle), std::vector<uint8_t>{0x01});
+
+    bundle.clear();
+    EXPECT_TRUE(bundle.putZeroBytes(2));
+    bundle.clear();
+    EXPECT_EQ(bundle.size(), 0u);
+    EXPECT_TRUE(bundle.put(0x2, 4));
+    EXPECT_EQ(appendedBytes(bundle), std::vector<uint8_t>{0x02});
+}
+
 }  // namespace

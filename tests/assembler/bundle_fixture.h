@@ -128,7 +128,7 @@ protected:
         BundleState& bundle = bundleState();
         bundle.clear();
         for (const auto& [unit, word] : words) {
-            bundle.unitWords[unit] = word;
+            bundle.setUnitWord(unit, word);
             ++bundle.slotCount;
         }
         bundle.line = lineNumber;

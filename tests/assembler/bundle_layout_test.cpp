@@ -67,7 +67,7 @@ TEST_F(BundleLayoutTest, LargerUnitSetsGetTheLowestSubFormThatTakesThem) {
     for (const UnitSetCase& unitSet : cases) {
         BundleState& bundle = bundleState();
         bundle.clear();
-        for (uint32_t unit : unitSet.units) bundle.unitWords[unit] = unitWord(unit, 1, 0);
+        for (uint32_t unit : unitSet.units) bundle.setUnitWord(unit, unitWord(unit, 1, 0));
         bundle.slotCount = unitSet.slots;
         EXPECT_EQ(formName(selected()), unitSet.header) << unitSet.units.size() << " units, first " << unitSet.units[0];
     }
