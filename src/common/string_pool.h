@@ -120,8 +120,9 @@ private:
         bool reusesDeadEntry = false;
     };
     // The entry whose text equals `text` (hashBits being its hash), or the
-    // place where it belongs.
-    Entry* find(std::string_view text, uint32_t hashBits, Place& place) const noexcept;
+    // place where it belongs. Inlined: every statement read makes one such
+    // look-up, and the call costs more than the usual probe of one slot.
+    [[gnu::always_inline]] inline Entry* find(std::string_view text, uint32_t hashBits, Place& place) const noexcept;
     Entry* insertAt(const Place& place, uint32_t hashBits, std::string_view text);
     bool isFull(size_t entries) const noexcept { return entries * 4 > slots.size() * 3; }
     uint32_t takeFreeEntry() {
