@@ -19,3 +19,35 @@ inline void prefetchLinesAhead(AsmLinePos cursor, AsmLinePos listEnd) noexcept {
     }
     prefetchForRead(&cursor->text.str());
 }
+
+// The same hints for a walk that asks for a batch of lines every few lines:
+// one stretch of the list is stepped through per batch instead of eight
+// lines' worth at every line. Each batch asks for the characters of the
+// lines four to seven ahead, whose entries the batch before asked for, and
+// for the entries of the lines eight to eleven ahead.
+class BatchedLinePrefetch {
+public:
+    void atLine(AsmLinePos cursor, AsmLinePos listEnd) noexcept {
+        if (linesUntilBatch != 0) {
+            --linesUntilBatch;
+            return;
+        }
+        linesUntilBatch = BATCH - 1;
+        for (int ahead = 0; ahead < TEXT_AHEAD; ++ahead) {
+            if (++cursor == listEnd) return;
+        }
+        for (int ahead = 0; ahead < BATCH; ++ahead, ++cursor) {
+            if (cursor == listEnd) return;
+            prefetchForRead(cursor->text.str().data());
+        }
+        for (int ahead = 0; ahead < BATCH; ++ahead, ++cursor) {
+            if (cursor == listEnd) return;
+            prefetchForRead(&cursor->text.str());
+        }
+    }
+
+private:
+    static constexpr int BATCH = 4;
+    static constexpr int TEXT_AHEAD = 4;
+    int linesUntilBatch = 0;
+};

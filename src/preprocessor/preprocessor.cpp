@@ -22,8 +22,9 @@ Preprocessor::~Preprocessor() = default;
 int32_t Preprocessor::run() {
     AsmLineList& list = source->lines;
     AsmLinePos cursor = list.begin();
+    BatchedLinePrefetch prefetch;
     while (cursor != list.end()) {
-        prefetchLinesAhead(cursor, list.end());
+        prefetch.atLine(cursor, list.end());
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
     reportUnterminatedBlocks();
