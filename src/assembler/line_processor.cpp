@@ -101,8 +101,9 @@ void LineProcessor::resetPass() {
 int32_t LineProcessor::run() {
     int32_t status = LINE_DONE;
     AsmLineList& lines = source->lines;
+    BatchedLinePrefetch prefetch;
     while (!lines.empty()) {
-        prefetchLinesAhead(lines.begin(), lines.end());
+        prefetch.atLine(lines.begin(), lines.end());
         status = processLine(lines.front());
         lines.pop_front();
         if (status == LINE_ABORT) break;

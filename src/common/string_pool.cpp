@@ -151,9 +151,16 @@ StringPool::Entry* StringPool::intern(std::string_view text, size_t hash) {
     return insertAt(place, hashBits, text);
 }
 
-// The text goes at once; the slot stays until the next rebuild sweeps it.
+// The slot stays until the next rebuild sweeps it. The characters of a
+// statement-sized text stay allocated for the next text the entry takes: a
+// large file releases its statements one by one, and freeing each of them
+// costs about as much as the statement's other pool work together.
 void StringPool::retire(Entry* entry) noexcept {
-    std::string().swap(entry->text);
+    if (entry->text.capacity() > KEPT_TEXT_CAPACITY) {
+        std::string().swap(entry->text);
+    } else {
+        entry->text.clear();
+    }
     deadBits[entry->index >> 6] |= uint64_t{1} << (entry->index & 63);
     --liveEntries;
     ++deadEntries;

@@ -35,7 +35,7 @@ struct PooledTextEqual {
 // compares texts only when those bits agree, and the table grows by doubling
 // without reading any entry.
 //
-// The last release frees the text at once but does not touch the table: the
+// The last release empties the text but does not touch the table: the
 // entry is only marked dead (a bit in a small bitmap), which costs no cache
 // miss for a table far larger than the caches. Dead entries are swept out,
 // and go to the free list, when the table is next rebuilt.
@@ -100,6 +100,9 @@ private:
     static constexpr uint32_t CHUNK_SHIFT = 10;
     static constexpr uint32_t CHUNK_ENTRIES = uint32_t{1} << CHUNK_SHIFT;
     static constexpr size_t INITIAL_SLOTS = 1024;
+    // A released entry keeps room for a text up to this long; a longer one
+    // (a long string or data line) gives its characters back.
+    static constexpr size_t KEPT_TEXT_CAPACITY = 128;
 
     static uint32_t& nextFreeOf(Entry& entry) noexcept { return entry.count; }
     Entry& entryAt(uint32_t index) const noexcept {
@@ -117,8 +120,9 @@ private:
         bool reusesDeadEntry = false;
     };
     // The entry whose text equals `text` (hashBits being its hash), or the
-    // place where it belongs.
-    Entry* find(std::string_view text, uint32_t hashBits, Place& place) const noexcept;
+    // place where it belongs. Inlined: every statement read makes one such
+    // look-up, and the call costs more than the usual probe of one slot.
+    [[gnu::always_inline]] inline Entry* find(std::string_view text, uint32_t hashBits, Place& place) const noexcept;
     Entry* insertAt(const Place& place, uint32_t hashBits, std::string_view text);
     bool isFull(size_t entries) const noexcept { return entries * 4 > slots.size() * 3; }
     uint32_t takeFreeEntry() {

@@ -42,9 +42,7 @@ const Macro* MacroProcessor::findMacro(std::string_view name) const {
 // Called for every statement of the walk, so the first token is cut out
 // directly and most are ruled out by their first byte or length; only a line
 // that starts with a quote needs the full tokenizer.
-bool MacroProcessor::isMacroCall(const AsmLine& line) const {
-    if (macros.empty()) return false;
-    const std::string& text = line.text.str();
+bool MacroProcessor::startsWithMacroName(const std::string& text) const {
     const char* const end = text.data() + text.size();
     const char* start = text.data();
     while (start != end && *start == ' ') ++start;
@@ -52,10 +50,8 @@ bool MacroProcessor::isMacroCall(const AsmLine& line) const {
     if (*start == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
     if (!namePrefilter.mayStartWith(*start)) return false;
     const char* stop = start + 1;
-    if (stop != end && *stop != ' ' && *stop != ',' && *stop != ';' && !namePrefilter.mayContinueWith(*stop)) {
-        return false;
-    }
-    while (stop != end && *stop != ' ' && *stop != ',' && *stop != ';') ++stop;
+    if (stop != end && !endsCallName(*stop) && !namePrefilter.mayContinueWith(*stop)) return false;
+    while (stop != end && !endsCallName(*stop)) ++stop;
     const size_t length = static_cast<size_t>(stop - start);
     return namePrefilter.mayHaveLength(length) && isMacroName(std::string_view(start, length));
 }

@@ -38,8 +38,18 @@ class MacroProcessor {
 public:
     MacroProcessor(Logger& logger, Preprocessor& owningPreprocessor);
 
-    // The line's first token is the name of a defined macro.
-    bool isMacroCall(const AsmLine& line) const;
+    // The line's first token is the name of a defined macro. Asked for every
+    // statement: most are turned away here by their first two bytes, before
+    // any call.
+    bool isMacroCall(const AsmLine& line) const {
+        if (macros.empty()) return false;
+        const std::string& text = line.text.str();
+        if (!text.empty() && text[0] != ' ' && text[0] != '"') {
+            if (!namePrefilter.mayStartWith(text[0])) return false;
+            if (text.size() > 1 && !endsCallName(text[1]) && !namePrefilter.mayContinueWith(text[1])) return false;
+        }
+        return startsWithMacroName(text);
+    }
     bool isMacroName(std::string_view name) const;
     const Macro* findMacro(std::string_view name) const;
 
@@ -56,6 +66,8 @@ public:
     AsmLinePos expandMacroBody(const Macro& macro, const std::vector<std::string>& args, AsmLinePos callLine);
 
 private:
+    static bool endsCallName(char byte) { return byte == ' ' || byte == ',' || byte == ';'; }
+    bool startsWithMacroName(const std::string& text) const;
     AsmLinePos defineMacro(AsmLinePos cursor);
     AsmLinePos rejectExpansionTooDeep(AsmLinePos cursor);
 

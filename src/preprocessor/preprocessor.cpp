@@ -22,31 +22,34 @@ Preprocessor::~Preprocessor() = default;
 int32_t Preprocessor::run() {
     AsmLineList& list = source->lines;
     AsmLinePos cursor = list.begin();
+    BatchedLinePrefetch prefetch;
     while (cursor != list.end()) {
-        prefetchLinesAhead(cursor, list.end());
+        prefetch.atLine(cursor, list.end());
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
     reportUnterminatedBlocks();
     return 0;
 }
 
+// Most lines name no symbol: they are kept without being copied.
+inline AsmLinePos Preprocessor::substituteLine(AsmLinePos cursor) {
+    if (symbols.occursIn(cursor->text.str())) substituteNamedSymbols(*cursor);
+    return std::next(cursor);
+}
+
+// The copy is made in a buffer kept from line to line, so a substituted line
+// costs no allocation unless its new text is new to the pool.
+void Preprocessor::substituteNamedSymbols(AsmLine& line) {
+    std::string& text = substitutionBuffer;
+    text = line.text.str();
+    substituteSymbols(text);
+    if (text != line.text.str()) line.text = PooledString(std::string_view(text));
+}
+
 AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {
     if (isDirectiveLine(cursor->text.str())) return dispatchDirective(cursor);
     if (macros->isMacroCall(*cursor)) return macros->invokeMacro(cursor);
     return substituteLine(cursor);
-}
-
-AsmLinePos Preprocessor::substituteLine(AsmLinePos cursor) {
-    // Most lines name no symbol: they are kept without being copied.
-    // The copy is made in a buffer kept from line to line, so a substituted
-    // line costs no allocation unless its new text is new to the pool.
-    if (symbols.occursIn(cursor->text.str())) {
-        std::string& text = substitutionBuffer;
-        text = cursor->text.str();
-        substituteSymbols(text);
-        if (text != cursor->text.str()) cursor->text = PooledString(std::string_view(text));
-    }
-    return std::next(cursor);
 }
 
 AsmLinePos Preprocessor::dispatchDirective(AsmLinePos cursor) {

@@ -138,6 +138,7 @@ public:
 private:
     AsmLinePos keepAssemblerDirective(AsmLinePos cursor);
     AsmLinePos substituteLine(AsmLinePos cursor);
+    void substituteNamedSymbols(AsmLine& line);
     AsmLinePos endOfSource(AsmLinePos cursor);
     AsmLinePos clearSymbols(AsmLinePos cursor, bool deprecatedSpelling);
     AsmLinePos rejectStrayEndr(AsmLinePos cursor);

@@ -314,4 +314,43 @@ TEST(PooledString, ChurnThroughManySweepsKeepsCountsExact) {
     EXPECT_EQ(StringPool::instance().size(), before);
 }
 
+// A released entry may keep its characters' room for the next text it takes.
+// Whatever the old and new lengths (shorter, longer, across the kept limit,
+// through a swept free list or a dead entry taken again), the new text must
+// read exactly as given, and a long text taken over must not leave old bytes.
+TEST(PooledString, EntriesTakenAgainHoldExactlyTheirNewText) {
+    const size_t before = StringPool::instance().size();
+    const std::vector<size_t> lengths = {1, 15, 16, 17, 29, 31, 64, 127, 128, 129, 200, 1000};
+    auto textOf = [](const std::string& tag, size_t length, size_t round) {
+        std::string text = tag + std::to_string(round) + "-" + std::to_string(length) + "-";
+        text.resize(std::max(length, text.size()), static_cast<char>('a' + round % 26));
+        return text.substr(0, std::max(length, size_t{1}));
+    };
+    for (size_t round = 0; round < 40; ++round) {
+        std::vector<std::string> texts;
+        std::vector<PooledString> handles;
+        for (size_t at = 0; at < lengths.size() * 50; ++at) {
+            // Each round pairs the lengths differently with the entries the
+            // last round released.
+            const size_t length = lengths[(at + round * 7) % lengths.size()];
+            texts.push_back(textOf("pool-room-" + std::to_string(at) + "-", length, round));
+            handles.emplace_back(texts.back());
+        }
+        for (size_t at = 0; at < texts.size(); ++at) {
+            ASSERT_EQ(handles[at].str(), texts[at]);
+            ASSERT_EQ(handles[at].size(), texts[at].size());
+            ASSERT_EQ(std::string(handles[at].c_str()), texts[at]);
+        }
+        // The same texts taken again at once reuse their own dead entries.
+        handles.clear();
+        for (size_t at = 0; at < texts.size(); at += 3) {
+            PooledString again(texts[at]);
+            ASSERT_EQ(again.str(), texts[at]);
+            ASSERT_EQ(countOf(texts[at]), 1u);
+        }
+        if (round % 5 == 4) StringPool::instance().reserve(0);
+    }
+    EXPECT_EQ(StringPool::instance().size(), before);
+}
+
 }  // namespace
