@@ -59,7 +59,8 @@ void CInstruction::assignForResolution(const AsmInstruction& source, const Instr
     // copying over them costs less than building the list anew.
     rowIndex = index;
     // Assigned over the texts already there, which keeps their buffers.
-    operandTexts.assign(source.operands.begin(), source.operands.end());
+    const std::vector<std::string>& operands = source.operandList();
+    operandTexts.assign(operands.begin(), operands.end());
 }
 
 // A separator's text is always "||".

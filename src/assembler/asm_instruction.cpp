@@ -232,7 +232,8 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
         operandText.clear();
-        operands.clear();
+        operandBounds.clear();
+        operandStringsBuilt = false;
         plainRegisterCount = 0;
         return;
     }
@@ -280,49 +281,64 @@ void AsmInstruction::splitText(std::string_view rest) {
     operandText.resize(rest.size());
     copyText(operandText.data(), rest.data(), rest.size());
     plainRegisterCount = 0;
-    size_t count = 0;
-    if (!operandText.empty()) {
-        const char* const text = operandText.data();
-        const size_t size = operandText.size();
-        size_t start = 0;
-        while (true) {
-            size_t end = start;
-            while (end < size && !hasClass(text[end], SEPARATOR_BYTE)) {
-                ++end;
-            }
-            setOperand(count++, text + start, end - start);
-            if (end == size) {
-                break;
-            }
-            while (end < size && hasClass(text[end], SEPARATOR_BYTE)) {
-                ++end;
-            }
-            start = end;
-        }
+    operandBounds.clear();
+    operandStringsBuilt = false;
+    if (operandText.empty()) {
+        return;
     }
-    // The strings of a longer operand list held before are dropped, the
-    // list's storage kept.
-    if (count < operands.size()) {
-        operands.erase(operands.begin() + static_cast<std::ptrdiff_t>(count), operands.end());
+    const char* const text = operandText.data();
+    const size_t size = operandText.size();
+    size_t start = 0;
+    while (true) {
+        size_t end = start;
+        while (end < size && !hasClass(text[end], SEPARATOR_BYTE)) {
+            ++end;
+        }
+        addOperand(start, end);
+        if (end == size) {
+            break;
+        }
+        while (end < size && hasClass(text[end], SEPARATOR_BYTE)) {
+            ++end;
+        }
+        start = end;
     }
 }
 
-// The strings held from an earlier instruction are overwritten in place.
-// Operands are mostly a few bytes long: sized first, their bytes are copied
-// inline, where the library's assign() costs an out-of-line call and a
-// general copy for each.
-inline void AsmInstruction::setOperand(size_t position, const char* text, size_t size) {
-    if (position < operands.size()) {
-        std::string& operand = operands[position];
-        operand.resize(size);
-        copyText(operand.data(), text, size);
-    } else {
-        operands.emplace_back(text, size);
-    }
+// Only the operand's place is noted, and what it is as a plain register.
+inline void AsmInstruction::addOperand(size_t begin, size_t end) {
+    const size_t position = operandBounds.size();
+    operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
     if (position < PLAIN_REGISTER_SLOTS) {
-        plainRegisters[position] = plainRegisterOf(text, size);
+        plainRegisters[position] = plainRegisterOf(operandText.data() + begin, end - begin);
         plainRegisterCount = position + 1;
     }
+}
+
+// The strings held from an earlier instruction are overwritten in place;
+// those of a longer list held before are dropped, the list's storage kept.
+void AsmInstruction::buildOperandStrings() const {
+    const size_t count = operandBounds.size();
+    if (count < operandStrings.size()) {
+        operandStrings.erase(operandStrings.begin() + static_cast<std::ptrdiff_t>(count), operandStrings.end());
+    }
+    for (size_t position = 0; position < count; ++position) {
+        const OperandBounds& bounds = operandBounds[position];
+        const char* const text = operandText.data() + bounds.begin;
+        if (position < operandStrings.size()) {
+            std::string& operand = operandStrings[position];
+            operand.resize(bounds.size);
+            copyText(operand.data(), text, bounds.size);
+        } else {
+            operandStrings.emplace_back(text, bounds.size);
+        }
+    }
+    operandStringsBuilt = true;
+}
+
+void AsmInstruction::setOperands(std::vector<std::string> list) {
+    operandStrings = std::move(list);
+    operandStringsBuilt = true;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -367,7 +383,9 @@ void AsmInstruction::classify() {
         return;
     }
     categoryFlags = table.flags(analyzerId);
-    portMask = portMaskFor(categoryFlags, operands);
+    if (categoryFlags & (INSTR_LANE_ENABLE_MASK | PORT_MASK_FLAGS_ELEMENTS | INSTR_LANE_PAIR_MASK)) {
+        portMask = portMaskFor(categoryFlags, operandList());
+    }
 }
 
 // Each bit i of the byte becomes bits 2i and 2i+1 of the 16 port bits.
@@ -504,17 +522,17 @@ public:
 
 private:
     const std::string& operandOf(int32_t arg) const {
-        if (arg < 0 || static_cast<size_t>(arg) >= instruction.operands.size()) {
+        if (arg < 0 || static_cast<size_t>(arg) >= instruction.operandCount()) {
             return EMPTY_OPERAND;
         }
-        return instruction.operands[static_cast<size_t>(arg)];
+        return instruction.operandList()[static_cast<size_t>(arg)];
     }
 
     // The word, bracket, accumulator and branch-size kinds read, for an
     // operand that is not there, what the previous field of theirs read.
     const std::string& keywordOperandOf(int32_t arg) {
-        if (arg >= 0 && static_cast<size_t>(arg) < instruction.operands.size()) {
-            keywordOperand = &instruction.operands[static_cast<size_t>(arg)];
+        if (arg >= 0 && static_cast<size_t>(arg) < instruction.operandCount()) {
+            keywordOperand = &instruction.operandList()[static_cast<size_t>(arg)];
         }
         return *keywordOperand;
     }
@@ -630,7 +648,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             }
             continue;
         }
-        if (trial.matchedOperands == operands.size()) {
+        if (trial.matchedOperands == operandCount()) {
             encodedWord = trial.word;
             matched = &variant;
             encodeResult = ENCODE_OK;

@@ -59,6 +59,20 @@ public:
     int32_t encode(BranchFixupRecorder& assembler);
 
     const std::string& getOperandText() const { return operandText; }
+    // The operands as split by the last assign() (or as set by
+    // setOperands()). Their strings are built on the first request: most
+    // instructions are encoded from their plain registers and the operand
+    // count alone.
+    const std::vector<std::string>& operandList() const {
+        if (!operandStringsBuilt) {
+            buildOperandStrings();
+        }
+        return operandStrings;
+    }
+    size_t operandCount() const { return operandStringsBuilt ? operandStrings.size() : operandBounds.size(); }
+    // Gives the instruction these operands in place of those split from its
+    // text (the plain-register reading is not changed).
+    void setOperands(std::vector<std::string> list);
     const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
@@ -79,7 +93,6 @@ public:
     uint8_t mnemonicKnown = 0;
     uint64_t variantCount = 0;
     std::string mnemonic;
-    std::vector<std::string> operands;
     uint64_t unit = NO_UNIT;
     std::string operandText;
     AsmPlatform* platform = nullptr;
@@ -91,7 +104,8 @@ public:
 
 private:
     void splitText(std::string_view rest);
-    void setOperand(size_t position, const char* text, size_t size);
+    void addOperand(size_t begin, size_t end);
+    void buildOperandStrings() const;
     void classify();
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
@@ -102,6 +116,15 @@ private:
     MnemonicFacts* facts = nullptr;
     std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
+    // Where each operand lies in operandText.
+    struct OperandBounds {
+        uint32_t begin = 0;
+        uint32_t size = 0;
+    };
+    std::vector<OperandBounds> operandBounds;
+    // Built from operandBounds on request; their storage is kept for reuse.
+    mutable std::vector<std::string> operandStrings;
+    mutable bool operandStringsBuilt = true;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",

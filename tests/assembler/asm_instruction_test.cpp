@@ -36,12 +36,12 @@ protected:
 };
 
 TEST_F(InstructionTest, SplitsOperandsAtCommasAndBlanks) {
-    EXPECT_EQ(instruction("IAU.ADD I1,I2 , I3").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
-    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
-    EXPECT_EQ(instruction("IAU.ADD I1, I2,").operands, (std::vector<std::string>{"I1", "I2", ""}));
-    EXPECT_EQ(instruction(" IAU.ADD I1, I2, I3  ").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1,I2 , I3").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1, I2,").operandList(), (std::vector<std::string>{"I1", "I2", ""}));
+    EXPECT_EQ(instruction(" IAU.ADD I1, I2, I3  ").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
     EXPECT_EQ(instruction("IAU.ADD   I1, I2").getOperandText(), "I1, I2");
-    EXPECT_TRUE(instruction("BRU.NOP").operands.empty());
+    EXPECT_TRUE(instruction("BRU.NOP").operandList().empty());
 }
 
 struct PlainRegisterCase {
@@ -58,7 +58,7 @@ TEST_F(InstructionTest, OperandsAreReadAsPlainRegistersOnlyInTheirPlainestForm) 
     };
     for (const PlainRegisterCase& c : cases) {
         const AsmInstruction built = instruction(std::string("IAU.ADD ") + c.operand + ", I2");
-        ASSERT_EQ(built.operands.size(), 2u) << c.operand;
+        ASSERT_EQ(built.operandList().size(), 2u) << c.operand;
         EXPECT_EQ(built.plainRegisterAt(0).letter, c.letter) << c.operand;
         EXPECT_EQ(built.plainRegisterAt(0).number, c.number) << c.operand;
         EXPECT_EQ(built.plainRegisterAt(1).letter, 'I') << c.operand;
@@ -86,7 +86,7 @@ TEST_F(InstructionTest, OperandsOfEveryLengthAreCopiedWhole) {
         reused.assign("IAU.ADD I1, " + operand + ", x", "t.s", 7, &platform);
         const std::vector<std::string> expected =
             length == 0 ? std::vector<std::string>{"I1", "x"} : std::vector<std::string>{"I1", operand, "x"};
-        EXPECT_EQ(reused.operands, expected) << length;
+        EXPECT_EQ(reused.operandList(), expected) << length;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
     EXPECT_EQ(unknown.mnemonic, "iau.frob");
     EXPECT_EQ(unknown.mnemonicKnown, 0);
     EXPECT_EQ(unknown.unit, NO_UNIT);
-    EXPECT_TRUE(unknown.operands.empty());
+    EXPECT_TRUE(unknown.operandList().empty());
     EXPECT_EQ(unknown.categoryFlags, 0u);
     EXPECT_EQ(unknown.encode(fixups), ENCODE_FAILED);
     EXPECT_TRUE(lines().empty());

@@ -26,7 +26,7 @@ protected:
         EXPECT_EQ(reused.mnemonicKnown, fresh.mnemonicKnown) << text;
         EXPECT_EQ(reused.isNop, fresh.isNop) << text;
         EXPECT_EQ(reused.unit, fresh.unit) << text;
-        EXPECT_EQ(reused.operands, fresh.operands) << text;
+        EXPECT_EQ(reused.operandList(), fresh.operandList()) << text;
         EXPECT_EQ(reused.operandText, fresh.operandText) << text;
         EXPECT_EQ(reused.categoryFlags, fresh.categoryFlags) << text;
         EXPECT_EQ(reused.portMask, fresh.portMask) << text;
@@ -75,7 +75,7 @@ TEST_F(InstructionReuseTest, UnknownMnemonicKeepsTheWordAsWritten) {
     reused.assign("  iau.mul I1, I2", "t.s", 7, &platform);
     EXPECT_FALSE(reused.mnemonicKnown);
     EXPECT_EQ(reused.mnemonic, "iau.mul");
-    EXPECT_TRUE(reused.operands.empty());
+    EXPECT_TRUE(reused.operandList().empty());
     EXPECT_EQ(reused.encode(fixups), ENCODE_FAILED);
 }
 
@@ -137,7 +137,7 @@ TEST_F(InstructionReuseTest, ResetPipeStartsFromNothing) {
     pipe.addLast();
     EXPECT_EQ(pipe.size(), 1u);
     EXPECT_EQ(pipe.flagsOr, 0u);
-    EXPECT_EQ(pipe.instructions.front().operands, (std::vector<std::string>{"I4", "I5"}));
+    EXPECT_EQ(pipe.instructions.front().operandList(), (std::vector<std::string>{"I4", "I5"}));
     EXPECT_EQ(pipe.instructions.front().categoryFlags, 0u);
 }
 
