@@ -126,6 +126,10 @@ inline bool hasClass(char c, uint8_t byteClass) {
 
 constexpr size_t SHORT_COPY_LIMIT = 16;
 
+// Operands whose strings are built one at a time; beyond these the whole
+// list is built.
+constexpr size_t OPERAND_BITS = 64;
+
 // Copies up to SHORT_COPY_LIMIT bytes as two overlapping pieces of the
 // largest power of two that fits.
 template <typename Piece>
@@ -234,6 +238,7 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
         operandText.clear();
         operandBounds.clear();
         operandStringsBuilt = false;
+        builtOperands = 0;
         plainRegisterCount = 0;
         return;
     }
@@ -283,6 +288,7 @@ void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
     operandBounds.clear();
     operandStringsBuilt = false;
+    builtOperands = 0;
     if (operandText.empty()) {
         return;
     }
@@ -321,19 +327,40 @@ void AsmInstruction::buildOperandStrings() const {
     const size_t count = operandBounds.size();
     if (count < operandStrings.size()) {
         operandStrings.erase(operandStrings.begin() + static_cast<std::ptrdiff_t>(count), operandStrings.end());
+    } else {
+        operandStrings.resize(count);
     }
     for (size_t position = 0; position < count; ++position) {
-        const OperandBounds& bounds = operandBounds[position];
-        const char* const text = operandText.data() + bounds.begin;
-        if (position < operandStrings.size()) {
-            std::string& operand = operandStrings[position];
-            operand.resize(bounds.size);
-            copyText(operand.data(), text, bounds.size);
-        } else {
-            operandStrings.emplace_back(text, bounds.size);
+        if (position >= OPERAND_BITS || (builtOperands & (uint64_t{1} << position)) == 0) {
+            writeOperandString(position);
         }
     }
     operandStringsBuilt = true;
+}
+
+// Every operand is given a string first, so that the list does not grow
+// (and move the strings handed out) while the others are built one by one.
+const std::string& AsmInstruction::buildOperandString(size_t position) const {
+    if (position >= OPERAND_BITS) {
+        buildOperandStrings();
+        return operandStrings[position];
+    }
+    if (operandStrings.size() < operandBounds.size()) {
+        operandStrings.resize(operandBounds.size());
+    }
+    const uint64_t bit = uint64_t{1} << position;
+    if ((builtOperands & bit) == 0) {
+        writeOperandString(position);
+        builtOperands |= bit;
+    }
+    return operandStrings[position];
+}
+
+void AsmInstruction::writeOperandString(size_t position) const {
+    const OperandBounds& bounds = operandBounds[position];
+    std::string& operand = operandStrings[position];
+    operand.resize(bounds.size);
+    copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
 }
 
 void AsmInstruction::setOperands(std::vector<std::string> list) {
@@ -525,14 +552,14 @@ private:
         if (arg < 0 || static_cast<size_t>(arg) >= instruction.operandCount()) {
             return EMPTY_OPERAND;
         }
-        return instruction.operandList()[static_cast<size_t>(arg)];
+        return instruction.operandAt(static_cast<size_t>(arg));
     }
 
     // The word, bracket, accumulator and branch-size kinds read, for an
     // operand that is not there, what the previous field of theirs read.
     const std::string& keywordOperandOf(int32_t arg) {
         if (arg >= 0 && static_cast<size_t>(arg) < instruction.operandCount()) {
-            keywordOperand = &instruction.operandList()[static_cast<size_t>(arg)];
+            keywordOperand = &instruction.operandAt(static_cast<size_t>(arg));
         }
         return *keywordOperand;
     }

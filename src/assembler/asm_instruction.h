@@ -70,6 +70,14 @@ public:
         return operandStrings;
     }
     size_t operandCount() const { return operandStringsBuilt ? operandStrings.size() : operandBounds.size(); }
+    // The operand at that position (below operandCount()); when the list is
+    // not built, only this operand's string is.
+    const std::string& operandAt(size_t position) const {
+        if (operandStringsBuilt) {
+            return operandStrings[position];
+        }
+        return buildOperandString(position);
+    }
     // Gives the instruction these operands in place of those split from its
     // text (the plain-register reading is not changed).
     void setOperands(std::vector<std::string> list);
@@ -106,6 +114,8 @@ private:
     void splitText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
     void buildOperandStrings() const;
+    const std::string& buildOperandString(size_t position) const;
+    void writeOperandString(size_t position) const;
     void classify();
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
@@ -125,6 +135,8 @@ private:
     // Built from operandBounds on request; their storage is kept for reuse.
     mutable std::vector<std::string> operandStrings;
     mutable bool operandStringsBuilt = true;
+    // Bit i: the string at position i holds operand i (the first 64 only).
+    mutable uint64_t builtOperands = 0;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",

@@ -90,6 +90,60 @@ TEST_F(InstructionTest, OperandsOfEveryLengthAreCopiedWhole) {
     }
 }
 
+// Operand strings are built one at a time or all together, in any order,
+// over the strings a reused instruction held for an earlier text.
+struct OperandReadCase {
+    const char* earlier;
+    std::vector<size_t> earlierReads;  // positions read one at a time; 99 reads the whole list
+    const char* text;
+    std::vector<size_t> reads;
+    std::vector<std::string> expected;
+};
+
+TEST_F(InstructionTest, OperandsReadOneAtATimeAgreeWithTheWholeList) {
+    const std::vector<OperandReadCase> cases = {
+        {"IAU.ADD a, b, c, d", {99}, "IAU.ADD x, y", {1}, {"x", "y"}},
+        {"IAU.ADD a, b, c", {2}, "IAU.ADD x, y, z", {0}, {"x", "y", "z"}},
+        {"IAU.ADD a, b, c", {0, 1, 2}, "IAU.ADD x", {}, {"x"}},
+        {"IAU.ADD a", {0}, "IAU.ADD longer operand, text, here,", {3, 0}, {"longer", "operand", "text", "here", ""}},
+        {"IAU.ADD a, b", {99}, "IAU.ADD", {}, {}},
+        {"IAU.ADD a, b", {1}, "iau.frob x, y", {}, {}},
+    };
+    for (const OperandReadCase& c : cases) {
+        AsmInstruction reused = instruction(c.earlier);
+        for (size_t position : c.earlierReads) {
+            if (position == 99) {
+                reused.operandList();
+            } else {
+                reused.operandAt(position);
+            }
+        }
+        reused.assign(c.text, "t.s", 3, &platform);
+        ASSERT_EQ(reused.operandCount(), c.expected.size()) << c.text;
+        std::vector<const std::string*> handedOut;
+        for (size_t position : c.reads) {
+            EXPECT_EQ(reused.operandAt(position), c.expected[position]) << c.text << " " << position;
+            handedOut.push_back(&reused.operandAt(position));
+        }
+        EXPECT_EQ(reused.operandList(), c.expected) << c.text;
+        // A string handed out earlier is the one the list holds.
+        for (size_t read = 0; read < c.reads.size(); ++read) {
+            EXPECT_EQ(handedOut[read], &reused.operandList()[c.reads[read]]) << c.text;
+        }
+    }
+}
+
+TEST_F(InstructionTest, AnOperandBeyondTheSixtyFourthIsReadThroughTheWholeList) {
+    std::string text = "IAU.ADD";
+    for (int position = 0; position < 70; ++position) text += " o" + std::to_string(position) + ",";
+    AsmInstruction built = instruction(text);
+    EXPECT_EQ(built.operandAt(68), "o68");
+    EXPECT_EQ(built.operandAt(3), "o3");
+    ASSERT_EQ(built.operandCount(), 71u);
+    EXPECT_EQ(built.operandList()[69], "o69");
+    EXPECT_EQ(built.operandList()[70], "");
+}
+
 // The first word ends at the first space, wherever that lies in the eight
 // bytes read at a time; a tab belongs to the word.
 TEST_F(InstructionTest, FirstWordEndsAtTheFirstSpaceOfAnyPosition) {
