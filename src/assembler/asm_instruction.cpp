@@ -207,11 +207,31 @@ static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic
 
 void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                             AsmPlatform* targetPlatform) {
-    analyzerId = 0xFFFFFFFF;
+    if (!fileEntry.empty()) {
+        fileEntry = PooledString();
+    }
     // A reused object mostly held an instruction of the same file already.
     if (file != fileName) {
         file.assign(fileName);
     }
+    assignText(text, lineNumber, targetPlatform);
+}
+
+void AsmInstruction::assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
+                                  AsmPlatform* targetPlatform) {
+    // The empty name has no entry of its own: it is compared.
+    if (fileName.empty() || !(fileEntry == fileName)) {
+        fileEntry = fileName;
+        if (file != fileName.str()) {
+            file.assign(fileName.str());
+        }
+    }
+    assignText(text, lineNumber, targetPlatform);
+}
+
+[[gnu::always_inline]] inline void AsmInstruction::assignText(std::string_view text, uint32_t lineNumber,
+                                                              AsmPlatform* targetPlatform) {
+    analyzerId = 0xFFFFFFFF;
     line = lineNumber;
     isNop = 0;
     mnemonicKnown = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analyzer/instr_resource_record.h"
+#include "common/string_pool.h"
 
 class AsmPlatform;
 class BranchFixupRecorder;
@@ -49,6 +50,14 @@ public:
     // texts and lists it held keep their storage, so that a pipe reusing its
     // instructions allocates nothing per instruction.
     void assign(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
+    // The same for a file name of the string pool: while the object holds
+    // the pool's entry of its file name, a name of that entry is known to be
+    // the one held without comparing the texts.
+    void assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
+                      AsmPlatform* platform);
+    // The pool's entry of the file name when it came from the pool (see
+    // assignPooled()); empty otherwise. Its text is then that of file.
+    const PooledString& pooledFile() const { return fileEntry; }
 
     // Tries the variants of the mnemonic in table order. ENCODE_OK sets
     // encodedWord, relocationTags and matched (and leaves the relocations of
@@ -111,6 +120,7 @@ public:
     const EncodingEntry* matched = nullptr;
 
 private:
+    void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);
     void splitText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
     void buildOperandStrings() const;
@@ -121,6 +131,7 @@ private:
     // the instruction was built).
     std::span<const EncodingEntry> currentVariants();
 
+    PooledString fileEntry;
     std::optional<int32_t> encodeResult;
     std::span<const EncodingEntry> knownVariants;  // the rows found when the instruction was built
     MnemonicFacts* facts = nullptr;

@@ -171,4 +171,34 @@ TEST(PipeInstructionsTest, KeptObjectsAreNotLive) {
     EXPECT_EQ(list.end() - list.begin(), 2);
 }
 
+// The file name of a reused instruction, given as pool entries and as plain
+// strings in turn: an entry the object held before must not stand for a
+// name given since as a string.
+struct FileNameStep {
+    const char* name;
+    bool pooled;
+};
+
+TEST_F(InstructionReuseTest, TheFileNameFollowsPooledAndPlainNamesInAnyOrder) {
+    const std::vector<std::vector<FileNameStep>> sequences = {
+        {{"a.s", true}, {"a.s", true}, {"b.s", true}, {"a.s", true}},
+        {{"a.s", true}, {"b.s", false}, {"a.s", true}},
+        {{"a.s", false}, {"a.s", true}, {"", true}, {"a.s", true}, {"", false}, {"", true}},
+        {{"a.s", true}, {"", true}, {"b.s", false}, {"", true}},
+    };
+    for (const std::vector<FileNameStep>& steps : sequences) {
+        AsmInstruction reused;
+        uint32_t line = 0;
+        for (const FileNameStep& step : steps) {
+            if (step.pooled) {
+                reused.assignPooled("IAU.SUB I1, I2", PooledString(std::string_view(step.name)), ++line, &platform);
+            } else {
+                reused.assign("IAU.SUB I1, I2", step.name, ++line, &platform);
+            }
+            EXPECT_EQ(reused.file, step.name) << line;
+            EXPECT_EQ(reused.line, line);
+        }
+    }
+}
+
 }  // namespace
