@@ -272,7 +272,13 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     unit = facts->unit;
     splitText(split.rest);
     if (unit < NO_UNIT) {
-        classify();
+        // Under "-a" nearly every instruction takes its mnemonic's bits and
+        // nothing more: that road stays inline.
+        if (!facts->unsupportedOnCv6322 && asmOptions().analyzerDisabled) {
+            categoryFlags = facts->categoryFlags;
+        } else {
+            classify();
+        }
     }
 }
 
