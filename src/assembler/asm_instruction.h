@@ -79,6 +79,15 @@ public:
         return operandStrings;
     }
     size_t operandCount() const { return operandStringsBuilt ? operandStrings.size() : operandBounds.size(); }
+    // The text of the operand at that position (below operandCount()),
+    // without building its string.
+    std::string_view operandView(size_t position) const {
+        if (operandStringsBuilt) {
+            return operandStrings[position];
+        }
+        const OperandBounds& bounds = operandBounds[position];
+        return std::string_view(operandText).substr(bounds.begin, bounds.size);
+    }
     // The operand at that position (below operandCount()); when the list is
     // not built, only this operand's string is.
     const std::string& operandAt(size_t position) const {

@@ -120,12 +120,18 @@ TEST_F(InstructionTest, OperandsReadOneAtATimeAgreeWithTheWholeList) {
         }
         reused.assign(c.text, "t.s", 3, &platform);
         ASSERT_EQ(reused.operandCount(), c.expected.size()) << c.text;
+        for (size_t position = 0; position < c.expected.size(); ++position) {
+            EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
+        }
         std::vector<const std::string*> handedOut;
         for (size_t position : c.reads) {
             EXPECT_EQ(reused.operandAt(position), c.expected[position]) << c.text << " " << position;
             handedOut.push_back(&reused.operandAt(position));
         }
         EXPECT_EQ(reused.operandList(), c.expected) << c.text;
+        for (size_t position = 0; position < c.expected.size(); ++position) {
+            EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
+        }
         // A string handed out earlier is the one the list holds.
         for (size_t read = 0; read < c.reads.size(); ++read) {
             EXPECT_EQ(handedOut[read], &reused.operandList()[c.reads[read]]) << c.text;
