@@ -59,7 +59,18 @@ void CInstruction::assignForResolution(const AsmInstruction& source, const Instr
     // copying over them costs less than building the list anew.
     rowIndex = index;
     // Assigned over the texts already there, which keeps their buffers.
-    operandTexts.assign(source.operands.begin(), source.operands.end());
+    const size_t count = source.operandCount();
+    if (count < operandTexts.size()) {
+        operandTexts.erase(operandTexts.begin() + static_cast<std::ptrdiff_t>(count), operandTexts.end());
+    }
+    for (size_t position = 0; position < count; ++position) {
+        const std::string_view operand = source.operandView(position);
+        if (position < operandTexts.size()) {
+            operandTexts[position].assign(operand);
+        } else {
+            operandTexts.emplace_back(operand);
+        }
+    }
 }
 
 // A separator's text is always "||".

@@ -126,6 +126,10 @@ inline bool hasClass(char c, uint8_t byteClass) {
 
 constexpr size_t SHORT_COPY_LIMIT = 16;
 
+// Operands whose strings are built one at a time; beyond these the whole
+// list is built.
+constexpr size_t OPERAND_BITS = 64;
+
 // Copies up to SHORT_COPY_LIMIT bytes as two overlapping pieces of the
 // largest power of two that fits.
 template <typename Piece>
@@ -203,11 +207,31 @@ static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic
 
 void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                             AsmPlatform* targetPlatform) {
-    analyzerId = 0xFFFFFFFF;
+    if (!fileEntry.empty()) {
+        fileEntry = PooledString();
+    }
     // A reused object mostly held an instruction of the same file already.
     if (file != fileName) {
         file.assign(fileName);
     }
+    assignText(text, lineNumber, targetPlatform);
+}
+
+void AsmInstruction::assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
+                                  AsmPlatform* targetPlatform) {
+    // The empty name has no entry of its own: it is compared.
+    if (fileName.empty() || !(fileEntry == fileName)) {
+        fileEntry = fileName;
+        if (file != fileName.str()) {
+            file.assign(fileName.str());
+        }
+    }
+    assignText(text, lineNumber, targetPlatform);
+}
+
+[[gnu::always_inline]] inline void AsmInstruction::assignText(std::string_view text, uint32_t lineNumber,
+                                                              AsmPlatform* targetPlatform) {
+    analyzerId = 0xFFFFFFFF;
     line = lineNumber;
     isNop = 0;
     mnemonicKnown = 0;
@@ -232,7 +256,9 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
         operandText.clear();
-        operands.clear();
+        operandBounds.clear();
+        operandStringsBuilt = false;
+        builtOperands = 0;
         plainRegisterCount = 0;
         return;
     }
@@ -246,7 +272,13 @@ void AsmInstruction::assign(std::string_view text, const std::string& fileName, 
     unit = facts->unit;
     splitText(split.rest);
     if (unit < NO_UNIT) {
-        classify();
+        // Under "-a" nearly every instruction takes its mnemonic's bits and
+        // nothing more: that road stays inline.
+        if (!facts->unsupportedOnCv6322 && asmOptions().analyzerDisabled) {
+            categoryFlags = facts->categoryFlags;
+        } else {
+            classify();
+        }
     }
 }
 
@@ -280,49 +312,86 @@ void AsmInstruction::splitText(std::string_view rest) {
     operandText.resize(rest.size());
     copyText(operandText.data(), rest.data(), rest.size());
     plainRegisterCount = 0;
-    size_t count = 0;
-    if (!operandText.empty()) {
-        const char* const text = operandText.data();
-        const size_t size = operandText.size();
-        size_t start = 0;
-        while (true) {
-            size_t end = start;
-            while (end < size && !hasClass(text[end], SEPARATOR_BYTE)) {
-                ++end;
-            }
-            setOperand(count++, text + start, end - start);
-            if (end == size) {
-                break;
-            }
-            while (end < size && hasClass(text[end], SEPARATOR_BYTE)) {
-                ++end;
-            }
-            start = end;
-        }
+    operandBounds.clear();
+    operandStringsBuilt = false;
+    builtOperands = 0;
+    if (operandText.empty()) {
+        return;
     }
-    // The strings of a longer operand list held before are dropped, the
-    // list's storage kept.
-    if (count < operands.size()) {
-        operands.erase(operands.begin() + static_cast<std::ptrdiff_t>(count), operands.end());
+    const char* const text = operandText.data();
+    const size_t size = operandText.size();
+    size_t start = 0;
+    while (true) {
+        size_t end = start;
+        while (end < size && !hasClass(text[end], SEPARATOR_BYTE)) {
+            ++end;
+        }
+        addOperand(start, end);
+        if (end == size) {
+            break;
+        }
+        while (end < size && hasClass(text[end], SEPARATOR_BYTE)) {
+            ++end;
+        }
+        start = end;
     }
 }
 
-// The strings held from an earlier instruction are overwritten in place.
-// Operands are mostly a few bytes long: sized first, their bytes are copied
-// inline, where the library's assign() costs an out-of-line call and a
-// general copy for each.
-inline void AsmInstruction::setOperand(size_t position, const char* text, size_t size) {
-    if (position < operands.size()) {
-        std::string& operand = operands[position];
-        operand.resize(size);
-        copyText(operand.data(), text, size);
-    } else {
-        operands.emplace_back(text, size);
-    }
+// Only the operand's place is noted, and what it is as a plain register.
+inline void AsmInstruction::addOperand(size_t begin, size_t end) {
+    const size_t position = operandBounds.size();
+    operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
     if (position < PLAIN_REGISTER_SLOTS) {
-        plainRegisters[position] = plainRegisterOf(text, size);
+        plainRegisters[position] = plainRegisterOf(operandText.data() + begin, end - begin);
         plainRegisterCount = position + 1;
     }
+}
+
+// The strings held from an earlier instruction are overwritten in place;
+// those of a longer list held before are dropped, the list's storage kept.
+void AsmInstruction::buildOperandStrings() const {
+    const size_t count = operandBounds.size();
+    if (count < operandStrings.size()) {
+        operandStrings.erase(operandStrings.begin() + static_cast<std::ptrdiff_t>(count), operandStrings.end());
+    } else {
+        operandStrings.resize(count);
+    }
+    for (size_t position = 0; position < count; ++position) {
+        if (position >= OPERAND_BITS || (builtOperands & (uint64_t{1} << position)) == 0) {
+            writeOperandString(position);
+        }
+    }
+    operandStringsBuilt = true;
+}
+
+// Every operand is given a string first, so that the list does not grow
+// (and move the strings handed out) while the others are built one by one.
+const std::string& AsmInstruction::buildOperandString(size_t position) const {
+    if (position >= OPERAND_BITS) {
+        buildOperandStrings();
+        return operandStrings[position];
+    }
+    if (operandStrings.size() < operandBounds.size()) {
+        operandStrings.resize(operandBounds.size());
+    }
+    const uint64_t bit = uint64_t{1} << position;
+    if ((builtOperands & bit) == 0) {
+        writeOperandString(position);
+        builtOperands |= bit;
+    }
+    return operandStrings[position];
+}
+
+void AsmInstruction::writeOperandString(size_t position) const {
+    const OperandBounds& bounds = operandBounds[position];
+    std::string& operand = operandStrings[position];
+    operand.resize(bounds.size);
+    copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
+}
+
+void AsmInstruction::setOperands(std::vector<std::string> list) {
+    operandStrings = std::move(list);
+    operandStringsBuilt = true;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -367,7 +436,9 @@ void AsmInstruction::classify() {
         return;
     }
     categoryFlags = table.flags(analyzerId);
-    portMask = portMaskFor(categoryFlags, operands);
+    if (categoryFlags & (INSTR_LANE_ENABLE_MASK | PORT_MASK_FLAGS_ELEMENTS | INSTR_LANE_PAIR_MASK)) {
+        portMask = portMaskFor(categoryFlags, operandList());
+    }
 }
 
 // Each bit i of the byte becomes bits 2i and 2i+1 of the 16 port bits.
@@ -504,17 +575,17 @@ public:
 
 private:
     const std::string& operandOf(int32_t arg) const {
-        if (arg < 0 || static_cast<size_t>(arg) >= instruction.operands.size()) {
+        if (arg < 0 || static_cast<size_t>(arg) >= instruction.operandCount()) {
             return EMPTY_OPERAND;
         }
-        return instruction.operands[static_cast<size_t>(arg)];
+        return instruction.operandAt(static_cast<size_t>(arg));
     }
 
     // The word, bracket, accumulator and branch-size kinds read, for an
     // operand that is not there, what the previous field of theirs read.
     const std::string& keywordOperandOf(int32_t arg) {
-        if (arg >= 0 && static_cast<size_t>(arg) < instruction.operands.size()) {
-            keywordOperand = &instruction.operands[static_cast<size_t>(arg)];
+        if (arg >= 0 && static_cast<size_t>(arg) < instruction.operandCount()) {
+            keywordOperand = &instruction.operandAt(static_cast<size_t>(arg));
         }
         return *keywordOperand;
     }
@@ -630,7 +701,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             }
             continue;
         }
-        if (trial.matchedOperands == operands.size()) {
+        if (trial.matchedOperands == operandCount()) {
             encodedWord = trial.word;
             matched = &variant;
             encodeResult = ENCODE_OK;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analyzer/instr_resource_record.h"
+#include "common/string_pool.h"
 
 class AsmPlatform;
 class BranchFixupRecorder;
@@ -49,6 +50,14 @@ public:
     // texts and lists it held keep their storage, so that a pipe reusing its
     // instructions allocates nothing per instruction.
     void assign(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
+    // The same for a file name of the string pool: while the object holds
+    // the pool's entry of its file name, a name of that entry is known to be
+    // the one held without comparing the texts.
+    void assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
+                      AsmPlatform* platform);
+    // The pool's entry of the file name when it came from the pool (see
+    // assignPooled()); empty otherwise. Its text is then that of file.
+    const PooledString& pooledFile() const { return fileEntry; }
 
     // Tries the variants of the mnemonic in table order. ENCODE_OK sets
     // encodedWord, relocationTags and matched (and leaves the relocations of
@@ -59,6 +68,37 @@ public:
     int32_t encode(BranchFixupRecorder& assembler);
 
     const std::string& getOperandText() const { return operandText; }
+    // The operands as split by the last assign() (or as set by
+    // setOperands()). Their strings are built on the first request: most
+    // instructions are encoded from their plain registers and the operand
+    // count alone.
+    const std::vector<std::string>& operandList() const {
+        if (!operandStringsBuilt) {
+            buildOperandStrings();
+        }
+        return operandStrings;
+    }
+    size_t operandCount() const { return operandStringsBuilt ? operandStrings.size() : operandBounds.size(); }
+    // The text of the operand at that position (below operandCount()),
+    // without building its string.
+    std::string_view operandView(size_t position) const {
+        if (operandStringsBuilt) {
+            return operandStrings[position];
+        }
+        const OperandBounds& bounds = operandBounds[position];
+        return std::string_view(operandText).substr(bounds.begin, bounds.size);
+    }
+    // The operand at that position (below operandCount()); when the list is
+    // not built, only this operand's string is.
+    const std::string& operandAt(size_t position) const {
+        if (operandStringsBuilt) {
+            return operandStrings[position];
+        }
+        return buildOperandString(position);
+    }
+    // Gives the instruction these operands in place of those split from its
+    // text (the plain-register reading is not changed).
+    void setOperands(std::vector<std::string> list);
     const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
@@ -79,7 +119,6 @@ public:
     uint8_t mnemonicKnown = 0;
     uint64_t variantCount = 0;
     std::string mnemonic;
-    std::vector<std::string> operands;
     uint64_t unit = NO_UNIT;
     std::string operandText;
     AsmPlatform* platform = nullptr;
@@ -90,18 +129,34 @@ public:
     const EncodingEntry* matched = nullptr;
 
 private:
+    void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);
     void splitText(std::string_view rest);
-    void setOperand(size_t position, const char* text, size_t size);
+    void addOperand(size_t begin, size_t end);
+    void buildOperandStrings() const;
+    const std::string& buildOperandString(size_t position) const;
+    void writeOperandString(size_t position) const;
     void classify();
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
     std::span<const EncodingEntry> currentVariants();
 
+    PooledString fileEntry;
     std::optional<int32_t> encodeResult;
     std::span<const EncodingEntry> knownVariants;  // the rows found when the instruction was built
     MnemonicFacts* facts = nullptr;
     std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
+    // Where each operand lies in operandText.
+    struct OperandBounds {
+        uint32_t begin = 0;
+        uint32_t size = 0;
+    };
+    std::vector<OperandBounds> operandBounds;
+    // Built from operandBounds on request; their storage is kept for reuse.
+    mutable std::vector<std::string> operandStrings;
+    mutable bool operandStringsBuilt = true;
+    // Bit i: the string at position i holds operand i (the first 64 only).
+    mutable uint64_t builtOperands = 0;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",

@@ -156,7 +156,7 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
     pieces.clear();
     const std::string_view textView(text);
     auto addPiece = [&](const Piece& piece) {
-        return addInstructionText(textView.substr(piece.begin, piece.end - piece.begin), line.fileName.str(),
+        return addInstructionText(textView.substr(piece.begin, piece.end - piece.begin), line.fileName,
                                   line.line);
     };
 
@@ -211,7 +211,7 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
 }
 
 int32_t Assembler::addInstruction(const AsmLine& piece) {
-    return addInstructionText(piece.text.str(), piece.fileName.str(), piece.line);
+    return addInstructionText(piece.text.str(), piece.fileName, piece.line);
 }
 
 // The pieces of a line are not interned: a line of many instructions would
@@ -229,12 +229,12 @@ int32_t Assembler::addInstruction(const AsmLine& piece) {
     }
 }
 
-int32_t Assembler::addInstructionText(std::string_view text, const std::string& file, uint32_t line) {
+int32_t Assembler::addInstructionText(std::string_view text, const PooledString& file, uint32_t line) {
     if (asmOptions().debug || listing) [[unlikely]] {
         listInstructionText(text);
     }
     AsmInstruction& instruction = pipe.appendSlot();
-    instruction.assign(text, file, line, platform);
+    instruction.assignPooled(text, file, line, platform);
     if (!instruction.mnemonicKnown) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic));
         pipe.dropLast();
@@ -322,7 +322,11 @@ void Assembler::flushPipe() {
     if (pipe.empty()) return;
     const AsmInstruction& front = pipe.instructions.front();
     // Pipes mostly follow one another in the same file.
-    if (flushFile != front.file) flushFile.assign(front.file);
+    const PooledString& frontEntry = front.pooledFile();
+    if (frontEntry.empty() || !(flushFileEntry == frontEntry)) {
+        flushFileEntry = frontEntry;
+        if (flushFile != front.file) flushFile.assign(front.file);
+    }
     const std::string& pipeFile = flushFile;
     const uint32_t pipeLine = front.line;
     pipe.check();

@@ -142,7 +142,7 @@ protected:
     // The pipe's relocations and analyzer feed for one instruction.
     void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
                            const std::string& pipeFile);
-    int32_t addInstructionText(std::string_view text, const std::string& file, uint32_t line);
+    int32_t addInstructionText(std::string_view text, const PooledString& file, uint32_t line);
     void listInstructionText(std::string_view text);
     void assemblePipe(const std::string& pipeFile);
     void emitOneNopBundle(AsmInstruction& nop);
@@ -163,6 +163,8 @@ private:
     // Per pipe, reused: the file of its first instruction and which of its
     // instructions were left out.
     std::string flushFile;
+    // The pool's entry whose text flushFile holds, when it came from one.
+    PooledString flushFileEntry;
     std::vector<uint8_t> skippedInstructions;
 };
 

@@ -44,14 +44,15 @@ inline AsmInstruction classifiedInstruction(const CodeAnalyzer& analyzer, const 
     std::string mnemonic = text.substr(0, blank);
     for (char& c : mnemonic) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     instruction.mnemonic = mnemonic;
-    instruction.operands = blank == std::string::npos ? std::vector<std::string>{} : splitOperands(text.substr(blank));
+    instruction.setOperands(blank == std::string::npos ? std::vector<std::string>{}
+                                                       : splitOperands(text.substr(blank)));
     instruction.unit = unitOfMnemonic(mnemonic);
     instruction.analyzerId = analyzer.table().indexOf(mnemonic);
     instruction.categoryFlags = 0;
     instruction.portMask = ALL_PORTS;
     if (instruction.analyzerId != NO_ANALYZER_ROW) {
         instruction.categoryFlags = analyzer.table().flags(static_cast<int32_t>(instruction.analyzerId));
-        instruction.portMask = portMaskFor(instruction.categoryFlags, instruction.operands);
+        instruction.portMask = portMaskFor(instruction.categoryFlags, instruction.operandList());
     }
     return instruction;
 }

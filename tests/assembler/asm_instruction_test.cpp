@@ -36,12 +36,12 @@ protected:
 };
 
 TEST_F(InstructionTest, SplitsOperandsAtCommasAndBlanks) {
-    EXPECT_EQ(instruction("IAU.ADD I1,I2 , I3").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
-    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
-    EXPECT_EQ(instruction("IAU.ADD I1, I2,").operands, (std::vector<std::string>{"I1", "I2", ""}));
-    EXPECT_EQ(instruction(" IAU.ADD I1, I2, I3  ").operands, (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1,I2 , I3").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
+    EXPECT_EQ(instruction("IAU.ADD I1, I2,").operandList(), (std::vector<std::string>{"I1", "I2", ""}));
+    EXPECT_EQ(instruction(" IAU.ADD I1, I2, I3  ").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
     EXPECT_EQ(instruction("IAU.ADD   I1, I2").getOperandText(), "I1, I2");
-    EXPECT_TRUE(instruction("BRU.NOP").operands.empty());
+    EXPECT_TRUE(instruction("BRU.NOP").operandList().empty());
 }
 
 struct PlainRegisterCase {
@@ -58,7 +58,7 @@ TEST_F(InstructionTest, OperandsAreReadAsPlainRegistersOnlyInTheirPlainestForm) 
     };
     for (const PlainRegisterCase& c : cases) {
         const AsmInstruction built = instruction(std::string("IAU.ADD ") + c.operand + ", I2");
-        ASSERT_EQ(built.operands.size(), 2u) << c.operand;
+        ASSERT_EQ(built.operandList().size(), 2u) << c.operand;
         EXPECT_EQ(built.plainRegisterAt(0).letter, c.letter) << c.operand;
         EXPECT_EQ(built.plainRegisterAt(0).number, c.number) << c.operand;
         EXPECT_EQ(built.plainRegisterAt(1).letter, 'I') << c.operand;
@@ -86,8 +86,68 @@ TEST_F(InstructionTest, OperandsOfEveryLengthAreCopiedWhole) {
         reused.assign("IAU.ADD I1, " + operand + ", x", "t.s", 7, &platform);
         const std::vector<std::string> expected =
             length == 0 ? std::vector<std::string>{"I1", "x"} : std::vector<std::string>{"I1", operand, "x"};
-        EXPECT_EQ(reused.operands, expected) << length;
+        EXPECT_EQ(reused.operandList(), expected) << length;
     }
+}
+
+// Operand strings are built one at a time or all together, in any order,
+// over the strings a reused instruction held for an earlier text.
+struct OperandReadCase {
+    const char* earlier;
+    std::vector<size_t> earlierReads;  // positions read one at a time; 99 reads the whole list
+    const char* text;
+    std::vector<size_t> reads;
+    std::vector<std::string> expected;
+};
+
+TEST_F(InstructionTest, OperandsReadOneAtATimeAgreeWithTheWholeList) {
+    const std::vector<OperandReadCase> cases = {
+        {"IAU.ADD a, b, c, d", {99}, "IAU.ADD x, y", {1}, {"x", "y"}},
+        {"IAU.ADD a, b, c", {2}, "IAU.ADD x, y, z", {0}, {"x", "y", "z"}},
+        {"IAU.ADD a, b, c", {0, 1, 2}, "IAU.ADD x", {}, {"x"}},
+        {"IAU.ADD a", {0}, "IAU.ADD longer operand, text, here,", {3, 0}, {"longer", "operand", "text", "here", ""}},
+        {"IAU.ADD a, b", {99}, "IAU.ADD", {}, {}},
+        {"IAU.ADD a, b", {1}, "iau.frob x, y", {}, {}},
+    };
+    for (const OperandReadCase& c : cases) {
+        AsmInstruction reused = instruction(c.earlier);
+        for (size_t position : c.earlierReads) {
+            if (position == 99) {
+                reused.operandList();
+            } else {
+                reused.operandAt(position);
+            }
+        }
+        reused.assign(c.text, "t.s", 3, &platform);
+        ASSERT_EQ(reused.operandCount(), c.expected.size()) << c.text;
+        for (size_t position = 0; position < c.expected.size(); ++position) {
+            EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
+        }
+        std::vector<const std::string*> handedOut;
+        for (size_t position : c.reads) {
+            EXPECT_EQ(reused.operandAt(position), c.expected[position]) << c.text << " " << position;
+            handedOut.push_back(&reused.operandAt(position));
+        }
+        EXPECT_EQ(reused.operandList(), c.expected) << c.text;
+        for (size_t position = 0; position < c.expected.size(); ++position) {
+            EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
+        }
+        // A string handed out earlier is the one the list holds.
+        for (size_t read = 0; read < c.reads.size(); ++read) {
+            EXPECT_EQ(handedOut[read], &reused.operandList()[c.reads[read]]) << c.text;
+        }
+    }
+}
+
+TEST_F(InstructionTest, AnOperandBeyondTheSixtyFourthIsReadThroughTheWholeList) {
+    std::string text = "IAU.ADD";
+    for (int position = 0; position < 70; ++position) text += " o" + std::to_string(position) + ",";
+    AsmInstruction built = instruction(text);
+    EXPECT_EQ(built.operandAt(68), "o68");
+    EXPECT_EQ(built.operandAt(3), "o3");
+    ASSERT_EQ(built.operandCount(), 71u);
+    EXPECT_EQ(built.operandList()[69], "o69");
+    EXPECT_EQ(built.operandList()[70], "");
 }
 
 // The first word ends at the first space, wherever that lies in the eight
@@ -128,7 +188,7 @@ TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
     EXPECT_EQ(unknown.mnemonic, "iau.frob");
     EXPECT_EQ(unknown.mnemonicKnown, 0);
     EXPECT_EQ(unknown.unit, NO_UNIT);
-    EXPECT_TRUE(unknown.operands.empty());
+    EXPECT_TRUE(unknown.operandList().empty());
     EXPECT_EQ(unknown.categoryFlags, 0u);
     EXPECT_EQ(unknown.encode(fixups), ENCODE_FAILED);
     EXPECT_TRUE(lines().empty());

@@ -26,7 +26,7 @@ protected:
         EXPECT_EQ(reused.mnemonicKnown, fresh.mnemonicKnown) << text;
         EXPECT_EQ(reused.isNop, fresh.isNop) << text;
         EXPECT_EQ(reused.unit, fresh.unit) << text;
-        EXPECT_EQ(reused.operands, fresh.operands) << text;
+        EXPECT_EQ(reused.operandList(), fresh.operandList()) << text;
         EXPECT_EQ(reused.operandText, fresh.operandText) << text;
         EXPECT_EQ(reused.categoryFlags, fresh.categoryFlags) << text;
         EXPECT_EQ(reused.portMask, fresh.portMask) << text;
@@ -75,7 +75,7 @@ TEST_F(InstructionReuseTest, UnknownMnemonicKeepsTheWordAsWritten) {
     reused.assign("  iau.mul I1, I2", "t.s", 7, &platform);
     EXPECT_FALSE(reused.mnemonicKnown);
     EXPECT_EQ(reused.mnemonic, "iau.mul");
-    EXPECT_TRUE(reused.operands.empty());
+    EXPECT_TRUE(reused.operandList().empty());
     EXPECT_EQ(reused.encode(fixups), ENCODE_FAILED);
 }
 
@@ -137,7 +137,7 @@ TEST_F(InstructionReuseTest, ResetPipeStartsFromNothing) {
     pipe.addLast();
     EXPECT_EQ(pipe.size(), 1u);
     EXPECT_EQ(pipe.flagsOr, 0u);
-    EXPECT_EQ(pipe.instructions.front().operands, (std::vector<std::string>{"I4", "I5"}));
+    EXPECT_EQ(pipe.instructions.front().operandList(), (std::vector<std::string>{"I4", "I5"}));
     EXPECT_EQ(pipe.instructions.front().categoryFlags, 0u);
 }
 
@@ -169,6 +169,36 @@ TEST(PipeInstructionsTest, KeptObjectsAreNotLive) {
     EXPECT_EQ(list[0].mnemonic, "D");
     EXPECT_EQ(list[1].mnemonic, "E");
     EXPECT_EQ(list.end() - list.begin(), 2);
+}
+
+// The file name of a reused instruction, given as pool entries and as plain
+// strings in turn: an entry the object held before must not stand for a
+// name given since as a string.
+struct FileNameStep {
+    const char* name;
+    bool pooled;
+};
+
+TEST_F(InstructionReuseTest, TheFileNameFollowsPooledAndPlainNamesInAnyOrder) {
+    const std::vector<std::vector<FileNameStep>> sequences = {
+        {{"a.s", true}, {"a.s", true}, {"b.s", true}, {"a.s", true}},
+        {{"a.s", true}, {"b.s", false}, {"a.s", true}},
+        {{"a.s", false}, {"a.s", true}, {"", true}, {"a.s", true}, {"", false}, {"", true}},
+        {{"a.s", true}, {"", true}, {"b.s", false}, {"", true}},
+    };
+    for (const std::vector<FileNameStep>& steps : sequences) {
+        AsmInstruction reused;
+        uint32_t line = 0;
+        for (const FileNameStep& step : steps) {
+            if (step.pooled) {
+                reused.assignPooled("IAU.SUB I1, I2", PooledString(std::string_view(step.name)), ++line, &platform);
+            } else {
+                reused.assign("IAU.SUB I1, I2", step.name, ++line, &platform);
+            }
+            EXPECT_EQ(reused.file, step.name) << line;
+            EXPECT_EQ(reused.line, line);
+        }
+    }
 }
 
 }  // namespace
