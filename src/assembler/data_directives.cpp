@@ -346,29 +346,14 @@ bool isOneWord(const std::string& item) {
     return !item.empty() && item.find(' ') == std::string::npos && !space(item.front()) && !space(item.back());
 }
 
-// An item without a blank (nearly every one): one word, a number or one
-// symbol expression, read without splitting it.
-int32_t storeOneWordItem(const std::string& item, const AsmLine& line, NumberForm form, uint32_t itemSize,
-                         const std::string& directive, std::vector<uint8_t>& code) {
-    std::vector<uint8_t> bytes;
-    if (encodeNumber(item, form, itemSize, bytes)) {
-        appendSectionBytes(bytes.data(), bytes.size(), code);
-        return LINE_DONE;
-    }
-    if (form == NumberForm::Integer64) return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE>(line, directive);
-    DataSymbol symbol;
-    const SymbolParse whole = readDataSymbol(item, symbol);
-    if (whole == SymbolParse::Ok) return storeSymbolWord(symbol, itemSize, line, code);
-    reportSymbolParse(whole, line);
-    return LINE_ERROR;
-}
-
 // One comma-separated item: numbers separated by blanks, one symbol
 // expression (which may hold blanks, as in "name + 4"), or a blank-separated
 // mix of numbers and names. Every symbol is relocated at its own word.
 int32_t storeItem(const std::string& item, const AsmLine& line, NumberForm form, uint32_t itemSize,
                   const std::string& directive, std::vector<uint8_t>& code) {
-    if (isOneWord(item)) return storeOneWordItem(item, line, form, itemSize, directive, code);
+    // An item without a blank (nearly every one) is one word: read without
+    // splitting it.
+    if (isOneWord(item)) return storeWord(item, line, form, itemSize, directive, code);
     Tokenizer tokens(item, ITEM_WORD_SEPARATOR);
     std::vector<std::string> words;
     std::vector<uint8_t> bytes;
