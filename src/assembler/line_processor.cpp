@@ -6,7 +6,7 @@
 #include "analyzer/code_analyzer.h"
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
-#include "assembler/directive_lookup.h"
+#include "preprocessor/directive_table.h"
 #include "assembler/line_marks.h"
 #include "assembler/output_files.h"
 #include "common/expression.h"
@@ -229,7 +229,7 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->flushPipe();
     const std::string& text = line.text.str();
     const std::string_view word = firstWordView(text);
-    const DirectiveId id = findDirectiveWord(word);
+    const DirectiveId id = lookupDirectiveId(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
     if (!asmOptions().analyzerDisabled) {
         directiveWord.assign(word);
