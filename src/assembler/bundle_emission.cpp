@@ -13,6 +13,7 @@
 #include "assembler/assembler.h"
 #include "assembler/bundle_extra_messages.h"
 #include "assembler/bundle_state.h"
+#include "assembler/line_output_limit.h"
 #include "assembler/output_files.h"
 #include "common/chip.h"
 #include "common/numbers.h"
@@ -283,8 +284,9 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
     uint32_t cycles = 0;
     if (!parseNumber(nop.getOperandText(), cycles)) cycles = 0;
     // A count is a whole number: a text the number reader takes for a float
-    // ("NOP 6.0") would stand for the float's bits, a billion cycles.
-    if (nop.getOperandText().find('.') != std::string::npos && cycles != 0) {
+    // ("NOP 6.0", "NOP 6F32") would stand for the float's bits, a billion
+    // cycles.
+    if ((cycles != 0 && isFloatLiteral(nop.getOperandText())) || cycles > MAX_NOP_CYCLES_OF_ONE_LINE) {
         Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file, nop.line, nop.getOperandText()));
         return;
     }

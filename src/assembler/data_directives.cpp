@@ -14,6 +14,7 @@
 #include "assembler/assembler.h"
 #include "assembler/data_symbols.h"
 #include "assembler/directive_report.h"
+#include "assembler/line_output_limit.h"
 #include "assembler/line_processor.h"
 #include "assembler/string_literals.h"
 #include "common/expression.h"
@@ -433,7 +434,7 @@ int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<
     const uint32_t width = size < 0 ? 0 : std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
     const uint64_t total = count <= 0 ? 0 : static_cast<uint64_t>(count) * width;
     // The section offset is 32 bits wide: a fill beyond it cannot be stored.
-    if (total > UINT32_MAX - static_cast<uint64_t>(locationCounter))
+    if (total > UINT32_MAX - static_cast<uint64_t>(locationCounter) || total > MAX_BYTES_OF_ONE_LINE)
         return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     const size_t start = code.size();
     appendSectionZeros(static_cast<size_t>(total), code);

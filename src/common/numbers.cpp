@@ -149,21 +149,23 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
     if (hasBinaryPrefix(start))
         return parseBinaryNumber(text.substr(2), value);
     isDecimal = true;
-    if (endsWithIgnoreCase(text, "F16")) {
+    if (isFloatLiteral(text)) {
         float single = 0;
         if (!readSingle(text, single))
             return false;
-        value = floatToHalf(std::bit_cast<uint32_t>(single));
-        return true;
-    }
-    if (text.find('.') != std::string::npos || endsWithIgnoreCase(text, "F32")) {
-        float single = 0;
-        if (!readSingle(text, single))
-            return false;
-        value = std::bit_cast<uint32_t>(single);
+        const uint32_t bits = std::bit_cast<uint32_t>(single);
+        value = endsWithIgnoreCase(text, "F16") ? floatToHalf(bits) : bits;
         return true;
     }
     return parseDecimal(start, value) > 0;
+}
+
+bool isFloatLiteral(const std::string& text) {
+    const char* start = text.c_str();
+    if (hasHexPrefix(start) || hasBinaryPrefix(start))
+        return false;
+    return endsWithIgnoreCase(text, "F16") || text.find('.') != std::string::npos ||
+           endsWithIgnoreCase(text, "F32");
 }
 
 bool parseNumber(const std::string& text, uint32_t& value) {

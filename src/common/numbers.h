@@ -13,6 +13,8 @@
 // decimal of at most 4294967295 in magnitude ("-1" is 0xFFFFFFFF).
 bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal);
 bool parseNumber(const std::string& text, uint32_t& value);
+// Whether parseNumber reads the text as a float and gives its bits.
+bool isFloatLiteral(const std::string& text);
 
 bool parseHexNumber(const char* text, uint32_t& value);
 bool parseBinaryNumber(const std::string& digits, uint32_t& value);

@@ -81,6 +81,22 @@ TEST(ParseNumber, DecimalFlag) {
     EXPECT_TRUE(isDecimal);
 }
 
+// The float test agrees with what parseNumber gives: the bits of a float
+// for these texts, the number itself for hex, binary and plain decimals.
+TEST(IsFloatLiteral, AgreesWithTheNumberReader) {
+    struct Case {
+        const char* text;
+        bool isFloat;
+    };
+    static const Case cases[] = {
+        {"6.0", true},  {".5", true},   {"6F32", true}, {"6 F32", true}, {"1.5f16", true},
+        {"6", false},   {"-6", false},  {"0x1F32", false}, {"0b1", false}, {"0x1.5", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isFloatLiteral(c.text), c.isFloat) << c.text;
+    }
+}
+
 TEST(ParseNumber, EmptyTextLeavesTheValueAlone) {
     uint32_t value = 77;
     EXPECT_FALSE(parseNumber("", value));

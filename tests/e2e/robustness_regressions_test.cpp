@@ -58,18 +58,28 @@ TEST(FuzzRegressions, RunawayProductionEndsWithItsError) {
     }
 }
 
-// "NOP 6 /)LSU1.LDI.12": the number reader takes any text holding a point
-// for a float, so the count was the bits of 6.0, 1,086,324,736 cycles, a
-// 68-megabyte run of compressed NOPs. A count that is no whole number is
-// refused.
+// "NOP 6 /)LSU1.LDI.12" and "NOP 6   F32": the number reader takes a text
+// holding a point, or ending in F32, for a float, so the count was the bits
+// of 6.0, 1,086,324,736 cycles, a 68-megabyte run of compressed NOPs. A count
+// that is no whole number is refused.
 TEST(FuzzRegressions, NopWithAFloatLookingOperandMakesNoHugeObject) {
-    TempFolder folder;
-    folder.write("in.s", readWholeFile(regressionFolder / "nop_float_operand.s"));
-    const GuardedRun run = runBounded({"-o:out.o", "in.s"}, folder.path());
-    expectCleanEnd(run);
-    const bool refused = run.output.find("corvAsm: ERROR: ") != std::string::npos;
-    const bool small = !folder.exists("out.o") || fs::file_size(folder / "out.o") < (1u << 20);
-    EXPECT_TRUE(refused || small) << run.output;
+    struct Case {
+        const char* input;
+        const char* error;
+    };
+    static const Case cases[] = {
+        {"nop_float_operand.s", "corvAsm: ERROR: Invalid number <6 /)LSU1.LDI.12> in file <in.s> at line 2"},
+        {"nop_float_suffix_operand.s", "corvAsm: ERROR: Invalid number <6 F32> in file <in.s> at line 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        TempFolder folder;
+        folder.write("in.s", readWholeFile(regressionFolder / c.input));
+        const GuardedRun run = runBounded({"-o:out.o", "in.s"}, folder.path());
+        expectReportedFailure(run);
+        EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
+        EXPECT_FALSE(folder.exists("out.o")) << run.output;
+    }
 }
 
 }  // namespace

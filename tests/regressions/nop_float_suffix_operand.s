@@ -1,0 +1,2 @@
+.code
+NOP 6                     F32                      // nop 6
