@@ -43,13 +43,20 @@ private:
 
 class ObjectWriter {
 public:
-    ObjectWriter(std::ofstream& stream, const std::string& file) : stream(stream), file(file) {}
+    ObjectWriter(std::ofstream& stream, const std::string& file, uint64_t sizeLimit)
+        : stream(stream), file(file), sizeLimit(sizeLimit) {}
 
     bool write(uint16_t elfMachine);
 
 private:
     void encodeRelocations();
+    // Offsets are 32 bits wide: past the limit nothing more is written, as
+    // the offsets of what followed would wrap around.
     void writeBytes(const std::vector<uint8_t>& bytes) {
+        if (tooLarge || runningOffset + bytes.size() > sizeLimit) {
+            tooLarge = true;
+            return;
+        }
         stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         runningOffset += static_cast<uint32_t>(bytes.size());
     }
@@ -64,6 +71,8 @@ private:
 
     std::ofstream& stream;
     const std::string& file;
+    const uint64_t sizeLimit;
+    bool tooLarge = false;
     uint32_t runningOffset = 0;
     SectionNameTable names;
     // Encoded entries by target header index (sections, .symtab, .strtab).
@@ -253,6 +262,11 @@ bool ObjectWriter::write(uint16_t elfMachine) {
     writeStrtab();
     writeRelaSections();
     writeShstrtab();
+    const uint64_t headerBytes = uint64_t{SECTION_HEADER_SIZE} * objectFile().sectionHeaders.size();
+    if (tooLarge || runningOffset + headerBytes > sizeLimit) {
+        Logger::instance().log(Log::MSG_ASM_ERR_OBJECT_TOO_LARGE(file, sizeLimit));
+        return false;
+    }
     writeSectionHeaders();
     const auto headers = static_cast<uint32_t>(objectFile().sectionHeaders.size());
     // Past the limit the header stays all zero, so that no tool takes the
@@ -291,13 +305,13 @@ int32_t sectionNameOffset(const std::string& name) {
 }
 
 bool writeObjectFile(std::ofstream& stream, const std::vector<LineRow>& debugLineRows,
-                     const std::string& sourceFileName, uint16_t elfMachine) {
+                     const std::string& sourceFileName, uint16_t elfMachine, uint64_t sizeLimit) {
     if (!stream.is_open()) return false;
     writeCallFrames(sourceFileName);
     writeDwarfSections(debugLineRows, sourceFileName);
     sortElfSymbols();
     resolveExpressionSymbols(objectFile().sections, sourceFileName);
-    ObjectWriter writer(stream, sourceFileName);
+    ObjectWriter writer(stream, sourceFileName, sizeLimit);
     if (writer.write(elfMachine)) return true;
     if (!stream) {
         Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath()));

@@ -1,8 +1,8 @@
 #pragma once
 // Diagnostics of the object writer for inputs it refuses to turn into a
-// corrupt object: relocations without a relocation type or without their
-// symbol, values that would land outside their section, call-frame records
-// without their symbols.
+// corrupt object: objects too large for ELF32 offsets, relocations without a
+// relocation type or without their symbol, values that would land outside
+// their section, call-frame records without their symbols.
 
 #include <cstdint>
 #include <string>
@@ -47,6 +47,15 @@ inline constexpr MessageForm MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM{
     "Call-frame procedure %u has no function start symbol (.Lfunc_begin) in its section", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL final
     : public Message<ErrorMessage, MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM, uint32_t> {
+public:
+    using Message::Message;
+};
+
+inline constexpr MessageForm MSG_ASM_ERR_OBJECT_TOO_LARGE_FORM{
+    "Object file of %s would pass %u bytes, the most that ELF32 file offsets can address", TextRule::Formatted, -1,
+    2};
+class MSG_ASM_ERR_OBJECT_TOO_LARGE final
+    : public Message<ErrorMessage, MSG_ASM_ERR_OBJECT_TOO_LARGE_FORM, std::string, uint64_t> {
 public:
     using Message::Message;
 };

@@ -286,6 +286,38 @@ TEST_F(ElfWriter, TooManySectionsLeaveTheElfHeaderAllZeroAndAreReported) {
     EXPECT_EQ(ReadElf::u32(bytes, lastHeader - 40 + 28), 1u);
 }
 
+// ELF32 offsets are 32 bits: an object that would pass the limit is refused,
+// not written with offsets that wrap around. The limit of a run is the size
+// of the same object measured first, so one byte less must fail.
+TEST_F(ElfWriter, ObjectPastTheOffsetLimitIsReportedAndNotWritten) {
+    const auto addData = [this] {
+        addSection(".data", SECTION_TYPE_PROGBITS, 3, std::vector<uint8_t>(3000, 0x11));
+        addSection(".more", SECTION_TYPE_PROGBITS, 3, std::vector<uint8_t>(3000, 0x22));
+    };
+    addData();
+    const uint64_t size = writeObject().size();
+    for (const uint64_t limit : {size, size - 1}) {
+        SCOPED_TRACE(limit);
+        TearDown();
+        SetUp();
+        addData();
+        const bool written = writeObjectFile(stream, {}, "big.s", 2, limit);
+        stream.close();
+        if (limit == size) {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(errors(), 0);
+            EXPECT_EQ(fileBytes(objectPath).size(), size);
+            continue;
+        }
+        EXPECT_FALSE(written);
+        EXPECT_EQ(logText(), "corvAsm: ERROR: Object file of big.s would pass " + std::to_string(limit) +
+                                 " bytes, the most that ELF32 file offsets can address\n");
+        EXPECT_EQ(errors(), 1);
+        EXPECT_TRUE(objectOutputFailed());
+        EXPECT_LT(fileBytes(objectPath).size(), size);
+    }
+}
+
 TEST_F(ElfWriter, LocalLabelsFindTheirSectionSymbolPastSymbol65535) {
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(8, 0));
     for (int i = 0; i < 70000; ++i) declareElfSymbol(0, "x" + std::to_string(i), "unit.s", 1);
