@@ -6,5 +6,7 @@ cd "$(dirname "$0")"
 jobs="$(nproc)"
 tools/setup.sh build -DCMAKE_BUILD_TYPE=Release
 (cd build && ctest --output-on-failure -j "$jobs")
-tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORV_SANITIZE=ON
+# Each process of the sanitizer build starts slowly, so its suite runs as a
+# few processes of many tests each.
+tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORV_SANITIZE=ON -DCORV_TEST_SHARDS=8
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")

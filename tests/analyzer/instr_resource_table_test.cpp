@@ -11,7 +11,7 @@
 
 namespace {
 
-const InstrResourceTable& tableA() {
+const InstrResourceTable& instrTableA() {
     static const InstrResourceTable table(chipCV6392.value, ForceLoadDelay{});
     return table;
 }
@@ -32,20 +32,20 @@ TEST(InstrResourceTable, GenerationALatencies) {
         {"SAU.MOD.U32", 14}, {"NOP", 0},       {"BRU.BRA", 0}, {"LSU0.LDXV", 7},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(latencyOf(tableA(), c.mnemonic), c.latency) << c.mnemonic;
+        EXPECT_EQ(latencyOf(instrTableA(), c.mnemonic), c.latency) << c.mnemonic;
     }
-    EXPECT_EQ(tableA().maxLatency(), 14u);
-    EXPECT_EQ(tableA().maxLatency(), 14u);
+    EXPECT_EQ(instrTableA().maxLatency(), 14u);
+    EXPECT_EQ(instrTableA().maxLatency(), 14u);
 }
 
 TEST(InstrResourceTable, IndexOfNamesTheShortestRowOfAnExactMnemonic) {
-    uint32_t index = tableA().indexOf("LSU0.LDI.32");
+    uint32_t index = instrTableA().indexOf("LSU0.LDI.32");
     ASSERT_NE(index, NO_ANALYZER_ROW);
-    EXPECT_STREQ(tableA().rows()[index].signature, "ii");
-    EXPECT_EQ(tableA().indexOf("vau.add.f32"), NO_ANALYZER_ROW);
-    EXPECT_EQ(tableA().indexOf("VAU.ADD"), NO_ANALYZER_ROW);
-    EXPECT_EQ(tableA().indexOf(""), NO_ANALYZER_ROW);
-    EXPECT_EQ(tableA().indexOf("ZZZ"), NO_ANALYZER_ROW);
+    EXPECT_STREQ(instrTableA().rows()[index].signature, "ii");
+    EXPECT_EQ(instrTableA().indexOf("vau.add.f32"), NO_ANALYZER_ROW);
+    EXPECT_EQ(instrTableA().indexOf("VAU.ADD"), NO_ANALYZER_ROW);
+    EXPECT_EQ(instrTableA().indexOf(""), NO_ANALYZER_ROW);
+    EXPECT_EQ(instrTableA().indexOf("ZZZ"), NO_ANALYZER_ROW);
 }
 
 TEST(InstrResourceTable, SortsByMnemonicThenSignatureLength) {
@@ -57,8 +57,8 @@ TEST(InstrResourceTable, SortsByMnemonicThenSignatureLength) {
     EXPECT_FALSE(InstrResourceTable::less(f32, f16));
     EXPECT_TRUE(InstrResourceTable::less(shortRow, longRow));
     EXPECT_FALSE(InstrResourceTable::less(longRow, shortRow));
-    for (size_t i = 1; i < tableA().size(); ++i) {
-        ASSERT_FALSE(InstrResourceTable::less(tableA().rows()[i], tableA().rows()[i - 1])) << i;
+    for (size_t i = 1; i < instrTableA().size(); ++i) {
+        ASSERT_FALSE(InstrResourceTable::less(instrTableA().rows()[i], instrTableA().rows()[i - 1])) << i;
     }
 }
 
@@ -87,23 +87,23 @@ TEST(InstrResourceTable, RowsWithEqualKeysKeepTheirBuildOrder) {
 }
 
 TEST(InstrResourceTable, VariantsAreAllRowsOfTheMnemonicWhateverTheHint) {
-    uint32_t first = tableA().indexOf("LSU0.CP");
+    uint32_t first = instrTableA().indexOf("LSU0.CP");
     ASSERT_NE(first, NO_ANALYZER_ROW);
     std::vector<uint32_t> expected = {first, first + 1, first + 2, first + 3};
-    EXPECT_EQ(tableA().variants("LSU0.CP", first), expected);
-    EXPECT_EQ(tableA().variants("LSU0.CP", first + 1), expected);
-    EXPECT_EQ(tableA().variants("LSU0.CP", 0), expected);
-    EXPECT_EQ(tableA().variants("LSU0.CP", -1), expected);
-    EXPECT_EQ(tableA().variants("LSU0.CP", 1'000'000), expected);
-    EXPECT_TRUE(tableA().variants("NO.SUCH", 0).empty());
-    EXPECT_EQ(tableA().variants("NOP", tableA().indexOf("NOP")).size(), 1u);
+    EXPECT_EQ(instrTableA().variants("LSU0.CP", first), expected);
+    EXPECT_EQ(instrTableA().variants("LSU0.CP", first + 1), expected);
+    EXPECT_EQ(instrTableA().variants("LSU0.CP", 0), expected);
+    EXPECT_EQ(instrTableA().variants("LSU0.CP", -1), expected);
+    EXPECT_EQ(instrTableA().variants("LSU0.CP", 1'000'000), expected);
+    EXPECT_TRUE(instrTableA().variants("NO.SUCH", 0).empty());
+    EXPECT_EQ(instrTableA().variants("NOP", instrTableA().indexOf("NOP")).size(), 1u);
 }
 
 TEST(InstrResourceTable, OutOfRangeRowsAnswerNothing) {
-    EXPECT_EQ(tableA().flags(-1), 0u);
-    EXPECT_EQ(tableA().latency(-1), 0);
-    EXPECT_EQ(tableA().flags(static_cast<int32_t>(tableA().size())), 0u);
-    EXPECT_EQ(tableA().latency(static_cast<int32_t>(tableA().size())), 0);
+    EXPECT_EQ(instrTableA().flags(-1), 0u);
+    EXPECT_EQ(instrTableA().latency(-1), 0);
+    EXPECT_EQ(instrTableA().flags(static_cast<int32_t>(instrTableA().size())), 0u);
+    EXPECT_EQ(instrTableA().latency(static_cast<int32_t>(instrTableA().size())), 0);
 }
 
 TEST(InstrResourceTable, ChipsOutsideTheFamiliesHaveNoRows) {

@@ -13,7 +13,6 @@ struct DataCase {
 
 std::string caseName(const DataCase& c) { return c.lines; }
 
-}  // namespace
 
 class DataBytesTest : public LineProcessorTest, public ::testing::WithParamInterface<DataCase> {};
 
@@ -306,3 +305,5 @@ TEST_F(LineProcessorTest, SymbolNamesHoldNoOperatorBlankOrQuote) {
     for (const char* text : {"", ".", "1abc", "a b", "a+b", "a-b", "\"a\"", "'a'", "a:", "(a)", "a,b"})
         EXPECT_FALSE(isSymbolName(text)) << text;
 }
+
+}  // namespace

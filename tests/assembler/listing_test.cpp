@@ -2,17 +2,13 @@
 // dump at the end of the file; and the storing of the last section's bytes.
 
 #include "bundle_fixture.h"
+#include "support/run_binary.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 class ListingTest : public BundleFixture {
 protected:
@@ -33,7 +29,7 @@ protected:
     }
     std::string closeListing() {
         outputFiles().close();
-        return readFile(listingPath);
+        return readWholeFile(listingPath);
     }
 
     std::string listingPath;
@@ -56,7 +52,7 @@ TEST_F(ListingTest, SmallProgramMatchesItsGoldenListing) {
     SectionRecord& section = objectFile().sections.back();
     assembler->finishFile(outputFiles().listing, section);
     const std::string listing = closeListing();
-    EXPECT_EQ(listing, readFile(std::string(CORVASM_SOURCE_DIR) + "/tests/assembler/listing_small_program.golden"));
+    EXPECT_EQ(listing, readWholeFile(std::string(CORVASM_SOURCE_DIR) + "/tests/assembler/listing_small_program.golden"));
     EXPECT_EQ(Logger::instance().errorCount(), 0) << output.str();
     // The branch's delay-slot count (one byte) is in the stored bytes.
     ASSERT_EQ(section.bytes.size(), 14u);

@@ -108,7 +108,6 @@ TEST_F(MnemonicIndexTest, EachMnemonicHasItsOwnFacts) {
     }
 }
 
-}  // namespace
 
 // The instruction's own look-up upper-cases the word and hashes it in one
 // walk: letters change, nothing else does, and the hash is that of the
@@ -163,7 +162,6 @@ TEST_F(MnemonicIndexTest, LookUpWithTheCallersHashFindsTheSameRows) {
     }
 }
 
-namespace {
 
 // Every length around the word size, a difference at every position.
 TEST(SameMnemonicTest, FindsADifferenceAnywhereAndOnlyThere) {

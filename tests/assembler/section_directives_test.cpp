@@ -14,7 +14,6 @@ struct SectionCase {
     uint32_t addralign;
 };
 
-}  // namespace
 
 class SectionHeaderTest : public LineProcessorTest, public ::testing::WithParamInterface<SectionCase> {};
 
@@ -163,3 +162,5 @@ TEST_F(LineProcessorTest, FailedSectionDirectiveStoresThePreviousSection) {
     EXPECT_EQ(elf.section("S.text")->data, (Bytes{0x07, 0x07}));
     EXPECT_NE(logged().find(errorAt("Code lines inside a non .code section", 4)), std::string::npos) << logged();
 }
+
+}  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct TextCase {
+struct PathTextCase {
     const char* input;
     const char* expected;
 };
@@ -49,21 +49,21 @@ TEST(Paths, JoinPath) {
 }
 
 TEST(Paths, FileNameAndDirectory) {
-    static const TextCase names[] = {{"a/b/c.s", "c.s"}, {"c.s", "c.s"}, {"a/b/", ""}, {"a\\b.s", "b.s"}, {"", ""}};
-    for (const TextCase& c : names)
+    static const PathTextCase names[] = {{"a/b/c.s", "c.s"}, {"c.s", "c.s"}, {"a/b/", ""}, {"a\\b.s", "b.s"}, {"", ""}};
+    for (const PathTextCase& c : names)
         EXPECT_EQ(fileNameOf(c.input), c.expected) << c.input;
-    static const TextCase directories[] = {
+    static const PathTextCase directories[] = {
         {"a/b/c.s", "a/b"}, {"c.s", ""}, {"a//b", "a"}, {"/x", ""}, {"a\\b\\c.s", "a\\b"}, {"", ""},
     };
-    for (const TextCase& c : directories)
+    for (const PathTextCase& c : directories)
         EXPECT_EQ(directoryOf(c.input), c.expected) << c.input;
 }
 
 TEST(Paths, NormalizeAndTrim) {
-    static const TextCase cases[] = {
+    static const PathTextCase cases[] = {
         {"a//b/c", "a/b/c"}, {"a\\b", "a/b"}, {"//x", "/x"}, {"a\\/\\b", "a/b"}, {"", ""}, {"plain", "plain"},
     };
-    for (const TextCase& c : cases)
+    for (const PathTextCase& c : cases)
         EXPECT_EQ(normalizeSeparators(c.input), c.expected) << c.input;
     std::string leading = "\\/a/b/";
     trimLeadingSeparators(leading);
@@ -77,11 +77,11 @@ TEST(Paths, NormalizeAndTrim) {
 }
 
 TEST(Paths, StripDotSlash) {
-    static const TextCase cases[] = {
+    static const PathTextCase cases[] = {
         {"./src", "src"}, {"./", ""}, {".", ""}, {"../x", "../x"}, {"..", ".."}, {".hidden", ".hidden"},
         {".\\x", ".\\x"}, {"src", "src"}, {"", ""},
     };
-    for (const TextCase& c : cases)
+    for (const PathTextCase& c : cases)
         EXPECT_EQ(stripDotSlash(c.input), c.expected) << c.input;
 }
 

@@ -196,7 +196,9 @@ TEST(PooledString, ReservingKeepsEveryTextFindable) {
     for (int i = 0; i < 5000; ++i) {
         const std::string text = std::string("pool-reserve-") + std::to_string(i);
         ASSERT_EQ(countOf(text), i % 3 == 0 ? 0u : 1u) << text;
-        if (i % 3 != 0) ASSERT_EQ(PooledString(text).c_str(), handles[i].c_str()) << text;
+        if (i % 3 != 0) {
+            ASSERT_EQ(PooledString(text).c_str(), handles[i].c_str()) << text;
+        }
     }
     StringPool::instance().reserve(0);
     for (int i = 0; i < 5000; i += 3) handles[i] = PooledString(std::string("pool-reserve-") + std::to_string(i));

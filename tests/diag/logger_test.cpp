@@ -8,15 +8,9 @@
 
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "support/run_binary.h"
 
 namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
 
 class LoggerTest : public ::testing::Test {
 protected:
@@ -166,7 +160,7 @@ TEST_F(LoggerTest, ErrorFileReceivesExactlyTheErrorLines) {
     logger.log(Log::MSG_ASM_RAW_SEPARATOR4());
     logger.log(Log::MSG_ASM_ERR_NO_FILE_TO_ASSEMBLE());
     // Flushed per line: readable while the file is still open.
-    EXPECT_EQ(readFile(path),
+    EXPECT_EQ(readWholeFile(path),
               "corvAsm: ERROR: Invalid syntax in file <main.s> at line 12\n"
               "corvAsm: ERROR: Please specify at least one file to assemble.\n");
 }
@@ -178,7 +172,7 @@ TEST_F(LoggerTest, ASecondErrorFileLeavesTheFirstInUse) {
     logger.openErrorFile(second.string());
     logger.log(Log::MSG_ASM_ERR_NUMBER_INVALID());
     EXPECT_FALSE(std::filesystem::exists(second));
-    EXPECT_EQ(readFile(first), "corvAsm: ERROR: Invalid Number\n");
+    EXPECT_EQ(readWholeFile(first), "corvAsm: ERROR: Invalid Number\n");
 }
 
 TEST_F(LoggerTest, AnErrorFileThatCannotBeCreatedIsReportedAndMayBeRetried) {
@@ -198,7 +192,7 @@ TEST_F(LoggerTest, OpeningTruncatesAnExistingErrorFile) {
     std::ofstream(path) << "stale content\n";
     logger.openErrorFile(path.string());
     logger.log(Log::MSG_ASM_ERR_NUMBER_INVALID());
-    EXPECT_EQ(readFile(path), "corvAsm: ERROR: Invalid Number\n");
+    EXPECT_EQ(readWholeFile(path), "corvAsm: ERROR: Invalid Number\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "diag/logger.h"
 #include "driver/asm_options.h"
 #include "driver/option_parser.h"
+#include "support/run_binary.h"
 
 namespace {
 
@@ -50,13 +51,6 @@ std::string usageNote() {
         note += usageLines[i];
     }
     return note + "\n";
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 class OptionParserTest : public ::testing::Test {
@@ -481,13 +475,13 @@ TEST_F(ErrorFileSwitchTest, SecondPassErrorsReachTheFileOpenedInTheFirstPass) {
     EXPECT_FALSE(parse({"-bogus", "-err:run.err"}));
     const std::string line = "corvAsm: ERROR: Invalid command line specifier: -bogus" + invalidSpecifierTail;
     EXPECT_EQ(out.str(), line);
-    EXPECT_EQ(readFile(directory / "run.err"), line);
+    EXPECT_EQ(readWholeFile(directory / "run.err"), line);
 }
 
 TEST_F(ErrorFileSwitchTest, ASecondErrorFileSwitchIsADuplicate) {
     EXPECT_FALSE(parse({"-err:one.err", "-err:two.err"}));
     EXPECT_EQ(out.str(), "corvAsm: ERROR: Duplicate -err specified in the command line\n");
-    EXPECT_EQ(readFile(directory / "one.err"), "corvAsm: ERROR: Duplicate -err specified in the command line\n");
+    EXPECT_EQ(readWholeFile(directory / "one.err"), "corvAsm: ERROR: Duplicate -err specified in the command line\n");
     EXPECT_FALSE(std::filesystem::exists(directory / "two.err"));
 }
 

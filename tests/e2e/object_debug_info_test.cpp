@@ -17,11 +17,6 @@
 
 namespace {
 
-std::vector<uint8_t> bytesOfFile(const std::filesystem::path& path) {
-    const std::string text = readWholeFile(path);
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
-
 bool toolInstalled(const std::string& tool) {
     return runCommand("command -v " + tool + " >/dev/null", std::filesystem::temp_directory_path()).status == 0;
 }
@@ -99,7 +94,7 @@ protected:
                      "IAU.SUB I1, I2, I3\n");   // 2: S.text 12
         const RunResult run = runAssembler({"-g", "-a", "main.s"}, folder.path());
         ASSERT_EQ(run.status, 0) << run.output;
-        elf = readElf(bytesOfFile(folder / "main.o"));
+        elf = readElf(readFileBytes(folder / "main.o"));
     }
 
     // The relocations of a section as (offset, symbol name or section name, addend).
@@ -224,7 +219,7 @@ TEST(DebugCompilationDirectory, IsEmptyWhenThePathIsTooLongToRead) {
     writeWholeFile(deep / "a.s", ".code\nIAU.ADD I1, I2, I3\nIAU.SUB I1, I2, I3\n");
     const RunResult run = runAssembler({"-g", "-a", "a.s"}, deep);
     ASSERT_EQ(run.status, 0) << run.output;
-    const ReadElf elf = readElf(bytesOfFile(deep / "a.o"));
+    const ReadElf elf = readElf(readFileBytes(deep / "a.o"));
     const ReadSection* info = elf.section(".debug_info");
     ASSERT_NE(info, nullptr);
     // The name, low_pc, stmt_list and an empty directory text.
@@ -275,7 +270,7 @@ protected:
                      ".cfi_endproc\n");
         const RunResult run = runAssembler({"-a", "prog.s"}, folder.path());
         ASSERT_EQ(run.status, 0) << run.output;
-        elf = readElf(bytesOfFile(folder / "prog.o"));
+        elf = readElf(readFileBytes(folder / "prog.o"));
     }
     TempFolder folder;
     ReadElf elf;

@@ -38,11 +38,6 @@ const char LAYOUT_SOURCE[] =
     "buf:\n"                     // 11
     ".fill 4, 4, 0\n";           // .debug_line (from .file) gets symbol 12
 
-std::vector<uint8_t> bytesOfFile(const std::filesystem::path& path) {
-    const std::string text = readWholeFile(path);
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
-
 std::vector<std::string> sectionNames(const ReadElf& elf) {
     std::vector<std::string> names;
     for (const ReadSection& section : elf.sections) names.push_back(section.name);
@@ -65,7 +60,7 @@ protected:
         arguments.push_back("layout.s");
         const RunResult run = runAssembler(arguments, folder.path());
         EXPECT_EQ(run.status, 0) << run.output;
-        objectBytes = bytesOfFile(folder / "layout.o");
+        objectBytes = readFileBytes(folder / "layout.o");
         return readElf(objectBytes);
     }
     TempFolder folder;
@@ -226,12 +221,12 @@ TEST(ObjectPerFile, TheSecondInputOfARunGetsTheObjectItGetsAlone) {
         both.insert(both.end(), {"one/unit.s", "two/unit.s"});
         const RunResult joint = runAssembler(both, folder.path());
         ASSERT_EQ(joint.status, 0) << joint.output;
-        const std::vector<uint8_t> first = bytesOfFile(folder / "one/unit.o");
-        const std::vector<uint8_t> second = bytesOfFile(folder / "two/unit.o");
+        const std::vector<uint8_t> first = readFileBytes(folder / "one/unit.o");
+        const std::vector<uint8_t> second = readFileBytes(folder / "two/unit.o");
         std::vector<std::string> alone = options;
         alone.push_back("two/unit.s");
         ASSERT_EQ(runAssembler(alone, folder.path()).status, 0);
-        EXPECT_EQ(bytesOfFile(folder / "two/unit.o"), second);
+        EXPECT_EQ(readFileBytes(folder / "two/unit.o"), second);
 
         // The first file's object differs at most in the file name of the
         // compile unit: the same sections, names, symbols and relocations.

@@ -16,11 +16,6 @@
 
 namespace {
 
-std::vector<uint8_t> bytesOfFile(const std::filesystem::path& path) {
-    const std::string text = readWholeFile(path);
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
-
 // The relocation type offset (added to the base) of a field by what it holds
 // and the bit in its first byte where it starts; -1 when none exists.
 enum class Field { Branch, LoadImmediateLow, LoadImmediateHigh, Address };
@@ -79,7 +74,7 @@ protected:
         arguments.push_back("reloc.s");
         run = runAssembler(arguments, folder.path());
         if (run.status != 0) return ReadElf{};
-        return readElf(bytesOfFile(folder / "reloc.o"));
+        return readElf(readFileBytes(folder / "reloc.o"));
     }
 
     // The section offset and the bit in that byte where the field lies in
@@ -173,7 +168,7 @@ TEST(LocalSymbolRelocation, LabelsAreWrittenAgainstTheirSectionSymbol) {
                  ".word .Lend-.Lhere\n");
     const RunResult run = runAssembler({"-a", "local.s"}, folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
-    const ReadElf elf = readElf(bytesOfFile(folder / "local.o"));
+    const ReadElf elf = readElf(readFileBytes(folder / "local.o"));
     const ReadSection* text = elf.section("S.text");
     const ReadSection* data = elf.section("S.data");
     ASSERT_NE(text, nullptr);
@@ -242,7 +237,7 @@ TEST(LabelFieldPatch, RplCarriesTheDelaySlotBytesOfItsLabel) {
                  "IAU.ADD I1, I2, I3\n");
     const RunResult run = runAssembler({"-a", "loop.s"}, folder.path());
     ASSERT_EQ(run.status, 0) << run.output;
-    const ReadElf elf = readElf(bytesOfFile(folder / "loop.o"));
+    const ReadElf elf = readElf(readFileBytes(folder / "loop.o"));
     const ReadSection* text = elf.section("S.text");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(elf.section(".relaS.text"), nullptr);

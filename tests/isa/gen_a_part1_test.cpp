@@ -19,6 +19,7 @@
 
 #include "isa/gen_a_builders.h"
 #include "isa/gen_a_row_helpers.h"
+#include "isa/encoding_row_queries.h"
 
 static std::string renderRow(const EncodingEntry& row) {
     std::string text;
@@ -63,31 +64,7 @@ static EncodingTable allPart1Rows() {
     });
 }
 
-static std::vector<const EncodingEntry*> rowsOf(const EncodingTable& table, const std::string& mnemonic) {
-    std::vector<const EncodingEntry*> found;
-    for (const EncodingEntry& row : table)
-        if (row.mnemonic == mnemonic) found.push_back(&row);
-    return found;
-}
-
 static const EncodingField& opcodeField(const EncodingEntry& row) { return row.fields.back(); }
-
-static bool isSauOrVau(const std::string& mnemonic) {
-    return mnemonic.rfind("SAU.", 0) == 0 || mnemonic.rfind("VAU.", 0) == 0;
-}
-
-static int sizeClassOf(const EncodingEntry& row) {
-    int32_t low = opcodeField(row).arg & 0xFF;
-    return isSauOrVau(row.mnemonic) ? (low >> 4) & 3 : (low >> 6) & 3;
-}
-
-static int wordWidth(const EncodingEntry& row) {
-    int sum = 0;
-    for (const EncodingField& f : row.fields) sum += f.width;
-    return sum;
-}
-
-static std::string unitOf(const std::string& mnemonic) { return mnemonic.substr(0, mnemonic.find('.')); }
 
 // Payload widths of generation A by unit, for size classes 1, 2 and 3.
 static const std::map<std::string, std::vector<int>> payloadWidths = {

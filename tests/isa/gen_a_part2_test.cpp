@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "isa/gen_a_builders.h"
+#include "isa/encoding_row_queries.h"
 
 using AppendRows = void (*)(EncodingTable&);
 
@@ -78,13 +79,6 @@ static std::string notation(const EncodingEntry& row) {
     return text;
 }
 
-static std::vector<const EncodingEntry*> rowsOf(const EncodingTable& table, const std::string& mnemonic) {
-    std::vector<const EncodingEntry*> rows;
-    for (const EncodingEntry& row : table)
-        if (row.mnemonic == mnemonic) rows.push_back(&row);
-    return rows;
-}
-
 static std::vector<const EncodingEntry*> rowsOf(const std::string& mnemonic) {
     return rowsOf(rowsOfUnit(mnemonic.substr(0, 3)), mnemonic);
 }
@@ -106,26 +100,12 @@ static const EncodingEntry& rowOf(const std::string& mnemonic, size_t index) {
     return index < rows.size() ? *rows[index] : missing;
 }
 
-static int32_t wordWidth(const EncodingEntry& row) {
-    int32_t width = 0;
-    for (const EncodingField& field : row.fields) width += field.width;
-    return width;
-}
-
 static int32_t opcodeValue(const EncodingEntry& row) { return row.fields.empty() ? -1 : row.fields.back().arg; }
 
-static std::string unitOf(const std::string& mnemonic) { return mnemonic.substr(0, mnemonic.find('.')); }
-
-static std::string familyOf(const std::string& mnemonic) {
+static std::string mnemonicFamily(const std::string& mnemonic) {
     const size_t first = mnemonic.find('.') + 1;
     const size_t second = mnemonic.find('.', first);
     return mnemonic.substr(first, second == std::string::npos ? std::string::npos : second - first);
-}
-
-static int32_t sizeClassOf(const EncodingEntry& row) {
-    const int32_t lowByte = opcodeValue(row) & 0xFF;
-    const std::string unit = unitOf(row.mnemonic);
-    return unit == "SAU" || unit == "VAU" ? (lowByte >> 4) & 3 : (lowByte >> 6) & 3;
 }
 
 // Payload widths of size classes 1 to 3.
@@ -175,7 +155,7 @@ static std::set<std::string> mnemonicsOf(const EncodingTable& table) {
 static std::vector<std::string> familyRuns(const EncodingTable& table) {
     std::vector<std::string> runs;
     for (const EncodingEntry& row : table) {
-        const std::string family = familyOf(row.mnemonic);
+        const std::string family = mnemonicFamily(row.mnemonic);
         if (runs.empty() || runs.back() != family) runs.push_back(family);
     }
     return runs;
@@ -226,7 +206,7 @@ TEST(GenAPart2Rows, SauVauFamilyGroupsHaveTheirRowCounts) {
     std::map<std::string, std::set<std::string>> mnemonicsPerGroup;
     for (const EncodingTable* table : {&sauRows(), &vauRows()})
         for (const EncodingEntry& row : *table) {
-            const std::string family = familyOf(row.mnemonic);
+            const std::string family = mnemonicFamily(row.mnemonic);
             const std::string group = accumulateFamilies.count(family)   ? "accumulate"
                                       : arithmeticFamilies.count(family) ? "arithmetic"
                                                                          : "shift and SAU-only";
@@ -450,7 +430,7 @@ TEST(GenAPart2Rows, CmuFamiliesCarryTheirOpcodeAndWordWidth) {
     std::map<std::string, const FamilyOpcode*> byFamily;
     for (const FamilyOpcode& family : families) byFamily[family.family] = &family;
     for (const EncodingEntry& row : cmuRows()) {
-        const auto found = byFamily.find(familyOf(row.mnemonic));
+        const auto found = byFamily.find(mnemonicFamily(row.mnemonic));
         ASSERT_NE(found, byFamily.end()) << row.mnemonic;
         EXPECT_EQ(opcodeValue(row), found->second->opcode) << row.mnemonic;
         EXPECT_EQ(wordWidth(row), found->second->wordBits) << row.mnemonic;
@@ -484,16 +464,16 @@ TEST(GenAPart2Rows, SauVauFamiliesCarryTheirOpcodes) {
     for (const FamilyOpcode& family : families) byFamily[family.family] = &family;
     std::set<std::string> sauFamilies, vauFamilies;
     for (const EncodingEntry& row : sauRows()) {
-        const auto found = byFamily.find(familyOf(row.mnemonic));
+        const auto found = byFamily.find(mnemonicFamily(row.mnemonic));
         ASSERT_NE(found, byFamily.end()) << row.mnemonic;
         EXPECT_EQ(opcodeValue(row), found->second->sauOpcode) << row.mnemonic;
-        sauFamilies.insert(familyOf(row.mnemonic));
+        sauFamilies.insert(mnemonicFamily(row.mnemonic));
     }
     for (const EncodingEntry& row : vauRows()) {
-        const auto found = byFamily.find(familyOf(row.mnemonic));
+        const auto found = byFamily.find(mnemonicFamily(row.mnemonic));
         ASSERT_NE(found, byFamily.end()) << row.mnemonic;
         EXPECT_EQ(opcodeValue(row), found->second->vauOpcode) << row.mnemonic;
-        vauFamilies.insert(familyOf(row.mnemonic));
+        vauFamilies.insert(mnemonicFamily(row.mnemonic));
     }
     EXPECT_EQ(sauFamilies.size(), std::size(families));
     size_t familiesOnVau = 0;
@@ -579,7 +559,7 @@ TEST(GenAPart2Rows, RowsConsumeTheirFamilysOperandCount) {
         {"SHR", 3},   {"ANDX", 2},  {"DIV", 3},   {"ONESX", 2},     {"FRAC", 2},  {"BSF", 2}};
     for (const EncodingTable* table : {&sauRows(), &vauRows()})
         for (const EncodingEntry& row : *table) {
-            const auto found = operandsPerFamily.find(familyOf(row.mnemonic));
+            const auto found = operandsPerFamily.find(mnemonicFamily(row.mnemonic));
             if (found == operandsPerFamily.end()) continue;
             std::set<int32_t> consumed;
             for (const EncodingField& field : row.fields)
@@ -620,7 +600,7 @@ TEST(GenAPart2Rows, RegisterCopiesCarryTheirConversionCodesInOrder) {
             EXPECT_EQ(code.width, 5) << mnemonic;
         }
         for (const EncodingEntry& row : cmuRows())
-            if (row.mnemonic.rfind(operation, 0) == 0 && familyOf(row.mnemonic) == familyOf(operation))
+            if (row.mnemonic.rfind(operation, 0) == 0 && mnemonicFamily(row.mnemonic) == mnemonicFamily(operation))
                 actualOrder.push_back(row.mnemonic);
         EXPECT_EQ(actualOrder, expectedOrder) << operation;
     }

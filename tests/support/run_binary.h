@@ -3,6 +3,7 @@
 // prints, so end-to-end tests see exactly the user's view.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,11 @@ inline std::string readWholeFile(const std::filesystem::path& path) {
     std::ostringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
+}
+
+inline std::vector<uint8_t> readFileBytes(const std::filesystem::path& path) {
+    const std::string text = readWholeFile(path);
+    return std::vector<uint8_t>(text.begin(), text.end());
 }
 
 inline void writeWholeFile(const std::filesystem::path& path, const std::string& text) {
