@@ -288,7 +288,8 @@ TEST_F(ElfWriter, TooManySectionsLeaveTheElfHeaderAllZeroAndAreReported) {
 
 // ELF32 offsets are 32 bits: an object that would pass the limit is refused,
 // not written with offsets that wrap around. The limit of a run is the size
-// of the same object measured first, so one byte less must fail.
+// of the same object measured first, so one byte less must fail; a limit
+// inside the section bytes must stop the writing there.
 TEST_F(ElfWriter, ObjectPastTheOffsetLimitIsReportedAndNotWritten) {
     const auto addData = [this] {
         addSection(".data", SECTION_TYPE_PROGBITS, 3, std::vector<uint8_t>(3000, 0x11));
@@ -296,7 +297,7 @@ TEST_F(ElfWriter, ObjectPastTheOffsetLimitIsReportedAndNotWritten) {
     };
     addData();
     const uint64_t size = writeObject().size();
-    for (const uint64_t limit : {size, size - 1}) {
+    for (const uint64_t limit : {size, size - 1, uint64_t{4000}}) {
         SCOPED_TRACE(limit);
         TearDown();
         SetUp();
@@ -314,7 +315,7 @@ TEST_F(ElfWriter, ObjectPastTheOffsetLimitIsReportedAndNotWritten) {
                                  " bytes, the most that ELF32 file offsets can address\n");
         EXPECT_EQ(errors(), 1);
         EXPECT_TRUE(objectOutputFailed());
-        EXPECT_LT(fileBytes(objectPath).size(), size);
+        EXPECT_LE(fileBytes(objectPath).size(), std::min<uint64_t>(limit, size - 1));
     }
 }
 

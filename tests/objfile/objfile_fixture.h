@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         savedOptions = asmOptions();
         Logger::instance().resetForTesting();
+        log.str("");
         Logger::instance().setOutput(&log);
         setAssemblyPassFacts(nullptr);
         resetObjectState();
