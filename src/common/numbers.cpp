@@ -41,6 +41,11 @@ bool endsWithIgnoreCase(const std::string& text, const char* suffix) {
 
 bool hasHexPrefix(const char* text) { return text[0] == '0' && (text[1] == 'x' || text[1] == 'X'); }
 bool hasBinaryPrefix(const char* text) { return text[0] == '0' && (text[1] == 'b' || text[1] == 'B'); }
+// Outside hex and binary, a point or an "F32" suffix makes a text a single
+// precision float.
+bool hasSingleFloatForm(const std::string& text) {
+    return text.find('.') != std::string::npos || endsWithIgnoreCase(text, "F32");
+}
 
 bool isStrtolSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -149,12 +154,13 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
     if (hasBinaryPrefix(start))
         return parseBinaryNumber(text.substr(2), value);
     isDecimal = true;
-    if (isFloatLiteral(text)) {
+    const bool half = endsWithIgnoreCase(text, "F16");
+    if (half || hasSingleFloatForm(text)) {
         float single = 0;
         if (!readSingle(text, single))
             return false;
         const uint32_t bits = std::bit_cast<uint32_t>(single);
-        value = endsWithIgnoreCase(text, "F16") ? floatToHalf(bits) : bits;
+        value = half ? floatToHalf(bits) : bits;
         return true;
     }
     return parseDecimal(start, value) > 0;
@@ -164,8 +170,7 @@ bool isFloatLiteral(const std::string& text) {
     const char* start = text.c_str();
     if (hasHexPrefix(start) || hasBinaryPrefix(start))
         return false;
-    return endsWithIgnoreCase(text, "F16") || text.find('.') != std::string::npos ||
-           endsWithIgnoreCase(text, "F32");
+    return endsWithIgnoreCase(text, "F16") || hasSingleFloatForm(text);
 }
 
 bool parseNumber(const std::string& text, uint32_t& value) {
