@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text_hash.h"
+
 class FirstPositionIndex {
 public:
     static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
@@ -46,11 +48,10 @@ private:
         uint32_t positionPlusOne = 0;  // 0: a free slot
     };
 
-    static uint32_t hashName(std::string_view name) {
-        uint32_t hash = 2166136261u;
-        for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
-        return hash;
-    }
+    // The hash only places names in the table and nothing is ever listed in
+    // table order, so any well-mixed hash serves; the low half is the half
+    // the slot mask reads.
+    static uint32_t hashName(std::string_view name) { return static_cast<uint32_t>(text_hash::hashText(name)); }
 
     // The slot holding the name, or the free slot where it would go; the
     // table is never more than half full, so a free slot is always met.

@@ -48,9 +48,11 @@ bool MacroProcessor::startsWithMacroName(const std::string& text) const {
     while (start != end && *start == ' ') ++start;
     if (start == end) return false;
     if (*start == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
-    if (!namePrefilter.mayStartWith(*start)) return false;
+    return mayBeginCallName(start, end) && namesMacro(start, end);
+}
+
+bool MacroProcessor::namesMacro(const char* start, const char* end) const {
     const char* stop = start + 1;
-    if (stop != end && !endsCallName(*stop) && !namePrefilter.mayContinueWith(*stop)) return false;
     while (stop != end && !endsCallName(*stop)) ++stop;
     const size_t length = static_cast<size_t>(stop - start);
     return namePrefilter.mayHaveLength(length) && isMacroName(std::string_view(start, length));

@@ -44,11 +44,10 @@ public:
     bool isMacroCall(const AsmLine& line) const {
         if (macros.empty()) return false;
         const std::string& text = line.text.str();
-        if (!text.empty() && text[0] != ' ' && text[0] != '"') {
-            if (!namePrefilter.mayStartWith(text[0])) return false;
-            if (text.size() > 1 && !endsCallName(text[1]) && !namePrefilter.mayContinueWith(text[1])) return false;
-        }
-        return startsWithMacroName(text);
+        if (text.empty()) return false;
+        if (text[0] == ' ' || text[0] == '"') return startsWithMacroName(text);
+        const char* const end = text.data() + text.size();
+        return mayBeginCallName(text.data(), end) && namesMacro(text.data(), end);
     }
     bool isMacroName(std::string_view name) const;
     const Macro* findMacro(std::string_view name) const;
@@ -67,7 +66,17 @@ public:
 
 private:
     static bool endsCallName(char byte) { return byte == ' ' || byte == ',' || byte == ';'; }
+    // Whether a call name could begin at `start` (before `end`), judged by
+    // its first two bytes alone.
+    bool mayBeginCallName(const char* start, const char* end) const {
+        if (!namePrefilter.mayStartWith(*start)) return false;
+        return start + 1 == end || endsCallName(start[1]) || namePrefilter.mayContinueWith(start[1]);
+    }
+    // For a text that begins with a blank or a quote.
     bool startsWithMacroName(const std::string& text) const;
+    // Whether the call name at `start`, which mayBeginCallName let through,
+    // names a macro.
+    bool namesMacro(const char* start, const char* end) const;
     AsmLinePos defineMacro(AsmLinePos cursor);
     AsmLinePos rejectExpansionTooDeep(AsmLinePos cursor);
 

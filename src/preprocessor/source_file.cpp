@@ -79,19 +79,33 @@ static constexpr PlainTextBytes plainTextBytes;
 static bool isPlainTextByte(char byte) { return plainTextBytes.flags[static_cast<unsigned char>(byte)]; }
 
 #ifdef __SSE2__
+// For sixteen bytes, one bit per byte: which need the line filter's state
+// machine (`special`) and which are spaces. Compared as signed bytes, 0x80
+// and above are negative, so below 0x20 too: blanks other than the space,
+// line ends, control bytes and non-ASCII all count as special. Whether a
+// space needs the filter depends on its neighbour, which the callers judge.
+struct SixteenByteMasks {
+    unsigned special;
+    unsigned spaces;
+};
+
+static inline SixteenByteMasks classifySixteenBytes(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+    return SixteenByteMasks{static_cast<unsigned>(_mm_movemask_epi8(special)),
+                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))))};
+}
+
 // For sixteen bytes after a plain byte: how many of them pass the filter
 // unchanged as plain bytes and single spaces. All sixteen when the last is
 // plain, fifteen when it is a space (whose fate depends on the next byte),
 // none when some byte needs the filter. Control bytes count as needing it,
 // which only sends the rare line holding one to the byte-wise scan.
 static unsigned plainStretchLength(const char* at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // Compared as signed bytes, 0x80 and above are negative, so below 0x20 too.
-    const __m128i needsFilter = _mm_or_si128(
-        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
-    const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
-    const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(needsFilter)) | (spaces & (spaces >> 1));
+    const auto [special, spaces] = classifySixteenBytes(at);
+    const unsigned stops = special | (spaces & (spaces >> 1));
     if (stops != 0) return 0;
     return (spaces & 0x8000u) == 0 ? 16 : 15;
 }
@@ -269,16 +283,10 @@ public:
         const char* const blockEnd = block.data() + filled;
         unsigned previousSpace = 0;
         for (const char* chunk = begin; chunk < blockEnd; chunk += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunk));
-            // Compared as signed bytes, 0x80 and above are negative, so below
-            // 0x20 too: blanks other than the space, line ends and non-ASCII.
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
-            const unsigned spaces =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '))));
-            const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(special)) |
-                                   (spaces & ((spaces << 1) | previousSpace));
+            // Line ends are special bytes too, so the first stop also finds
+            // where a plain line ends.
+            const auto [special, spaces] = classifySixteenBytes(chunk);
+            const unsigned stops = special | (spaces & ((spaces << 1) | previousSpace));
             if (stops == 0) {
                 previousSpace = spaces >> 15;
                 continue;

@@ -73,46 +73,49 @@ bool replaceWholeWords(std::string& text, const std::string& name, const std::st
     return changed;
 }
 
+// Only the places where a name could begin are looked at: a byte that some
+// name begins with, at the start of a word. When every name begins with the
+// same byte, memchr finds those places.
+template <class Visit>
+bool SymbolList::forEachPossibleName(std::string_view text, const Visit& visit) const {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const int soleFirstByte = prefilter.soleFirstByte();
+    const char* candidate = begin;
+    for (;;) {
+        if (soleFirstByte >= 0) {
+            candidate = static_cast<const char*>(
+                std::memchr(candidate, soleFirstByte, static_cast<size_t>(end - candidate)));
+            if (candidate == nullptr) return false;
+        } else {
+            while (candidate != end && !prefilter.mayStartWith(*candidate)) ++candidate;
+            if (candidate == end) return false;
+        }
+        const char* wordStart = candidate++;
+        if (isDelimiter(*wordStart) || (wordStart != begin && !isDelimiter(wordStart[-1]))) continue;
+        // A word of one byte has passed the first-byte test already.
+        if (candidate != end && !isDelimiter(*candidate) && !prefilter.mayContinueWith(*candidate)) continue;
+        const char* wordEnd = candidate;
+        while (wordEnd != end && !isDelimiter(*wordEnd)) ++wordEnd;
+        const std::string_view word(wordStart, static_cast<size_t>(wordEnd - wordStart));
+        if (prefilter.mayHaveLength(word.size()) && visit(word)) return true;
+        candidate = wordEnd;
+    }
+}
+
 // The symbols after `afterOrder` that may occur in the text: every word of
-// `words` (a run of bytes between delimiters) is looked up in the index, and
-// the few names that hold delimiters are searched for in the whole text.
+// `words` (a run of bytes between delimiters) that may be a name is looked
+// up in the index, and the few names that hold delimiters are searched for
+// in the whole text.
 void SymbolList::collectCandidates(std::string_view words, const std::string& text, uint64_t afterOrder,
                                    Candidates& candidates) const {
-    const auto collect = [&](std::string_view word) {
-        if (!prefilter.mayBeName(word)) return;
+    forEachPossibleName(words, [&](std::string_view word) {
         auto found = index.find(word);
         if (found != index.end() && found->second.order > afterOrder) {
             candidates.push_back(Candidate{found->second.order, &*found->second.position});
         }
-    };
-    const int soleFirstByte = prefilter.soleFirstByte();
-    if (soleFirstByte >= 0) {
-        // Only words that begin with that byte can be names; memchr finds them.
-        const char* const begin = words.data();
-        const char* const end = begin + words.size();
-        const char* at = begin;
-        while ((at = static_cast<const char*>(std::memchr(at, soleFirstByte, static_cast<size_t>(end - at)))) !=
-               nullptr) {
-            const char* wordStart = at++;
-            if (isDelimiter(*wordStart) || (wordStart != begin && !isDelimiter(wordStart[-1]))) continue;
-            while (at != end && !isDelimiter(*at)) ++at;
-            collect(std::string_view(wordStart, static_cast<size_t>(at - wordStart)));
-        }
-        collectNamesWithDelimiters(text, afterOrder, candidates);
-        return;
-    }
-    const size_t length = words.size();
-    size_t wordStart = 0;
-    while (wordStart < length) {
-        if (isDelimiter(words[wordStart])) {
-            ++wordStart;
-            continue;
-        }
-        size_t wordEnd = wordStart + 1;
-        while (wordEnd < length && !isDelimiter(words[wordEnd])) ++wordEnd;
-        collect(words.substr(wordStart, wordEnd - wordStart));
-        wordStart = wordEnd;
-    }
+        return false;
+    });
     collectNamesWithDelimiters(text, afterOrder, candidates);
 }
 
@@ -155,34 +158,9 @@ void SymbolList::substitute(std::string& text) const {
     }
 }
 
-// Only the places where a name could begin are looked at: a byte that some
-// name begins with, at the start of a word. When every name begins with the
-// same byte, memchr finds those places.
 bool SymbolList::occursIn(std::string_view text) const {
     if (pairs.empty()) return false;
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const int soleFirstByte = prefilter.soleFirstByte();
-    const char* candidate = begin;
-    for (;;) {
-        if (soleFirstByte >= 0) {
-            candidate = static_cast<const char*>(
-                std::memchr(candidate, soleFirstByte, static_cast<size_t>(end - candidate)));
-            if (candidate == nullptr) break;
-        } else {
-            while (candidate != end && !prefilter.mayStartWith(*candidate)) ++candidate;
-            if (candidate == end) break;
-        }
-        const char* wordStart = candidate++;
-        if (isDelimiter(*wordStart) || (wordStart != begin && !isDelimiter(wordStart[-1]))) continue;
-        // A word of one byte has passed the first-byte test already.
-        if (candidate != end && !isDelimiter(*candidate) && !prefilter.mayContinueWith(*candidate)) continue;
-        const char* wordEnd = candidate;
-        while (wordEnd != end && !isDelimiter(*wordEnd)) ++wordEnd;
-        const std::string_view word(wordStart, static_cast<size_t>(wordEnd - wordStart));
-        if (prefilter.mayHaveLength(word.size()) && index.count(word) != 0) return true;
-        candidate = wordEnd;
-    }
+    if (forEachPossibleName(text, [&](std::string_view word) { return index.count(word) != 0; })) return true;
     for (const auto& [order, symbol] : namesWithDelimiters) {
         if (text.find(symbol->name) != std::string_view::npos) return true;
     }

@@ -65,6 +65,11 @@ private:
     };
     using Candidates = std::vector<Candidate>;
 
+    // Calls `visit` with each word of `text` that the prefilter lets through
+    // as a possible name, in text order, until `visit` returns true; returns
+    // whether it did. Defined beside its only callers in the source file.
+    template <class Visit>
+    bool forEachPossibleName(std::string_view text, const Visit& visit) const;
     // Appends the symbols after `afterOrder` that may occur in the text, looking
     // at the words of `words` (the text or a part of it); duplicates are left
     // for the caller to merge.

@@ -342,9 +342,10 @@ TEST_F(SourceReaderTest, RandomTextReadsAsTheFilterGivesIt) {
     }
 }
 
-// A plain line is hashed while it is scanned, a filtered one afterwards, and
-// a line crossing a block boundary in one piece; an equal text must meet the
-// same pooled entry whichever way it came.
+// A plain line is handed out where it lies, a line with a comment or a
+// leading blank is filtered first, and a line crossing a block boundary is
+// gathered and pooled on its own rather than with its block; an equal text
+// must meet the same pooled entry whichever way it came.
 TEST_F(SourceReaderTest, EqualTextsShareOneEntryWhicheverWayTheyWereRead) {
     std::string content;
     std::vector<std::string> texts;
