@@ -121,8 +121,8 @@ private:
     void placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids, const ResourceTable& resources);
     // False when an operand switched the analysis off.
     bool resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength);
-    // facts: those of the row chosen, or null to look for the usage.
-    void splitReadWrite(const RowFacts* facts);
+    // facts: those of the row chosen.
+    void splitReadWrite(const RowFacts& facts);
 
     const InstrResourceTable* table;
     std::vector<ResourceUsage> resourceUsages;
