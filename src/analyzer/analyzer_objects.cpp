@@ -34,13 +34,6 @@ CInstruction::CInstruction(const AsmInstruction& source, const InstrResourceTabl
 }
 
 void CInstruction::assign(const AsmInstruction& source, const InstrResourceTable& rows) {
-    assignForResolution(source, rows);
-    if (rowIndex >= 0) {
-        resourceUsages = rows.rows()[static_cast<size_t>(rowIndex)].usages;
-    }
-}
-
-void CInstruction::assignForResolution(const AsmInstruction& source, const InstrResourceTable& rows) {
     relocate(source.mnemonic, source.file, source.line);
     table = &rows;
     rowIndex = -1;

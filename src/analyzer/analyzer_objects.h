@@ -67,17 +67,16 @@ private:
 
 class CInstruction : public CAsmObject {
 public:
-    // Takes the mnemonic, location, operands and the usages of the first row
-    // from the assembled instruction; an instruction without a row (or with a
-    // row index outside the table) keeps no operands and no usages.
+    // Takes the mnemonic, location, first row and operands from the assembled
+    // instruction; an instruction without a row (or with a row index outside
+    // the table) keeps no operands and no usages. The usages are left to
+    // resolveUsages, which copies them from the row it chooses: copying the
+    // first row's here would be wasted.
     CInstruction(const AsmInstruction& source, const InstrResourceTable& table);
     // Makes this object what the constructor would make of the instruction,
-    // keeping the capacity of its usage and operand lists.
+    // keeping the capacity of its usage and operand lists. Until resolution
+    // the usages are those of the object's last use (none without a row).
     void assign(const AsmInstruction& source, const InstrResourceTable& table);
-    // The same, but leaves the usages to resolveUsages, which copies them
-    // from the row it chooses: copying the first row's here would be wasted.
-    // Until then they are those of the object's last use (none without a row).
-    void assignForResolution(const AsmInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
     const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
@@ -121,8 +120,8 @@ private:
     void placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids, const ResourceTable& resources);
     // False when an operand switched the analysis off.
     bool resolveOperands(CodeAnalyzer& analyzer, const std::vector<int32_t>& ids, size_t resolvedLength);
-    // facts: those of the row chosen, or null to look for the usage.
-    void splitReadWrite(const RowFacts* facts);
+    // facts: those of the row chosen.
+    void splitReadWrite(const RowFacts& facts);
 
     const InstrResourceTable* table;
     std::vector<ResourceUsage> resourceUsages;

@@ -88,7 +88,7 @@ CInstruction* CodeAnalyzer::newInstruction(const AsmInstruction& source) {
     }
     CInstruction* instruction = spareInstructions.back();
     spareInstructions.pop_back();
-    instruction->assignForResolution(source, instrTable);
+    instruction->assign(source, instrTable);
     return instruction;
 }
 

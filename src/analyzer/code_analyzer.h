@@ -83,11 +83,9 @@ public:
 
     bool isSharedResource(int32_t id) const;
 
-    // What operand resolution keeps of the rows of this analyzer's table:
-    // null for a row of any other table.
-    const RowFacts* rowFactsOf(const InstrResourceTable* rows, int32_t index) const {
-        return rows == &instrTable && instrTable.contains(index) ? &rowFacts[static_cast<size_t>(index)] : nullptr;
-    }
+    // What operand resolution keeps of a row of this analyzer's table; the
+    // index must be one of its rows.
+    const RowFacts& rowFactsOf(int32_t index) const { return rowFacts[static_cast<size_t>(index)]; }
     RowChoiceMemo& rowChoices() { return rowChoiceMemo; }
 
     void append(CAsmObject* object);

@@ -69,12 +69,10 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         ids.resize(operandCount);
     }
     const int32_t nameCount = resources.nameCount();
-    const RowFacts* firstRowFacts = analyzer.rowFactsOf(table, rowIndex);
-    const uint32_t halvedOperands =
-        firstRowFacts != nullptr ? firstRowFacts->halvedOperands : resources.halvedElementOperands(this);
+    const uint32_t halvedOperands = analyzer.rowFactsOf(rowIndex).halvedOperands;
     // With a shape the memo can keep, the letters go into its key alone; the
     // signature texts are only needed when the row has to be chosen afresh.
-    const bool rememberable = firstRowFacts != nullptr && operandCount <= RowChoiceMemo::MAX_OPERANDS &&
+    const bool rememberable = operandCount <= RowChoiceMemo::MAX_OPERANDS &&
                               table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
     if (!rememberable) {
         signatureLetters.resize(operandCount);
@@ -113,7 +111,7 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     if (!resources.isGenerationB()) {
         applyAccumulatorDelay();
     }
-    splitReadWrite(analyzer.rowFactsOf(table, rowIndex));
+    splitReadWrite(analyzer.rowFactsOf(rowIndex));
 }
 
 // The choice depends only on the first row, its mnemonic and the letters, so
@@ -313,20 +311,11 @@ void CInstruction::applyAccumulatorDelay() {
 
 // The row's read-write usage: a read in its first cycle, then a write in its
 // last.
-void CInstruction::splitReadWrite(const RowFacts* facts) {
-    auto readWrite = resourceUsages.end();
-    if (facts != nullptr) {
-        if (facts->readWritePosition < 0) {
-            return;
-        }
-        readWrite = resourceUsages.begin() + facts->readWritePosition;
-    } else {
-        readWrite = std::find_if(resourceUsages.begin(), resourceUsages.end(),
-                                 [](const ResourceUsage& usage) { return usage.kind == READ_WRITE; });
-        if (readWrite == resourceUsages.end()) {
-            return;
-        }
+void CInstruction::splitReadWrite(const RowFacts& facts) {
+    if (facts.readWritePosition < 0) {
+        return;
     }
+    auto readWrite = resourceUsages.begin() + facts.readWritePosition;
     ResourceUsage read = *readWrite;
     read.kind = READ;
     read.toCycle = read.fromCycle;

@@ -18,7 +18,9 @@ UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resour
     return ids;
 }
 
-int32_t reachOf(std::span<const ResourceUsage> usages) {
+// The largest toCycle of the usages, 0 when none is positive, at most
+// LONGEST_FOLLOWED_REACH.
+static int32_t reachOf(std::span<const ResourceUsage> usages) {
     int32_t reach = 0;
     for (const ResourceUsage& usage : usages) {
         reach = std::max(reach, usage.toCycle);
@@ -41,10 +43,6 @@ const TimelineSlot* Timeline::slotAt(Cycle cycle) const {
         return nullptr;
     }
     return &ring[(firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask];
-}
-
-TimelineSlot* Timeline::mutableSlotAt(Cycle cycle) {
-    return const_cast<TimelineSlot*>(static_cast<const Timeline*>(this)->slotAt(cycle));
 }
 
 static constexpr size_t FIRST_RING_SIZE = 32;

@@ -98,10 +98,6 @@ inline UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resour
 // and the timeline must not grow a slot for every cycle of it.
 inline constexpr int32_t LONGEST_FOLLOWED_REACH = 1 << 16;
 
-// The largest toCycle of the usages, 0 when none is positive, at most
-// LONGEST_FOLLOWED_REACH.
-int32_t reachOf(std::span<const ResourceUsage> usages);
-
 class Timeline {
 public:
     explicit Timeline(const ResourceTable& resources);
@@ -110,7 +106,8 @@ public:
     int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
     int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
     int32_t place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes);
-    // reachOf() the usages of the last placement, clashed or not.
+    // The largest toCycle of the last placement's usages, clashed or not: 0
+    // when none is positive, at most LONGEST_FOLLOWED_REACH.
     int32_t lastReach() const { return placedReach; }
     // A read-port clash is excused when the register range paired with the
     // current usage and the one reserved just before the earlier port
@@ -141,7 +138,6 @@ private:
         bool suspect = false;
     };
 
-    TimelineSlot* mutableSlotAt(Cycle cycle);
     size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
     // Tests a usage against the held ids and reserves it.
     void placeUsage(const ResourceUsage& usage, PlacementWalk& walk);

@@ -48,6 +48,17 @@ std::vector<std::pair<int32_t, int32_t>> idsWithKind(int32_t first, int32_t last
     return held;
 }
 
+// The ids below the set's capacity that a slot's clash candidates may hold.
+std::vector<int32_t> heldIdsAt(const Timeline& timeline, int32_t cycle) {
+    std::vector<int32_t> held;
+    const TimelineSlot* slot = timeline.slotAt(cycle);
+    if (slot == nullptr) return held;
+    for (int32_t id = 0; id < HeldIdSet::CAPACITY; ++id) {
+        if (slot->clashCandidates.mayHoldAnyOf(id, id)) held.push_back(id);
+    }
+    return held;
+}
+
 template <class... Parts>
 std::vector<std::pair<int32_t, int32_t>> joined(Parts... parts) {
     std::vector<std::pair<int32_t, int32_t>> all;
@@ -415,11 +426,20 @@ TEST(Timeline, AClashingPlacementTakesBackWhatItReserved) {
         if (beyondTheSets) earlier.push_back({2000, 2000, WRITE, 0, 0});
         ASSERT_EQ(timeline.place(earlier, 0, clashes), PLACED);
         auto before = reservationsAt(timeline, 0);
+        auto heldBefore = heldIdsAt(timeline, 0);
         // The clash comes after the write of 60 and the unit were reserved.
         Usages clashing = {{60, 60, WRITE, 0, 0}, {VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}, {MEM + 1, MEM + 1, WRITE, 0, 0}};
         EXPECT_EQ(timeline.place(clashing, 0, clashes), CLASHED);
         EXPECT_EQ(clashIds(clashes), std::vector<int32_t>{MEM + 1});
         EXPECT_EQ(reservationsAt(timeline, 0), before);
+        // A stale candidate changes no answer, only the time a test takes, so
+        // the set itself is what shows it taken back.
+        EXPECT_EQ(heldIdsAt(timeline, 0), heldBefore) << beyondTheSets;
+        if (!beyondTheSets) {
+            EXPECT_FALSE(timeline.slotAt(0)->clashCandidates.mayHoldAnyOf(60, 60));
+            EXPECT_FALSE(timeline.slotAt(0)->clashCandidates.mayHoldAnyOf(VAU_UNIT, VAU_UNIT));
+            EXPECT_TRUE(timeline.slotAt(0)->clashCandidates.mayHoldAnyOf(MEM - 1, MEM - 1));
+        }
         const std::pair<Usages, std::vector<int32_t>> later[] = {
             {{{60, 60, WRITE, 0, 0}}, {}},
             {{{VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}}, {}},
