@@ -3,7 +3,8 @@
 // so it takes sixteen bytes per step, each step one 64 x 64 -> 128-bit
 // multiply whose halves are folded together. Texts are read as zero-padded
 // sixteen-byte little-endian blocks; the length is mixed in at the end.
-// Only the pool's own table depends on the values.
+// Only look-up tables depend on the values (the pool, the first-position
+// index of names); no output order does.
 
 #include <cstddef>
 #include <cstdint>
