@@ -392,6 +392,9 @@ void AsmInstruction::writeOperandString(size_t position) const {
 void AsmInstruction::setOperands(std::vector<std::string> list) {
     operandStrings = std::move(list);
     operandStringsBuilt = true;
+    // The registers read from the text no longer describe these operands:
+    // encode reads each one through its string.
+    plainRegisterCount = 0;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {

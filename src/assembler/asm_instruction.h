@@ -97,7 +97,7 @@ public:
         return buildOperandString(position);
     }
     // Gives the instruction these operands in place of those split from its
-    // text (the plain-register reading is not changed).
+    // text; none of them is then read as a plain register.
     void setOperands(std::vector<std::string> list);
     const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
