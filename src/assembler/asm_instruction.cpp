@@ -57,8 +57,9 @@ uint32_t unitOfMnemonic(const std::string& mnemonic) {
     return NO_UNIT;
 }
 
-AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform)
-    : AsmInstruction(source.text.str(), source.fileName.str(), source.line, targetPlatform) {}
+AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform) {
+    assignPooled(source.text.str(), source.fileName, source.line, targetPlatform);
+}
 
 AsmInstruction::AsmInstruction(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                                AsmPlatform* targetPlatform) {
@@ -207,19 +208,13 @@ static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic
 
 void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                             AsmPlatform* targetPlatform) {
-    if (!fileEntry.empty()) {
-        fileEntry = PooledString();
-    }
-    // A reused object mostly held an instruction of the same file already.
-    if (file != fileName) {
-        file.assign(fileName);
-    }
-    assignText(text, lineNumber, targetPlatform);
+    assignPooled(text, PooledString(fileName), lineNumber, targetPlatform);
 }
 
 void AsmInstruction::assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
                                   AsmPlatform* targetPlatform) {
-    // The empty name has no entry of its own: it is compared.
+    // The empty name has no entry of its own: it is compared. A reused
+    // object mostly held an instruction of the same file already.
     if (fileName.empty() || !(fileEntry == fileName)) {
         fileEntry = fileName;
         if (file != fileName.str()) {

@@ -48,15 +48,16 @@ public:
 
     // Makes this object the instruction of that text, as if built anew; the
     // texts and lists it held keep their storage, so that a pipe reusing its
-    // instructions allocates nothing per instruction.
+    // instructions allocates nothing per instruction. The file name is
+    // entered into the string pool, as assignPooled() takes it.
     void assign(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
     // The same for a file name of the string pool: while the object holds
     // the pool's entry of its file name, a name of that entry is known to be
     // the one held without comparing the texts.
     void assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
                       AsmPlatform* platform);
-    // The pool's entry of the file name when it came from the pool (see
-    // assignPooled()); empty otherwise. Its text is then that of file.
+    // The pool's entry of the file name (empty for an empty name and before
+    // the first assign). Its text is that of file.
     const PooledString& pooledFile() const { return fileEntry; }
 
     // Tries the variants of the mnemonic in table order. ENCODE_OK sets
