@@ -250,11 +250,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
-        operandText.clear();
-        operandBounds.clear();
-        operandStringsBuilt = false;
-        builtOperands = 0;
-        plainRegisterCount = 0;
+        splitText({});
         return;
     }
     mnemonicKnown = 1;
@@ -434,7 +430,7 @@ void AsmInstruction::classify() {
         return;
     }
     categoryFlags = table.flags(analyzerId);
-    if (categoryFlags & (INSTR_LANE_ENABLE_MASK | PORT_MASK_FLAGS_ELEMENTS | INSTR_LANE_PAIR_MASK)) {
+    if (categoryFlags & PORT_MASK_FLAGS) {
         portMask = portMaskFor(categoryFlags, operandList());
     }
 }

@@ -170,6 +170,10 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction);
 // operand 2 (bits 31, 32), or a lane pair after the point of operand 0
 // (bit 15); ALL_PORTS otherwise or when the operand is missing.
 uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands);
+// The category bits of the instructions that portMaskFor() may give fewer
+// than ALL_PORTS.
+inline constexpr InstrFlags PORT_MASK_FLAGS =
+    INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB | INSTR_LANE_ENABLE_MASK;
 
 // Unit whose name begins the mnemonic (NOP is BRU's), or NO_UNIT.
 uint32_t unitOfMnemonic(const std::string& mnemonic);
