@@ -163,32 +163,6 @@ inline void copyText(char* destination, const char* source, size_t size) {
     }
 }
 
-// "I12", "v3": a letter I or V (either case), one or two digits, at most 31.
-PlainRegisterOperand plainRegisterOf(const char* text, size_t size) {
-    if (size < 2 || size > 3) {
-        return {};
-    }
-    const char letter = static_cast<char>(text[0] & ~0x20);
-    if (letter != 'I' && letter != 'V') {
-        return {};
-    }
-    uint32_t number = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
-    if (number > 9) {
-        return {};
-    }
-    if (size == 3) {
-        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[2])) - '0';
-        if (digit > 9) {
-            return {};
-        }
-        number = number * 10 + digit;
-        if (number > 31) {
-            return {};
-        }
-    }
-    return {letter, static_cast<uint8_t>(number)};
-}
-
 }  // namespace
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop);

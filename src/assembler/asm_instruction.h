@@ -35,6 +35,33 @@ struct PlainRegisterOperand {
     uint8_t number = 0;
 };
 
+// What the text is as a plain register: every operand is read so when an
+// instruction is built, and every plain register field reads its operand so.
+inline PlainRegisterOperand plainRegisterOf(const char* text, size_t size) {
+    if (size < 2 || size > 3) {
+        return {};
+    }
+    const char letter = static_cast<char>(text[0] & ~0x20);
+    if (letter != 'I' && letter != 'V') {
+        return {};
+    }
+    uint32_t number = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
+    if (number > 9) {
+        return {};
+    }
+    if (size == 3) {
+        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[2])) - '0';
+        if (digit > 9) {
+            return {};
+        }
+        number = number * 10 + digit;
+        if (number > 31) {
+            return {};
+        }
+    }
+    return {letter, static_cast<uint8_t>(number)};
+}
+
 class AsmInstruction {
 public:
     // The operands read before as plain registers; beyond this many they are
