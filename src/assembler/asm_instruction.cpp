@@ -57,8 +57,9 @@ uint32_t unitOfMnemonic(const std::string& mnemonic) {
     return NO_UNIT;
 }
 
-AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform)
-    : AsmInstruction(source.text.str(), source.fileName.str(), source.line, targetPlatform) {}
+AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform) {
+    assignPooled(source.text.str(), source.fileName, source.line, targetPlatform);
+}
 
 AsmInstruction::AsmInstruction(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                                AsmPlatform* targetPlatform) {
@@ -162,32 +163,6 @@ inline void copyText(char* destination, const char* source, size_t size) {
     }
 }
 
-// "I12", "v3": a letter I or V (either case), one or two digits, at most 31.
-PlainRegisterOperand plainRegisterOf(const char* text, size_t size) {
-    if (size < 2 || size > 3) {
-        return {};
-    }
-    const char letter = static_cast<char>(text[0] & ~0x20);
-    if (letter != 'I' && letter != 'V') {
-        return {};
-    }
-    uint32_t number = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
-    if (number > 9) {
-        return {};
-    }
-    if (size == 3) {
-        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[2])) - '0';
-        if (digit > 9) {
-            return {};
-        }
-        number = number * 10 + digit;
-        if (number > 31) {
-            return {};
-        }
-    }
-    return {letter, static_cast<uint8_t>(number)};
-}
-
 }  // namespace
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop);
@@ -207,19 +182,13 @@ static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic
 
 void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
                             AsmPlatform* targetPlatform) {
-    if (!fileEntry.empty()) {
-        fileEntry = PooledString();
-    }
-    // A reused object mostly held an instruction of the same file already.
-    if (file != fileName) {
-        file.assign(fileName);
-    }
-    assignText(text, lineNumber, targetPlatform);
+    assignPooled(text, PooledString(fileName), lineNumber, targetPlatform);
 }
 
 void AsmInstruction::assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
                                   AsmPlatform* targetPlatform) {
-    // The empty name has no entry of its own: it is compared.
+    // The empty name has no entry of its own: it is compared. A reused
+    // object mostly held an instruction of the same file already.
     if (fileName.empty() || !(fileEntry == fileName)) {
         fileEntry = fileName;
         if (file != fileName.str()) {
@@ -255,11 +224,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
         mnemonic.assign(split.word);
-        operandText.clear();
-        operandBounds.clear();
-        operandStringsBuilt = false;
-        builtOperands = 0;
-        plainRegisterCount = 0;
+        splitText({});
         return;
     }
     mnemonicKnown = 1;
@@ -392,6 +357,9 @@ void AsmInstruction::writeOperandString(size_t position) const {
 void AsmInstruction::setOperands(std::vector<std::string> list) {
     operandStrings = std::move(list);
     operandStringsBuilt = true;
+    // The registers read from the text no longer describe these operands:
+    // encode reads each one through its string.
+    plainRegisterCount = 0;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -436,7 +404,7 @@ void AsmInstruction::classify() {
         return;
     }
     categoryFlags = table.flags(analyzerId);
-    if (categoryFlags & (INSTR_LANE_ENABLE_MASK | PORT_MASK_FLAGS_ELEMENTS | INSTR_LANE_PAIR_MASK)) {
+    if (categoryFlags & PORT_MASK_FLAGS) {
         portMask = portMaskFor(categoryFlags, operandList());
     }
 }

@@ -35,6 +35,33 @@ struct PlainRegisterOperand {
     uint8_t number = 0;
 };
 
+// What the text is as a plain register: every operand is read so when an
+// instruction is built, and every plain register field reads its operand so.
+inline PlainRegisterOperand plainRegisterOf(const char* text, size_t size) {
+    if (size < 2 || size > 3) {
+        return {};
+    }
+    const char letter = static_cast<char>(text[0] & ~0x20);
+    if (letter != 'I' && letter != 'V') {
+        return {};
+    }
+    uint32_t number = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
+    if (number > 9) {
+        return {};
+    }
+    if (size == 3) {
+        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[2])) - '0';
+        if (digit > 9) {
+            return {};
+        }
+        number = number * 10 + digit;
+        if (number > 31) {
+            return {};
+        }
+    }
+    return {letter, static_cast<uint8_t>(number)};
+}
+
 class AsmInstruction {
 public:
     // The operands read before as plain registers; beyond this many they are
@@ -48,15 +75,16 @@ public:
 
     // Makes this object the instruction of that text, as if built anew; the
     // texts and lists it held keep their storage, so that a pipe reusing its
-    // instructions allocates nothing per instruction.
+    // instructions allocates nothing per instruction. The file name is
+    // entered into the string pool, as assignPooled() takes it.
     void assign(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
     // The same for a file name of the string pool: while the object holds
     // the pool's entry of its file name, a name of that entry is known to be
     // the one held without comparing the texts.
     void assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
                       AsmPlatform* platform);
-    // The pool's entry of the file name when it came from the pool (see
-    // assignPooled()); empty otherwise. Its text is then that of file.
+    // The pool's entry of the file name (empty for an empty name and before
+    // the first assign). Its text is that of file.
     const PooledString& pooledFile() const { return fileEntry; }
 
     // Tries the variants of the mnemonic in table order. ENCODE_OK sets
@@ -97,7 +125,7 @@ public:
         return buildOperandString(position);
     }
     // Gives the instruction these operands in place of those split from its
-    // text (the plain-register reading is not changed).
+    // text; none of them is then read as a plain register.
     void setOperands(std::vector<std::string> list);
     const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
@@ -169,6 +197,10 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction);
 // operand 2 (bits 31, 32), or a lane pair after the point of operand 0
 // (bit 15); ALL_PORTS otherwise or when the operand is missing.
 uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands);
+// The category bits of the instructions that portMaskFor() may give fewer
+// than ALL_PORTS.
+inline constexpr InstrFlags PORT_MASK_FLAGS =
+    INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB | INSTR_LANE_ENABLE_MASK;
 
 // Unit whose name begins the mnemonic (NOP is BRU's), or NO_UNIT.
 uint32_t unitOfMnemonic(const std::string& mnemonic);

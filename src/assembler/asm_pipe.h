@@ -60,10 +60,6 @@ uint32_t repeatCountOf(const AsmInstruction& instruction);
 
 class AsmPipe {
 public:
-    // Category bits whose instructions narrow the pipe's port mask.
-    static constexpr InstrFlags PORT_MASK_FLAGS =
-        INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB | INSTR_LANE_ENABLE_MASK;
-
     AsmPipe();
 
     // Folds the instruction's category bits, port mask and repeat count into

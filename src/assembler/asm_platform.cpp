@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "common/text_hash.h"
+
 AsmPlatform::AsmPlatform(PlatformKind kind, EncodingTable table, bool forceDelaySlots,
                          int32_t forcedCount)
     : encodings(std::move(table)),
@@ -53,29 +55,8 @@ uint64_t upperCasedChunk(uint64_t chunk) {
     return chunk - (lowerLetters >> 2);
 }
 
-// The bytes of a text shorter than eight, as the low bytes of a word, read
-// in pieces of four, two and one.
-uint64_t loadShortText(const char* text, size_t size) {
-    uint64_t word = 0;
-    size_t offset = 0;
-    if (size & 4) {
-        uint32_t piece = 0;
-        std::memcpy(&piece, text, 4);
-        word = piece;
-        offset = 4;
-    }
-    if (size & 2) {
-        uint16_t piece = 0;
-        std::memcpy(&piece, text + offset, 2);
-        word |= uint64_t{piece} << (8 * offset);
-        offset += 2;
-    }
-    if (size & 1) {
-        word |= uint64_t{static_cast<unsigned char>(text[offset])} << (8 * offset);
-    }
-    return word;
-}
-
+// The low bytes of the word written as a text shorter than eight, in
+// pieces of four, two and one.
 void storeShortText(char* text, size_t size, uint64_t word) {
     size_t offset = 0;
     if (size & 4) {
@@ -123,7 +104,8 @@ uint64_t hashMnemonicText(const char* source, char* destination, size_t size) {
         }
         chunk = window >> (8 * (8 - tail));
     } else {
-        chunk = loadShortText(source, tail);
+        uint64_t unusedHigh = 0;
+        text_hash::loadTail(source, tail, chunk, unusedHigh);
         if constexpr (UpperCase) {
             chunk = upperCasedChunk(chunk);
             storeShortText(destination, tail, chunk);
@@ -132,32 +114,9 @@ uint64_t hashMnemonicText(const char* source, char* destination, size_t size) {
     return hashFinish(mixChunk(hash, chunk));
 }
 
-// Mnemonics are compared in words, not through a library call.
-bool sameMnemonicText(const char* left, const char* right, size_t size) {
-    if (size < 8) {
-        return loadShortText(left, size) == loadShortText(right, size);
-    }
-    size_t position = 0;
-    for (; position + 8 <= size; position += 8) {
-        uint64_t leftChunk = 0;
-        uint64_t rightChunk = 0;
-        std::memcpy(&leftChunk, left + position, 8);
-        std::memcpy(&rightChunk, right + position, 8);
-        if (leftChunk != rightChunk) return false;
-    }
-    if (position == size) return true;
-    uint64_t leftChunk = 0;
-    uint64_t rightChunk = 0;
-    std::memcpy(&leftChunk, left + size - 8, 8);
-    std::memcpy(&rightChunk, right + size - 8, 8);
-    return leftChunk == rightChunk;
-}
-
 }  // namespace
 
 uint64_t mnemonicHash(std::string_view text) { return hashMnemonicText<false>(text.data(), nullptr, text.size()); }
-
-uint64_t upperCaseAndHashMnemonic(char* text, size_t size) { return hashMnemonicText<true>(text, text, size); }
 
 uint64_t copyUpperCasedMnemonic(char* destination, const char* source, size_t size) {
     return hashMnemonicText<true>(source, destination, size);
@@ -184,32 +143,8 @@ void AsmPlatform::buildMnemonicIndex() {
     }
 }
 
-const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic) {
-    return rangeOf(mnemonic, mnemonicHash(mnemonic));
-}
-
-const AsmPlatform::MnemonicRange* AsmPlatform::rangeOf(std::string_view mnemonic, uint64_t hash) {
-    if (!encodingsSorted) {
-        sortEncodingsOnce();
-    }
-    const size_t mask = mnemonicRanges.size() - 1;
-    const uint32_t shortHash = static_cast<uint32_t>(hash);
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const MnemonicRange& range = mnemonicRanges[slot];
-        if (range.count == 0) return nullptr;
-        if (range.hash == shortHash && range.length == mnemonic.size() &&
-            sameMnemonicText(encodings[range.first].mnemonic.data(), mnemonic.data(), mnemonic.size())) {
-            return &range;
-        }
-    }
-}
-
 std::span<const EncodingEntry> AsmPlatform::findEncodings(std::string_view mnemonic) {
-    const MnemonicRange* range = rangeOf(mnemonic);
-    if (range == nullptr) {
-        return {};
-    }
-    return std::span<const EncodingEntry>(encodings).subspan(range->first, range->count);
+    return findMnemonic(mnemonic).rows;
 }
 
 MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
@@ -217,7 +152,7 @@ MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
 }
 
 bool AsmPlatform::hasMnemonic(std::string_view mnemonic) {
-    return rangeOf(mnemonic) != nullptr;
+    return !findMnemonic(mnemonic).rows.empty();
 }
 
 std::vector<const EncodingEntry*> AsmPlatform::lookup(std::string_view mnemonic) {

@@ -81,11 +81,9 @@ inline bool sameMnemonic(std::string_view left, std::string_view right) {
 
 // The hash the mnemonic index is built with.
 uint64_t mnemonicHash(std::string_view text);
-// Upper-cases the ASCII letters of the text in place and returns the
-// mnemonicHash() of the result, in one walk over the text.
-uint64_t upperCaseAndHashMnemonic(char* text, size_t size);
-// The same, writing the upper-cased text to the destination (size bytes)
-// and leaving the source alone.
+// Writes the text with its ASCII letters upper-cased to the destination
+// (size bytes; it may be the source itself) and returns the mnemonicHash()
+// of the result, in one walk over the text.
 uint64_t copyUpperCasedMnemonic(char* destination, const char* source, size_t size);
 
 class AsmPlatform {
@@ -162,8 +160,6 @@ private:
 
     void sortEncodingsOnce();
     void buildMnemonicIndex();
-    const MnemonicRange* rangeOf(std::string_view mnemonic);
-    const MnemonicRange* rangeOf(std::string_view mnemonic, uint64_t hash);
 
     // The rows of each mnemonic, found by hashing the mnemonic (open
     // addressing, at most half full, a power of two long): every instruction

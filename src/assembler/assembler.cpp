@@ -298,12 +298,6 @@ void Assembler::assemblePipe(const std::string& pipeFile) {
             if (skipped[i]) continue;
             anyAssembled = true;
             if (analyzerDisabled && !first) continue;
-            if (analyzerDisabled) {
-                if (!object.stagedRelocations.empty()) object.commitStagedRelocations();
-                const std::vector<uint32_t>& tags = instruction.getRelocationTags();
-                if (!tags.empty()) relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
-                continue;
-            }
             commitInstruction(instruction, first, i + 1 == count, pipeFile);
         }
         if (!(pipe.flagsOr & INSTR_NOP)) advanceDelaySlotCounter(1);

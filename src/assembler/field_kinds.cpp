@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assembler/operand_encoders.h"
+
 FieldFamily familyOf(const char* kind) {
     if (kind[0] == 'B' && kind[1] == 'S' && kind[2] == '\0') {
         return FieldFamily::BRANCH_SIZE;
@@ -70,10 +72,7 @@ DecodedField decodeField(const EncodingField& field) {
         decoded.plainRegisterLetter = field.kind[0];
     }
     decoded.consumesOperand = !describesEarlierOperand(field.kind);
-    if (decoded.width > 0) {
-        const uint64_t fieldLimit = decoded.width >= 5 ? 31 : (uint64_t{1} << decoded.width) - 1;
-        decoded.plainRegisterLimit = static_cast<uint8_t>(fieldLimit);
-    }
+    decoded.plainRegisterLimit = static_cast<uint8_t>(std::min<uint64_t>(31, fieldMaximum(decoded.width)));
     return decoded;
 }
 

@@ -9,9 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "assembler/asm_instruction.h"
 #include "isa/encoding_entry.h"
-
-class AsmInstruction;
 
 enum FieldResult : int32_t {
     FIELD_ENCODED = 0,
@@ -64,21 +63,11 @@ std::string upperCased(const std::string& text);
 // everything that reports, takes the general road of encodeRegister.
 inline bool encodePlainRegister(const std::string& operand, char kindLetter, int32_t width, bool ccWarnings,
                                 uint64_t& word) {
-    if (operand.size() < 2 || operand.size() > 3 || static_cast<char>(operand[0] & ~0x20) != kindLetter) {
+    const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
+    if (plain.letter != kindLetter || plain.number > fieldMaximum(width) || ccWarnings) {
         return false;
     }
-    uint32_t number = 0;
-    for (size_t position = 1; position < operand.size(); ++position) {
-        const char digit = operand[position];
-        if (digit < '0' || digit > '9') {
-            return false;
-        }
-        number = number * 10 + static_cast<uint32_t>(digit - '0');
-    }
-    if (number > 31 || number > fieldMaximum(width) || ccWarnings) {
-        return false;
-    }
-    word = appendField(word, width, number);
+    word = appendField(word, width, plain.number);
     return true;
 }
 

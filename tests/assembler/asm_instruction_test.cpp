@@ -78,6 +78,21 @@ TEST_F(InstructionTest, PlainRegistersBeyondTheSlotsAndOfAnEarlierTextAreNotSeen
     EXPECT_EQ(reused.plainRegisterAt(0).letter, 0);
 }
 
+// Operands given in place of the split ones are what encode reads, also
+// where the text held a plain register.
+TEST_F(InstructionTest, OperandsSetAfterTheSplitAreTheOnesEncoded) {
+    AsmInstruction replaced = instruction("IAU.ADD I1, I2, I3");
+    replaced.setOperands({"I4", "I5", "I6"});
+    EXPECT_EQ(replaced.plainRegisterAt(0).letter, 0);
+    ASSERT_EQ(replaced.encode(fixups), ENCODE_OK);
+    AsmInstruction written = instruction("IAU.ADD I4, I5, I6");
+    ASSERT_EQ(written.encode(fixups), ENCODE_OK);
+    EXPECT_EQ(replaced.encodedWord, written.encodedWord);
+    AsmInstruction original = instruction("IAU.ADD I1, I2, I3");
+    ASSERT_EQ(original.encode(fixups), ENCODE_OK);
+    EXPECT_NE(replaced.encodedWord, original.encodedWord);
+}
+
 // Operands whose copies take each road of the short copy, and one longer.
 TEST_F(InstructionTest, OperandsOfEveryLengthAreCopiedWhole) {
     AsmInstruction reused = instruction("IAU.ADD abcdefghijklmnopqrstuvwxyz, I1");

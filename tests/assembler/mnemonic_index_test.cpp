@@ -125,7 +125,7 @@ TEST(MnemonicHashTest, UpperCasingWhileHashingMatchesHashOfUpperCasedText) {
                 if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
             }
             std::string buffer = text;
-            const uint64_t hash = upperCaseAndHashMnemonic(buffer.data(), buffer.size());
+            const uint64_t hash = copyUpperCasedMnemonic(buffer.data(), buffer.data(), buffer.size());
             EXPECT_EQ(buffer, expected) << "length " << length << " shift " << shift;
             EXPECT_EQ(hash, mnemonicHash(expected)) << "length " << length << " shift " << shift;
 
