@@ -1,8 +1,18 @@
-// The generation-B resource table. Its rows are not written yet: until they
-// are, generation-B chips look every mnemonic up in an empty table.
+// The generation-B resource table as its builder hands it over: every row in
+// block order, before the table sorts them.
 
-#include "analyzer/instr_resource_record.h"
+#include "analyzer/tables/gen_b_blocks.h"
 
 ResourceRecords makeResourceRecordsGenB() {
-    return {};
+    static constexpr std::size_t kRowCount = 2675;
+    ResourceRecords rows;
+    rows.reserve(kRowCount);
+    appendNopBruResourceRowsGenB(rows);
+    appendCmuResourceRowsGenB(rows);
+    appendIauResourceRowsGenB(rows);
+    appendLsuResourceRowsGenB(rows);
+    appendPeuResourceRowsGenB(rows);
+    appendSauResourceRowsGenB(rows);
+    appendVauResourceRowsGenB(rows);
+    return rows;
 }
