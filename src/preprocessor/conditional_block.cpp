@@ -137,7 +137,7 @@ AsmLinePos Preprocessor::walkConditionalLine(AsmLinePos cursor) {
 
 bool Preprocessor::evaluateCondition(const AsmLine& line, DirectiveId id) {
     std::string operand = restAfterFirstWord(line.text.str());
-    substituteSymbols(operand);
+    if (!substituteSymbols(operand, line)) return false;
     uint32_t bits = 0;
     if (evaluateExpression(operand, bits, line.fileName.str(), line.line) != 0) return false;
     const int32_t value = static_cast<int32_t>(bits);
@@ -195,7 +195,7 @@ bool Preprocessor::ifcCondition(const AsmLine& line, bool negate) {
     };
 
     std::string operand = restAfterFirstWord(line.text.str());
-    substituteSymbols(operand);
+    if (!substituteSymbols(operand, line)) return false;
     if (operand.empty()) return syntaxError();
 
     const Tokenizer tokens(operand, STRING_SEPARATOR);

@@ -33,17 +33,18 @@ int32_t Preprocessor::run() {
 
 // Most lines name no symbol: they are kept without being copied.
 inline AsmLinePos Preprocessor::substituteLine(AsmLinePos cursor) {
-    if (symbols.occursIn(cursor->text.str())) substituteNamedSymbols(*cursor);
+    if (symbols.occursIn(cursor->text.str()) && !substituteNamedSymbols(*cursor)) return eraseLine(cursor);
     return std::next(cursor);
 }
 
 // The copy is made in a buffer kept from line to line, so a substituted line
 // costs no allocation unless its new text is new to the pool.
-void Preprocessor::substituteNamedSymbols(AsmLine& line) {
+bool Preprocessor::substituteNamedSymbols(AsmLine& line) {
     std::string& text = substitutionBuffer;
     text = line.text.str();
-    substituteSymbols(text);
+    if (!substituteSymbols(text, line)) return false;
     if (text != line.text.str()) line.text = PooledString(std::string_view(text));
+    return true;
 }
 
 AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {
@@ -132,8 +133,11 @@ AsmLinePos Preprocessor::rejectStrayEndr(AsmLinePos cursor) {
     return eraseLine(cursor);
 }
 
-void Preprocessor::substituteSymbols(std::string& text) const {
-    symbols.substitute(text);
+bool Preprocessor::substituteSymbols(std::string& text, const AsmLine& at) const {
+    if (symbols.substitute(text)) return true;
+    reportGeneralAtLine(at, "Symbol substitution makes the line longer than " +
+                                std::to_string(MAX_SUBSTITUTED_TEXT) + " bytes");
+    return false;
 }
 
 int32_t Preprocessor::classifyName(const std::string& name) const {

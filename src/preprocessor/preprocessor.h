@@ -89,7 +89,9 @@ public:
     AsmLinePos processLine(AsmLinePos cursor);
     AsmLinePos dispatchDirective(AsmLinePos cursor);
 
-    void substituteSymbols(std::string& text) const;
+    // False, after one error at the line, when substitution would make the
+    // text longer than MAX_SUBSTITUTED_TEXT.
+    bool substituteSymbols(std::string& text, const AsmLine& at) const;
     int32_t classifyName(const std::string& name) const;
 
     // ".set"/".equ", ".unset", ".print".
@@ -138,7 +140,7 @@ public:
 private:
     AsmLinePos keepAssemblerDirective(AsmLinePos cursor);
     AsmLinePos substituteLine(AsmLinePos cursor);
-    void substituteNamedSymbols(AsmLine& line);
+    bool substituteNamedSymbols(AsmLine& line);
     AsmLinePos endOfSource(AsmLinePos cursor);
     AsmLinePos clearSymbols(AsmLinePos cursor, bool deprecatedSpelling);
     AsmLinePos rejectStrayEndr(AsmLinePos cursor);

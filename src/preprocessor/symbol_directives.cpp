@@ -25,7 +25,7 @@ AsmLinePos Preprocessor::defineSymbol(AsmLinePos cursor) {
     std::string value = space == std::string::npos ? operand : operand.substr(space + 1);
 
     const std::string file = line.fileName.str();
-    substituteSymbols(value);
+    if (!substituteSymbols(value, line)) return eraseLine(cursor);
     value = evaluateParenthesizedGroups(value, file, line.line);
 
     if (checkSymbolName("Symbol name", name, file, line.line, true) == SYMBOL_NAME_USABLE &&
@@ -74,7 +74,7 @@ AsmLinePos Preprocessor::print(AsmLinePos cursor) {
     if (operand.empty() || operand.front() == '"' || !symbols.contains(operand)) return std::next(cursor);
 
     std::string value = operand;
-    substituteSymbols(value);
+    if (!substituteSymbols(value, *cursor)) return eraseLine(cursor);
     cursor->text = ".print \"corvAsm: NOTE: Symbol <" + operand + "> = <" + value + ">\"";
     return std::next(cursor);
 }

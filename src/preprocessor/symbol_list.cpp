@@ -50,7 +50,7 @@ void SymbolList::assign(const std::vector<std::pair<std::string, std::string>>& 
     for (const auto& [name, value] : definitions) define(name, value);
 }
 
-bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value) {
+bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value, bool* overflowed) {
     if (name.empty()) return false;
     bool changed = false;
     size_t searchFrom = 0;
@@ -63,6 +63,10 @@ bool replaceWholeWords(std::string& text, const std::string& name, const std::st
         if (!startsWord || !endsWord) {
             searchFrom = after;
             continue;
+        }
+        if (text.size() - name.size() + value.size() > MAX_SUBSTITUTED_TEXT) {
+            if (overflowed != nullptr) *overflowed = true;
+            break;
         }
         text.replace(at, name.size(), value);
         // The inserted value is not searched again for the same name.
@@ -140,15 +144,18 @@ void SymbolList::sortWithoutDuplicates(Candidates& candidates, size_t first) {
 // so a later symbol also replaces words that an earlier value brought in.
 // Only the symbols that occur are applied; after each change the text is
 // looked at again for later symbols that the new value brought in.
-void SymbolList::substitute(std::string& text) const {
-    if (pairs.empty() || text.empty()) return;
+bool SymbolList::substitute(std::string& text) const {
+    if (pairs.empty() || text.empty()) return true;
     Candidates& candidates = candidateScratch;
     candidates.clear();
     collectCandidates(text, text, 0, candidates);
     sortWithoutDuplicates(candidates, 0);
     for (size_t next = 0; next < candidates.size();) {
         const Candidate symbol = candidates[next++];
-        if (!replaceWholeWords(text, symbol.symbol->name, symbol.symbol->value)) continue;
+        bool overflowed = false;
+        const bool replaced = replaceWholeWords(text, symbol.symbol->name, symbol.symbol->value, &overflowed);
+        if (overflowed) return false;
+        if (!replaced) continue;
         // A replaced name was a whole word, so the value sits between
         // delimiters: the only new words are the value's own, and every other
         // word of the text was collected before.
@@ -156,6 +163,7 @@ void SymbolList::substitute(std::string& text) const {
         collectCandidates(symbol.symbol->value, text, symbol.order, candidates);
         if (candidates.size() != collected) sortWithoutDuplicates(candidates, next);
     }
+    return true;
 }
 
 bool SymbolList::occursIn(std::string_view text) const {

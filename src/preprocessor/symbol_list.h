@@ -48,7 +48,9 @@ public:
 
     // Whole-word replacement of the names by their values, symbol by symbol
     // in list order; at most 15 replacements of one name per text.
-    void substitute(std::string& text) const;
+    // False when the text would grow past MAX_SUBSTITUTED_TEXT; the text is
+    // then only partly substituted.
+    bool substitute(std::string& text) const;
     // Whether substitute could change the text: some name occurs in it as a
     // word (or, for a name holding a delimiter, at all). Cheap enough to ask
     // for every line before copying it.
@@ -94,4 +96,11 @@ private:
 };
 
 // The literal replacement of one symbol in a text; true when something changed.
-bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value);
+// Values that hold other symbols can double a text with every definition;
+// no substitution makes a text longer than this.
+inline constexpr size_t MAX_SUBSTITUTED_TEXT = size_t{1} << 20;
+
+// Sets *overflowed (when given) and stops, leaving the text as far as it got,
+// when a replacement would make the text longer than MAX_SUBSTITUTED_TEXT.
+bool replaceWholeWords(std::string& text, const std::string& name, const std::string& value,
+                       bool* overflowed = nullptr);
