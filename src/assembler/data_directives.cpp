@@ -11,6 +11,7 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include "common/file_identity.h"
 #include "assembler/assembler.h"
 #include "assembler/data_symbols.h"
 #include "assembler/directive_report.h"
@@ -510,6 +511,7 @@ int32_t LineProcessor::incbin(const AsmLine& line) {
     if (!found.found) return reportAt<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);
     std::ifstream in(found.path, std::ios::binary);
     if (!in) return reportAt<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);
+    filesReadThisRun().note(identityOfPath(found.path));
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     appendSectionBytes(bytes.data(), bytes.size(), assembler->code);
     return LINE_DONE;

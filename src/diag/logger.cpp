@@ -18,6 +18,8 @@ void Logger::resetForTesting() {
     warnings = 0;
     if (errorFile.is_open()) errorFile.close();
     errorFile.clear();
+    requestedErrorFile.clear();
+    pendingErrorLines.clear();
     printedTexts.clear();
     srcDisabledWarnings.clear();
     cmdDisabledWarnings.clear();
@@ -38,7 +40,12 @@ void Logger::print(const Log::LogMessage& message) {
     const std::string line = message.fullText();
     if (message.kind() == Log::KIND_ERROR) {
         ++errors;
-        if (errorFile.is_open()) errorFile << line << '\n' << std::flush;
+        if (errorFile.is_open()) {
+            errorFile << line << '\n' << std::flush;
+        } else if (errorFileRequested()) {
+            pendingErrorLines += line;
+            pendingErrorLines += '\n';
+        }
     } else if (message.kind() == Log::KIND_WARNING) {
         ++warnings;
     }
@@ -61,7 +68,22 @@ void Logger::openErrorFile(const std::string& fileName) {
     if (!errorFile.is_open()) {
         errorFile.clear();
         log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(fileName));
+        return;
     }
+    if (!pendingErrorLines.empty()) {
+        errorFile << pendingErrorLines << std::flush;
+        pendingErrorLines.clear();
+    }
+}
+
+void Logger::requestErrorFile(const std::string& fileName) { requestedErrorFile = fileName; }
+
+bool Logger::closeErrorFile() {
+    if (!errorFile.is_open()) return true;
+    errorFile.close();
+    const bool written = !errorFile.fail();
+    errorFile.clear();
+    return written;
 }
 
 void Logger::disableWarningCmd(int32_t warningNumber) { cmdDisabledWarnings.insert(warningNumber); }

@@ -20,6 +20,14 @@ public:
     void logOnce(const Log::LogMessage& message);
 
     void openErrorFile(const std::string& fileName);
+    // The "-err" switch: the file is named now and opened once the run knows
+    // it overwrites none of its inputs; the error lines printed until then
+    // are kept and written into it when it opens.
+    void requestErrorFile(const std::string& fileName);
+    bool errorFileRequested() const { return !requestedErrorFile.empty(); }
+    const std::string& requestedErrorFileName() const { return requestedErrorFile; }
+    // Closes the error file; false when a line or the close failed.
+    bool closeErrorFile();
     void disableWarningCmd(int32_t warningNumber);
     void disableWarningSrc(int32_t warningNumber);
     void clearSrcDisabled();
@@ -54,4 +62,6 @@ private:
     std::ostream& output() const;
 
     std::ostream* outputStream = nullptr;
+    std::string requestedErrorFile;
+    std::string pendingErrorLines;
 };

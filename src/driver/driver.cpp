@@ -1,10 +1,15 @@
 #include "driver/driver.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analyzer/code_analyzer.h"
@@ -13,13 +18,17 @@
 #include "assembler/output_files.h"
 #include "assembler/platforms.h"
 #include "common/chip.h"
+#include "common/descriptor_reader.h"
+#include "common/file_identity.h"
 #include "common/paths.h"
 #include "common/version.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "driver/asm_options.h"
 #include "driver/option_parser.h"
+#include "driver/error_file.h"
 #include "driver/output_guard.h"
+#include "driver/temporary_file.h"
 #include "driver/pass_services.h"
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
@@ -95,30 +104,91 @@ void removeFailedOutput(const std::string& outputPath) {
     }
 }
 
+// Where the object of one file goes: written under a temporary name of its
+// own and renamed over the output when complete. When the output is a
+// device, a FIFO or a socket, a rename would put a plain file in the place of
+// the node: the object is then made in the system's temporary folder (the
+// writer seeks, which a FIFO cannot) and copied into the node in one pass.
+struct ObjectTarget {
+    std::string outputPath;
+    std::string writtenPath;
+    bool inPlace = false;
+
+    void discardTemporary() const {
+        if (!writtenPath.empty()) std::remove(writtenPath.c_str());
+    }
+};
+
+std::string temporaryPathFor(const ObjectTarget& target) {
+    if (!target.inPlace) return createTemporaryBeside(target.outputPath);
+    std::error_code failure;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(failure);
+    if (failure) return "";
+    return createTemporaryBeside((folder / "corvAsm_object").string());
+}
+
+bool copyFileInto(const std::string& from, const std::string& to) {
+    std::ifstream in(from, std::ios::binary);
+    std::ofstream out(to, std::ios::binary);
+    if (!in || !out) return false;
+    out << in.rdbuf();
+    out.close();
+    return !out.fail();
+}
+
 // Puts the temporary object in place of the output, or removes the output of
 // a failed file. A failure to do so is an error of the file: the user must not
-// be left believing a stale or missing object is the new one.
-void finalizeOutput(const std::string& temporaryPath, const std::string& outputPath) {
+// be left believing a stale or missing object is the new one. A temporary
+// that does not become the output is removed.
+void finalizeOutput(const ObjectTarget& target) {
     Logger& logger = Logger::instance();
-    if (logger.errorCount() != 0 && !asmOptions().keepOutput) {
-        removeFailedOutput(outputPath);
+    // A failed write has been reported; a partial object never replaces the
+    // previous output, nor is the previous output removed for it.
+    if (objectOutputFailed()) {
+        target.discardTemporary();
         return;
     }
-    // A failed write has been reported; a partial object never replaces the
-    // previous output.
-    if (objectOutputFailed()) return;
+    if (logger.errorCount() != 0 && !asmOptions().keepOutput) {
+        target.discardTemporary();
+        if (!target.inPlace) removeFailedOutput(target.outputPath);
+        return;
+    }
+    if (target.inPlace) {
+        if (!copyFileInto(target.writtenPath, target.outputPath)) {
+            logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + target.outputPath + "> file"));
+        }
+        target.discardTemporary();
+        return;
+    }
     errno = 0;
-    if (!commitObjectOutput(temporaryPath, outputPath)) {
+    if (!commitObjectOutput(target.writtenPath, target.outputPath)) {
         const int reason = errno;
-        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot replace the <" + outputPath + "> file by <" +
-                                                   temporaryPath + ">" + failureReason(reason)));
+        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot replace the <" + target.outputPath + "> file by <" +
+                                                   target.outputPath + "_tmp>" + failureReason(reason)));
+        target.discardTemporary();
     }
 }
 
-void accountFile(RunTotals& totals, const std::string& input, const std::string& temporaryPath,
-                 const std::string& outputPath) {
+// Closes the file's output streams. Data still buffered is written by the
+// close: a close that fails is a failed write of that file.
+void closeFileOutputs(const std::string& listingPath) {
     Logger& logger = Logger::instance();
-    finalizeOutput(temporaryPath, outputPath);
+    OutputFiles& files = outputFiles();
+    const bool objectOpen = files.object.is_open();
+    const bool listingOpen = files.listing.is_open();
+    files.close();
+    if (objectOpen && files.object.fail() && !objectOutputFailed()) {
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath()));
+        markObjectOutputFailed();
+    }
+    if (listingOpen && files.listing.fail()) {
+        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + listingPath + "> file"));
+    }
+}
+
+void accountFile(RunTotals& totals, const std::string& input, const ObjectTarget& target) {
+    Logger& logger = Logger::instance();
+    finalizeOutput(target);
     totals.errors += logger.errorCount();
     totals.warnings += logger.warningCount();
     printFileSummary(logger, input);
@@ -136,6 +206,18 @@ void extendIncludePaths(const std::string& input) {
 }
 
 enum class FileOutcome { Done, Aborted, EndRun, Failed };
+
+// The descriptor of an input opened for reading, closed unless handed on.
+struct OpenedInput {
+    int descriptor = -1;
+    OpenedInput() = default;
+    OpenedInput(const OpenedInput&) = delete;
+    OpenedInput& operator=(const OpenedInput&) = delete;
+    ~OpenedInput() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+    int release() { return std::exchange(descriptor, -1); }
+};
 
 struct FileContext {
     AsmPlatform* platform;
@@ -194,16 +276,24 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     LineProcessor lineProcessor(&source, assembler.get(), context.platform, preprocessor.symbols());
     lineProcessor.resetPass();
 
-    const std::string outputPath = outputObjectPath(input, context.outputSwitchValue);
-    const std::string temporaryPath = temporaryObjectPath(outputPath);
+    ObjectTarget target;
+    target.outputPath = outputObjectPath(input, context.outputSwitchValue);
+    target.inPlace = namesSpecialFile(target.outputPath);
+    std::string listingPath;
 
-    if (input != "-" && !fileExists(normalizeSeparators(input))) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(input));
-        runResult = 1;
-        return FileOutcome::EndRun;
+    // The input is opened once and read through that open: a FIFO or a
+    // terminal would not give its bytes a second time.
+    OpenedInput opened;
+    if (input != "-") {
+        opened.descriptor = openFileForReading(normalizeSeparators(input));
+        if (opened.descriptor < 0) {
+            logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(input));
+            runResult = 1;
+            return FileOutcome::EndRun;
+        }
     }
     if (options.debug) {
-        const std::string listingPath = replaceExtension(outputPath, "log");
+        listingPath = replaceExtension(target.outputPath, "log");
         if (!outputFiles().listing.is_open()) outputFiles().listing.open(listingPath);
         if (!outputFiles().listing.is_open()) {
             logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(listingPath));
@@ -212,26 +302,42 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         }
     }
     services.addSourceFileEntry(stripDotSlash(directoryOf(input)), fileNameOf(input));
-    if (openObjectOutput(temporaryPath, outputFiles().object) != 0) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(temporaryPath));
+    // Errors name the temporary by the part of its name that every run shares.
+    const std::string shownTemporary = target.outputPath + "_tmp";
+    target.writtenPath = temporaryPathFor(target);
+    if (target.writtenPath.empty() || openObjectOutput(target.writtenPath, outputFiles().object) != 0) {
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownTemporary));
+        target.discardTemporary();
+        outputFiles().close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
+    showObjectOutputAs(shownTemporary);
 
-    if (readSourceFile(source, source.lines.end(), input, true) != READ_OK) {
+    const int32_t readResult = readSourceFile(source, source.lines.end(), input, true, opened.release());
+    if (readResult == READ_INPUT_FAILED) {
+        // An input that could not be read whole is no input: the run ends
+        // here, as for a missing one, and the previous object stays.
         outputFiles().close();
+        target.discardTemporary();
         resetObjectState();
-        accountFile(context.totals, input, temporaryPath, outputPath);
+        runResult = 1;
+        return FileOutcome::EndRun;
+    }
+    if (readResult != READ_OK) {
+        closeFileOutputs(listingPath);
+        resetObjectState();
+        accountFile(context.totals, input, target);
         return FileOutcome::Done;
     }
     preprocessor.run();
-    if (options.dumpPreprocessed) dumpSourceLines(source, replaceExtension(outputPath, "pp"));
+    if (options.dumpPreprocessed) dumpSourceLines(source, replaceExtension(target.outputPath, "pp"));
 
     if (lineProcessor.run() == 1) {
         if (!objectFile().sections.empty()) finishCurrentSection(*assembler);
         writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);
-        outputFiles().close();
-        finalizeOutput(temporaryPath, outputPath);
+        closeFileOutputs(listingPath);
+        finalizeOutput(target);
         // The aborted file's own errors count too: a run that stopped on
         // errors must not exit with success.
         runResult = context.totals.errors + logger.errorCount();
@@ -245,7 +351,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     finishCurrentSection(*assembler);
     writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);
-    outputFiles().close();
+    closeFileOutputs(listingPath);
     resetObjectState();
     if (isWerrorAsm(options)) {
         asmErrors += asmWarnings;
@@ -256,7 +362,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         anWarnings = 0;
     }
     logger.setCounts(asmErrors + anErrors + logger.errorCount(), asmWarnings + anWarnings + logger.warningCount());
-    accountFile(context.totals, input, temporaryPath, outputPath);
+    accountFile(context.totals, input, target);
     return FileOutcome::Done;
 }
 
@@ -286,6 +392,7 @@ int32_t runChecked(int32_t argc, char** argv) {
         return 1;
     }
     if (!checkOutputsSpareInputs(options)) return 1;
+    if (!openRequestedErrorFile(options)) return 1;
     if (options.debug) logger.log(Log::MSG_ASM_INFO_DEBUG_ENABLED());
 
     RunTotals totals;
@@ -313,12 +420,14 @@ int32_t runChecked(int32_t argc, char** argv) {
 }  // namespace
 
 int32_t runAssembler(int32_t argc, char** argv) {
+    int32_t status;
     try {
-        return runChecked(argc, argv);
+        status = runChecked(argc, argv);
     } catch (const std::exception& failure) {
         Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
-        return -1;
+        status = -1;
     }
+    return finishErrorFile(asmOptions(), status);
 }
 
 int exitStatusOf(int32_t runResult) {
@@ -336,24 +445,4 @@ std::string outputObjectPath(const std::string& input, const std::string& output
     if (asmOptions().outputFiles.empty()) return replaceExtension(input, "o");
     if (namesOutputFile(outputSwitchValue)) return outputSwitchValue;
     return replaceExtension(joinPath(outputSwitchValue, fileNameOf(input)), "o");
-}
-
-// Whether anything at all (a file, a folder, even a dangling link) has the
-// name: the temporary object must never be written through or onto it.
-// Something stands at the path: a file, a folder or a link, dangling or not.
-// A name the file system cannot even look up (too long, say) is not taken:
-// creating the object under it fails and is reported, instead of every
-// further candidate failing the same way without end.
-static bool nameIsTaken(const std::string& path) {
-    std::error_code failure;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(path, failure).type();
-    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
-}
-
-std::string temporaryObjectPath(const std::string& outputPath) {
-    std::string candidate = replaceExtension(outputPath, "o_tmp");
-    for (uint32_t n = 0; nameIsTaken(candidate); ++n) {
-        candidate = replaceExtension(candidate, "o_tmp" + std::to_string(n));
-    }
-    return candidate;
 }

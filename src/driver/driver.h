@@ -15,6 +15,3 @@ int exitStatusOf(int32_t runResult);
 // Derived output names of one input.
 std::string outputObjectPath(const std::string& input, const std::string& outputSwitchValue);
 bool namesOutputFile(const std::string& outputSwitchValue);
-// The temporary object name: <output>.o_tmp, then o_tmp0, o_tmp1, ... while
-// such a file exists.
-std::string temporaryObjectPath(const std::string& outputPath);

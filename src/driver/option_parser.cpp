@@ -314,11 +314,11 @@ bool isErrorFileSwitch(const std::string& argument) {
 
 bool openErrorFileSwitch(const std::string& argument) {
     Logger& logger = Logger::instance();
-    if (logger.errorFile.is_open()) {
+    if (logger.errorFileRequested() || logger.errorFile.is_open()) {
         logger.log(Log::MSG_ASM_ERR_DUPLICATE_SWITCH_ERR());
         return false;
     }
-    logger.openErrorFile(argument.size() > 5 ? argument.substr(5) : std::string("corvAsmError.err"));
+    logger.requestErrorFile(argument.size() > 5 ? argument.substr(5) : std::string("corvAsmError.err"));
     return true;
 }
 

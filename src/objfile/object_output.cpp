@@ -39,6 +39,8 @@ int openObjectOutput(const std::string& path, std::ofstream& stream) {
 
 const std::string& objectOutputPath() { return outputState().path; }
 
+void showObjectOutputAs(const std::string& shownPath) { outputState().path = shownPath; }
+
 bool objectOutputFailed() { return outputState().failed; }
 
 void markObjectOutputFailed() { outputState().failed = true; }

@@ -11,8 +11,10 @@
 // path: 0 when it is open afterwards, -1 (fail state set) otherwise, also
 // when it was open already.
 int openObjectOutput(const std::string& path, std::ofstream& stream);
-// The path the object stream was opened on.
+// The name under which errors show the object stream: the path it was opened
+// on, unless showObjectOutputAs gave another.
 const std::string& objectOutputPath();
+void showObjectOutputAs(const std::string& shownPath);
 // Whether writing the current object failed (reported already).
 bool objectOutputFailed();
 void markObjectOutputFailed();

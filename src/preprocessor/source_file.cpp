@@ -1,5 +1,12 @@
 #include "preprocessor/source_file.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "common/descriptor_reader.h"
+#include "common/file_identity.h"
+
 #include <boost/algorithm/string/predicate.hpp>
 #include <algorithm>
 #include <cstring>
@@ -62,13 +69,18 @@ static bool isFilterBlank(unsigned char byte) {
     return byte == 0x20 || (byte >= 0x08 && byte <= 0x0D);
 }
 
+// Bytes that no statement may hold outside comments and strings: those from
+// 0x80 up, and NUL, which would end a name early wherever a name is read as
+// a C string (two labels "lab\0a" and "lab\0b" would both be "lab").
+static bool isForbiddenStatementByte(unsigned char code) { return code >= 0x80 || code == 0; }
+
 // Bytes that the text state copies and stays in the text state for: all but
-// blanks, '"', '/', '\' and bytes from 0x80 up. Runs of them, most of every
-// statement, are copied in one go.
+// blanks, '"', '/', '\', NUL and bytes from 0x80 up. Runs of them, most of
+// every statement, are copied in one go.
 struct PlainTextBytes {
     bool flags[256] = {};
     constexpr PlainTextBytes() {
-        for (unsigned byte = 0; byte < 0x80; ++byte) {
+        for (unsigned byte = 1; byte < 0x80; ++byte) {
             const bool blank = byte == 0x20 || (byte >= 0x08 && byte <= 0x0D);
             flags[byte] = !blank && byte != '"' && byte != '/' && byte != '\\';
         }
@@ -180,7 +192,7 @@ void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last
                 in = runEnd - 1;
                 break;
             }
-            if (code >= 0x80) throw NonAsciiCharacterException(code);
+            if (isForbiddenStatementByte(code)) throw NonAsciiCharacterException(code);
             if (isFilterBlank(code)) {
                 if (state == FilterState::Text) writeSpace();
                 state = FilterState::AfterBlank;
@@ -204,7 +216,7 @@ void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last
             } else if (byte == '/') {
                 state = FilterState::LineComment;
             } else {
-                if (code >= 0x80) throw NonAsciiCharacterException(code);
+                if (isForbiddenStatementByte(code)) throw NonAsciiCharacterException(code);
                 keep('/');
                 keep(byte);
                 state = FilterState::Text;
@@ -222,7 +234,7 @@ void filterSourceLine(SourceFile& source, char*& newEnd, char* first, char* last
             }
             break;
         case FilterState::AfterBackslash:
-            if (code >= 0x80) throw NonAsciiCharacterException(code);
+            if (isForbiddenStatementByte(code)) throw NonAsciiCharacterException(code);
             keep(byte);
             state = FilterState::Text;
             break;
@@ -531,21 +543,32 @@ static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos i
 }
 
 int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::string& fileName,
-                       bool isMainFile) {
+                       bool isMainFile, int openedDescriptor) {
     int32_t result;
+    bool readFailed;
     if (fileName == "-") {
+        filesReadThisRun().note(identityOfDescriptor(STDIN_FILENO));
         result = readStatements(source, std::cin, insertBefore, fileName);
+        // The standard stream reads through the C library, which keeps the
+        // difference between an end and a failed read.
+        readFailed = std::ferror(stdin) != 0;
     } else {
-        // The splitter reads in blocks of its own; the stream needs no buffer.
-        std::ifstream file;
-        file.rdbuf()->pubsetbuf(nullptr, 0);
-        file.open(fileName);
-        if (!file.is_open()) {
+        const int descriptor = openedDescriptor >= 0 ? openedDescriptor : openFileForReading(fileName);
+        if (descriptor < 0) {
             Logger::instance().log(Log::MSG_ASM_ERR_FILE_NOT_FOUND(fileName));
             return READ_FILE_NOT_FOUND;
         }
+        filesReadThisRun().note(identityOfDescriptor(descriptor));
+        // The splitter reads in blocks of its own; the stream needs no buffer.
+        DescriptorReadBuffer buffer(descriptor, true);
+        std::istream in(&buffer);
         reservePoolForFile(fileName);
-        result = readStatements(source, file, insertBefore, fileName);
+        result = readStatements(source, in, insertBefore, fileName);
+        readFailed = buffer.readError() != 0;
+    }
+    if (readFailed) {
+        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(fileName));
+        return READ_INPUT_FAILED;
     }
     if (result != READ_OK) return result;
 

@@ -18,6 +18,8 @@ inline constexpr uint32_t COMMENT_STATE_BLOCK = 4;
 inline constexpr int32_t READ_OK = 0;
 inline constexpr int32_t READ_ERROR_REPORTED = 1;
 inline constexpr int32_t READ_FILE_NOT_FOUND = 4;
+// Opened, but a read failed part way (reported): what was read is incomplete.
+inline constexpr int32_t READ_INPUT_FAILED = 5;
 
 struct SourceFile {
     explicit SourceFile(std::string name) : fileName(std::move(name)) {}
@@ -38,9 +40,12 @@ public:
 
 // Reads the named file ("-" is standard input) and inserts its statements in
 // front of insertBefore, in file order. Returns 0 (read completely), 1 (an
-// error was reported; what was read stays) or 4 (the file cannot be opened).
+// error was reported; what was read stays), 4 (the file cannot be opened) or
+// 5 (a read failed part way, reported). A file the caller has opened already
+// is read through `openedDescriptor`, which the reader closes; every file
+// read is noted among the files the run reads.
 int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::string& fileName,
-                       bool isMainFile);
+                       bool isMainFile, int openedDescriptor = -1);
 
 // One physical line without its line end ("\n", "\r\n" or a lone "\r"); the
 // stream's failure state after the call means the end of the input.

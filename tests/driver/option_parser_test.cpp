@@ -13,6 +13,7 @@
 #include "common/paths.h"
 #include "diag/logger.h"
 #include "driver/asm_options.h"
+#include "driver/error_file.h"
 #include "driver/option_parser.h"
 #include "support/run_binary.h"
 
@@ -456,23 +457,41 @@ protected:
         OptionParserTest::TearDown();
     }
 
+    // What the run does with the error file the parser named: it opens it
+    // once the outputs are checked, and puts it in place at the end.
+    void openAndFinishErrorFile() {
+        openRequestedErrorFile(options);
+        finishErrorFile(options, 0);
+    }
+
     std::filesystem::path directory;
     std::filesystem::path previous;
 };
 
 TEST_F(ErrorFileSwitchTest, BareSwitchAndEmptyNameOpenTheDefaultFile) {
     EXPECT_TRUE(parse({"-err", "a.s"}));
-    EXPECT_TRUE(logger.errorFile.is_open());
+    EXPECT_TRUE(logger.errorFileRequested());
+    openAndFinishErrorFile();
     EXPECT_TRUE(std::filesystem::exists(directory / "corvAsmError.err"));
 
     logger.resetForTesting();
     std::filesystem::remove(directory / "corvAsmError.err");
     EXPECT_TRUE(parse({"a.s", "-err:"}));
+    openAndFinishErrorFile();
     EXPECT_TRUE(std::filesystem::exists(directory / "corvAsmError.err"));
+}
+
+// The parser only names the file: nothing is created before the run knows
+// that the file overwrites none of its inputs.
+TEST_F(ErrorFileSwitchTest, ParsingCreatesNoFile) {
+    EXPECT_TRUE(parse({"-err:run.err", "a.s"}));
+    EXPECT_FALSE(logger.errorFile.is_open());
+    EXPECT_FALSE(std::filesystem::exists(directory / "run.err"));
 }
 
 TEST_F(ErrorFileSwitchTest, SecondPassErrorsReachTheFileOpenedInTheFirstPass) {
     EXPECT_FALSE(parse({"-bogus", "-err:run.err"}));
+    openAndFinishErrorFile();
     const std::string line = "corvAsm: ERROR: Invalid command line specifier: -bogus" + invalidSpecifierTail;
     EXPECT_EQ(out.str(), line);
     EXPECT_EQ(readWholeFile(directory / "run.err"), line);
@@ -480,6 +499,7 @@ TEST_F(ErrorFileSwitchTest, SecondPassErrorsReachTheFileOpenedInTheFirstPass) {
 
 TEST_F(ErrorFileSwitchTest, ASecondErrorFileSwitchIsADuplicate) {
     EXPECT_FALSE(parse({"-err:one.err", "-err:two.err"}));
+    openAndFinishErrorFile();
     EXPECT_EQ(out.str(), "corvAsm: ERROR: Duplicate -err specified in the command line\n");
     EXPECT_EQ(readWholeFile(directory / "one.err"), "corvAsm: ERROR: Duplicate -err specified in the command line\n");
     EXPECT_FALSE(std::filesystem::exists(directory / "two.err"));
@@ -487,6 +507,7 @@ TEST_F(ErrorFileSwitchTest, ASecondErrorFileSwitchIsADuplicate) {
 
 TEST_F(ErrorFileSwitchTest, AnUncreatableErrorFileIsReportedButTheParseGoesOn) {
     EXPECT_TRUE(parse({"-err:no/such/dir/x.err", "a.s"}));
+    openAndFinishErrorFile();
     EXPECT_EQ(out.str(), "corvAsm: ERROR: Cannot create the <no/such/dir/x.err> file\n");
     EXPECT_EQ(logger.errorCount(), 1);
     EXPECT_EQ(options.inputFiles, std::vector<std::string>{"a.s"});

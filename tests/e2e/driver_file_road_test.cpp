@@ -70,9 +70,10 @@ TEST(DriverFileRoad, ObjectsAreNamedAfterTheInputOrTheOutputSwitch) {
     }
 }
 
-// The temporary object takes the first free name of a.o_tmp, a.o_tmp0,
-// a.o_tmp1...; a failed file leaves it behind, so its name can be seen.
-TEST(DriverFileRoad, TemporaryObjectTakesTheFirstFreeName) {
+// The temporary object takes a name of its own beside the output: files that
+// look like temporaries are someone else's and stay as they are, and the
+// run's own temporary is gone afterwards, whether the file failed or not.
+TEST(DriverFileRoad, TemporaryObjectLeavesOtherFilesAlone) {
     TempFolder folder;
     folder.write("a.s", sourceWithErrors(1));
     folder.write("a.o_tmp", "first");
@@ -81,15 +82,13 @@ TEST(DriverFileRoad, TemporaryObjectTakesTheFirstFreeName) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(folder.read("a.o_tmp"), "first");
     EXPECT_EQ(folder.read("a.o_tmp0"), "second");
-    EXPECT_TRUE(isRelocatableObject(folder / "a.o_tmp1"));
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.o_tmp", "a.o_tmp0", "a.o_tmp1", "a.s"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.o_tmp", "a.o_tmp0", "a.s"}));
 
-    // A good file moves its temporary object into place and leaves the others.
     folder.write("a.s", GOOD_SOURCE);
     result = runAssembler({"a.s"}, folder.path());
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(isRelocatableObject(folder / "a.o"));
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.o", "a.o_tmp", "a.o_tmp0", "a.o_tmp1", "a.s"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.o", "a.o_tmp", "a.o_tmp0", "a.s"}));
 }
 
 // A folder or a dangling link under a temporary name is just as taken as a

@@ -103,13 +103,16 @@ TEST_F(WriteCutShort, IsReportedAndKeepsThePreviousObjectWithKeepOutput) {
     EXPECT_EQ(folder.read("big.o"), earlier);
 }
 
-TEST_F(WriteCutShort, IsAnErrorOfTheFileWhoseOutputIsThenRemoved) {
+// The object could not be completed: that is no reason to lose the one that
+// was there, and the cut temporary does not stay behind either.
+TEST_F(WriteCutShort, IsAnErrorOfTheFileThatKeepsThePreviousObject) {
     const RunResult run = assembleUnderSizeLimit({"-a"});
     EXPECT_EQ(run.output,
               "corvAsm: ERROR: Cannot create the <big.o_tmp> file\n"
               "corvAsm: INFO: File <big.s> assembled with 1 error(s), 0 warning(s)\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_FALSE(folder.exists("big.o"));
+    EXPECT_EQ(folder.read("big.o"), earlier);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"big.o", "big.s"}));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// Which file a path or an open descriptor stands for, by device and inode, so
+// that two names of one file (a hard link, "./a.s", a symbolic link) are
+// known to be one. The run notes every file it reads, so that nothing it
+// writes can take the place of one of them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file the path names (links followed), or nothing when there is none.
+std::optional<FileIdentity> identityOfPath(const std::string& path);
+std::optional<FileIdentity> identityOfDescriptor(int descriptor);
+
+// Whether the path names something that exists and is not a regular file or
+// a folder: a device, a FIFO or a socket. Such an output is written in place.
+bool namesSpecialFile(const std::string& path);
+
+// The files read by the run so far: inputs, included and binary-included
+// files.
+class FilesRead {
+public:
+    void note(const std::optional<FileIdentity>& identity);
+    bool holds(const FileIdentity& identity) const;
+    void clear() { identities.clear(); }
+
+private:
+    std::vector<FileIdentity> identities;
+};
+
+FilesRead& filesReadThisRun();
