@@ -44,3 +44,10 @@ LSU0.LDIH I7, 0x12345678                 // 0x12343B82
 LSU0.LDIL I1, EQ                         // error: Invalid register name: EQ(expected format: 0x)
 LSU0.LDCV.X32 V1, I2, I3, 5              // 0x50C41182
 LSU0.LDCV.X32 V1, I2, I3, 16             // error: Invalid operand(exceeds 15): 16
+// An integer selector is one digit 0 to 3: I5.12 is not read as element 1.
+LSU0.LDA.8 I5.12, WINDOW_A, 0x100        // error: Invalid register name: I5.12(expected format: I<regNo>.<subregNo>)
+LSU0.LD.16 I3.12, I4                     // error: Invalid register name: I4(expected format: V<regNo>.<subregNo>)
+// A form that no row has: the last row tried reports.
+LSU0.LD.16 I3, I4                        // error: Invalid register name: I4(expected format: V<regNo>.<subregNo>)
+LSU0.LD.32 I3.0, I4                      // error: Invalid register name: I4(expected format: V<regNo>.<subregNo>)
+LSU0.LDI.32 I3, V1.2                     // error: Invalid register name: (expected format: I<regNo>)
