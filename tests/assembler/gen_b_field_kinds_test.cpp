@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{{{"VRR", 0, 5}, {"VH", 0, 2}}, "V2.10", 0, Refusal::AT_ONCE, "Invalid vector half descriptor: V2.10"},
         KindCase{{{"VRR", 0, 5}, {"VH", 0, 2}}, "V2.5", 0, Refusal::AT_ONCE, "Invalid vector half descriptor: V2.5"},
         KindCase{{{"VH", 0, 2}, {"VRR", 0, 5}}, "V2", 0, Refusal::NEXT_ROW, "No vector element descriptor: V2"},
-        // Memory segments and special registers.
+        // Memory segments and T registers.
         KindCase{{{"E", 0, 3}}, "window_d", 3, Refusal::NONE, ""},
         KindCase{{{"E", 0, 3}}, "KESTAV_LOCAL", 4, Refusal::NONE, ""},
         KindCase{{{"E", 0, 3}}, "WINDOW_E", 0, Refusal::NEXT_ROW, "Invalid memory segment parameter: WINDOW_E"},
