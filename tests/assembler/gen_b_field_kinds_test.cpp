@@ -121,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{{{"VRR", 0, 5}, {"VH", 0, 2}}, "V2.10", 0, Refusal::AT_ONCE, "Invalid vector half descriptor: V2.10"},
         KindCase{{{"VRR", 0, 5}, {"VH", 0, 2}}, "V2.5", 0, Refusal::AT_ONCE, "Invalid vector half descriptor: V2.5"},
         KindCase{{{"VH", 0, 2}, {"VRR", 0, 5}}, "V2", 0, Refusal::NEXT_ROW, "No vector element descriptor: V2"},
+        KindCase{{{"IRR", 0, 5}, {"IHL", 0, 2}}, "I3.1", (3 << 2) | 1, Refusal::NONE, ""},
+        KindCase{{{"IRR", 0, 5}, {"IH", 0, 1}}, "I3.L", 3 << 1, Refusal::NONE, ""},
+
         // Memory segments and T registers.
         KindCase{{{"E", 0, 3}}, "window_d", 3, Refusal::NONE, ""},
         KindCase{{{"E", 0, 3}}, "KESTAV_LOCAL", 4, Refusal::NONE, ""},
@@ -148,5 +151,32 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{{{"Z", 0, 24}}, "[76543210]", 076543210, Refusal::NONE, ""},
         KindCase{{{"Z", 0, 24}}, "[7654321]", 0, Refusal::NEXT_ROW,
                  "Invalid ISWZ8 parameter(correct format: [XXXXXXXX], X = [0|1|2|3]): [7654321]"}));
+
+// An integer half is exactly H, L, 0 or 1 too: I3.12 is no half (the high
+// one it was once read as). Its refusal names the half, then lets the next
+// row be tried; the last row also reports the register name.
+class GenBIntegerHalfTest : public EncoderFixture {};
+
+TEST_F(GenBIntegerHalfTest, ALongerSelectorIsNoHalf) {
+    const EncodingEntry row("LSU0.TEST", {{"IRR", 0, 5}, {"IHL", 0, 2}, {"D", 0x82, 8}});
+    // The half message in full is the register encoder's own test's; here
+    // it must name the half kind and the operand.
+    auto namesTheHalf = [](const std::string& line) {
+        return line.starts_with("corvAsm: ERROR: Invalid IRF half") && line.ends_with("): I3.12");
+    };
+    useRows({row});
+    EXPECT_EQ(encode("LSU0.TEST I3.12"), ENCODE_FAILED);
+    std::vector<std::string> printed = lines();
+    ASSERT_EQ(printed.size(), 2u) << output.str();
+    EXPECT_TRUE(namesTheHalf(printed[0])) << printed[0];
+    EXPECT_EQ(printed[1], error("Invalid register name: I3.12(expected format: I<regNo>.<subregNo>)"));
+    output.str("");
+    useRows({row, EncodingEntry("LSU0.TEST", {{"D", 0x82, 8}})});
+    EXPECT_EQ(encode("LSU0.TEST I3.12"), ENCODE_FAILED);
+    printed = lines();
+    ASSERT_EQ(printed.size(), 2u) << output.str();
+    EXPECT_TRUE(namesTheHalf(printed[0])) << printed[0];
+    EXPECT_EQ(printed[1], error("This operation accepts no parameter"));
+}
 
 }  // namespace

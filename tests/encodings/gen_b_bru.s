@@ -17,6 +17,20 @@ NOP 6                                    // nop 6
 // row is the one that encodes, and only its branch fix-up is kept.
 BRU.SWP I3, I4                           // 0x119087
 NOP 6                                    // nop 6
+loop:
+NOP                                      // 0x7
+NOP 6                                    // nop 6
+// The loop instructions' top byte gets the label's delay-slot byte count.
+BRU.RPL I1, I2, loop                     // 0x108B87
+NOP 6                                    // nop 6
+BRU.RPS I1, 5, loop                      // 0x109587
+NOP 6                                    // nop 6
+// A branch refused after its count field was met must not hold back the
+// count of the next one.
+BRU.BRA 32768                            // error: Invalid operand(exceeds(-32768)- 32767): 32768
+BRU.BRA 5                                // 0x10005C7
+NOP 6                                    // nop 6
+BRU.RPI I5, X                            // error: Incorrect number of parameters(expected 1)
 BRU.INC                                  // 0x7
 BRU.NOP                                  // 0x7
 BRU.NOP I1                               // error: This operation accepts no parameter
