@@ -10,6 +10,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_row_helpers.h"
 
+using namespace gen_b_rows;
+
 EncodingTable makeEncodingsBruBra() {
     EncodingTable rows;
     appendRow(rows, "BRU.BRA", {{"BS", 1, 8}, {"0X", 0, 16}, {"D", 199, 8}});
@@ -29,11 +31,13 @@ EncodingTable makeEncodingsBruJmp() {
     return rows;
 }
 
+namespace {
 struct RepeatFromBuffer {
     const char* mnemonic;
     int32_t size;  // 8 → 1, 16 → 2, 24 → 3, 32 → 0
     int32_t mode;  // I → 0, Z → 1
 };
+}  // namespace
 
 static const RepeatFromBuffer REPEAT_FROM_BUFFER[] = {
     {"BRU.RFB16.I", 2, 0}, {"BRU.RFB16.Z", 2, 1}, {"BRU.RFB24.I", 3, 0}, {"BRU.RFB24.Z", 3, 1},

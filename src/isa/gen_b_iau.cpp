@@ -5,6 +5,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_row_helpers.h"
 
+using namespace gen_b_rows;
+
 namespace {
 
 enum class IauForm : uint8_t {

@@ -4,10 +4,14 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_row_helpers.h"
 
+using namespace gen_b_rows;
+
+namespace {
 struct CacheOperation {
     const char* mnemonic;
     int32_t operation;
 };
+}  // namespace
 
 // The operations that take an address, in byte order of the mnemonic.
 static const CacheOperation ADDRESSED_CACHE_OPERATIONS[] = {
@@ -27,11 +31,13 @@ EncodingTable makeEncodingsLsu0CacheLong() {
     return rows;
 }
 
+namespace {
 struct CacheForm {
     const char* mnemonic;
     int32_t operation;
     bool registerAddress;  // an integer register and a 7-bit offset
 };
+}  // namespace
 
 // 28 bits, in byte order of the mnemonic: 0X:1:7 D:op:4 IR:0:5 D:1858:12 with
 // a register address, X:0:7 D:op:4 X:0:5 D:1858:12 without operands.
@@ -56,10 +62,12 @@ EncodingTable makeEncodingsLsu0Cache() {
 }
 
 // The unit a swizzle sets up, one-hot: V 1, C 2, S 4.
+namespace {
 struct SwizzleUnit {
     char letter;
     int32_t code;
 };
+}  // namespace
 
 static const SwizzleUnit SWIZZLE_UNITS[] = {{'C', 2}, {'S', 4}, {'V', 1}};
 

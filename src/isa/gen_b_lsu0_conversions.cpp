@@ -10,10 +10,14 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_row_helpers.h"
 
+using namespace gen_b_rows;
+
+namespace {
 struct LoadConversion {
     const char* suffix;
     int32_t code;
 };
+}  // namespace
 
 // In byte order of the suffix. A load into a 32-bit integer register has a
 // code from 0 to 9 and the same load into a vector register that code plus
@@ -71,11 +75,13 @@ EncodingTable makeEncodingsLsu0LdiConvertReg() { return threeOperandLoads("LSU0.
 
 EncodingTable makeEncodingsLsu0LdxConvert() { return threeOperandLoads("LSU0.LDX", 2178); }
 
+namespace {
 struct StoreConversion {
     const char* suffix;
     int32_t code;
     int32_t saturates;  // the S forms: the memory type ends in S
 };
+}  // namespace
 
 // In byte order of the suffix. Each code names the reverse of the load of
 // the same code; an S form shares the code of its plain form.

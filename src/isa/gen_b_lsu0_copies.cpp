@@ -5,6 +5,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_row_helpers.h"
 
+using namespace gen_b_rows;
+
 // Two operands, 32 bits: form src dest D:1922:12. The 10 bits of form are a
 // prefix code for the width and the two register files, then zero bits, the
 // destination's selector and the source's.
@@ -49,10 +51,12 @@ EncodingTable makeEncodingsLsu0Cp() {
 // then 1 for a vector source. dc (sc) is 1 when slota (slotb) holds the
 // destination's (source's) selector instead of an integer register; both at
 // once is the two-operand copy.
+namespace {
 struct SlotFlags {
     int32_t destSelector;    // dc
     int32_t sourceSelector;  // sc
 };
+}  // namespace
 
 static const SlotFlags COPY_SLOT_GROUPS[] = {{0, 0}, {0, 1}, {1, 0}};
 

@@ -5,6 +5,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_row_helpers.h"
 
+using namespace gen_b_rows;
+
 // Two operands, 32 bits: D:i:1 D:va:1 asel D:vd:1 se addr dest D:3458:12.
 // LDI writes its address register back and has no vector-element address.
 EncodingTable makeEncodingsLsu0Ld() {
@@ -40,10 +42,12 @@ EncodingTable makeEncodingsLsu0Ldx() {
     return rows;
 }
 
+namespace {
 struct WidthAndFile {
     int32_t width;
     bool vector;  // operand 0 a vector register
 };
+}  // namespace
 
 // LDI with a third operand, 33 bits: se D:vd:1 IR:2:5 IR:1:5 dest D:3522:12.
 // A whole integer register's size-element code is one 5-bit field here.
@@ -77,6 +81,7 @@ EncodingTable makeEncodingsLsu0LdiReg() {
 // a vector destination. ka (kd) is 1 when slota (slotb) holds no register:
 // zeros for an integer address (a whole 32/64-bit integer destination), or
 // the selector of the address (destination).
+namespace {
 struct LongLoad {
     int32_t width;
     int32_t writesBack;
@@ -84,6 +89,7 @@ struct LongLoad {
     int32_t addressSlotFree;  // ka
     int32_t destSlotFree;     // kd
 };
+}  // namespace
 
 static const LongLoad LONG_LOADS[] = {
     {BITS_16, 0, 8, 1, 0},  {BITS_16, 0, 9, 1, 0},  {BITS_16, 0, 10, 0, 0}, {BITS_16, 0, 10, 0, 1},
@@ -135,12 +141,14 @@ EncodingTable makeEncodingsLsu0LdLong() {
 // operand 0: an 8- or 16-bit integer destination is written with the
 // selector 0 (IE:0:0 takes no bits), a 64-bit vector destination names its
 // half by the inverted element bit (1 for element 0).
+namespace {
 struct DestinationCode {
     const char* mnemonic;
     EncodingField code;
     EncodingField element;  // NO_ELEMENT when the code stands alone
     const char* destKind;
 };
+}  // namespace
 
 static constexpr EncodingField NO_ELEMENT = {"X", 0, 0};
 

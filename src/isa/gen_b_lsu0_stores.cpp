@@ -5,6 +5,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_row_helpers.h"
 
+using namespace gen_b_rows;
+
 // Two operands, 32 bits: D:i:1 D:va:1 asel D:vd:1 se addr src D:2434:12.
 // STI writes its address register back and has no vector-element address.
 EncodingTable makeEncodingsLsu0St() {
@@ -40,10 +42,12 @@ EncodingTable makeEncodingsLsu0Stx() {
     return rows;
 }
 
+namespace {
 struct WidthAndFile {
     int32_t width;
     bool vector;  // operand 0 a vector register
 };
+}  // namespace
 
 // STI with a third operand, 33 bits: se D:vd:1 IR:2:5 IR:1:5 src D:2498:12.
 // A whole integer register's size-element code is one 5-bit field here.
@@ -75,6 +79,7 @@ EncodingTable makeEncodingsLsu0StiReg() {
 // D:962:12. c holds the width code, then 1 for a vector address, then 1 for a
 // vector source. sa is 1 when the vector address is written with a selector,
 // sd when the source is; the body's last slot is always the source register.
+namespace {
 struct LongStore {
     int32_t width;
     int32_t writesBack;
@@ -82,6 +87,7 @@ struct LongStore {
     int32_t addressSelector;  // sa
     int32_t sourceSelector;   // sd
 };
+}  // namespace
 
 static const LongStore LONG_STORES[] = {
     {BITS_16, 0, 8, 0, 0},  {BITS_16, 0, 9, 0, 0},  {BITS_16, 0, 10, 0, 0}, {BITS_16, 0, 11, 0, 0},
@@ -133,12 +139,14 @@ EncodingTable makeEncodingsLsu0StLong() {
 // operand 0: an 8- or 16-bit integer source is written with the selector 0
 // (IE:0:0 takes no bits), a 64-bit vector source names its half by the
 // inverted element bit (1 for element 0).
+namespace {
 struct SourceCode {
     const char* mnemonic;
     EncodingField code;
     EncodingField element;  // NO_ELEMENT when the code stands alone
     const char* sourceKind;
 };
+}  // namespace
 
 static constexpr EncodingField NO_ELEMENT = {"X", 0, 0};
 

@@ -11,8 +11,13 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "isa/encoding_entry.h"
+
+// A namespace of its own: the rows of the other generation-B families are
+// written with helpers of their own, some of the same names.
+namespace gen_b_rows {
 
 inline void appendRow(EncodingTable& table, std::string mnemonic, std::initializer_list<EncodingField> fields) {
     table.emplace_back(std::move(mnemonic), fields);
@@ -160,3 +165,5 @@ inline void appendSizedAccess(RowFields& row, const SizedAccess& access, const R
 inline constexpr int32_t SIZED_ACCESS_WIDTHS[] = {BITS_128, BITS_16, BITS_32, BITS_64, BITS_8};
 // The widths of the long forms, which have no 128-bit rows.
 inline constexpr int32_t LONG_FORM_WIDTHS[] = {BITS_16, BITS_32, BITS_64, BITS_8};
+
+}  // namespace gen_b_rows
