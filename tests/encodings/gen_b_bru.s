@@ -52,3 +52,7 @@ BRU.BRA 32768                            // error: Invalid operand(exceeds(-3276
 BRU.BRA 0x10000                          // error: Invalid operand(exceeds(-32768)- 32767): 0x10000
 BRU.RPS I1, 32, loop                     // error: Invalid operand(exceeds 31): 32
 BRU.RPL I1, I2, loop, I3                 // error: Incorrect number of parameters(expected 3)
+// A symbol target: the field holds its own byte offset in the bundle for the
+// linker, and the delay-slot count still lands in the top byte.
+BRU.BRA foo                              // 0x10001C7 // reloc 209 foo @1
+NOP 6                                    // nop 6

@@ -51,3 +51,9 @@ LSU0.LD.16 I3.12, I4                     // error: Invalid register name: I4(exp
 LSU0.LD.16 I3, I4                        // error: Invalid register name: I4(expected format: V<regNo>.<subregNo>)
 LSU0.LD.32 I3.0, I4                      // error: Invalid register name: I4(expected format: V<regNo>.<subregNo>)
 LSU0.LDI.32 I3, V1.2                     // error: Invalid register name: (expected format: I<regNo>)
+// Symbol operands become relocations; the field holds 0.
+LSU0.LDIL I1, foo                        // 0x0A82 // reloc 200 foo @2
+LSU0.LDIH I2, bar                        // 0x1382 // reloc 202 bar @2
+LSU0.LDA.32 I1, 3, foo                   // 0x3A_10C2 // reloc 207 foo @2
+// A misspelt segment is no symbol in the 3-bit segment field.
+LSU0.LDA.32 I1, WINDOW_X, foo            // error: Invalid memory segment parameter: WINDOW_X

@@ -24,3 +24,4 @@ LSU0.STO.64 V3.1, I2, 16                 // 0x200436C2
 LSU0.STO.64.H V3, I2, 16                 // 0x200436C2
 LSU0.STO.64 I3, I2, -16384               // 0x80010436C2
 LSU0.STCV.X32 V1, I2, I3, 15             // 0xF0C41582
+LSU0.STA.64 I1, WINDOW_B, foo            // 0x18_14C2 // reloc 207 foo @2
