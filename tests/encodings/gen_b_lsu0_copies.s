@@ -16,3 +16,7 @@ LSU0.CP.16 I0.1, I1, I2                  // 0x28088208C2
 LSU0.CP.8 I0, I1.3, I2                   // 0x1C10C208C2
 LSU0.CP.8 V0, I1.3, I2                   // 0x1E10C208C2
 LSU0.CP.64 V0.1, V1, I2                  // 0x23088208C2
+// Forms that no row has: the last row tried reports.
+LSU0.CP.16 I0.1, I1.1, I2                // error: Invalid register name: I0.1(expected format: V<regNo>.<subregNo>)
+LSU0.CP.32 I0, V1.2, I2                  // error: Invalid register name: I0(expected format: V<regNo>.<subregNo>)
+LSU0.CP.128 I3.1, I4                     // error: Invalid register name: I4(expected format: V<regNo>)

@@ -57,3 +57,8 @@ LSU0.LDIH I2, bar                        // 0x1382 // reloc 202 bar @2
 LSU0.LDA.32 I1, 3, foo                   // 0x3A_10C2 // reloc 207 foo @2
 // A misspelt segment is no symbol in the 3-bit segment field.
 LSU0.LDA.32 I1, WINDOW_X, foo            // error: Invalid memory segment parameter: WINDOW_X
+LSU0.LDI.128 V7, I8, I9                  // 0xA507DC2
+// Element 16 is no register element at all; element 4 of the address
+// exceeds its 2-bit field, which is reported at once.
+LSU0.LDX.8 V1.16, V2.3, I4               // error: Invalid register name: V1.16(expected format: V<regNo>.<subregNo>)
+LSU0.LDX.8 V1.15, V2.4, I4               // error: Invalid subregister value '4' in V2.4 (max value: 3)

@@ -25,3 +25,6 @@ LSU0.STO.64.H V3, I2, 16                 // 0x200436C2
 LSU0.STO.64 I3, I2, -16384               // 0x80010436C2
 LSU0.STCV.X32 V1, I2, I3, 15             // 0xF0C41582
 LSU0.STA.64 I1, WINDOW_B, foo            // 0x18_14C2 // reloc 207 foo @2
+// Forms that no row has: the last row tried reports.
+LSU0.ST.32 I0, I1, I2                    // error: Invalid register name: I1(expected format: V<regNo>.<subregNo>)
+LSU0.ST.32 V1, I2                        // error: Invalid register name: I2(expected format: V<regNo>.<subregNo>)
