@@ -321,4 +321,27 @@ TEST(GenBBruIauLsu0Rows, ReducedPlatformTableLacksTheVectorOnlyMnemonics) {
     EXPECT_EQ(rowsOf(reduced, "IAU.ADD").size(), 2u);
 }
 
+// The three generation-B tables hold these families' rows: all 673 in the
+// cv6x1x and cv6x5x tables, the 330 without a vector register in the reduced
+// one; the BRU rows come first, right after the NOP row.
+TEST(GenBBruIauLsu0Rows, PlatformTablesHoldTheFamilies) {
+    auto familyRows = [](const EncodingTable& table) {
+        size_t count = 0;
+        for (const EncodingEntry& row : table) {
+            const std::string unit = unitOf(row.mnemonic);
+            count += unit == "BRU" || unit == "IAU" || unit == "LSU0";
+        }
+        return count;
+    };
+    const EncodingTable cv6312 = makeEncodingTableCv6312();
+    EXPECT_EQ(familyRows(cv6312), 673u);
+    EXPECT_EQ(familyRows(makeEncodingTableCv6x5x()), 673u);
+    EXPECT_EQ(familyRows(makeEncodingTableCv6x5xNN()), 330u);
+    ASSERT_GT(cv6312.size(), 22u);
+    EXPECT_EQ(cv6312[0].mnemonic, "NOP");
+    EXPECT_EQ(fieldText(cv6312[1]), "BS:1:8 0X:0:16 D:199:8");
+    EXPECT_EQ(cv6312[21].mnemonic, "BRU.SWP");
+    EXPECT_EQ(fieldText(cv6312[21]), "BS:2:8 IW:0:5 IR:1:5 D:135:10");
+}
+
 }  // namespace
