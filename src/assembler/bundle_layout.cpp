@@ -461,10 +461,17 @@ void Zenthra2Assembler::placeRelocations(const std::array<uint32_t, 8>& payloadS
                 record.bitPos = start + 12;
                 record.width = 8;
                 break;
-            case RELOC_JUMP_DELAY_BYTES:
-                record.bitPos = start + 8;
+            case RELOC_JUMP_DELAY_BYTES: {
+                // The byte count goes into the branch's own size field, the
+                // top byte of its payload: bits 8-15 of a 16-bit payload, but
+                // 12-19 of the 20-bit payload of a SWP of two registers,
+                // whose bits 8-11 belong to a register field.
+                const uint32_t sizeClass = static_cast<uint32_t>(bundleState().unitWords[UNIT_BRU] >> 6) & 3;
+                const uint32_t payloadBits = payloadWidthsOf(*this)[4 * UNIT_BRU + sizeClass];
+                record.bitPos = start + (payloadBits >= 16 ? payloadBits - 8 : 8);
                 record.width = 8;
                 break;
+            }
             default:
                 record.bitPos = start + platform->branchFieldBitOffset;
                 record.width = platform->branchFieldWidth;

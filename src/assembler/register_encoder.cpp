@@ -19,10 +19,10 @@ enum class RegisterRole : uint8_t {
     PAIR,                  // point required; the register number before it
     ELEMENT,               // point required; the element number after it
     ELEMENT_INVERTED,      // as ELEMENT, stored as 1 for element 0, else 0
-    INTEGER_ELEMENT,       // point required; one digit 0 to 3 after it
-    VECTOR_HALF,           // point required; H/1 give 1, L/0 give 2
-    INTEGER_HALF,          // point required; H/1 give 1, L/0 give 0
-    INTEGER_HALF_LOW_TWO,  // point required; H/1 give 1, L/0 give 2
+    INTEGER_ELEMENT,       // point required; exactly one digit 0 to 3 after it
+    VECTOR_HALF,           // point required; exactly H/1 give 1, L/0 give 2
+    INTEGER_HALF,          // point required; exactly H/1 give 1, L/0 give 0
+    INTEGER_HALF_LOW_TWO,  // point required; exactly H/1 give 1, L/0 give 2
 };
 
 struct RegisterKind {
@@ -125,7 +125,10 @@ private:
         return FIELD_MISMATCH;
     }
 
-    char selector() const { return point + 1 < token.size() ? token[point + 1] : '\0'; }
+    // The one character of a selector that must be exactly one character
+    // long; '\0' for a longer one, so that "I3.12" is not read as element 1
+    // nor "V2.12" or "I3.12" as a high half.
+    char singleCharacterSelector() const { return point + 2 == token.size() ? token[point + 1] : '\0'; }
 
     FieldResult readValue(RegisterValue& stored) const {
         switch (kind.role) {
@@ -177,7 +180,7 @@ private:
     }
 
     FieldResult readIntegerElement(RegisterValue& stored) const {
-        char digit = selector();
+        char digit = singleCharacterSelector();
         if (digit < '0' || digit > '3') {
             return rejectName();
         }
@@ -187,7 +190,7 @@ private:
     }
 
     FieldResult readVectorHalf(RegisterValue& stored) const {
-        char half = selector();
+        char half = singleCharacterSelector();
         if (half == 'H' || half == '1') {
             stored.value = 1;
         } else if (half == 'L' || half == '0') {
@@ -203,7 +206,7 @@ private:
     }
 
     FieldResult readIntegerHalf(RegisterValue& stored) const {
-        char half = selector();
+        char half = singleCharacterSelector();
         if (half == 'H' || half == '1') {
             stored.value = 1;
         } else if (half == 'L' || half == '0') {

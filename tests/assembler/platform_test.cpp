@@ -81,6 +81,7 @@ TEST_P(EveryPlatformTest, CopyThroughTheBaseKeepsIdentityAndData) {
 }
 
 // Every row ends with its major opcode, a constant of 8 to 13 bits; every
+// field but a 0-bit element selector takes bits, every
 // constant fits its field, and no row is wider than 40 bits, so a word is
 // never shifted past its 64 bits nor a constant spilt into the field above.
 TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
@@ -93,7 +94,13 @@ TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
         EXPECT_LE(opcode.width, 13) << row.mnemonic;
         int32_t total = 0;
         for (const EncodingField& field : row.fields) {
-            EXPECT_GT(field.width, 0) << row.mnemonic;
+            // A 0-bit integer element field takes no bits: it only demands
+            // the selector 0 of its operand (I5.0 in LSU0.LDA.8).
+            if (std::strcmp(field.kind, "IE") == 0) {
+                EXPECT_GE(field.width, 0) << row.mnemonic;
+            } else {
+                EXPECT_GT(field.width, 0) << row.mnemonic;
+            }
             total += field.width;
             if (std::strcmp(field.kind, "D") == 0) {
                 EXPECT_GE(field.arg, 0) << row.mnemonic;
