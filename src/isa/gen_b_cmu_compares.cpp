@@ -47,7 +47,7 @@ EncodingTable makeEncodingsCmuCmpi() {
     return table;
 }
 
-// Each form compares against a number first, then against a special
+// Each form compares against a number first, then against a TRF
 // register named by name.
 struct CmuCmtiForm {
     const char* mnemonic;
@@ -74,7 +74,7 @@ EncodingTable makeEncodingsCmuCmvv() {
 }
 
 // m names the kind of the single operand: 0 an integer register, 1 a vector
-// register, 3 a number or a special register (the I32 compare only).
+// register, 3 a number or a TRF register (the I32 compare only).
 struct CmuCmzRow {
     std::string_view suffix;
     int32_t m;

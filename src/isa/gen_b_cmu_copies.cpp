@@ -1,6 +1,6 @@
 // Generation-B CMU copies: element and whole-register copies between the
 // integer and vector register files, their long forms that take the element
-// numbers from integer registers, copies to and from special registers, the
+// numbers from integer registers, copies to and from TRF registers, the
 // replicating copies that fill a vector register from one integer register
 // or part of it, element/whole vector copies and the clears.
 
@@ -97,7 +97,7 @@ EncodingTable makeEncodingsCmuCpLong() {
     return table;
 }
 
-// The special register written is named by number or by name; only plain
+// The TRF register written is named by number or by name; only plain
 // CMU.CPIT takes the number.
 EncodingTable makeEncodingsCmuCpit() {
     EncodingTable table;
@@ -212,7 +212,7 @@ EncodingTable makeEncodingsCmuCpvrc() {
     return table;
 }
 
-// k names what is cleared: 0 a special register (by number, then by name),
+// k names what is cleared: 0 a TRF register (by number, then by name),
 // 1 an integer register, 2 a vector register.
 struct CmuClearRow {
     const char* mnemonic;

@@ -19,7 +19,7 @@ CMU.CP.128.32.R V1, I2                // 0x0002_2781
 CMU.CP.128.U8F.F16.R V1, I2.3         // 0x6AC2_2781
 CMU.CP.128.U16.F32.R V1, I2.1         // 0x2442_2781
 CMU.CP.128.U16.F32.R V1, I2.2         // error: Invalid subregister value '2' in I2.2 (max value: 1)
-// special registers by number or by name give one word
+// TRF registers by number or by name give one word
 CMU.CPIT 5, I1                        // 0x0A_1C41
 CMU.CPIT T5, I1                       // 0x0A_1C41
 CMU.CPIT B_RFB, I1                    // 0x0A_1C41
