@@ -364,6 +364,75 @@ TEST(GenBCmuRowsTest, WrittenOutRows) {
     }
 }
 
+// The constant fields that a mnemonic's type suffix fixes: f (float types,
+// U8F included), s (size 32, 16, 8 as 0, 1, 2) and i (signed integers), and
+// the register-file bit of families with an integer and a vector row.
+TEST(GenBCmuRowsTest, TypeSuffixesFixTheirConstantFields) {
+    struct TypeCode {
+        int32_t f, s, i;
+    };
+    const std::map<std::string, TypeCode> codes = {
+        {"F16", {1, 1, 0}}, {"F32", {1, 0, 0}}, {"I16", {0, 1, 1}}, {"I32", {0, 0, 1}}, {"I8", {0, 2, 1}},
+        {"U16", {0, 1, 0}}, {"U32", {0, 0, 0}}, {"U8", {0, 2, 0}},  {"U8F", {1, 2, 0}},
+    };
+    // Where f, s, i and the register-file bit stand (-1: not in the row).
+    struct Layout {
+        const char* builder;
+        int f, s, i, file;
+    };
+    const Layout layouts[] = {
+        {"CmuCmii", 1, 2, 3, -1}, {"CmuCmvv", 1, 2, 3, -1}, {"CmuCmz", 0, 1, -1, -1}, {"CmuClamp", 2, 3, -1, 1},
+        {"CmuClampAb", 2, 3, 4, 1}, {"CmuMax", 3, 4, 5, 2}, {"CmuMin", 3, 4, 5, 2},
+    };
+    for (const Layout& layout : layouts) {
+        for (const EncodingEntry& row : builtRows(layout.builder)) {
+            SCOPED_TRACE(row.mnemonic + " " + rowNotation(row));
+            const std::string suffix = row.mnemonic.substr(row.mnemonic.rfind('.') + 1);
+            ASSERT_TRUE(codes.count(suffix));
+            const TypeCode& code = codes.at(suffix);
+            EXPECT_EQ(row.fields[layout.f].arg, code.f);
+            EXPECT_EQ(row.fields[layout.s].arg, code.s);
+            if (layout.i >= 0) {
+                EXPECT_EQ(row.fields[layout.i].arg, code.i);
+            }
+            if (layout.file >= 0) {
+                const bool vector = row.fields[row.fields.size() - 2].kind[0] == 'V';
+                EXPECT_EQ(row.fields[layout.file].arg, vector ? 1 : 0);
+            }
+        }
+    }
+    for (const EncodingEntry& row : builtRows("CmuClamp"))
+        EXPECT_EQ(row.fields[4].arg, row.mnemonic.starts_with("CMU.CLAMP0.") ? 0 : 1) << row.mnemonic;
+    for (const char* builder : {"CmuCmii", "CmuCmvv"})
+        for (const EncodingEntry& row : builtRows(builder))
+            EXPECT_EQ(row.fields[4].arg, row.mnemonic.find("ABS.") != std::string::npos ? 1 : 0) << row.mnemonic;
+}
+
+// CMU.CP.128.<A>.<B>.R: B's size and class codes, then A's; the one-size
+// forms CMU.CP.128.<n>.R copy U<n> to U<n>. The source is written whole at
+// 32 bits and with an element number below.
+TEST(GenBCmuRowsTest, ReplicatingCopiesCodeTheirTypes) {
+    const std::map<std::string, std::pair<int32_t, int32_t>> codes = {
+        {"U32", {0, 0}}, {"U16", {1, 0}}, {"U8", {2, 0}}, {"I32", {0, 1}}, {"I16", {1, 1}},
+        {"I8", {2, 1}},  {"F32", {0, 2}}, {"F16", {1, 2}}, {"U8F", {2, 2}},
+    };
+    for (const EncodingEntry& row : builtRows("CmuCpReplicate")) {
+        SCOPED_TRACE(row.mnemonic);
+        std::string types = row.mnemonic.substr(std::strlen("CMU.CP.128."));
+        types.resize(types.size() - std::strlen(".R"));
+        const size_t point = types.find('.');
+        const std::string from = point == std::string::npos ? "U" + types : types.substr(0, point);
+        const std::string to = point == std::string::npos ? from : types.substr(point + 1);
+        ASSERT_TRUE(codes.count(from) && codes.count(to));
+        EXPECT_EQ(row.fields[0].arg, codes.at(to).first);
+        EXPECT_EQ(row.fields[1].arg, codes.at(to).second);
+        EXPECT_EQ(row.fields[2].arg, codes.at(from).first);
+        EXPECT_EQ(row.fields[3].arg, codes.at(from).second);
+        const char* source = row.fields[row.fields.size() - 2].kind;
+        EXPECT_STREQ(source, codes.at(from).first == 0 ? "IR" : "IRR");
+    }
+}
+
 // CMU.CP.<size>.<a>.<b>: a destination type carries the suffix S exactly
 // when it is an integer type or U8F and the source is F16, F32 or an
 // integer type wider than the destination. Every mnemonic has a
