@@ -320,8 +320,11 @@ static void checkObject(const CaseFile& file, const TempFolder& folder, const st
         if (expectsBundles(file)) problems.push_back("the object has no code section");
         return;
     }
-    const UnitWidthTable& widths = isGenerationB(ChipDescriptor::fromString(file.chip)) ? generationBUnitWidths()
-                                                                                        : generationAUnitWidths();
+    // A core variant after the chip keyword ("cv6752-nn") keeps the chip's
+    // generation.
+    const std::string keyword = file.chip.substr(0, file.chip.find('-'));
+    const UnitWidthTable& widths = isGenerationB(ChipDescriptor::fromString(keyword)) ? generationBUnitWidths()
+                                                                                      : generationAUnitWidths();
     std::vector<DecodedBundle> bundles;
     std::string error;
     if (!decodeBundles(code->data, widths, bundles, error)) {
