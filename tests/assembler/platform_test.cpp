@@ -83,6 +83,8 @@ TEST_P(EveryPlatformTest, CopyThroughTheBaseKeepsIdentityAndData) {
 // Every row ends with its major opcode, a constant of 8 to 13 bits; every
 // constant fits its field, and no row is wider than 40 bits, so a word is
 // never shifted past its 64 bits nor a constant spilt into the field above.
+// Only an integer element selector may be empty: it adds no bits but still
+// requires the operand to name element 0.
 TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
     std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
     for (const EncodingEntry& row : platform->encodings) {
@@ -93,7 +95,11 @@ TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
         EXPECT_LE(opcode.width, 13) << row.mnemonic;
         int32_t total = 0;
         for (const EncodingField& field : row.fields) {
-            EXPECT_GT(field.width, 0) << row.mnemonic;
+            if (std::strcmp(field.kind, "IE") == 0) {
+                EXPECT_GE(field.width, 0) << row.mnemonic;
+            } else {
+                EXPECT_GT(field.width, 0) << row.mnemonic;
+            }
             total += field.width;
             if (std::strcmp(field.kind, "D") == 0) {
                 EXPECT_GE(field.arg, 0) << row.mnemonic;
