@@ -9,7 +9,7 @@
 
 #include "analyzer_fixture.h"
 
-namespace {
+namespace kept_window_test {
 
 std::string conflictError(const std::string& instruction, const std::string& details, uint32_t line,
                           const std::string& file = "a.s") {
@@ -115,4 +115,4 @@ TEST_F(FarReach, AnInstructionIsKeptWhileItsUsagesReach) {
     EXPECT_EQ(analyse(), conflictError("SAU.SET", detail("I_STATE", "written", "IAU.LONG", 1), MANY_PIPES + 1));
 }
 
-}  // namespace
+}  // namespace kept_window_test
