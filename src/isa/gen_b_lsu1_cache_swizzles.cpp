@@ -3,13 +3,17 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_lsu1_rows.h"
 
+using namespace lsu1_rows;
+
 // Cache operations that name an address: the 40-bit form takes a memory
 // segment (as a number, then by name) and a 17-bit address; the operation
 // code is the same in both builders.
+namespace {
 struct AddressedCacheOperation {
     const char* operation;
     int code;
 };
+}  // namespace
 
 static const AddressedCacheOperation LONG_CACHE_OPERATIONS[] = {
     {"CFLUSH", 4}, {"CINVAL", 5}, {"CPFL1", 1}, {"CPFL1L", 2}, {"CPFL2", 3},
@@ -26,11 +30,13 @@ EncodingTable makeEncodingsLsu1CacheLong() {
 }
 
 // The 28-bit form: an address register and a 7-bit offset, or no operand.
+namespace {
 struct ShortCacheOperation {
     const char* operation;
     bool addressed;
     int code;
 };
+}  // namespace
 
 static const ShortCacheOperation SHORT_CACHE_OPERATIONS[] = {
     {"BYPASS_OFF", false, 13}, {"BYPASS_ON", false, 12},     {"CFLUSH", true, 4},

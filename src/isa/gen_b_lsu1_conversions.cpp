@@ -5,14 +5,18 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_lsu1_rows.h"
 
+using namespace lsu1_rows;
+
 // Load suffixes: the destination is a whole vector register for the 128-bit
 // suffixes and a whole integer register for the 32-bit ones. The 128-bit code
 // is the 32-bit one + 16 but for U8.F16 (15 and 14).
+namespace {
 struct LoadConversion {
     const char* suffix;
     const char* destination;
     int code;
 };
+}  // namespace
 
 static const LoadConversion LOAD_CONVERSIONS[] = {
     {"128.16.R", "VW", 28},      {"128.32.R", "VW", 27},      {"128.64.R", "VW", 26},
@@ -57,12 +61,14 @@ EncodingTable makeEncodingsLsu1LdxConvert() { return threeOperandLoads("LDX", 21
 // Store suffixes, in byte order of their texts: the register read (a whole
 // integer register for 8 and 16 memory bits, a whole vector register for 32
 // to 64), the code and the saturation flag of the suffixes ending in "S".
+namespace {
 struct StoreConversion {
     const char* suffix;
     int code;
     const char* datum;
     int saturate;
 };
+}  // namespace
 
 static const StoreConversion STORE_CONVERSIONS[] = {
     {"16.F16.U8", 15, "IR", 0},    {"16.F16.U8FS", 7, "IR", 1},   {"16.F16.U8S", 15, "IR", 1},

@@ -4,6 +4,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_lsu1_rows.h"
 
+using namespace lsu1_rows;
+
 // Short form: a form code, then the element selectors (destination's first)
 // padded to ten bits, the source register, the destination register.
 static const WrittenRow COPY_ROWS[] = {
@@ -37,6 +39,7 @@ EncodingTable makeEncodingsLsu1Cp() { return rowsAsWritten(COPY_ROWS); }
 // row carries its position in the builder's result.
 static const EncodingField LONG_COPY_OPCODE = {"D", 2249, 12};
 
+namespace {
 struct LongCopyWhole {  // four operands, whole registers
     int position;
     const char* size;
@@ -44,6 +47,7 @@ struct LongCopyWhole {  // four operands, whole registers
     const char* source;
     const char* destination;
 };
+}  // namespace
 
 static const LongCopyWhole LONG_COPIES_WHOLE[] = {
     {1, "16", 8, "IR", "IW"},   {2, "16", 9, "VR", "IW"},   {3, "16", 10, "IR", "VW"},  {4, "16", 11, "VR", "VW"},
@@ -52,6 +56,7 @@ static const LongCopyWhole LONG_COPIES_WHOLE[] = {
     {23, "8", 12, "IR", "IW"},  {24, "8", 13, "VR", "IW"},  {25, "8", 14, "IR", "VW"},  {26, "8", 15, "VR", "VW"},
 };
 
+namespace {
 struct LongCopyElement {  // three operands, one of them in element form
     int position;
     const char* size;
@@ -61,6 +66,7 @@ struct LongCopyElement {  // three operands, one of them in element form
     const char* elementRegister;
     const char* wholeRegister;
 };
+}  // namespace
 
 // The source in element form; the whole register is the destination.
 static const LongCopyElement LONG_COPIES_FROM_ELEMENT[] = {

@@ -7,6 +7,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_lsu1_rows.h"
 
+using namespace lsu1_rows;
+
 static const WrittenRow INDEXED_LOAD_ROWS[] = {
     {"LSU1.LDX.128", {{"X", 0, 4}, {"D", 0, 1}, {"X", 0, 2}, {"D", 1, 1}, {"D", 0, 5}, {"IR", 2, 5}, {"IR", 1, 5}, {"VW", 0, 5}, {"D", 3017, 12}}},
     {"LSU1.LDX.128", {{"X", 0, 4}, {"D", 1, 1}, {"VE", 1, 2}, {"D", 1, 1}, {"D", 0, 5}, {"IR", 2, 5}, {"VRR", 1, 5}, {"VW", 0, 5}, {"D", 3017, 12}}},

@@ -5,14 +5,18 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_lsu1_rows.h"
 
+using namespace lsu1_rows;
+
 // The five-bit size code of the short and 33-bit forms: a single 1 whose
 // place gives the size, then the destination's element selector; the kind of
 // operand 0 goes with it. A whole integer destination has zero bits in place
 // of the selector; the 128-bit loads have no integer form.
+namespace {
 struct LoadDestination {
     FieldGroup sizeCode;
     const char* destination;
 };
+}  // namespace
 
 static LoadDestination loadDestination(int size, bool vector) {
     switch (size) {
@@ -29,11 +33,13 @@ static LoadDestination loadDestination(int size, bool vector) {
 }
 
 // Short form: l (LDI), a (address in a vector element), v (vector destination).
+namespace {
 struct ShortLoad {
     const char* operation;
     int size;
     int l, a, v;
 };
+}  // namespace
 
 static const ShortLoad SHORT_LOADS[] = {
     {"LD", 128, 0, 0, 1}, {"LD", 128, 0, 1, 1},
@@ -82,13 +88,16 @@ EncodingTable makeEncodingsLsu1LdiReg() { return rowsAsWritten(LDI_REGISTER_ROWS
 // Long form: {D,0,1} {D,i,1} {D,p,1} {D,q,1} {D,c,4}, ten bits of operand
 // fields, operand 1, operand 0. The load code c is base (12, 8, 4, 0 for 8,
 // 16, 32, 64 bits) + 2 for a vector address + 1 for a vector destination.
+namespace {
 enum class LongLoadShape {
     ADDRESS_REGISTER,  // A: operand 1 a whole integer register (p = 1)
     ADDRESS_ELEMENT,   // B: operand 1 a vector element (p = 1)
     FOUR_OPERANDS,     // C: operand 1 a whole vector register, operands 2 and 3
     VECTOR_ADDRESS,    // D: operand 1 a whole vector register (q = 1)
 };
+}  // namespace
 
+namespace {
 struct LongLoad {
     int position;
     const char* operation;
@@ -99,6 +108,7 @@ struct LongLoad {
     const char* element = nullptr;  // shape D: the destination's selector, if any
     int elementWidth = 0;
 };
+}  // namespace
 
 using enum LongLoadShape;
 

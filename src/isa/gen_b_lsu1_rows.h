@@ -14,6 +14,8 @@
 
 #include "isa/encoding_entry.h"
 
+namespace lsu1_rows {
+
 // A row as the table lists it: the mnemonic and every field.
 struct WrittenRow {
     const char* mnemonic;
@@ -55,3 +57,5 @@ inline EncodingTable inPositionOrder(PlacedRows rows) {
     for (auto& placed : rows) table.push_back(std::move(placed.second));
     return table;
 }
+
+}  // namespace lsu1_rows

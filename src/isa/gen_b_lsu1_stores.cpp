@@ -5,13 +5,17 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_lsu1_rows.h"
 
+using namespace lsu1_rows;
+
 // The size code of the short form as fields (a single 1 whose place gives
 // the size), the datum's element bits and the datum field.
+namespace {
 struct StoreDatum {
     FieldGroup sizeCode;
     FieldGroup element;
     EncodingField datum;
 };
+}  // namespace
 
 static StoreDatum storeDatum(int size, bool vector) {
     switch (size) {
@@ -27,15 +31,19 @@ static StoreDatum storeDatum(int size, bool vector) {
     }
 }
 
+namespace {
 enum class StoreAddress { REGISTER, ELEMENT };
 enum class StoreDatumFile { INTEGER, VECTOR };
+}  // namespace
 
+namespace {
 struct ShortStore {
     const char* operation;
     int size;
     StoreAddress address;
     StoreDatumFile datum;
 };
+}  // namespace
 
 using enum StoreAddress;
 using enum StoreDatumFile;
@@ -91,6 +99,7 @@ EncodingTable makeEncodingsLsu1StiReg() { return rowsAsWritten(STI_REGISTER_ROWS
 // Long form: {D,0,1} {D,i,1} {D,p,1} {D,q,1} {D,op,4}, twenty bits of operand
 // fields in one of five shapes, {D,969,12}. op is base (12, 8, 4, 0 for 8,
 // 16, 32, 64 bits) + 2 for a vector address + 1 for a vector datum.
+namespace {
 enum class LongStoreShape {
     A,  // datum, address register, integer register
     B,  // datum, vector element address, integer register (p = 1)
@@ -98,7 +107,9 @@ enum class LongStoreShape {
     D,  // datum in element form, vector register, integer register (q = 1)
     E,  // whole integer datum, vector register, integer register
 };
+}  // namespace
 
+namespace {
 struct LongStore {
     const char* operation;
     int size;
@@ -106,6 +117,7 @@ struct LongStore {
     LongStoreShape shape;
     StoreDatumFile datum;
 };
+}  // namespace
 
 static const LongStore LONG_STORES[] = {
     {"ST", 16, 8, LongStoreShape::A, INTEGER},  {"ST", 16, 9, LongStoreShape::A, VECTOR},
@@ -170,10 +182,12 @@ EncodingTable makeEncodingsLsu1StLong() {
 // Absolute stores: address (17 bits), segment as a number or by name, the
 // datum code and the datum field. For 8 and 16 bits the datum is written
 // with sub-register 0, whose selector field is empty.
+namespace {
 struct AbsoluteStoreDatum {
     const char* size;
     FieldGroup codeAndDatum;
 };
+}  // namespace
 
 static const AbsoluteStoreDatum ABSOLUTE_STORE_DATA[] = {
     {"16", {{"D", 6, 3}, {"IE", 0, 0}, {"IRR", 0, 5}}},
