@@ -95,3 +95,16 @@ LSU1.ST.16.F32.F16 I5, I7, I3    // error: Incorrect number of parameters(expect
 LSU1.SWZMV4.BYTE [0123], [UUUV]  // 0x11B_9F89 // warning 43: LSU1.SWZMV4.BYTE has no effect in pipe. There is no VAU operation with VRF input
 LSU1.SWZC8 [76543210]            // 0xFA_C688_2FC9 // warning 43: LSU1.SWZC8 has no effect in pipe. There is no CMU operation with VRF input
 LSU1.SWZMS8.H [0127], [UV1Z]     // 0x1_E057_CEC9 // warning 43: LSU1.SWZMS8.H has no effect in pipe. There is no SAU operation with VRF input
+// A swizzle beside an instruction of its unit that reads a vector register.
+CMU.SHLVEC V1, V2, I7 || LSU1.SWZC8 [01234567] // 0x2_3802_28C1 // 0x5_3977_2FC9
+// The CMU vector shifts of the cv6x5x chips: an immediate amount of 0 is
+// accepted by every shift.
+CMU.SHLVEC V1, V2, 0             // 0x3_0002_28C1
+CMU.SHLVEC V1, V2, I7            // 0x2_3802_28C1
+CMU.SHRVEC V1, V2, I7            // 0x4_3802_28C1
+CMU.ROTVEC V1, V2, 15            // 0x7_7802_28C1
+CMU.ALIGNVEC V1, V2, V3, I4      // 0x0_20C2_28C1
+CMU.ALIGNVEC V1, V2, V3, 15      // 0x1_78C2_28C1
+CMU.SHLVEC V1, V2, 16            // error: Invalid operand(exceeds 15): 16
+CMU.SHLVEC V1, V2, V3            // error: Invalid register name: V3(expected format: I<regNo>)
+CMU.ALIGNVEC V1, V2, V3          // error: Invalid number <>

@@ -15,3 +15,5 @@ LSU1.LDX.128.I8.I16 V1, I2, I3   // error: Invalid operation "LSU1.LDX.128.I8.I1
 LSU1.STCV.X32 V3, I1, I2, 5      // error: Invalid operation "LSU1.STCV.X32"
 LSU1.LD.128 V1, I2               // error: Invalid operation "LSU1.LD.128"
 LSU1.CP.32 V1, V2                // error: Invalid register name: V2(expected format: I<regNo>)
+CMU.SHLVEC V1, V2, 0             // error: Invalid operation "CMU.SHLVEC"
+CMU.ALIGNVEC V1, V2, V3, I4      // error: Invalid operation "CMU.ALIGNVEC"

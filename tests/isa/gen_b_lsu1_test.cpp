@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -375,7 +375,9 @@ TEST(GenBLsu1Rows, LoadConversionCodesAgreeAcrossBuilders) {
     for (const EncodingEntry& row : makeEncodingsLsu1LdConvert()) {
         const std::string suffix = suffixAfter(row.mnemonic, 2);
         auto [at, added] = codeOf.emplace(suffix, lsu1ConversionCode(row));
-        if (!added) EXPECT_EQ(at->second, lsu1ConversionCode(row)) << row.mnemonic;
+        if (!added) {
+            EXPECT_EQ(at->second, lsu1ConversionCode(row)) << row.mnemonic;
+        }
         EXPECT_STREQ(lsu1OperandRegister(row, 0)->kind, suffix.starts_with("128.") ? "VW" : "IW") << row.mnemonic;
     }
     ASSERT_EQ(codeOf.size(), 30u);
@@ -426,8 +428,9 @@ TEST(GenBLsu1Rows, StoreConversionCodesAgreeAcrossBuilders) {
         const bool narrow = suffix.starts_with("8.") || suffix.starts_with("16.");
         EXPECT_EQ(code.datum, narrow ? "IR" : "VR");
         EXPECT_EQ(code.saturate, suffix.ends_with("S") ? 1 : 0);
-        if (suffix.ends_with("S") && !suffix.ends_with("FS"))
+        if (suffix.ends_with("S") && !suffix.ends_with("FS")) {
             EXPECT_EQ(code.code, codeOf.at(suffix.substr(0, suffix.size() - 1)).code);
+        }
     }
     EXPECT_EQ(codeOf.at("16.F16.U8FS").code, 7);
     EXPECT_EQ(codeOf.at("64.F16.U8FS").code, 23);
@@ -523,6 +526,45 @@ TEST(GenBLsu1Rows, NnCoreKeepsTheIntegerRegisterRows) {
                                 [&](const std::string& row) { return row.rfind(std::string(gone) + " ", 0) == 0; }),
                   0)
             << gone;
+}
+
+// The cv6x5x table takes its own CMU vector-shift rows in the place of the
+// thirteenth builder; their immediate CMU.SHLVEC row takes an amount of 0.
+TEST(GenBLsu1Rows, Cv6x5xVectorShiftRowsTakeTheThirteenthBuilderPlace) {
+    const EncodingTable rows = makeEncodingsCmuVecShiftCv6x5x();
+    const struct {
+        const char* mnemonic;
+        const char* fields;
+    } written[] = {
+        {"CMU.ALIGNVEC", "X:0:1 D:0:2 D:0:1 IR:3:5 VR:2:5 VW:0:5 VR:1:5 D:2241:12"},
+        {"CMU.ALIGNVEC", "X:0:1 D:0:2 D:1:1 X:0:1 0x:3:4 VR:2:5 VW:0:5 VR:1:5 D:2241:12"},
+        {"CMU.SHLVEC", "X:0:1 D:1:2 D:1:1 X:0:1 0x:2:4 X:0:5 VW:0:5 VR:1:5 D:2241:12"},
+        {"CMU.SHLVEC", "X:0:1 D:1:2 D:0:1 IR:2:5 X:0:5 VW:0:5 VR:1:5 D:2241:12"},
+        {"CMU.SHRVEC", "X:0:1 D:2:2 D:1:1 X:0:1 0x:2:4 X:0:5 VW:0:5 VR:1:5 D:2241:12"},
+        {"CMU.SHRVEC", "X:0:1 D:2:2 D:0:1 IR:2:5 X:0:5 VW:0:5 VR:1:5 D:2241:12"},
+        {"CMU.ROTVEC", "X:0:1 D:3:2 D:1:1 X:0:1 0x:2:4 X:0:5 VW:0:5 VR:1:5 D:2241:12"},
+        {"CMU.ROTVEC", "X:0:1 D:3:2 D:0:1 IR:2:5 X:0:5 VW:0:5 VR:1:5 D:2241:12"},
+    };
+    ASSERT_EQ(rows.size(), std::size(written));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].mnemonic, written[i].mnemonic) << "row " << i + 1;
+        EXPECT_EQ(lsu1RowText(rows[i]), written[i].fields) << "row " << i + 1;
+        EXPECT_EQ(wordWidth(rows[i]), 36);
+        EXPECT_EQ(sizeClassOf(rows[i]), 3);  // a 28-bit payload fills the CMU class-3 slot
+    }
+
+    const std::span<const EncodingBuilder> order = genBBuilderOrder();
+    size_t before = 1;  // the NOP row
+    for (size_t i = 0; i < GEN_B_VEC_SHIFT_POSITION; ++i) before += order[i]().size();
+    const EncodingTable table = makeEncodingTableCv6x5x();
+    ASSERT_GE(table.size(), before + rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(table[before + i].mnemonic + " " + lsu1RowText(table[before + i]),
+                  rows[i].mnemonic + " " + lsu1RowText(rows[i]));
+
+    for (const EncodingEntry& row : makeEncodingTableCv6x5xNN())
+        EXPECT_TRUE(row.mnemonic.find("VEC") == std::string::npos || row.mnemonic.rfind("CMU.", 0) != 0)
+            << row.mnemonic;
 }
 
 }  // namespace gen_b_lsu1_test
