@@ -25,6 +25,11 @@ LSU1.LDI.32 I5, I2, I6           // 0x4184_5DC9
 LSU1.LDI.32 V5, I2, I6           // 0x65_0184_5AC9
 LSU1.LD.32 I1, I2, I3            // error: Invalid register name: I2(expected format: V<regNo>.<subregNo>)
 LSU1.LD.128 V1, I2, I3           // error: Invalid register name: I2(expected format: V<regNo>.<subregNo>)
+// A symbol in the immediate of LDIL, LDIH, LDA and STA becomes a relocation.
+LSU1.LDIL I5, foo                // 0x2A89 // reloc 200 foo @2
+LSU1.LDIH I5, bar                // 0x2B89 // reloc 202 bar @2
+LSU1.LDA.32 I1, 3, foo           // 0x3A_10C9 // reloc 207 foo @2
+LSU1.STA.32 I5, WINDOW_A, baz    // 0xA_54C9 // reloc 207 baz @2
 // Absolute loads: a segment number takes the first row of a pair, a
 // segment name the second.
 LSU1.LDA.8 I3.0, 1, 0x10         // 0x8_1E30C9
@@ -108,3 +113,6 @@ CMU.ALIGNVEC V1, V2, V3, 15      // 0x1_78C2_28C1
 CMU.SHLVEC V1, V2, 16            // error: Invalid operand(exceeds 15): 16
 CMU.SHLVEC V1, V2, V3            // error: Invalid register name: V3(expected format: I<regNo>)
 CMU.ALIGNVEC V1, V2, V3          // error: Invalid number <>
+// A 33-bit word keeps its 25-bit payload in the 32-bit slot beside another unit.
+CMU.ROTVEC V1, V2, 15 || LSU1.STI.32 I5, I2, I6 // 0x7_7802_28C1 // 0x4184_59C9
+LSU1.LDI.8 V5.15, I2, I6 || CMU.SHRVEC V1, V2, 3 // 0x1_F984_5DC9 // 0x5_1802_28C1
