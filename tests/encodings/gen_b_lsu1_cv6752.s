@@ -23,6 +23,9 @@ LSU1.LD.16 V1.5, V4.2            // 0x6B48_1D89
 LSU1.LD.8 I5.3, V4, I3           // 0x1E_18C8_5AC9
 LSU1.LDI.32 I5, I2, I6           // 0x4184_5DC9
 LSU1.LDI.32 V5, I2, I6           // 0x65_0184_5AC9
+LSU1.LD.16 I1.3, I2              // 0x2C4_1D89
+LSU1.LD.16 I1, I2, I3            // 0x28_00C4_1AC9
+LSU1.LD.16 I1.2, V2, I3          // error: Invalid subregister value '2' in I1.2 (max value: 1)
 LSU1.LD.32 I1, I2, I3            // error: Invalid register name: I2(expected format: V<regNo>.<subregNo>)
 LSU1.LD.128 V1, I2, I3           // error: Invalid register name: I2(expected format: V<regNo>.<subregNo>)
 // A symbol in the immediate of LDIL, LDIH, LDA and STA becomes a relocation.
@@ -35,6 +38,7 @@ LSU1.STA.32 I5, WINDOW_A, baz    // 0xA_54C9 // reloc 207 baz @2
 LSU1.LDA.8 I3.0, 1, 0x10         // 0x8_1E30C9
 LSU1.LDA.64 V4.1, WINDOW_A, 0x10 // 0x00_0800_40C9
 LSU1.LDA.64 V4.1, 0, 0x10        // 0x00_0800_40C9
+LSU1.LDA.64 V4.0, 0, 0x10        // 0x00_0802_40C9
 LSU1.LDA.8 I3, 1, 0x10           // error: Invalid memory segment parameter: 1
 LSU1.LDCV.X32 V3, I1, I2, 5      // 0x5082_3189
 // Converting loads; U8.F16 has code 15 on an integer register and 14 on a
@@ -76,6 +80,8 @@ LSU1.ST.128 V3, V4.2             // 0x6808_3989
 LSU1.STI.32 I5, I2, I6           // 0x4184_59C9
 LSU1.STI.32 V5, I2, I6           // 0x45_0184_53C9
 LSU1.ST.8 I5.3, V4, I3           // 0x1E_18C8_53C9
+LSU1.ST.16 I1, I2, I3            // 0x8_00C4_13C9
+LSU1.ST.16 I5.3, V4, I3          // error: Invalid subregister value '3' in I5.3 (max value: 1)
 LSU1.ST.32 I5, I2, I6            // error: Invalid register name: I2(expected format: V<regNo>.<subregNo>)
 // Absolute, vector and offset stores.
 LSU1.STA.32 I5, 2, 256           // 0x00_802A_54C9
