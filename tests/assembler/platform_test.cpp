@@ -82,9 +82,9 @@ TEST_P(EveryPlatformTest, CopyThroughTheBaseKeepsIdentityAndData) {
 }
 
 // Every row ends with its major opcode, a constant of 8 to 13 bits; every
-// field but a 0-bit element selector takes bits, every
-// constant fits its field, and no row is wider than 40 bits, so a word is
-// never shifted past its 64 bits nor a constant spilt into the field above.
+// field but a 0-bit integer element selector takes bits, every constant fits
+// its field, and no row is wider than 40 bits, so a word is never shifted
+// past its 64 bits nor a constant spilt into the field above.
 TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
     std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
     for (const EncodingEntry& row : platform->encodings) {
