@@ -106,8 +106,8 @@ static void appendAbsRows(EncodingTable& rows, const GenBArithmeticUnit& unit) {
     }
 }
 
-// Operand 1 of the SAU form is marked as written: the instruction leaves
-// the high half of the product there.
+// The SAU form marks operand 1 with a written-register kind, the VAU form
+// with a read one; the two kinds encode alike.
 static void appendIlmulhRows(EncodingTable& rows, const GenBArithmeticUnit& unit, const char* operand1Kind) {
     for (std::string_view suffix : kIntegerSuffixes) {
         const GenBTypeCodes& type = genBTypeCodes(suffix);
