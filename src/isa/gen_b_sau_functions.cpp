@@ -1,10 +1,10 @@
 // Generation-B SAU rows of the function instructions (sine, cosine, arc
 // tangent, exponent, logarithm, roots, reciprocal, sigmoid, tanh). Each
 // takes one element of an integer or a vector register and writes an
-// integer register; the
-// integer form and the vector form are told apart by bit 23. SIGM and TANH
-// try the vector form first and give the integer form a 1-bit sub-register
-// field, so only halves 0 and 1 of an integer register can be named there.
+// integer register; the integer form and the vector form are told apart by
+// bit 23. SIGM and TANH try the vector form first and give the integer
+// form a 1-bit sub-register field, so only sub-registers 0 and 1 of an
+// integer register can be named there.
 
 #include <cstdint>
 
