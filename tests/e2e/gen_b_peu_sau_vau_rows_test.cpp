@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assembler/platforms.h"
 #include "isa/gen_b_builders.h"
+#include "support/run_binary.h"
 
 namespace {
 
@@ -403,6 +406,37 @@ TEST(GenBPeuSauVauRows, PlatformTablesHoldTheirShare) {
     EXPECT_EQ(genBRowsOf(nn, "SAU.ANDX.X16").size(), 1u);
     ASSERT_EQ(genBRowsOf(nn, "SAU.SIGM").size(), 1u);
     EXPECT_STREQ(genBRowsOf(nn, "SAU.SIGM")[0]->fields[4].kind, "IRR");
+}
+
+// The dump tool shows the three generation-B tables with these rows last.
+TEST(GenBPeuSauVauRows, TableDumpShowsTheRowsOnEveryGenerationBChip) {
+    const std::filesystem::path tool = std::filesystem::path(CORVASM_BINARY).parent_path() / "tabledump";
+    ASSERT_TRUE(std::filesystem::exists(tool)) << tool;
+    struct DumpCase {
+        const char* chip;
+        size_t rows;
+        const char* last;
+    };
+    const DumpCase cases[] = {
+        {"cv6712", 616, "VAU.XOR VR:2:5 VW:0:5 VR:1:5 D:6691:13"},
+        {"cv6752", 616, "VAU.XOR VR:2:5 VW:0:5 VR:1:5 D:6691:13"},
+        {"cv6752-nn", 357, "SAU.XORX.X8 D:2:2 X:0:2 D:0:1 IW:0:5 IR:1:5 D:7724:13"},
+    };
+    for (const DumpCase& c : cases) {
+        SCOPED_TRACE(c.chip);
+        TempFolder folder;
+        const RunResult run = runCommand(shellQuote(tool.string()) + " enc " + c.chip, folder.path());
+        ASSERT_EQ(run.status, 0) << run.errorOutput;
+        std::istringstream text(run.output);
+        size_t rows = 0;
+        std::string last;
+        for (std::string line; std::getline(text, line);) {
+            if (line.rfind("PEU.", 0) == 0 || line.rfind("SAU.", 0) == 0 || line.rfind("VAU.", 0) == 0) ++rows;
+            last = line;
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(last, c.last);
+    }
 }
 
 }  // namespace
