@@ -48,3 +48,24 @@ SAU.SIN I1, I2                   // error: Invalid register name: I2(expected fo
 SAU.SIN I1, V2.8                 // error: Invalid subregister value '8' in V2.8 (max value: 7)
 SAU.CMB I1, I2, [DEDX]           // error: Invalid cmb parameter(correct format: [XXXX], X = [E|D]): [DEDX]
 SAU.SWZ I1, I2, [0124]           // error: Invalid SWZ parameter(correct format: [XXXX], X = [0|1|2|3]): [0124]
+SAU.SUMX.U32 I1, V2              // 0x845F2C
+SAU.SUMX.F32 I1, V2              // 0x2845F2C
+SAU.SUMX.I16 I1, I2              // 0x5045F2C
+SAU.SUMX.F16 I1, I2              // 0x6045F2C
+SAU.BSFINV.X8 I1, I2             // 0xA04562C
+SAU.XORX.X32 I1, V2              // 0x845E2C
+SAU.ORX.X8 I1, I2                // 0x8045D2C
+SAU.SUMC I1, V2                  // 0x4421C
+SAU.ADIFF.U8F I1, I2, I3         // 0xA184543C
+SAU.DIV.I16 I1, I2, I3           // 0x5184463C
+SAU.MOD.U16 I1, I2, 5            // 0x5284483C
+SAU.FRAC.F16 I1, I2              // 0x404402C
+SAU.ABS.F32 I1, I2               // 0x204522C
+SAU.AVG.X16 I1, I2, I3           // 0x4184553C
+SAU.SUBCI I1, I2, I3             // 0x1844D2C
+SAU.ROL.X32 I1, I2, 4            // 0x1204503C
+SAU.SHD.I16 I1, I2, I3           // 0x4184533C
+SAU.EXP2 I1, I2.2                // 0x204572C
+SAU.TANH I1, V2.5                // 0x584542C
+SAU.ACCNZ.F32 I5, S_ACC1         // 0xE0B91C
+SAU.MACNW.U8 I1, I2, I3, S_ACC0  // error: Invalid operation "SAU.MACNW.U8"

@@ -26,3 +26,6 @@ VAU.ACCN.U8 V1, V_ACC0           // error: Invalid operation "VAU.ACCN.U8"
 VAU.CMB V1, V2, [DEDE]           // error: Invalid operation "VAU.CMB"
 VAU.MUL.U8F V1, V2, PI           // error: Invalid register name: PI(expected format: V<regNo>)
 VAU.ACCP.I32 V1, S_ACC0          // error: Invalid input parameter S_ACC0
+VAU.ONESX.X16 V1, V2             // 0x4045123
+VAU.ZEROSX.X8 V1, V2             // 0xA045123
+VAU.CMB.WORD V1, V2, [DEDE]      // 0x2844F23
