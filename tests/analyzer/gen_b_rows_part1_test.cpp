@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "analyzer_fixture.h"
 #include "analyzer/instr_resource_record.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/resource_table.h"
@@ -662,6 +664,73 @@ TEST(GenBRowsPart1, NumberOperandIdsStayInRange) {
         {"-2147483647", 655}, {"0x80000000", 655},
     };
     for (const IdCase& c : cases) EXPECT_EQ(table.idOf(c.text), c.id) << c.text;
+}
+
+// The rows at work in a generation-B analysis, fed the way the pass feeds it.
+class GenBRowsPart1Analysis : public AnalyzerFixture {
+protected:
+    CodeAnalyzer& analyzer() override {
+        static CodeAnalyzer generationB(chipCV6712, ForceLoadDelay{});
+        return generationB;
+    }
+};
+
+std::string writtenBy(const std::string& resource, const std::string& earlier) {
+    return "\n " + resource + " is already written at this cycle by " + earlier + " at line 2";
+}
+
+TEST_F(GenBRowsPart1Analysis, RowsDecideTheReports) {
+    struct ReportCase {
+        const char* name;
+        std::vector<std::string> lines;  // one instruction per cycle, from line 2
+        std::string output;
+    };
+    const ReportCase cases[] = {
+        // MAX writes all sixteen condition codes one cycle late, where the
+        // compare after it writes its own: condition codes alone only may
+        // conflict.
+        {"a compare one cycle after a maximum",
+         {"CMU.MAX.I32 I1, I2, I3", "CMU.CMII.I32 I4, I5"},
+         "corvAsm: WARNING 38: Instruction CMU.CMII.I32 may be conflicting: " + writtenBy("CCR.CMU0", "CMU.MAX.I32") +
+             " in file <a.s> at line 3\n"},
+        {"a compare two cycles after a maximum",
+         {"CMU.MAX.I32 I1, I2, I3", "NOP", "CMU.CMII.I32 I4, I5"}, ""},
+        {"the multiply's result meets the add's",
+         {"IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"},
+         "corvAsm: ERROR: Instruction IAU.ADD is conflicting: \n IRFwp0 is already used at this cycle by IAU.MUL at "
+         "line 2. in file <a.s> at line 3\n"},
+        // Writing a loop bound switches the analysis off.
+        {"the same after a copy into the loop start",
+         {"CMU.CPIT B_LBEG, I7", "IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}, ""},
+        {"the same after a copy into the loop end",
+         {"CMU.CPIT B_LEND, I7", "IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}, ""},
+        // A copy into a loop register lands one cycle late; into another
+        // special register in the issue cycle.
+        {"a loop start after a copy into the repeat count",
+         {"CMU.CPIT B_MREPS, I7", "BRU.RPL I1, I2"},
+         "corvAsm: ERROR: Instruction BRU.RPL is conflicting: " + writtenBy("B_MREPS", "CMU.CPIT") +
+             ". in file <a.s> at line 3\n"},
+        {"a loop start after a copy into the instruction pointer",
+         {"CMU.CPIT B_IP_0, I7", "BRU.RPL I1, I2"}, ""},
+        // CLAMPAB reads and writes its destination one cycle late.
+        {"an add after a clamp into the same register",
+         {"CMU.CLAMPAB.I32 I1, I2, I3", "IAU.ADD I1, I5, I6"},
+         "corvAsm: ERROR: Instruction IAU.ADD is conflicting: " + writtenBy("I1", "CMU.CLAMPAB.I32") +
+             ". in file <a.s> at line 3\n"},
+    };
+    for (const ReportCase& c : cases) {
+        analyzer().resetForNextFile();
+        uint32_t line = 2;
+        for (const std::string& instruction : c.lines) {
+            if (instruction == "NOP") {
+                nops(1);
+            } else {
+                pipe({instruction}, line);
+            }
+            ++line;
+        }
+        EXPECT_EQ(analyse(), c.output) << c.name;
+    }
 }
 
 }  // namespace gen_b_rows_part1
