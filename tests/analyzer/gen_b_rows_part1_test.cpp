@@ -323,7 +323,8 @@ TEST(GenBRowsPart1, CmuFlagsStandOnTheirFamilies) {
     }
     for (const InstrResourceRecord& row : rows) {
         EXPECT_EQ(row.flags & ~known, 0u) << row.mnemonic;
-        EXPECT_EQ(isCopyRow(row), row.flags == INSTR_CONFLICT_GROUP_A) << row.mnemonic << " \"" << row.signature << "\"";
+        EXPECT_EQ(isCopyRow(row), row.flags == INSTR_CONFLICT_GROUP_A)
+            << row.mnemonic << " \"" << row.signature << "\"";
     }
 }
 

@@ -28,6 +28,26 @@ void appendCmuInsertShiftAndTransposeRows(ResourceRecords& rows);
 void appendCmuUnsignedConversionRows(ResourceRecords& rows);
 void appendCmuInterleaveAndSignRows(ResourceRecords& rows);
 
+// The usages that several CMU rows share, with the flags they carry; a
+// condition-code write, where a form has one, follows them.
+struct CmuShape {
+    InstrFlags flags;
+    std::initializer_list<ResRowUsage> usages;
+    int32_t codeCycle = 0;  // the cycle of the condition-code write
+};
+
+// One row of a mnemonic: its signature, its shape and how many condition
+// codes it writes from CCR.CMU0 on (none for 0).
+struct CmuForm {
+    const char* signature;
+    const CmuShape* shape;
+    int32_t codes = 0;
+};
+
+// Appends, for each mnemonic that the brace forms spell out, one row per
+// form, in the order given.
+void appendCmuRows(ResourceRecords& rows, const char* mnemonics, std::initializer_list<CmuForm> forms);
+
 // The usages of a two-operand copy "CMU.CP.<size>[.<from>.<to>[S]]" written
 // with the signature's destination and source letters: the destination write,
 // the source read, the unit, the write ports and the read ports. Whole and

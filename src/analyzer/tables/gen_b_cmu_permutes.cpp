@@ -1,84 +1,70 @@
 // Generation-B CMU vector permutes, shifts, interleaves and masks; all write
-// in the issue cycle. The four-register transposes and rotations hold every
-// vector port of the unit although their rows name one register each.
+// in the issue cycle and no condition code. Immediate amounts, selectors and
+// patterns take no usage; the element suffixes do not change the usages.
 
 #include "analyzer/tables/gen_b_cmu_families.h"
 #include "analyzer/tables/gen_b_resource_ids.h"
 
-static const ResRowTemplate kCmuVectorShiftRows[] = {
-    {"CMU.ALIGNVEC", 0, "vvvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0},
-      {VRFrp2, O, 0}}},
-    {"CMU.ALIGNVEC", 0, "vvvi",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0},
-      {VRFrp3, O, 0}, {VRFrp2, O, 0}, {IRFrp7, O, 0}}},
-    {"CMU.SHLVEC", 0, "vvi",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0},
-      {IRFrp7, O, 0}}},
-    {"CMU.SHLVEC", 0, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.SHRVEC", 0, "vvi",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0},
-      {IRFrp7, O, 0}}},
-    {"CMU.SHRVEC", 0, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.ROTVEC", 0, "vvi",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0},
-      {IRFrp7, O, 0}}},
-    {"CMU.ROTVEC", 0, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-};
+static const CmuShape kAlignByImmediate = {
+    0,
+    {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0},
+     {VRFrp2, O, 0}}};
+// The integer amount's port follows both vector read ports, in operand order.
+static const CmuShape kAlignByRegister = {
+    0,
+    {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0},
+     {VRFrp2, O, 0}, {IRFrp7, O, 0}}};
+static const CmuShape kShiftByRegister = {
+    0,
+    {{Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0},
+     {IRFrp7, O, 0}}};
+static const CmuShape kShiftByImmediate = {
+    0, {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}};
+static const CmuShape kMask = {0, {{Rel(15), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {IRFrp7, O, 0}}};
+// Operand 0 is read and written, operand 1 written, through one write port;
+// the read port of operand 0 comes after that of the amount.
+static const CmuShape kInsertingShift = {
+    0,
+    {{Rel(15), RW, 0}, {Rel(15), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {IRFrp7, O, 0}, {VRFrp3, O, 0}}};
+// Four registers move although the usages name one destination and one
+// source: every vector port of the unit is held.
+static const CmuShape kFourRegisters = {
+    0,
+    {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFwp4, O, 0}, {VRFwp5, O, 0}, {VRFwp3, O, 0},
+     {VRFrp3, O, 0}, {VRFrp2, O, 0}, {VRFrp4, O, 0}, {VRFrp5, O, 0}}};
+static const CmuShape kInterleave = {
+    0,
+    {{Rel(15), W, 0}, {Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFwp4, O, 0},
+     {VRFrp3, O, 0}, {VRFrp2, O, 0}}};
+static const CmuShape kNonZero = {0, {{Rel(0), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {VRFrp3, O, 0}}};
+// The source is a pair of consecutive vector registers.
+static const CmuShape kNonZeroOfPair = {
+    0, {{Rel(0), W, 0}, {Rel(31), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {VRFrp3, O, 0}, {VRFrp2, O, 0}}};
+static const CmuShape kVectorSign = {0, {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}};
+static const CmuShape kIntegerSign = {0, {{Rel(0), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFrp7, O, 0}}};
+// The lane mask of the instruction comes from the letters of operand 2.
+static const CmuShape kVectorZeroMask = {
+    INSTR_ELEMENT_MASK_VSZM, {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}};
+static const CmuShape kIntegerZeroMask = {
+    INSTR_ELEMENT_MASK_VSZM, {{Rel(0), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFrp7, O, 0}}};
 
-static const ResRowTemplate kCmuMaskRows[] = {
-    {"CMU.CMASK", 0, "vim",
-     {{Rel(15), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {IRFrp7, O, 0}}},
-};
-
-static const ResRowTemplate kCmuInsertShiftAndTransposeRows[] = {
-    {"CMU.SHLIV.X32, CMU.SHLIV.X16, CMU.SHLIV.X8, CMU.SHRIV.X32, CMU.SHRIV.X16, CMU.SHRIV.X8", 0, "vvi",
-     {{Rel(15), RW, 0}, {Rel(15), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {IRFrp7, O, 0},
-      {VRFrp3, O, 0}}},
-    {"CMU.{TP4R,TP4L,ROT4L,ROT4R}", 0, "vv",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFwp4, O, 0}, {VRFwp5, O, 0},
-      {VRFwp3, O, 0}, {VRFrp3, O, 0}, {VRFrp2, O, 0}, {VRFrp4, O, 0}, {VRFrp5, O, 0}}},
-};
-
-static const ResRowTemplate kCmuInterleaveAndSignRows[] = {
-    {"CMU.VDILV.X32, CMU.VDILV.X16, CMU.VDILV.X8, CMU.VILV.X32, CMU.VILV.X16, CMU.VILV.X8", 0, "vvvv",
-     {{Rel(15), W, 0}, {Rel(15), W, 0}, {Rel(15), R, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0},
-      {VRFwp4, O, 0}, {VRFrp3, O, 0}, {VRFrp2, O, 0}}},
-    {"CMU.VNZ.{X32,X16,X8}", 0, "ivm",
-     {{Rel(0), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.VNZD.{X32,X16,X8}", 0, "ivm",
-     {{Rel(0), W, 0}, {Rel(31), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {VRFrp3, O, 0}, {VRFrp2, O, 0}}},
-    {"CMU.VSIGN.F32", 0, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.VSIGN.F32", 0, "iim",
-     {{Rel(0), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFrp7, O, 0}}},
-    {"CMU.VSIGN.F16", 0, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.VSIGN.F16", 0, "iim",
-     {{Rel(0), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFrp7, O, 0}}},
-    {"CMU.VSIGNF.F32", 0, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.VSIGNF.F32", 0, "iim",
-     {{Rel(0), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFrp7, O, 0}}},
-    {"CMU.VSIGNF.F16", 0, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.VSIGNF.F16", 0, "iim",
-     {{Rel(0), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFrp7, O, 0}}},
-    {"CMU.VSZM.{WORD,BYTE}", INSTR_ELEMENT_MASK_VSZM, "vvm",
-     {{Rel(15), W, 0}, {Rel(15), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {VRFrp3, O, 0}}},
-    {"CMU.VSZM.BYTE", INSTR_ELEMENT_MASK_VSZM, "iim",
-     {{Rel(0), W, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFrp7, O, 0}}},
-};
-
-void appendCmuVectorShiftRows(ResourceRecords& rows) { appendTemplateRows(rows, kCmuVectorShiftRows); }
-
-void appendCmuMaskRows(ResourceRecords& rows) { appendTemplateRows(rows, kCmuMaskRows); }
-
-void appendCmuInsertShiftAndTransposeRows(ResourceRecords& rows) {
-    appendTemplateRows(rows, kCmuInsertShiftAndTransposeRows);
+void appendCmuVectorShiftRows(ResourceRecords& rows) {
+    appendCmuRows(rows, "CMU.ALIGNVEC", {{"vvvm", &kAlignByImmediate}, {"vvvi", &kAlignByRegister}});
+    appendCmuRows(rows, "CMU.{SHLVEC,SHRVEC,ROTVEC}", {{"vvi", &kShiftByRegister}, {"vvm", &kShiftByImmediate}});
 }
 
-void appendCmuInterleaveAndSignRows(ResourceRecords& rows) { appendTemplateRows(rows, kCmuInterleaveAndSignRows); }
+void appendCmuMaskRows(ResourceRecords& rows) { appendCmuRows(rows, "CMU.CMASK", {{"vim", &kMask}}); }
+
+void appendCmuInsertShiftAndTransposeRows(ResourceRecords& rows) {
+    appendCmuRows(rows, "CMU.{SHLIV,SHRIV}.{X32,X16,X8}", {{"vvi", &kInsertingShift}});
+    appendCmuRows(rows, "CMU.{TP4R,TP4L,ROT4L,ROT4R}", {{"vv", &kFourRegisters}});
+}
+
+void appendCmuInterleaveAndSignRows(ResourceRecords& rows) {
+    appendCmuRows(rows, "CMU.{VDILV,VILV}.{X32,X16,X8}", {{"vvvv", &kInterleave}});
+    appendCmuRows(rows, "CMU.VNZ.{X32,X16,X8}", {{"ivm", &kNonZero}});
+    appendCmuRows(rows, "CMU.VNZD.{X32,X16,X8}", {{"ivm", &kNonZeroOfPair}});
+    appendCmuRows(rows, "CMU.{VSIGN,VSIGNF}.{F32,F16}", {{"vvm", &kVectorSign}, {"iim", &kIntegerSign}});
+    appendCmuRows(rows, "CMU.VSZM.WORD", {{"vvm", &kVectorZeroMask}});
+    appendCmuRows(rows, "CMU.VSZM.BYTE", {{"vvm", &kVectorZeroMask}, {"iim", &kIntegerZeroMask}});
+}
