@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "analyzer/instr_resource_record.h"
+#include "analyzer/tables/resource_row_format.h"
 
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
@@ -167,6 +173,39 @@ TEST(AnalyzerGenBPart1, NopCyclesKeepTheAnalysisOn) {
         {"NOPs before the clash", "NOP 3\nNOP\n" + MULTIPLY_THEN_ADD,
          multiplyAddError("case.s", 4) + failedSummary("case.s", 1), 1},
     });
+}
+
+// The dump tool prints the generation-B rows as the builder hands them over:
+// NOP, the branch unit, the CMU and IAU blocks, then the blocks after them.
+TEST(AnalyzerGenBPart1, TheDumpToolPrintsTheRowsInBuildOrder) {
+    const std::filesystem::path tool = std::filesystem::path(CORVASM_BINARY).parent_path() / "tabledump";
+    ASSERT_TRUE(std::filesystem::exists(tool)) << tool;
+    TempFolder folder;
+    const RunResult run = runCommand(shellQuote(tool.string()) + " res cv6712", folder.path());
+    ASSERT_EQ(run.status, 0) << run.errorOutput;
+    std::vector<std::string> lines;
+    std::istringstream text(run.output);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    const ResourceRecords rows = makeResourceRecordsGenB();
+    ASSERT_EQ(lines.size(), rows.size());
+    ASSERT_GE(lines.size(), 750u);
+    EXPECT_EQ(lines[0], "NOP \"\" 0x2 1,1,1,0,0");
+    EXPECT_EQ(lines[20],
+              "BRU.SWP \"i\" 0x20 -1,0,4,0,0 1,1,1,0,0 578,578,1,6,6 574,574,1,0,0 596,596,2,0,0 596,596,2,0,0");
+    EXPECT_EQ(lines[749],
+              "IAU.XORT \"ii\" 0x0 -1,0,3,0,0 -1,0,2,0,0 4,4,1,0,0 576,576,1,0,0 564,564,1,0,0 641,641,3,0,0 "
+              "617,617,3,0,0");
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(lines[i], formatResourceRow(rows[i])) << i;
+    // The unit words of the rows, each run of one unit once.
+    std::vector<std::string> units;
+    for (const std::string& line : lines) {
+        const std::string unit = line.substr(0, std::min(line.find('.'), line.find(' ')));
+        if (units.empty() || units.back() != unit) units.push_back(unit);
+    }
+    ASSERT_GE(units.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(units.begin(), units.begin() + 4),
+              (std::vector<std::string>{"NOP", "BRU", "CMU", "IAU"}));
+    EXPECT_NE(std::find(units.begin(), units.end(), "PEU"), units.end());
 }
 
 #undef SKIP_WITHOUT_ENCODING
