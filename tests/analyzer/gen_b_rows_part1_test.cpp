@@ -16,6 +16,7 @@
 
 #include "analyzer_fixture.h"
 #include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/resource_table.h"
 #include "assembler/asm_instruction.h"
@@ -680,6 +681,52 @@ TEST(GenBRowsPart1, NumberOperandIdsStayInRange) {
         {"-2147483647", 655}, {"0x80000000", 655},
     };
     for (const IdCase& c : cases) EXPECT_EQ(table.idOf(c.text), c.id) << c.text;
+}
+
+// What the assembly pass takes from the sorted table: the first row of a
+// mnemonic gives its flags and latency, and of two signatures the shorter
+// comes first. A forced load delay leaves these blocks alone.
+TEST(GenBRowsPart1, SortedTableAnswersThePass) {
+    struct FirstRowCase {
+        const char* mnemonic;
+        const char* signature;  // null where rows of equal length may come first
+        InstrFlags flags;
+        int32_t latency;
+    };
+    const FirstRowCase cases[] = {
+        {"NOP", "", INSTR_NOP, 0},
+        {"BRU.BRA", "m", INSTR_BRANCH, 0},
+        {"BRU.SWP", "i", INSTR_JUMP, 6},
+        {"BRU.RPI", "i", INSTR_REPEAT_INSTRUCTION, 0},
+        {"BRU.RPIM", "m", INSTR_REPEAT_COUNT, 0},
+        {"BRU.RPL", "ii", INSTR_REPEAT_LOOP, 0},
+        {"BRU.SWIH", "m", INSTR_SYSTEM_CONTROL | INSTR_SWIH, 0},
+        {"IAU.MUL", nullptr, 0, 1},
+        {"IAU.LMULL", "iii", 0, 1},
+        {"CMU.CMZ.I32", nullptr, 0, 0},
+        {"CMU.MAX.U32", nullptr, 0, 1},
+        {"CMU.CPIT", "mi", INSTR_NAMED_REGISTER_OPERAND | INSTR_LOOP_REGISTER_OPERAND, 0},
+        {"CMU.CPVRC.X16", "cc", INSTR_LANE_PAIR_MASK, 0},
+        {"CMU.VSZM.BYTE", "vvm", INSTR_ELEMENT_MASK_VSZM, 0},
+        {"CMU.CP.128.U8F.F32.R", "vr", INSTR_CONFLICT_GROUP_A, 1},
+        {"PEU.PVEN8", "m", INSTR_PREDICATE_COMPUTE | INSTR_VECTOR_PREDICATE | INSTR_LANE_ENABLE_MASK, 0},
+        {"PEU.ORACC", "", INSTR_PREDICATE_ACCUMULATE, 0},
+    };
+    for (const uint32_t loadDelay : {0u, 9u}) {
+        ForceLoadDelay forced;
+        forced.set = loadDelay != 0;
+        forced.cycles = loadDelay;
+        const InstrResourceTable table(chipCV6712.value, forced);
+        for (const FirstRowCase& c : cases) {
+            const uint32_t index = table.indexOf(c.mnemonic);
+            ASSERT_NE(index, NO_ANALYZER_ROW) << c.mnemonic;
+            if (c.signature != nullptr) {
+                EXPECT_EQ(table.signatureOf(index), c.signature) << c.mnemonic;
+            }
+            EXPECT_EQ(table.flags(static_cast<int32_t>(index)), c.flags) << c.mnemonic;
+            EXPECT_EQ(table.latency(static_cast<int32_t>(index)), c.latency) << c.mnemonic << " " << loadDelay;
+        }
+    }
 }
 
 // The rows at work in a generation-B analysis, fed the way the pass feeds it.

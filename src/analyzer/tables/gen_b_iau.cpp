@@ -40,7 +40,8 @@ struct IauMember {
     int32_t latency;
     Carry carry;
     InstrFlags flags;
-    std::span<const ResRowTemplate> irregular{};  // rows written out instead of the template
+    // Without mnemonics the member stands for these rows, written out in full.
+    std::span<const ResRowTemplate> irregular{};
 };
 
 const IauMember kIauMembers[] = {
