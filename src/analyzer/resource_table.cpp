@@ -1,5 +1,6 @@
 #include "analyzer/resource_table.h"
 
+#include <limits>
 #include <string_view>
 
 #include "analyzer/analyzer_objects.h"
@@ -136,7 +137,13 @@ int32_t ResourceTable::numberId(const std::string& text) const {
         bool negative = static_cast<int32_t>(value) < 0;
         magnitude = negative ? 0u - value : value;
     }
-    return static_cast<int32_t>(static_cast<uint32_t>(nameCount()) + magnitude);
+    // A number whose id would pass the largest id is no id at all; this also
+    // keeps the magnitude of the most negative number from overflowing.
+    const uint32_t count = static_cast<uint32_t>(nameCount());
+    if (magnitude > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) - count) {
+        return static_cast<int32_t>(count);
+    }
+    return static_cast<int32_t>(count + magnitude);
 }
 
 static bool endsWith(const char* text, std::string_view suffix) {

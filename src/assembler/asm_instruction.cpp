@@ -441,9 +441,11 @@ uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& o
             return portsOfElementMask(operands[2]);
         }
     } else if (categoryFlags & INSTR_LANE_PAIR_MASK) {
+        // Eight element pairs fill the 16-bit mask; an element number past
+        // them selects no pair, and the mask stays open.
         size_t point = operands.empty() ? std::string::npos : operands[0].find('.');
-        if (point != std::string::npos && parseNumber(operands[0].substr(point + 1), number)) {
-            return (3u << ((2 * static_cast<uint64_t>(number)) % 32)) & ALL_PORTS;
+        if (point != std::string::npos && parseNumber(operands[0].substr(point + 1), number) && number < 8) {
+            return 3u << (2 * number);
         }
     }
     return ALL_PORTS;

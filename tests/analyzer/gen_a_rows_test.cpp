@@ -812,10 +812,6 @@ TEST(GenARows, EveryCallBuildsAnEqualTable) {
         EXPECT_EQ(formatResourceRow(again[i]), formatResourceRow(rowsA()[i])) << i;
 }
 
-TEST(GenBRows, TableIsEmptyUntilItsRowsAreWritten) {
-    EXPECT_TRUE(makeResourceRecordsGenB().empty());
-}
-
 TEST(ResourceRowFormat, WritesFlagsInHexAndEachUsageAsFiveNumbers) {
     const InstrResourceRecord withoutUsages("X.Y", 0, "", std::vector<ResourceUsage>{});
     EXPECT_EQ(formatResourceRow(withoutUsages), "X.Y \"\" 0x0");

@@ -118,9 +118,13 @@ TEST(ResourceTableIdOf, GenerationBTextsGiveTheirIds) {
     }
 }
 
-TEST(ResourceTableIdOf, NumberMagnitudesWrapInThirtyTwoBits) {
-    // The magnitude of the most negative number is itself, and N plus it wraps.
-    EXPECT_EQ(tableA().idOf("-2147483648"), static_cast<int32_t>(251u + 0x80000000u));
+TEST(ResourceTableIdOf, NumbersPastTheIdRangeGiveTheTableSize) {
+    // N plus the magnitude must stay a valid id; the most negative number has
+    // no magnitude that fits.
+    EXPECT_EQ(tableA().idOf("-2147483648"), 251);
+    EXPECT_EQ(tableA().idOf("0x7FFFFFFF"), 251);
+    EXPECT_EQ(tableA().idOf("2147483396"), 2147483647);  // the largest number that fits
+    EXPECT_EQ(tableA().idOf("2147483397"), 251);
     EXPECT_EQ(tableA().idOf("0xFFFFFFFF"), 252);  // -1
 }
 

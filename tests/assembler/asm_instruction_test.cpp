@@ -466,7 +466,9 @@ TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {
     EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_CMB, Operands{"V1", "V2", "[EEEE]"}), 0xFFFFu);
     EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_CMB, Operands{"V1", "V2"}), ALL_PORTS);
     EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1.3"}), 0x00C0u);
-    EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1.8"}), 0u);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1.7"}), 0xC000u);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1.8"}), ALL_PORTS);
+    EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1.16"}), ALL_PORTS);
     EXPECT_EQ(portMaskFor(INSTR_LANE_PAIR_MASK, Operands{"V1"}), ALL_PORTS);
     EXPECT_EQ(portMaskFor(0, Operands{"0x05"}), ALL_PORTS);
 }
