@@ -812,6 +812,17 @@ TEST(GenARows, EveryCallBuildsAnEqualTable) {
         EXPECT_EQ(formatResourceRow(again[i]), formatResourceRow(rowsA()[i])) << i;
 }
 
+TEST(GenBRows, EveryCallBuildsAnEqualTable) {
+    const ResourceRecords first = makeResourceRecordsGenB();
+    const ResourceRecords again = makeResourceRecordsGenB();
+    EXPECT_FALSE(first.empty());
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(formatResourceRow(again[i]), formatResourceRow(first[i])) << i;
+        EXPECT_EQ(again[i].mnemonic, first[i].mnemonic) << "the texts are shared, not copied";
+    }
+}
+
 TEST(ResourceRowFormat, WritesFlagsInHexAndEachUsageAsFiveNumbers) {
     const InstrResourceRecord withoutUsages("X.Y", 0, "", std::vector<ResourceUsage>{});
     EXPECT_EQ(formatResourceRow(withoutUsages), "X.Y \"\" 0x0");
