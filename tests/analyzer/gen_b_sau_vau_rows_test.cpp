@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "analyzer/instr_resource_record.h"
@@ -243,6 +244,59 @@ TEST(GenBSauVauRows, RulesEveryRowKeeps) {
         }
         EXPECT_EQ(withShared0, block.withSharedResource0AtIssue) << block.unit;
     }
+}
+
+// The two rows of one mnemonic have signatures of one length, so neither
+// sorts first by rule; they differ only where their operands differ.
+TEST(GenBSauVauRows, SisterRowsDifferOnlyByTheirLastOperand) {
+    using Usages = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>>;
+    auto usagesOf = [](const InstrResourceRecord& row, int32_t dropPosition, int32_t dropId) {
+        Usages usages;
+        for (std::size_t i = 0; i < row.usages.size(); ++i) {
+            const ResourceUsage& u = row.usages[i];
+            if (static_cast<int32_t>(i) == dropPosition || u.first == dropId) continue;
+            usages.emplace_back(u.first, u.last, u.kind, u.fromCycle, u.toCycle);
+        }
+        return usages;
+    };
+    auto renamed = [](Usages usages, int32_t from, int32_t to) {
+        for (auto& u : usages)
+            if (std::get<0>(u) == from && std::get<1>(u) == from) std::get<0>(u) = std::get<1>(u) = to;
+        return usages;
+    };
+    const int32_t S_ACC0 = 639, S_ACC1 = 640, IRFrp2 = 566, IRFrp3 = 567, VRFrp1 = 583, VRFrp2 = 584;
+    std::size_t pairs = 0;
+    for (const ResourceRecords* rows : {&sauRows(), &vauRows()}) {
+        std::map<std::string, std::vector<const InstrResourceRecord*>> byMnemonic;
+        for (const InstrResourceRecord& row : *rows) byMnemonic[row.mnemonic].push_back(&row);
+        for (const auto& [mnemonic, sisters] : byMnemonic) {
+            ASSERT_LE(sisters.size(), 2u) << mnemonic;
+            if (sisters.size() < 2) continue;
+            ++pairs;
+            const InstrResourceRecord& a = *sisters[0];
+            const InstrResourceRecord& b = *sisters[1];
+            const std::string first = a.signature, second = b.signature;
+            ASSERT_EQ(first.size(), second.size()) << mnemonic;
+            ASSERT_EQ(first.substr(0, first.size() - 1), second.substr(0, second.size() - 1)) << mnemonic;
+            const std::string ends = first.substr(first.size() - 1) + second.substr(second.size() - 1);
+            if (ends == "wz") {
+                EXPECT_EQ(usagesOf(a, -1, -100), usagesOf(b, -1, -100)) << mnemonic;
+            } else if (ends == "st") {
+                EXPECT_EQ(renamed(usagesOf(a, -1, -100), S_ACC0, S_ACC1), usagesOf(b, -1, -100)) << mnemonic;
+            } else if (ends == "im" && first == "iii") {
+                EXPECT_EQ(usagesOf(a, 2, IRFrp3), usagesOf(b, -1, -100)) << mnemonic;
+            } else if (ends == "vm") {
+                EXPECT_EQ(usagesOf(a, 2, VRFrp1), usagesOf(b, -1, -100)) << mnemonic;
+            } else if (ends == "rc") {
+                EXPECT_EQ(renamed(usagesOf(a, -1, -100), IRFrp2, VRFrp2), usagesOf(b, -1, -100)) << mnemonic;
+            } else {
+                // A reduction's register form reads one register where its
+                // vector form reads four lanes.
+                EXPECT_TRUE(ends == "vi" || ends == "iv") << mnemonic << " " << first << " " << second;
+            }
+        }
+    }
+    EXPECT_EQ(pairs, 170u + 138u);
 }
 
 TEST(GenBSauVauRows, RowsWrittenOutInFull) {
