@@ -88,7 +88,7 @@ struct GeneratedLine {
 static GeneratedLine generateLine(const EncodingEntry& row) {
     GeneratedLine line;
     line.mnemonic = row.mnemonic;
-    line.unit = unitOfMnemonic(row.mnemonic);
+    line.unit = bundleUnitOfMnemonic(row.mnemonic);
     std::map<int32_t, std::string> operands;
     std::map<int32_t, bool> suffixed;
     for (const EncodingField& field : row.fields) {

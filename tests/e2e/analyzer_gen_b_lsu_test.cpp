@@ -78,9 +78,6 @@ TEST(AnalyzerGenBLsu, ResultPortsAndRegisterHalves) {
             arguments.push_back(chip);
             arguments.push_back(SOURCE_NAME);
             RunResult result = runAssembler(arguments, folder.path());
-            if (result.output.find("Invalid operation") != std::string::npos) {
-                GTEST_SKIP() << "needs generation-B encoding rows";
-            }
             EXPECT_EQ(result.output, c.output);
             EXPECT_EQ(result.status, c.status);
             EXPECT_EQ(folder.exists("case.o"), c.status == 0);

@@ -33,10 +33,7 @@ bool encodes(const std::vector<std::string>& lines) {
     return result.output.find("Invalid operation") == std::string::npos;
 }
 
-#define SKIP_WITHOUT_ENCODING(lines)                                                   \
-    if (!encodes(lines)) {                                                             \
-        GTEST_SKIP() << "needs generation-B encoding rows";                            \
-    }
+#define REQUIRE_ENCODING(lines) ASSERT_TRUE(encodes(lines)) << "an instruction has no encoding row"
 
 std::string written(const std::string& resource, const std::string& earlier, int line) {
     return "\n " + resource + " is already written at this cycle by " + earlier + " at line " + std::to_string(line);
@@ -90,7 +87,7 @@ void expectReports(const std::vector<ReportCase>& cases) {
 }
 
 TEST(AnalyzerGenBPart1, ACompareAfterAMaximumMayConflict) {
-    SKIP_WITHOUT_ENCODING((std::vector<std::string>{"CMU.MAX.I32 I1, I2, I3", "CMU.CMII.I32 I4, I5"}));
+    REQUIRE_ENCODING((std::vector<std::string>{"CMU.MAX.I32 I1, I2, I3", "CMU.CMII.I32 I4, I5"}));
     expectReports({
         {"one cycle later both write the first condition code",
          "CMU.MAX.I32 I1, I2, I3\nCMU.CMII.I32 I4, I5\n",
@@ -102,7 +99,7 @@ TEST(AnalyzerGenBPart1, ACompareAfterAMaximumMayConflict) {
 }
 
 TEST(AnalyzerGenBPart1, CopiesIntoLoopRegisters) {
-    SKIP_WITHOUT_ENCODING((std::vector<std::string>{"CMU.CPIT B_LBEG, I7", "IAU.MUL I1, I2, I3",
+    REQUIRE_ENCODING((std::vector<std::string>{"CMU.CPIT B_LBEG, I7", "IAU.MUL I1, I2, I3",
                                                     "IAU.ADD I4, I5, I6", "CMU.CLAMPAB.I32 I1, I2, I3"}));
     expectReports({
         {"the clash without the copy", MULTIPLY_THEN_ADD, multiplyAddError("case.s", 2) + failedSummary("case.s", 1),
@@ -118,7 +115,7 @@ TEST(AnalyzerGenBPart1, CopiesIntoLoopRegisters) {
 
 // Each file is analysed on its own, as on the default chip.
 TEST(AnalyzerGenBPart1, EachFileIsAnalysedOnItsOwn) {
-    SKIP_WITHOUT_ENCODING((std::vector<std::string>{"CMU.CPIT B_LBEG, I7", "IAU.MUL I1, I2, I3",
+    REQUIRE_ENCODING((std::vector<std::string>{"CMU.CPIT B_LBEG, I7", "IAU.MUL I1, I2, I3",
                                                     "IAU.ADD I4, I5, I6"}));
     {
         TempFolder folder;
@@ -168,7 +165,7 @@ TEST(AnalyzerGenBPart1, EachFileIsAnalysedOnItsOwn) {
 // The NOP has its row: cycles of NOPs alone draw no report and keep the
 // analysis on for what follows.
 TEST(AnalyzerGenBPart1, NopCyclesKeepTheAnalysisOn) {
-    SKIP_WITHOUT_ENCODING((std::vector<std::string>{"IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}));
+    REQUIRE_ENCODING((std::vector<std::string>{"IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}));
     expectReports({
         {"NOPs before the clash", "NOP 3\nNOP\n" + MULTIPLY_THEN_ADD,
          multiplyAddError("case.s", 4) + failedSummary("case.s", 1), 1},
@@ -208,7 +205,7 @@ TEST(AnalyzerGenBPart1, TheDumpToolPrintsTheRowsInBuildOrder) {
     EXPECT_NE(std::find(units.begin(), units.end(), "PEU"), units.end());
 }
 
-#undef SKIP_WITHOUT_ENCODING
+#undef REQUIRE_ENCODING
 
 }  // namespace gen_b_part1_e2e
 

@@ -61,11 +61,11 @@ std::vector<ReportCase> reportCases() {
          conflictError("VAU.SHL.X16", detail("VRFwp0", "used", "VAU.MUL.I16", 2), 3) + failedSummary(1), 1},
         {"a shift two cycles after the multiply", "VAU.MUL.I16 V1, V2, V3\nNOP\nVAU.SHL.X16 V4, V5, V6\n", "", 0},
         {"both accumulator names write the one accumulator",
-         "VAU.MACP.I32 V1, V2, V_ACC10\nNOP\nVAU.ACCP.I32 V3, V_ACC00\n",
+         "VAU.MACP.I32 V1, V2, V_ACC1\nNOP\nVAU.ACCP.I32 V3, V_ACC0\n",
          conflictError("VAU.ACCP.I32", accumulatorDetails("VAU.MACP.I32", 2), 4) + failedSummary(1), 1},
         {"scalar logic and a vector instruction in one pipe",
          "SAU.AND I1, I2, I3 || VAU.NOT V1, V2\n",
-         conflictError("VAU.NOT", detail("A shared resource", "used", "SAU.AND", 2), 2) + failedSummary(1), 1},
+         conflictError("SAU.AND", detail("A shared resource", "used", "VAU.NOT", 2), 2) + failedSummary(1), 1},
         {"a scalar division and a vector instruction in one pipe", "SAU.DIV.I32 I1, I2, I3 || VAU.NOT V1, V2\n", "",
          0},
     };
@@ -78,9 +78,6 @@ TEST_P(AnalyzerGenBSauVau, ClashesOfScalarAndVectorArithmetic) {
         TempFolder folder;
         folder.write(SOURCE_NAME, ".code text\n" + c.body);
         RunResult result = runAssembler({std::string("-cv:") + GetParam(), SOURCE_NAME}, folder.path());
-        if (result.output.find("Invalid operation") != std::string::npos) {
-            GTEST_SKIP() << "needs generation-B encoding rows: " << result.output;
-        }
         EXPECT_EQ(result.output, c.output) << GetParam() << ": " << c.name;
         EXPECT_EQ(result.status, c.status) << GetParam() << ": " << c.name;
         EXPECT_EQ(folder.exists("case.o"), c.status == 0) << GetParam() << ": " << c.name;

@@ -172,7 +172,7 @@ static void compareWords(const CaseLine& line, const DecodedBundle& bundle, Prob
     for (const CaseExpectation& e : line.expectations) {
         if (e.kind != CaseExpectation::WORD) continue;
         const std::string& instruction = line.instructions[wordIndex++];
-        const int unit = unitOfMnemonic(upperFirstWord(instruction));
+        const int unit = bundleUnitOfMnemonic(upperFirstWord(instruction));
         if (unit < 0) {
             problems.push_back(lineTag(line.lineNumber) + "no unit for \"" + instruction + "\"");
             continue;

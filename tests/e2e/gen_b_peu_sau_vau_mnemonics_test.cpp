@@ -53,7 +53,7 @@ struct MadeUpLine {
 MadeUpLine makeLine(const EncodingEntry& row) {
     MadeUpLine line;
     line.mnemonic = row.mnemonic;
-    line.unit = unitOfMnemonic(row.mnemonic);
+    line.unit = bundleUnitOfMnemonic(row.mnemonic);
     std::map<int32_t, std::string> operands;
     std::set<int32_t> withElement;
     for (const EncodingField& field : row.fields) {

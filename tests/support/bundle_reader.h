@@ -112,7 +112,7 @@ inline uint64_t rebuildUnitWord(int unit, const BundleSlot& slot) {
 }
 
 // The unit an instruction's mnemonic belongs to ("NOP" to BRU), or -1.
-inline int unitOfMnemonic(const std::string& mnemonic) {
+inline int bundleUnitOfMnemonic(const std::string& mnemonic) {
     if (mnemonic == "NOP") return BU_BRU;
     for (int unit = 0; unit < bundleUnitCount; ++unit) {
         const std::string name = bundleUnitNames[unit];
