@@ -81,6 +81,39 @@ TEST_F(BundleDelaySlots, SectionSwitchInsideTheDelaySlots) {
     EXPECT_EQ(codeHex(entered->data), "C7 40 00 01 50");
 }
 
+// The same branch on the default chip and on both generation-B families: the
+// count byte holds the bytes of the six delay cycles alike, though the branch
+// word differs (a 14-bit target field in generation A, 16 bits in B).
+TEST_F(BundleDelaySlots, GenerationBBranchCountsItsDelaySlotsAsTheDefaultChip) {
+    struct SlotCase {
+        std::string slots;
+        const char* count;  // the branch's fourth byte
+    };
+    const SlotCase slots[] = {
+        // One byte for all six cycles.
+        {"NOP 6\n", "01"},
+        // 4 + 4 + 1 + 4 + 4: the third four-byte pipe after the NOP is past
+        // the slots.
+        {repeated(FOUR_BYTE_PIPE, 2) + "NOP 2\n" + repeated(FOUR_BYTE_PIPE, 3), "11"},
+        {repeated(FOUR_BYTE_PIPE, 7), "18"},
+        // A NOP that runs past the last slot counts its one byte.
+        {"NOP 3\n" + repeated(FOUR_BYTE_PIPE, 2) + "NOP 4\n", "0A"},
+    };
+    const struct {
+        const char* chip;
+        const char* branch;  // the first three bytes of the branch bundle
+    } chips[] = {{"-cv:cv6392", "C7 40 00"}, {"-cv:cv6712", "C7 10 00"}, {"-cv:cv6752", "C7 10 00"}};
+    for (const auto& chip : chips) {
+        for (const SlotCase& c : slots) {
+            SCOPED_TRACE(std::string(chip.chip) + ": " + c.slots);
+            const AssembledSource result = assemble(std::string(BRANCH) + c.slots, {chip.chip});
+            EXPECT_EQ(result.output, "");
+            EXPECT_EQ(codeHex(result.code, 0, 4), std::string(chip.branch) + " " + c.count);
+            EXPECT_EQ(result.elf.section(".relaS.text"), nullptr);
+        }
+    }
+}
+
 struct FinalSlotCase {
     const char* nop;
     const char* bytes;  // after the branch
