@@ -1,10 +1,12 @@
-// Writes a large, realistic assembly source for the default chip, for timing
+// Writes a large, realistic assembly source for the default chip, or with
+// "--chip" for a generation-B chip (cv6x1x and cv6x5x families), for timing
 // the assembler: functions made of bundles of one to four unit instructions
 // joined by "||", loads and stores, hardware loops, branches with their delay
 // slots filled, labels every few dozen lines, data sections, ".loc" lines and
-// a macro used throughout. The same seed always gives the same text.
+// a macro used throughout. The same seed always gives the same text; both
+// instruction sets get the same structure, only the forms differ.
 //
-//   gensource LINES [--seed N] [--out FILE]
+//   gensource LINES [--seed N] [--out FILE] [--chip CHIP]
 //
 // The source assembles without errors, with or without the code analyzer
 // (a few label-stall warnings remain, as in real code), so the timing
@@ -67,16 +69,45 @@ static const char* const lsu1Forms[] = {
     "LSU1.LD.32 %r, %a", "LSU1.ST.32 %s, %a", "LSU1.LD.64.L %v, %a", "LSU1.ST.64.L %w, %a",
 };
 
+// Generation B: the same operations in its mnemonics and operand forms. The
+// copies name their width, and a 64-bit vector load or store names the half
+// of the register as an element selector.
+static const char* const cmuFormsGenB[] = {
+    "CMU.CP.32 %r, %s",
+    "CMU.CP.128 %v, %w",
+};
+static const char* const lsu0FormsGenB[] = {
+    "LSU0.LD.32 %r, %a", "LSU0.ST.32 %s, %a", "LSU0.ST.64 %w.0, %a", "LSU0.LD.64 %v.0, %a",
+};
+static const char* const lsu1FormsGenB[] = {
+    "LSU1.LD.32 %r, %a", "LSU1.ST.32 %s, %a", "LSU1.LD.64 %v.0, %a", "LSU1.ST.64 %w.0, %a",
+};
+
 struct FormList {
     const char* const* forms;
     uint32_t count;
 };
 
-static const FormList unitForms[UNIT_COUNT] = {
-    {iauForms, sizeof iauForms / sizeof *iauForms},    {sauForms, sizeof sauForms / sizeof *sauForms},
-    {vauForms, sizeof vauForms / sizeof *vauForms},    {cmuForms, sizeof cmuForms / sizeof *cmuForms},
-    {lsu0Forms, sizeof lsu0Forms / sizeof *lsu0Forms}, {lsu1Forms, sizeof lsu1Forms / sizeof *lsu1Forms},
+#define FORMS(list) {list, sizeof list / sizeof *list}
+
+// What differs between the instruction sets: the forms and the copy that the
+// STEP macro pairs with its add.
+struct InstructionSet {
+    FormList unitForms[UNIT_COUNT];
+    const char* stepCopy;
 };
+
+static const InstructionSet generationA = {
+    {FORMS(iauForms), FORMS(sauForms), FORMS(vauForms), FORMS(cmuForms), FORMS(lsu0Forms), FORMS(lsu1Forms)},
+    "CMU.CPII",
+};
+static const InstructionSet generationB = {
+    {FORMS(iauForms), FORMS(sauForms), FORMS(vauForms), FORMS(cmuFormsGenB), FORMS(lsu0FormsGenB),
+     FORMS(lsu1FormsGenB)},
+    "CMU.CP.32",
+};
+
+#undef FORMS
 
 // Buffered writer that counts the lines it has written.
 class SourceWriter {
@@ -103,7 +134,8 @@ private:
 
 class SourceGenerator {
 public:
-    SourceGenerator(SourceWriter& writer, uint64_t seed) : out(writer), random(seed) {}
+    SourceGenerator(SourceWriter& writer, uint64_t seed, const InstructionSet& instructionSet)
+        : out(writer), random(seed), set(instructionSet) {}
 
     void generate(uint64_t targetLines) {
         prologue();
@@ -121,6 +153,7 @@ private:
 
     SourceWriter& out;
     SplitMix random;
+    const InstructionSet& set;
     uint32_t functionNumber = 0;
     uint32_t labelNumber = 0;
     uint32_t dataNumber = 0;
@@ -134,7 +167,7 @@ private:
         out.line(".file 1 \"kernel.c\"");
         out.line(".set STRIDE 4");
         out.line(".macro STEP dst, src, amount");
-        out.line("IAU.ADD \\dst, \\src, \\amount || CMU.CPII I9, \\src");
+        out.line(std::string("IAU.ADD \\dst, \\src, \\amount || ") + set.stepCopy + " I9, \\src");
         out.line(".endm");
         out.line(".code .text");
     }
@@ -156,7 +189,7 @@ private:
     std::string addressRegister() { return "I" + std::to_string(1 + random.below(8)); }
 
     std::string instruction(Unit unit) {
-        const FormList& list = unitForms[unit];
+        const FormList& list = set.unitForms[unit];
         const char* form = list.forms[random.below(list.count)];
         std::string result;
         for (const char* p = form; *p != '\0'; ++p) {
@@ -315,7 +348,14 @@ private:
     }
 };
 
-void usage() { std::fprintf(stderr, "usage: gensource LINES [--seed N] [--out FILE]\n"); }
+void usage() { std::fprintf(stderr, "usage: gensource LINES [--seed N] [--out FILE] [--chip CHIP]\n"); }
+
+// Generation B for the cv6x1x and cv6x5x chips (cv6712, cv6752-nn, cv6x5x:
+// the family digit stands fifth), generation A otherwise.
+bool isGenerationBChip(const char* chip) {
+    if (std::strlen(chip) < 6 || std::strncmp(chip, "cv6", 3) != 0) return false;
+    return chip[4] == '1' || chip[4] == '5';
+}
 
 }  // namespace
 
@@ -332,11 +372,14 @@ int main(int argc, char** argv) {
     }
     uint64_t seed = 1;
     const char* outPath = nullptr;
+    const InstructionSet* instructionSet = &generationA;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             outPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--chip") == 0 && i + 1 < argc) {
+            instructionSet = isGenerationBChip(argv[++i]) ? &generationB : &generationA;
         } else {
             usage();
             return 2;
@@ -349,7 +392,7 @@ int main(int argc, char** argv) {
     }
     {
         SourceWriter writer(file);
-        SourceGenerator(writer, seed).generate(lines);
+        SourceGenerator(writer, seed, *instructionSet).generate(lines);
     }
     const bool failed = std::ferror(file) != 0;
     if (outPath != nullptr && std::fclose(file) != 0) return 1;
