@@ -8,6 +8,7 @@
 # checks them against the targets:
 #   "-a" >= 2,000,000 lines/s, analyzer on >= 1,000,000 lines/s,
 #   peak memory < 300 bytes per source line, large/small time <= 11.
+# Then the same for a generation-B source on cv6752 (see its section below).
 # Exit status 0 when every target is met, 1 otherwise.
 set -euo pipefail
 export LC_ALL=C  # a decimal point in $EPOCHREALTIME
@@ -110,4 +111,63 @@ for mode in "${modes[@]}"; do
   awk -v l="${seconds[$large$mode]}" -v s="${seconds[$small$mode]}" -v m="$mode" \
     'BEGIN { printf "      %s growth: %.2fx\n", m, l / s }'
 done
+
+# ---- Generation B -----------------------------------------------------------
+# The same kind of source written in generation-B mnemonics and operand forms
+# (gensource --chip), timed on a generation-B chip with "-a" and with the
+# analyzer on, beside the default chip's figures above. Targets: generation B
+# no slower per line than the default chip in either mode, and its analyzer
+# figure within 10 % of the default chip's.
+gen_b_chip=cv6752
+gen_b_modes=("-a" "analyzer")
+
+gen_b_sources() {
+  local size
+  for size in "${sizes[@]}"; do
+    [ -f "$work/src_b_$size.s" ] ||
+      "$build/gensource" "$size" --seed 7 --chip "$gen_b_chip" --out "$work/src_b_$size.s"
+  done
+}
+
+gen_b_measure() {
+  local size mode
+  echo
+  echo "generation B, -cv:$gen_b_chip:"
+  printf "%-10s %-9s %10s %14s %10s %12s\n" lines mode median_s lines_per_s peak_MB bytes_per_line
+  for size in "${sizes[@]}"; do
+    for mode in "${gen_b_modes[@]}"; do
+      local flags=("-cv:$gen_b_chip")
+      [ "$mode" = "analyzer" ] || flags+=("$mode")
+      : >"$work/times"
+      for _ in $(seq "$runs"); do
+        timed_run "$work/src_b_$size.s" "${flags[@]}" >>"$work/times"
+      done
+      seconds[b$size$mode]=$(median <"$work/times")
+      memory[b$size$mode]=$(peak_kilobytes "$work/src_b_$size.s" "${flags[@]}")
+      awk -v n="$size" -v m="$mode" -v s="${seconds[b$size$mode]}" -v kb="${memory[b$size$mode]}" \
+        'BEGIN { printf "%-10d %-9s %10.3f %14.0f %10.1f %12.1f\n", n, m, s, n / s, kb / 1024, kb * 1024 / n }'
+    done
+  done
+}
+
+gen_b_checks() {
+  local size mode
+  for size in "${sizes[@]}"; do
+    for mode in "${gen_b_modes[@]}"; do
+      check "$size lines, $mode: generation B no slower per line than the default chip" "b <= a" \
+        -v a="${seconds[$size$mode]}" -v b="${seconds[b$size$mode]}"
+      check "$size lines, $mode, generation B: peak memory < 300 bytes/line" "kb * 1024 / n < 300" \
+        -v n="$size" -v kb="${memory[b$size$mode]}"
+    done
+    check "$size lines, analyzer: generation B within 10 % of the default chip" "b <= a * 1.1" \
+      -v a="${seconds[${size}analyzer]}" -v b="${seconds[b${size}analyzer]}"
+  done
+}
+
+gen_b_sources
+gen_b_measure
+echo
+gen_b_checks
+# ---- end of generation B ----------------------------------------------------
+
 exit "$failed"
