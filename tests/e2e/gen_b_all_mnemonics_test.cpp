@@ -297,8 +297,17 @@ TEST_P(GenBAllMnemonics, NoAnalyzerWarningWithoutTheAnalyzer) {
     TempFolder folder;
     folder.write("all.s", sourceOf(lines, lineOf));
     const RunResult run = runAssembler({std::string("-cv:") + chip.chip, "-a", "all.s"}, folder.path());
-    EXPECT_EQ(run.output.find("WARNING 35"), std::string::npos) << run.output.substr(0, 2000);
-    EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output.substr(0, 2000);
+    if (chip.vectorUnit) {
+        EXPECT_EQ(run.output, "");
+    } else {
+        // Only the swizzles' warnings.
+        std::istringstream output(run.output);
+        for (std::string text; std::getline(output, text);) {
+            const bool swizzleWarning = text.rfind("corvAsm: WARNING 43: ", 0) == 0;
+            const bool summary = text.rfind("corvAsm: INFO: File <all.s> assembled successfully with ", 0) == 0;
+            EXPECT_TRUE(swizzleWarning || summary) << text;
+        }
+    }
     EXPECT_EQ(run.status, 0);
 }
 
