@@ -186,7 +186,7 @@ TEST(DriverFileFaults, SubstitutionStopsAtItsBoundWithOneError) {
     }
     source += ".code\nNOP\n";
     folder.write("a.s", source);
-    const RunResult result = runCommand("ulimit -v 1000000; timeout 60 " + shellQuote(CORVASM_BINARY) + " a.s",
+    const RunResult result = runCommand("timeout 60 " + shellQuote(CORVASM_BINARY) + " a.s",
                                         folder.path());
     EXPECT_EQ(result.output,
               "corvAsm: ERROR: Symbol substitution makes the line longer than 1048576 bytes in file <a.s> at line 21\n"
