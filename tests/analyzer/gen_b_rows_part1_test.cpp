@@ -22,44 +22,25 @@
 #include "assembler/asm_instruction.h"
 #include "common/chip.h"
 #include "analyzer/tables/gen_b_blocks.h"
+#include "support/gen_b_resource_row_queries.h"
 
 namespace gen_b_rows_part1 {
 
+using gen_b_resource_row_queries::blockRows;
+using gen_b_resource_row_queries::genBTableRows;
+using gen_b_resource_row_queries::latencyOf;
+using gen_b_resource_row_queries::resourceIdOf;
+
 using UsageTuple = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>;
-
-const ResourceRecords& tableRows() {
-    static const ResourceRecords rows = makeResourceRecordsGenB();
-    return rows;
-}
-
-ResourceRecords blockRows(void (*append)(ResourceRecords&)) {
-    ResourceRecords rows;
-    append(rows);
-    return rows;
-}
 
 bool startsWith(const char* text, std::string_view prefix) { return std::string_view(text).starts_with(prefix); }
 
 bool isCopyRow(const InstrResourceRecord& row) { return startsWith(row.mnemonic, "CMU.CP."); }
 
-int32_t latencyOf(const InstrResourceRecord& row) {
-    int32_t latency = 0;
-    for (const ResourceUsage& usage : row.usages) latency = std::max(latency, usage.toCycle);
-    return latency;
-}
-
 std::vector<UsageTuple> tuplesOf(const InstrResourceRecord& row) {
     std::vector<UsageTuple> tuples;
     for (const ResourceUsage& u : row.usages) tuples.emplace_back(u.first, u.last, u.kind, u.fromCycle, u.toCycle);
     return tuples;
-}
-
-int32_t resourceIdOf(std::string_view name) {
-    const ResourceNameTable& names = resourceNamesGenB();
-    for (std::size_t id = 0; id < names.size(); ++id)
-        if (name == names[id].name) return static_cast<int32_t>(id);
-    ADD_FAILURE() << "no generation-B resource named " << name;
-    return -100;
 }
 
 // One usage in the row notation: ACCESS TARGET[@F[-T]], the target a name, a
@@ -188,7 +169,7 @@ TEST(GenBRowsPart1, EveryRowHoldsItsUnitOnceAfterItsOperandUsages) {
 // The blocks follow one another in the table: NOP and BRU, CMU, IAU, the LSU
 // rows, then PEU.
 TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     std::size_t position = 0;
     std::size_t lsuRows = 0;
     for (const InstrResourceRecord& row : rows) lsuRows += startsWith(row.mnemonic, "LSU") ? 1 : 0;
@@ -223,7 +204,7 @@ TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
 // Positions of the CMU block that start or end a family run, and the runs of
 // typed copies between them.
 TEST(GenBRowsPart1, CmuCopyRunsStandBetweenTheOtherFamilies) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     const std::pair<std::size_t, std::size_t> copyRuns[] = {{118, 151}, {153, 197}, {217, 476}, {562, 663}};
     for (std::size_t i = 21; i <= 686; ++i) {
         bool inRun = false;
@@ -305,7 +286,7 @@ TEST(GenBRowsPart1, CopyGridsBuildFormByForm) {
         {"the end of the float-to-integer rows",
          {{"CMU.CP.128.F32.U32S", "iv"}, {"CMU.CP.16.I8.F16", "cc"}}},
     };
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     for (const Stretch& stretch : stretches) {
         const std::size_t first = indexOfRow(rows, stretch.rows[0].first, stretch.rows[0].second);
         ASSERT_LE(first + stretch.rows.size(), rows.size()) << stretch.name;
@@ -602,7 +583,7 @@ const WrittenRow kWrittenRows[] = {
 };
 
 TEST(GenBRowsPart1, WrittenOutRowsHoldEveryField) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     for (const WrittenRow& expected : kWrittenRows) {
         const InstrResourceRecord* row = findRow(rows, expected.mnemonic, expected.signature, expected.occurrence);
         ASSERT_NE(row, nullptr) << expected.mnemonic << " \"" << expected.signature << "\"";
@@ -614,7 +595,7 @@ TEST(GenBRowsPart1, WrittenOutRowsHoldEveryField) {
 
 // Forms the table leaves without a row, and the one form it holds twice.
 TEST(GenBRowsPart1, MissingFormsStayMissingAndTheDuplicateStays) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     const std::pair<const char*, const char*> missing[] = {
         {"CMU.CP.64.F16.U8FS", "ii"}, {"CMU.CP.64.U8F.F16", "ic"}, {"CMU.CP.64.I8.F16", "ic"},
         {"CMU.CP.64.U8.F16", "ic"},   {"CMU.CP.16.U32.F16", "ri"}, {"CMU.CP.128.U32.F32", "vi"},
@@ -640,10 +621,10 @@ TEST(GenBRowsPart1, MissingFormsStayMissingAndTheDuplicateStays) {
 
 TEST(GenBRowsPart1, EveryCallBuildsAnEqualTable) {
     const ResourceRecords again = makeResourceRecordsGenB();
-    ASSERT_EQ(again.size(), tableRows().size());
+    ASSERT_EQ(again.size(), genBTableRows().size());
     for (std::size_t i = 0; i < again.size(); ++i) {
-        EXPECT_STREQ(again[i].mnemonic, tableRows()[i].mnemonic) << i;
-        EXPECT_EQ(tuplesOf(again[i]), tuplesOf(tableRows()[i])) << i;
+        EXPECT_STREQ(again[i].mnemonic, genBTableRows()[i].mnemonic) << i;
+        EXPECT_EQ(tuplesOf(again[i]), tuplesOf(genBTableRows()[i])) << i;
     }
 }
 
@@ -661,7 +642,7 @@ TEST(GenBRowsPart1, LanePairMaskCoversOneOfEightPairsOrAll) {
         {{"V3.4294967295"}, ALL_PORTS}, {{"V3.-1"}, ALL_PORTS},        {{"V3"}, ALL_PORTS},
         {{"V3."}, ALL_PORTS},          {{}, ALL_PORTS},
     };
-    const InstrResourceRecord* row = findRow(tableRows(), "CMU.CPVRC.X16", "cc");
+    const InstrResourceRecord* row = findRow(genBTableRows(), "CMU.CPVRC.X16", "cc");
     ASSERT_NE(row, nullptr);
     for (const MaskCase& c : cases)
         EXPECT_EQ(portMaskFor(row->flags, c.operands), c.mask) << (c.operands.empty() ? "" : c.operands[0]);

@@ -17,30 +17,27 @@
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/tables/gen_b_blocks.h"
+#include "support/gen_b_resource_row_queries.h"
 #include "analyzer_fixture.h"
 
 // Named, so that its helpers hide those of test files built in one batch with it.
 namespace gen_b_sau_vau_rows_test {
 
+using gen_b_resource_row_queries::blockRows;
+using gen_b_resource_row_queries::latencyOf;
+using gen_b_resource_row_queries::resourceNameOf;
+
 const ResourceRecords& sauRows() {
-    static const ResourceRecords rows = [] {
-        ResourceRecords built;
-        appendSauResourceRowsGenB(built);
-        return built;
-    }();
+    static const ResourceRecords rows = blockRows(appendSauResourceRowsGenB);
     return rows;
 }
 
 const ResourceRecords& vauRows() {
-    static const ResourceRecords rows = [] {
-        ResourceRecords built;
-        appendVauResourceRowsGenB(built);
-        return built;
-    }();
+    static const ResourceRecords rows = blockRows(appendVauResourceRowsGenB);
     return rows;
 }
 
-std::string idName(int32_t id) { return resourceNamesGenB()[static_cast<size_t>(id)].name; }
+std::string idName(int32_t id) { return std::string(resourceNameOf(id)); }
 
 // A row's usages in the notation the rows are described in:
 // "W op+0@1, R op+0, O SAU, O IRFwp1@1, W CCR.SAU0..CCR.SAU1@1".
@@ -73,12 +70,6 @@ std::string familyOf(const InstrResourceRecord& row) {
     const std::size_t second = mnemonic.find('.', first + 1);
     return std::string(mnemonic.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
                                                                                    : second - first - 1));
-}
-
-int32_t latencyOf(const InstrResourceRecord& row) {
-    int32_t latency = 0;
-    for (const ResourceUsage& usage : row.usages) latency = std::max(latency, usage.toCycle);
-    return latency;
 }
 
 const InstrResourceRecord* findRow(const ResourceRecords& rows, std::string_view mnemonic,

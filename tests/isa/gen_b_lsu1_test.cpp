@@ -18,15 +18,6 @@
 
 namespace gen_b_lsu1_test {
 
-std::string lsu1RowText(const EncodingEntry& row) {
-    std::string text;
-    for (const EncodingField& f : row.fields) {
-        if (!text.empty()) text += ' ';
-        text += std::string(f.kind) + ":" + std::to_string(f.arg) + ":" + std::to_string(f.width);
-    }
-    return text;
-}
-
 bool lsu1HasKind(const EncodingEntry& row, const char* kind) {
     for (const EncodingField& f : row.fields)
         if (std::strcmp(f.kind, kind) == 0) return true;
@@ -261,7 +252,7 @@ TEST(GenBLsu1Rows, WrittenOutRowsAreBuiltAsWritten) {
         ASSERT_LE(c.position, at->second.size());
         const EncodingEntry& row = at->second[c.position - 1];
         EXPECT_EQ(row.mnemonic, c.mnemonic);
-        EXPECT_EQ(lsu1RowText(row), c.fields);
+        EXPECT_EQ(fieldNotation(row), c.fields);
     }
 }
 
@@ -306,7 +297,7 @@ TEST(GenBLsu1Rows, LongFormCodesFollowSizeAndRegisterFiles) {
             EXPECT_EQ(row.fields[c.codeField].width, 4) << row.mnemonic;
             EXPECT_EQ(lsu1ConstantAt(row, c.codeField),
                       sizeBase(row.mnemonic) + 2 * lsu1IsVector(*first) + lsu1IsVector(*second))
-                << row.mnemonic << " " << lsu1RowText(row);
+                << row.mnemonic << " " << fieldNotation(row);
         }
     }
 }
@@ -317,8 +308,8 @@ TEST(GenBLsu1Rows, LongCopyFormBitsNameTheElementOperand) {
         const bool destinationElement = lsu1HasKind(row, "IRW") || lsu1HasKind(row, "VRW");
         const bool sourceElement = lsu1HasKind(row, "IRR") || lsu1HasKind(row, "VRR");
         EXPECT_FALSE(destinationElement && sourceElement) << row.mnemonic;
-        EXPECT_EQ(lsu1ConstantAt(row, 1), destinationElement ? 1 : 0) << lsu1RowText(row);
-        EXPECT_EQ(lsu1ConstantAt(row, 2), sourceElement ? 1 : 0) << lsu1RowText(row);
+        EXPECT_EQ(lsu1ConstantAt(row, 1), destinationElement ? 1 : 0) << fieldNotation(row);
+        EXPECT_EQ(lsu1ConstantAt(row, 2), sourceElement ? 1 : 0) << fieldNotation(row);
     }
 }
 
@@ -345,7 +336,7 @@ TEST(GenBLsu1Rows, IncrementBitMarksTheIncrementingMnemonics) {
         EncodingEntry form = row;
         form.fields[1].arg = 0;
         const std::string size = row.mnemonic.substr(row.mnemonic.rfind('.'));
-        const std::string key = size + " " + lsu1RowText(form);
+        const std::string key = size + " " + fieldNotation(form);
         if (row.mnemonic.find(".STI.") == std::string::npos) {
             storeOpByForm[key] = row.mnemonic;
         } else {
@@ -513,10 +504,10 @@ TEST(GenBLsu1Rows, NnCoreKeepsTheIntegerRegisterRows) {
         if (row.mnemonic.rfind("LSU1.", 0) != 0) continue;
         bool vector = false;
         for (const char* kind : {"VR", "VW", "VRR", "VRW"}) vector = vector || lsu1HasKind(row, kind);
-        if (!vector) expected.push_back(row.mnemonic + " " + lsu1RowText(row));
+        if (!vector) expected.push_back(row.mnemonic + " " + fieldNotation(row));
     }
     for (const EncodingEntry& row : makeEncodingTableCv6x5xNN())
-        if (row.mnemonic.rfind("LSU1.", 0) == 0) held.push_back(row.mnemonic + " " + lsu1RowText(row));
+        if (row.mnemonic.rfind("LSU1.", 0) == 0) held.push_back(row.mnemonic + " " + fieldNotation(row));
     EXPECT_EQ(held, expected);
     EXPECT_EQ(held.size(), kept);
     for (const char* gone : {"LSU1.LD.128", "LSU1.LDI.128", "LSU1.ST.128", "LSU1.STI.128", "LSU1.LDX.128",
@@ -548,7 +539,7 @@ TEST(GenBLsu1Rows, Cv6x5xVectorShiftRowsTakeTheThirteenthBuilderPlace) {
     ASSERT_EQ(rows.size(), std::size(written));
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].mnemonic, written[i].mnemonic) << "row " << i + 1;
-        EXPECT_EQ(lsu1RowText(rows[i]), written[i].fields) << "row " << i + 1;
+        EXPECT_EQ(fieldNotation(rows[i]), written[i].fields) << "row " << i + 1;
         EXPECT_EQ(wordWidth(rows[i]), 36);
         EXPECT_EQ(sizeClassOf(rows[i]), 3);  // a 28-bit payload fills the CMU class-3 slot
     }
@@ -559,8 +550,8 @@ TEST(GenBLsu1Rows, Cv6x5xVectorShiftRowsTakeTheThirteenthBuilderPlace) {
     const EncodingTable table = makeEncodingTableCv6x5x();
     ASSERT_GE(table.size(), before + rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(table[before + i].mnemonic + " " + lsu1RowText(table[before + i]),
-                  rows[i].mnemonic + " " + lsu1RowText(rows[i]));
+        EXPECT_EQ(table[before + i].mnemonic + " " + fieldNotation(table[before + i]),
+                  rows[i].mnemonic + " " + fieldNotation(rows[i]));
 
     for (const EncodingEntry& row : makeEncodingTableCv6x5xNN())
         EXPECT_TRUE(row.mnemonic.find("VEC") == std::string::npos || row.mnemonic.rfind("CMU.", 0) != 0)
