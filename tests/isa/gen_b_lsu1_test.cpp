@@ -1,6 +1,7 @@
 // Rows of the generation-B LSU1 builders: the count and word width of every
 // builder, the rows written out in full, the regularities that tie the codes
-// of one family together, and what the "nn" core variant keeps.
+// of one family together, how each builder mirrors its LSU0 twin, and what
+// the "nn" core variant keeps.
 
 #include <gtest/gtest.h>
 
@@ -556,6 +557,74 @@ TEST(GenBLsu1Rows, Cv6x5xVectorShiftRowsTakeTheThirteenthBuilderPlace) {
     for (const EncodingEntry& row : makeEncodingTableCv6x5xNN())
         EXPECT_TRUE(row.mnemonic.find("VEC") == std::string::npos || row.mnemonic.rfind("CMU.", 0) != 0)
             << row.mnemonic;
+}
+
+// Each LSU1 builder holds its LSU0 twin's rows with the unit moved: "LSU1."
+// in place of "LSU0." and an opcode field 7 higher. Two builders list the
+// same rows in another order: the LSU1 long stores keep their group order at
+// 8 bits, and LSU1.STO.64 has its vector-element row first.
+struct UnitTwin {
+    const char* name;
+    EncodingBuilder lsu0;
+    EncodingBuilder lsu1;
+    bool sameOrder;
+};
+
+const UnitTwin UNIT_TWINS[] = {
+    {"Cp", makeEncodingsLsu0Cp, makeEncodingsLsu1Cp, true},
+    {"CpLong", makeEncodingsLsu0CpLong, makeEncodingsLsu1CpLong, true},
+    {"Lda", makeEncodingsLsu0Lda, makeEncodingsLsu1Lda, true},
+    {"Ldcv", makeEncodingsLsu0Ldcv, makeEncodingsLsu1Ldcv, true},
+    {"Ld", makeEncodingsLsu0Ld, makeEncodingsLsu1Ld, true},
+    {"LdiReg", makeEncodingsLsu0LdiReg, makeEncodingsLsu1LdiReg, true},
+    {"LdLong", makeEncodingsLsu0LdLong, makeEncodingsLsu1LdLong, true},
+    {"Ldih", makeEncodingsLsu0Ldih, makeEncodingsLsu1Ldih, true},
+    {"Ldil", makeEncodingsLsu0Ldil, makeEncodingsLsu1Ldil, true},
+    {"Ldo", makeEncodingsLsu0Ldo, makeEncodingsLsu1Ldo, true},
+    {"LdConvert", makeEncodingsLsu0LdConvert, makeEncodingsLsu1LdConvert, true},
+    {"LdiConvertReg", makeEncodingsLsu0LdiConvertReg, makeEncodingsLsu1LdiConvertReg, true},
+    {"Ldx", makeEncodingsLsu0Ldx, makeEncodingsLsu1Ldx, true},
+    {"LdxConvert", makeEncodingsLsu0LdxConvert, makeEncodingsLsu1LdxConvert, true},
+    {"CacheLong", makeEncodingsLsu0CacheLong, makeEncodingsLsu1CacheLong, true},
+    {"Cache", makeEncodingsLsu0Cache, makeEncodingsLsu1Cache, true},
+    {"Sta", makeEncodingsLsu0Sta, makeEncodingsLsu1Sta, true},
+    {"Stcv", makeEncodingsLsu0Stcv, makeEncodingsLsu1Stcv, true},
+    {"St", makeEncodingsLsu0St, makeEncodingsLsu1St, true},
+    {"StiReg", makeEncodingsLsu0StiReg, makeEncodingsLsu1StiReg, true},
+    {"StLong", makeEncodingsLsu0StLong, makeEncodingsLsu1StLong, false},
+    {"Sto", makeEncodingsLsu0Sto, makeEncodingsLsu1Sto, false},
+    {"StConvert", makeEncodingsLsu0StConvert, makeEncodingsLsu1StConvert, true},
+    {"StiConvertReg", makeEncodingsLsu0StiConvertReg, makeEncodingsLsu1StiConvertReg, true},
+    {"Stx", makeEncodingsLsu0Stx, makeEncodingsLsu1Stx, true},
+    {"StxConvert", makeEncodingsLsu0StxConvert, makeEncodingsLsu1StxConvert, true},
+    {"Swz8", makeEncodingsLsu0Swz8, makeEncodingsLsu1Swz8, true},
+    {"Swzm4", makeEncodingsLsu0Swzm4, makeEncodingsLsu1Swzm4, true},
+    {"Swzm8", makeEncodingsLsu0Swzm8, makeEncodingsLsu1Swzm8, true},
+};
+
+// A LSU0 row as LSU1 would hold it.
+std::string movedToLsu1(const EncodingEntry& row) {
+    EncodingEntry moved = row;
+    EXPECT_EQ(moved.mnemonic.rfind("LSU0.", 0), 0u) << moved.mnemonic;
+    moved.mnemonic.replace(0, 4, "LSU1");
+    moved.fields.back().arg += 7;
+    return moved.mnemonic + " " + fieldNotation(moved);
+}
+
+std::string rowText(const EncodingEntry& row) { return row.mnemonic + " " + fieldNotation(row); }
+
+TEST(GenBLsu1Rows, EachBuilderHoldsItsLsu0TwinWithTheUnitMoved) {
+    for (const UnitTwin& twin : UNIT_TWINS) {
+        SCOPED_TRACE(twin.name);
+        std::vector<std::string> expected, actual;
+        for (const EncodingEntry& row : twin.lsu0()) expected.push_back(movedToLsu1(row));
+        for (const EncodingEntry& row : twin.lsu1()) actual.push_back(rowText(row));
+        ASSERT_FALSE(actual.empty());
+        EXPECT_EQ(actual == expected, twin.sameOrder);
+        std::sort(expected.begin(), expected.end());
+        std::sort(actual.begin(), actual.end());
+        EXPECT_EQ(actual, expected);
+    }
 }
 
 }  // namespace gen_b_lsu1_test
