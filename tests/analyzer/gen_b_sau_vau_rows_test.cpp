@@ -17,12 +17,14 @@
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/tables/gen_b_blocks.h"
+#include "support/conflict_report_lines.h"
 #include "support/gen_b_resource_row_queries.h"
 #include "analyzer_fixture.h"
 
 // Named, so that its helpers hide those of test files built in one batch with it.
 namespace gen_b_sau_vau_rows_test {
 
+using conflict_report_lines::clashDetail;
 using gen_b_resource_row_queries::blockRows;
 using gen_b_resource_row_queries::latencyOf;
 using gen_b_resource_row_queries::resourceNameOf;
@@ -541,14 +543,8 @@ protected:
     }
 };
 
-std::string clashLine(const std::string& subject, const std::string& verb, const std::string& earlier, int line) {
-    return "\n " + subject + " is already " + verb + " at this cycle by " + earlier + " at line " +
-           std::to_string(line);
-}
-
 std::string conflictError(const std::string& instruction, const std::string& details, int line) {
-    return "corvAsm: ERROR: Instruction " + instruction + " is conflicting: " + details +
-           ". in file <a.s> at line " + std::to_string(line) + "\n";
+    return conflict_report_lines::conflictError("a.s", instruction, details, line);
 }
 
 TEST_F(GenBSauVauClashes, LongDivisionMeetsAnAddTwelveCyclesLaterOnTheWritePort) {
@@ -557,8 +553,8 @@ TEST_F(GenBSauVauClashes, LongDivisionMeetsAnAddTwelveCyclesLaterOnTheWritePort)
     fillCycles(11, line);
     pipe({"SAU.ADD.I32 I4, I5, I6"}, line++);
     EXPECT_EQ(analyse(), conflictError("SAU.ADD.I32",
-                                       clashLine("IRFwp1", "used", "SAU.DIV.I32", 1) +
-                                           clashLine("CCR.SAU0", "written", "SAU.DIV.I32", 1),
+                                       clashDetail("IRFwp1", "used", "SAU.DIV.I32", 1) +
+                                           clashDetail("CCR.SAU0", "written", "SAU.DIV.I32", 1),
                                        13));
 }
 
@@ -573,7 +569,7 @@ TEST_F(GenBSauVauClashes, AnAddElevenCyclesAfterTheDivisionIsFree) {
 TEST_F(GenBSauVauClashes, MultiplyAndShiftMeetOnTheVectorWritePort) {
     pipe({"VAU.MUL.I16 V1, V2, V3"}, 1);
     pipe({"VAU.SHL.X16 V4, V5, V6"}, 2);
-    EXPECT_EQ(analyse(), conflictError("VAU.SHL.X16", clashLine("VRFwp0", "used", "VAU.MUL.I16", 1), 2));
+    EXPECT_EQ(analyse(), conflictError("VAU.SHL.X16", clashDetail("VRFwp0", "used", "VAU.MUL.I16", 1), 2));
 }
 
 TEST_F(GenBSauVauClashes, BothAccumulatorNamesWriteTheSameAccumulator) {
@@ -582,13 +578,13 @@ TEST_F(GenBSauVauClashes, BothAccumulatorNamesWriteTheSameAccumulator) {
     pipe({"VAU.ACCP.I32 V3, V_ACC00"}, 3);
     std::string details;
     for (const char* accumulator : {"V_ACC00", "V_ACC01", "V_ACC02", "V_ACC03"})
-        details += clashLine(accumulator, "written", "VAU.MACP.I32", 1);
+        details += clashDetail(accumulator, "written", "VAU.MACP.I32", 1);
     EXPECT_EQ(analyse(), conflictError("VAU.ACCP.I32", details, 3));
 }
 
 TEST_F(GenBSauVauClashes, ScalarArithmeticAndAnyVectorInstructionShareNoPipe) {
     pipe({"SAU.AND I1, I2, I3", "VAU.NOT V1, V2"}, 1);
-    EXPECT_EQ(analyse(), conflictError("VAU.NOT", clashLine("A shared resource", "used", "SAU.AND", 1), 1));
+    EXPECT_EQ(analyse(), conflictError("VAU.NOT", clashDetail("A shared resource", "used", "SAU.AND", 1), 1));
 }
 
 TEST_F(GenBSauVauClashes, ScalarDivisionAndAVectorInstructionShareAPipe) {
