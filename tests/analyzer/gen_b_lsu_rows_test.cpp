@@ -25,6 +25,7 @@ namespace gen_b_lsu_rows {
 
 using gen_b_resource_row_queries::genBTableRows;
 using gen_b_resource_row_queries::latencyOf;
+using gen_b_resource_row_queries::parseUsageNotation;
 using gen_b_resource_row_queries::resourceIdOf;
 using gen_b_resource_row_queries::resourceNameOf;
 
@@ -76,30 +77,7 @@ InstrFlags flagsFromNotation(std::string_view text) {
 
 // One usage as five numbers, from "W op+15@6-7", "O IRFrp4", "RW op+0@0-1".
 std::string usageFromNotation(std::string_view text) {
-    static const std::map<std::string_view, int32_t> kinds = {
-        {"O", OCCUPY}, {"R", READ}, {"W", WRITE}, {"RW", READ_WRITE}, {"WL", WRITE_LOW}, {"WH", WRITE_HIGH}};
-    const std::size_t blank = text.find(' ');
-    const int32_t kind = kinds.at(text.substr(0, blank));
-    std::string_view target = text.substr(blank + 1);
-    int32_t from = 0;
-    int32_t to = 0;
-    if (const std::size_t at = target.find('@'); at != std::string_view::npos) {
-        const std::vector<std::string_view> cycles = splitAt(target.substr(at + 1), "-");
-        from = std::stoi(std::string(cycles.front()));
-        to = std::stoi(std::string(cycles.back()));
-        target = target.substr(0, at);
-    }
-    int32_t first = 0;
-    int32_t last = 0;
-    if (target.starts_with("opH+")) {
-        first = -3;
-        last = std::stoi(std::string(target.substr(4)));
-    } else if (target.starts_with("op+")) {
-        first = -1;
-        last = std::stoi(std::string(target.substr(3)));
-    } else {
-        first = last = resourceIdOf(target);
-    }
+    const auto [first, last, kind, from, to] = parseUsageNotation(text);
     return std::to_string(first) + "," + std::to_string(last) + "," + std::to_string(kind) + "," +
            std::to_string(from) + "," + std::to_string(to);
 }

@@ -29,57 +29,13 @@ namespace gen_b_rows_part1 {
 using gen_b_resource_row_queries::blockRows;
 using gen_b_resource_row_queries::genBTableRows;
 using gen_b_resource_row_queries::latencyOf;
+using gen_b_resource_row_queries::parseUsagesNotation;
 using gen_b_resource_row_queries::resourceIdOf;
-
-using UsageTuple = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>;
+using gen_b_resource_row_queries::usageTuplesOf;
 
 bool startsWith(const char* text, std::string_view prefix) { return std::string_view(text).starts_with(prefix); }
 
 bool isCopyRow(const InstrResourceRecord& row) { return startsWith(row.mnemonic, "CMU.CP."); }
-
-std::vector<UsageTuple> tuplesOf(const InstrResourceRecord& row) {
-    std::vector<UsageTuple> tuples;
-    for (const ResourceUsage& u : row.usages) tuples.emplace_back(u.first, u.last, u.kind, u.fromCycle, u.toCycle);
-    return tuples;
-}
-
-// One usage in the row notation: ACCESS TARGET[@F[-T]], the target a name, a
-// range FIRST..LAST, op+E or opH+E.
-UsageTuple parseUsage(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    const std::size_t blank = text.find(' ');
-    const std::string_view access = text.substr(0, blank);
-    std::string_view target = text.substr(blank + 1);
-    int32_t from = 0;
-    int32_t to = 0;
-    if (const std::size_t at = target.find('@'); at != std::string_view::npos) {
-        const std::string cycles(target.substr(at + 1));
-        const std::size_t dash = cycles.find('-');
-        from = std::stoi(cycles.substr(0, dash));
-        to = dash == std::string::npos ? from : std::stoi(cycles.substr(dash + 1));
-        target = target.substr(0, at);
-    }
-    const int32_t kind = access == "O" ? OCCUPY : access == "R" ? READ : access == "W" ? WRITE
-                       : access == "RW" ? READ_WRITE : access == "WL" ? WRITE_LOW : access == "WH" ? WRITE_HIGH : 0;
-    EXPECT_NE(kind, 0) << text;
-    if (target.starts_with("op+")) return {-1, std::stoi(std::string(target.substr(3))), kind, from, to};
-    if (target.starts_with("opH+")) return {-3, std::stoi(std::string(target.substr(4))), kind, from, to};
-    if (const std::size_t range = target.find(".."); range != std::string_view::npos)
-        return {resourceIdOf(target.substr(0, range)), resourceIdOf(target.substr(range + 2)), kind, from, to};
-    const int32_t id = resourceIdOf(target);
-    return {id, id, kind, from, to};
-}
-
-std::vector<UsageTuple> parseUsages(std::string_view text) {
-    std::vector<UsageTuple> usages;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) comma = text.size();
-        usages.push_back(parseUsage(text.substr(start, comma - start)));
-        start = comma + 1;
-    }
-    return usages;
-}
 
 // The occurrence-th row (0 the first) of a mnemonic and signature.
 const InstrResourceRecord* findRow(const ResourceRecords& rows, std::string_view mnemonic,
@@ -191,7 +147,7 @@ TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
             EXPECT_STREQ(rows[position].mnemonic, own[i].mnemonic) << position;
             EXPECT_STREQ(rows[position].signature, own[i].signature) << position;
             EXPECT_EQ(rows[position].flags, own[i].flags) << position;
-            EXPECT_EQ(tuplesOf(rows[position]), tuplesOf(own[i])) << position;
+            EXPECT_EQ(usageTuplesOf(rows[position]), usageTuplesOf(own[i])) << position;
         }
     }
     if (rows.size() == 2675) {
@@ -588,7 +544,7 @@ TEST(GenBRowsPart1, WrittenOutRowsHoldEveryField) {
         const InstrResourceRecord* row = findRow(rows, expected.mnemonic, expected.signature, expected.occurrence);
         ASSERT_NE(row, nullptr) << expected.mnemonic << " \"" << expected.signature << "\"";
         EXPECT_EQ(row->flags, expected.flags) << expected.mnemonic << " \"" << expected.signature << "\"";
-        EXPECT_EQ(tuplesOf(*row), parseUsages(expected.usages))
+        EXPECT_EQ(usageTuplesOf(*row), parseUsagesNotation(expected.usages))
             << expected.mnemonic << " \"" << expected.signature << "\" " << expected.usages;
     }
 }
@@ -624,7 +580,7 @@ TEST(GenBRowsPart1, EveryCallBuildsAnEqualTable) {
     ASSERT_EQ(again.size(), genBTableRows().size());
     for (std::size_t i = 0; i < again.size(); ++i) {
         EXPECT_STREQ(again[i].mnemonic, genBTableRows()[i].mnemonic) << i;
-        EXPECT_EQ(tuplesOf(again[i]), tuplesOf(genBTableRows()[i])) << i;
+        EXPECT_EQ(usageTuplesOf(again[i]), usageTuplesOf(genBTableRows()[i])) << i;
     }
 }
 

@@ -27,7 +27,8 @@ namespace gen_b_sau_vau_rows_test {
 using conflict_report_lines::clashDetail;
 using gen_b_resource_row_queries::blockRows;
 using gen_b_resource_row_queries::latencyOf;
-using gen_b_resource_row_queries::resourceNameOf;
+using gen_b_resource_row_queries::parseUsagesNotation;
+using gen_b_resource_row_queries::usageTuplesOf;
 
 const ResourceRecords& sauRows() {
     static const ResourceRecords rows = blockRows(appendSauResourceRowsGenB);
@@ -37,33 +38,6 @@ const ResourceRecords& sauRows() {
 const ResourceRecords& vauRows() {
     static const ResourceRecords rows = blockRows(appendVauResourceRowsGenB);
     return rows;
-}
-
-std::string idName(int32_t id) { return std::string(resourceNameOf(id)); }
-
-// A row's usages in the notation the rows are described in:
-// "W op+0@1, R op+0, O SAU, O IRFwp1@1, W CCR.SAU0..CCR.SAU1@1".
-std::string notation(const InstrResourceRecord& row) {
-    static const char* const kAccess[] = {"?", "O", "R", "W", "RW", "WL", "WH"};
-    std::string text;
-    for (const ResourceUsage& usage : row.usages) {
-        if (!text.empty()) text += ", ";
-        text += (usage.kind >= 1 && usage.kind <= 6) ? kAccess[usage.kind] : "?";
-        text += ' ';
-        if (usage.first == -1) {
-            text += "op+" + std::to_string(usage.last);
-        } else if (usage.first == -3) {
-            text += "opH+" + std::to_string(usage.last);
-        } else {
-            text += idName(usage.first);
-            if (usage.last != usage.first) text += ".." + idName(usage.last);
-        }
-        if (usage.fromCycle != 0 || usage.toCycle != 0) {
-            text += "@" + std::to_string(usage.fromCycle);
-            if (usage.toCycle != usage.fromCycle) text += "-" + std::to_string(usage.toCycle);
-        }
-    }
-    return text;
 }
 
 std::string familyOf(const InstrResourceRecord& row) {
@@ -448,7 +422,7 @@ TEST(GenBSauVauRows, RowsWrittenOutInFull) {
         const InstrResourceRecord* row = findRow(rows, c.mnemonic, c.signature);
         ASSERT_NE(row, nullptr) << c.mnemonic << " \"" << c.signature << "\"";
         EXPECT_EQ(row->flags, c.flags) << c.mnemonic << " \"" << c.signature << "\"";
-        EXPECT_EQ(notation(*row), c.usages) << c.mnemonic << " \"" << c.signature << "\"";
+        EXPECT_EQ(usageTuplesOf(*row), parseUsagesNotation(c.usages)) << c.mnemonic << " \"" << c.signature << "\"";
     }
 }
 
