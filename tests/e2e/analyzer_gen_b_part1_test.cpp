@@ -15,6 +15,7 @@
 #include "analyzer/tables/resource_row_format.h"
 
 #include "support/conflict_report_lines.h"
+#include "support/report_cases.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
@@ -48,23 +49,9 @@ std::string multiplyAddError(const std::string& file, int multiplyLine) {
     return conflictError(file, "IAU.ADD", clashDetail("IRFwp0", "used", "IAU.MUL", multiplyLine), multiplyLine + 1);
 }
 
-struct ReportCase {
-    const char* name;
-    std::string body;  // the lines after ".code text"
-    std::string output;
-    int status;
-};
+using report_cases::ReportCase;
 
-void expectReports(const std::vector<ReportCase>& cases) {
-    for (const ReportCase& c : cases) {
-        TempFolder folder;
-        folder.write("case.s", ".code text\n" + c.body);
-        const RunResult result = runAssembler({CHIP, "case.s"}, folder.path());
-        EXPECT_EQ(result.output, c.output) << c.name;
-        EXPECT_EQ(result.status, c.status) << c.name;
-        EXPECT_EQ(folder.exists("case.o"), c.status == 0) << c.name;
-    }
-}
+void expectReports(const std::vector<ReportCase>& cases) { report_cases::expectReports(cases, {CHIP}); }
 
 TEST(AnalyzerGenBPart1, ACompareAfterAMaximumMayConflict) {
     REQUIRE_ENCODING((std::vector<std::string>{"CMU.MAX.I32 I1, I2, I3", "CMU.CMII.I32 I4, I5"}));

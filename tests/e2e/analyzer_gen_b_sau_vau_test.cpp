@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/conflict_report_lines.h"
+#include "support/report_cases.h"
 #include "support/run_binary.h"
 
 #ifdef CORVASM_BINARY
@@ -19,7 +20,7 @@ using conflict_report_lines::clashDetail;
 using conflict_report_lines::conflictError;
 using conflict_report_lines::failedSummary;
 
-const char* const SOURCE_NAME = "case.s";
+const char* const SOURCE_NAME = report_cases::CASE_FILE;
 
 std::string accumulatorDetails(const std::string& earlier, int line) {
     std::string lines;
@@ -28,12 +29,7 @@ std::string accumulatorDetails(const std::string& earlier, int line) {
     return lines;
 }
 
-struct ReportCase {
-    const char* name;
-    std::string body;  // the lines after ".code text"
-    std::string output;
-    int status;
-};
+using report_cases::ReportCase;
 
 std::vector<ReportCase> reportCases() {
     return {
@@ -71,14 +67,7 @@ std::vector<ReportCase> reportCases() {
 class AnalyzerGenBSauVau : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AnalyzerGenBSauVau, ClashesOfScalarAndVectorArithmetic) {
-    for (const ReportCase& c : reportCases()) {
-        TempFolder folder;
-        folder.write(SOURCE_NAME, ".code text\n" + c.body);
-        RunResult result = runAssembler({std::string("-cv:") + GetParam(), SOURCE_NAME}, folder.path());
-        EXPECT_EQ(result.output, c.output) << GetParam() << ": " << c.name;
-        EXPECT_EQ(result.status, c.status) << GetParam() << ": " << c.name;
-        EXPECT_EQ(folder.exists("case.o"), c.status == 0) << GetParam() << ": " << c.name;
-    }
+    report_cases::expectReports(reportCases(), {std::string("-cv:") + GetParam()}, std::string(GetParam()) + ": ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, AnalyzerGenBSauVau, ::testing::Values("cv6712", "cv6752"));
