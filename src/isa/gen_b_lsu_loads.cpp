@@ -1,6 +1,6 @@
-// The plain loads of the load/store units, generation B. Operand 0 is the register
-// the load writes; the address is operand 1, an integer register or an
-// element of a vector register, or an absolute address in a segment.
+// The plain loads of the load/store units, generation B. Operand 0 is the
+// register the load writes; the address is operand 1, an integer register or
+// an element of a vector register, or an absolute address in a segment.
 // Both load/store units take their rows from the templates here; the opcode
 // values named in the comments are those of LSU0.
 

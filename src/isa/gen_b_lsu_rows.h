@@ -95,7 +95,9 @@ inline std::string widthMnemonic(std::string_view stem, int32_t width) {
 
 // The two load/store units hold the same rows but for the unit: an LSU1 row
 // names LSU1 and its opcode field is the LSU0 one with unit code 9 in place
-// of 2, that is 7 higher.
+// of 2, that is 7 higher. Two families list their rows in another order on
+// each unit (the long stores and the offset stores) and keep a member table
+// per unit.
 struct GenBLsuUnit {
     std::string_view name;  // "LSU0" or "LSU1"
     int32_t opcodeOffset;   // added to every LSU0 opcode field value
