@@ -18,8 +18,6 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_cmu_rows.h"
 
-using namespace gen_b_rows;
-
 namespace {
 
 enum class Form { SV, VS, VV, SS };

@@ -6,8 +6,6 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_sau_vau_rows.h"
 
-using namespace gen_b_rows;
-
 EncodingTable makeEncodingsVau() {
     EncodingTable rows;
     rows.reserve(217);
