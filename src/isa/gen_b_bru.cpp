@@ -12,11 +12,7 @@
 
 using namespace gen_b_rows;
 
-EncodingTable makeEncodingsBruBra() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.BRA", {{"BS", 1, 8}, {"0X", 0, 16}, {"D", 199, 8}});
-    return rows;
-}
+EncodingTable makeEncodingsBruBra() { return oneRow("BRU.BRA", {{"BS", 1, 8}, {"0X", 0, 16}, {"D", 199, 8}}); }
 
 EncodingTable makeEncodingsBruIncNop() {
     EncodingTable rows;
@@ -25,11 +21,7 @@ EncodingTable makeEncodingsBruIncNop() {
     return rows;
 }
 
-EncodingTable makeEncodingsBruJmp() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.JMP", {{"BS", 1, 8}, {"IR", 0, 5}, {"D", 327, 11}});
-    return rows;
-}
+EncodingTable makeEncodingsBruJmp() { return oneRow("BRU.JMP", {{"BS", 1, 8}, {"IR", 0, 5}, {"D", 327, 11}}); }
 
 namespace {
 struct RepeatFromBuffer {
@@ -62,44 +54,22 @@ EncodingTable makeEncodingsBruRpi() {
     return rows;
 }
 
-EncodingTable makeEncodingsBruRpim() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.RPIM", {{"0x", 0, 13}, {"D", 71, 11}});
-    return rows;
-}
+EncodingTable makeEncodingsBruRpim() { return oneRow("BRU.RPIM", {{"0x", 0, 13}, {"D", 71, 11}}); }
 
 EncodingTable makeEncodingsBruRpl() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.RPL", {{"BS", 2, 8}, {"IR", 0, 5}, {"IR", 1, 5}, {"D", 903, 10}});
-    return rows;
+    return oneRow("BRU.RPL", {{"BS", 2, 8}, {"IR", 0, 5}, {"IR", 1, 5}, {"D", 903, 10}});
 }
 
 EncodingTable makeEncodingsBruRps() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.RPS", {{"BS", 2, 8}, {"IR", 0, 5}, {"0x", 1, 5}, {"D", 391, 10}});
-    return rows;
+    return oneRow("BRU.RPS", {{"BS", 2, 8}, {"IR", 0, 5}, {"0x", 1, 5}, {"D", 391, 10}});
 }
 
-EncodingTable makeEncodingsBruSwic() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.SWIC", {{"0x", 0, 13}, {"D", 1095, 11}});
-    return rows;
-}
+EncodingTable makeEncodingsBruSwic() { return oneRow("BRU.SWIC", {{"0x", 0, 13}, {"D", 1095, 11}}); }
 
-EncodingTable makeEncodingsBruSwih() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.SWIH", {{"0x", 0, 13}, {"D", 1351, 11}});
-    return rows;
-}
+EncodingTable makeEncodingsBruSwih() { return oneRow("BRU.SWIH", {{"0x", 0, 13}, {"D", 1351, 11}}); }
 
-EncodingTable makeEncodingsBruSwp() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.SWP", {{"BS", 1, 8}, {"IW", 0, 5}, {"D", 583, 11}});
-    return rows;
-}
+EncodingTable makeEncodingsBruSwp() { return oneRow("BRU.SWP", {{"BS", 1, 8}, {"IW", 0, 5}, {"D", 583, 11}}); }
 
 EncodingTable makeEncodingsBruSwpReg() {
-    EncodingTable rows;
-    appendRow(rows, "BRU.SWP", {{"BS", 2, 8}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 135, 10}});
-    return rows;
+    return oneRow("BRU.SWP", {{"BS", 2, 8}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 135, 10}});
 }

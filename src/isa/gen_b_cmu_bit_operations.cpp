@@ -5,6 +5,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_cmu_rows.h"
 
+using namespace gen_b_rows;
+
 // op names the operation; the bit number is the last operand. The test
 // writes no register, so its destination bits stay zero and the register
 // tested is operand 0.

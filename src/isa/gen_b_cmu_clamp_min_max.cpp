@@ -9,6 +9,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_cmu_rows.h"
 
+using namespace gen_b_rows;
+
 struct CmuThreeRegisterFile {
     int32_t v;
     const char* read;
@@ -25,12 +27,12 @@ static constexpr std::string_view ALL_TYPES[] = {"F16", "F32", "I16", "I32", "I8
 static void appendClampRows(EncodingTable& table, std::string_view operation, std::span<const std::string_view> types,
                             bool kIsSigned, int32_t k, int32_t opcode) {
     for (std::string_view suffix : types) {
-        const GenBCmuType& type = genBCmuType(suffix);
+        const GenBTypeCodes& type = genBTypeCodes(suffix);
         for (const CmuThreeRegisterFile& file : THREE_REGISTER_FILES)
             appendRow(table, genBCmuMnemonic(operation, suffix),
-                      {{"X", 0, 4}, {"D", file.v, 1}, {"D", type.f, 1}, {"D", type.s, 2},
-                       {"D", kIsSigned ? type.i : k, 1}, {file.read, 2, 5}, {file.write, 0, 5}, {file.read, 1, 5},
-                       {"D", opcode, 12}});
+                      {{"X", 0, 4}, {"D", file.v, 1}, {"D", type.floatBit, 1}, {"D", type.sizeCode, 2},
+                       {"D", kIsSigned ? type.signedBit : k, 1}, {file.read, 2, 5}, {file.write, 0, 5},
+                       {file.read, 1, 5}, {"D", opcode, 12}});
     }
 }
 
@@ -54,11 +56,11 @@ static EncodingTable minMaxRows(std::string_view operation, int32_t opcode) {
     EncodingTable table;
     table.reserve(18);
     for (std::string_view suffix : ALL_TYPES) {
-        const GenBCmuType& type = genBCmuType(suffix);
+        const GenBTypeCodes& type = genBTypeCodes(suffix);
         for (const CmuThreeRegisterFile& file : THREE_REGISTER_FILES)
             appendRow(table, genBCmuMnemonic(operation, suffix),
-                      {{"X", 0, 3}, {"X", 0, 1}, {"D", file.v, 1}, {"D", type.f, 1}, {"D", type.s, 2},
-                       {"D", type.i, 1}, {file.read, 2, 5}, {file.write, 0, 5}, {file.read, 1, 5},
+                      {{"X", 0, 3}, {"X", 0, 1}, {"D", file.v, 1}, {"D", type.floatBit, 1}, {"D", type.sizeCode, 2},
+                       {"D", type.signedBit, 1}, {file.read, 2, 5}, {file.write, 0, 5}, {file.read, 1, 5},
                        {"D", opcode, 12}});
     }
     return table;

@@ -9,10 +9,10 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_cmu_rows.h"
 
+using namespace gen_b_rows;
+
 EncodingTable makeEncodingsCmuCmask() {
-    EncodingTable table;
-    appendRow(table, "CMU.CMASK", {{"0x", 2, 2}, {"VW", 0, 5}, {"IR", 1, 5}, {"D", 2113, 12}});
-    return table;
+    return oneRow("CMU.CMASK", {{"0x", 2, 2}, {"VW", 0, 5}, {"IR", 1, 5}, {"D", 2113, 12}});
 }
 
 static constexpr std::string_view ALL_TYPES[] = {"F16", "F32", "I16", "I32", "I8", "U16", "U32", "U8", "U8F"};
@@ -27,10 +27,10 @@ static void appendTwoRegisterCompares(EncodingTable& table, std::string_view ope
                                       std::span<const std::string_view> suffixes, const char* registerKind,
                                       const char* zeroKind, int32_t opcode) {
     for (std::string_view suffix : suffixes) {
-        const GenBCmuType& type = genBCmuType(suffix);
+        const GenBTypeCodes& type = genBTypeCodes(suffix);
         appendRow(table, genBCmuMnemonic(operation, suffix),
-                  {{"X", 0, 4}, {"D", type.f, 1}, {"D", type.s, 2}, {"D", type.i, 1}, {"D", abs, 1},
-                   {zeroKind, 0, 1}, {registerKind, 1, 5}, {registerKind, 0, 5}, {"D", opcode, 12}});
+                  {{"X", 0, 4}, {"D", type.floatBit, 1}, {"D", type.sizeCode, 2}, {"D", type.signedBit, 1},
+                   {"D", abs, 1}, {zeroKind, 0, 1}, {registerKind, 1, 5}, {registerKind, 0, 5}, {"D", opcode, 12}});
     }
 }
 
@@ -42,9 +42,7 @@ EncodingTable makeEncodingsCmuCmii() {
 }
 
 EncodingTable makeEncodingsCmuCmpi() {
-    EncodingTable table;
-    appendRow(table, "CMU.CMPI", {{"X", 0, 3}, {"0x", 1, 16}, {"IR", 0, 5}, {"D", 2753, 12}});
-    return table;
+    return oneRow("CMU.CMPI", {{"X", 0, 3}, {"0x", 1, 16}, {"IR", 0, 5}, {"D", 2753, 12}});
 }
 
 // Each form compares against a number first, then against a TRF
@@ -91,10 +89,10 @@ EncodingTable makeEncodingsCmuCmz() {
     EncodingTable table;
     table.reserve(std::size(CMZ_ROWS));
     for (const CmuCmzRow& row : CMZ_ROWS) {
-        const GenBCmuType& type = genBCmuType(row.suffix);
+        const GenBTypeCodes& type = genBTypeCodes(row.suffix);
         appendRow(table, genBCmuMnemonic("CMZ", row.suffix),
-                  {{"D", type.f, 1}, {"D", type.s, 2}, {"X", 0, 2}, {"D", row.m, 2}, {row.sourceKind, 0, 5},
-                   {"D", 65, 12}});
+                  {{"D", type.floatBit, 1}, {"D", type.sizeCode, 2}, {"X", 0, 2}, {"D", row.m, 2},
+                   {row.sourceKind, 0, 5}, {"D", 65, 12}});
     }
     return table;
 }

@@ -11,6 +11,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_cmu_rows.h"
 
+using namespace gen_b_rows;
+
 // Ten bits of form code, zero bits and element fields, then operand 0's
 // register over operand 1's. The form codes make a prefix code, so each
 // row's head reads differently; the rows stand as the copies are tried.

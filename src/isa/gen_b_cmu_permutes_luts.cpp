@@ -7,6 +7,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_cmu_rows.h"
 
+using namespace gen_b_rows;
+
 // The element size of an .X32, .X16 or .X8 mnemonic.
 struct CmuElementSize {
     const char* suffix;
@@ -17,10 +19,9 @@ static const CmuElementSize X_SIZES[] = {{"X16", 1}, {"X32", 0}, {"X8", 2}};
 
 // Three lane strides, each a power of two stored as its logarithm.
 EncodingTable makeEncodingsCmuShfl() {
-    EncodingTable table;
-    appendRow(table, "CMU.SHFL",
-              {{"X", 0, 5}, {"0xl", 2, 3}, {"0xl", 3, 3}, {"0xl", 4, 3}, {"VW", 0, 5}, {"VR", 1, 5}, {"D", 3265, 12}});
-    return table;
+    return oneRow("CMU.SHFL",
+                  {{"X", 0, 5}, {"0xl", 2, 3}, {"0xl", 3, 3}, {"0xl", 4, 3}, {"VW", 0, 5}, {"VR", 1, 5},
+                   {"D", 3265, 12}});
 }
 
 // r marks the right shift; the count register stands lowest.
@@ -131,10 +132,10 @@ EncodingTable makeEncodingsCmuLut() {
     EncodingTable table;
     table.reserve(9);
     for (std::string_view suffix : {"I16", "I32", "I8", "U16", "U32", "U8"}) {
-        const GenBCmuType& type = genBCmuType(suffix);
+        const GenBTypeCodes& type = genBTypeCodes(suffix);
         appendRow(table, genBCmuMnemonic("LUT", suffix),
-                  {{"X", 0, 4}, {"D", type.i, 1}, {"D", type.s, 2}, {"0x", 2, 2}, {"D", 0, 1}, {"IW", 0, 5},
-                   {"IR", 1, 5}, {"D", 2945, 12}});
+                  {{"X", 0, 4}, {"D", type.signedBit, 1}, {"D", type.sizeCode, 2}, {"0x", 2, 2}, {"D", 0, 1},
+                   {"IW", 0, 5}, {"IR", 1, 5}, {"D", 2945, 12}});
     }
     appendRow(table, "CMU.LUTR.X16",
               {{"X", 0, 4}, {"D", 0, 1}, {"D", 1, 2}, {"IE", 1, 2}, {"D", 1, 1}, {"IW", 0, 5}, {"IRR", 1, 5},

@@ -4,6 +4,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_cmu_rows.h"
 
+using namespace gen_b_rows;
+
 EncodingTable makeEncodingsCmuVecShiftCv6312() {
     EncodingTable table;
     table.reserve(8);

@@ -11,6 +11,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_sau_vau_rows.h"
 
+using namespace gen_b_rows;
+
 // Number row first, condition-word row second.
 static const char* const kConditionKinds[] = {"0x", "P"};
 
@@ -31,8 +33,7 @@ EncodingTable makeEncodingsPeuEn4() {
     EncodingTable rows;
     rows.reserve(std::size(kEnableMembers));
     for (const PeuEnableMember& m : kEnableMembers)
-        addRow(rows, m.mnemonic, {
-                                          {"D", m.b, 1}, {"D", m.q, 3}, {"0x", 0, 4}, {"D", 3269, 12}});
+        appendRow(rows, m.mnemonic, {{"D", m.b, 1}, {"D", m.q, 3}, {"0x", 0, 4}, {"D", 3269, 12}});
     return rows;
 }
 
@@ -54,8 +55,7 @@ EncodingTable makeEncodingsPeuPv() {
     rows.reserve(2 * std::size(kVectorMembers));
     for (const PeuVectorMember& m : kVectorMembers)
         for (const char* k : kConditionKinds)
-            addRow(rows, m.mnemonic, {
-                                              {"D", m.t, 2}, {"D", m.q, 3}, {k, 0, 3}, {"D", 3013, 12}});
+            appendRow(rows, m.mnemonic, {{"D", m.t, 2}, {"D", m.q, 3}, {k, 0, 3}, {"D", 3013, 12}});
     return rows;
 }
 
@@ -104,37 +104,31 @@ EncodingTable makeEncodingsPeuPc() {
     EncodingTable rows;
     rows.reserve(51);
     for (const PeuConstantMember& m : kNoOperandMembers)
-        addRow(rows, m.mnemonic, {{"D", m.constant, 12}});
+        appendRow(rows, m.mnemonic, {{"D", m.constant, 12}});
     for (const char* k : kConditionKinds) {
-        addRow(rows, "PEU.PC1C", {{k, 0, 4}, {"D", 2949, 12}});
-        addRow(rows, "PEU.PC1I", {{"X", 0, 1}, {k, 0, 3}, {"D", 2437, 12}});
-        addRow(rows, "PEU.PC1S", {{"X", 0, 1}, {k, 0, 3}, {"D", 2693, 12}});
+        appendRow(rows, "PEU.PC1C", {{k, 0, 4}, {"D", 2949, 12}});
+        appendRow(rows, "PEU.PC1I", {{"X", 0, 1}, {k, 0, 3}, {"D", 2437, 12}});
+        appendRow(rows, "PEU.PC1S", {{"X", 0, 1}, {k, 0, 3}, {"D", 2693, 12}});
     }
     for (const PeuCombiningMember& m : kWideConditionMembers)
         for (const char* k : kConditionKinds)
-            addRow(rows, m.mnemonic, {
-                                              {"D", m.l, 1}, {"D", m.n, 2}, {"X", 0, 1}, {k, 0, 4}, {"D", 1733, 12}});
+            appendRow(rows, m.mnemonic, {{"D", m.l, 1}, {"D", m.n, 2}, {"X", 0, 1}, {k, 0, 4}, {"D", 1733, 12}});
     for (const PeuCombiningMember& m : kNarrowConditionMembers)
         for (const char* k : kConditionKinds)
-            addRow(rows, m.mnemonic, {
-                                              {"D", m.l, 1}, {"D", m.n, 2}, {"X", 0, 2}, {k, 0, 3}, {"D", 197, 12}});
+            appendRow(rows, m.mnemonic, {{"D", m.l, 1}, {"D", m.n, 2}, {"X", 0, 2}, {k, 0, 3}, {"D", 197, 12}});
     for (const PeuTwoConditionMember& m : kTwoConditionMembers)
         for (const char* k : kConditionKinds)
-            addRow(rows, m.mnemonic, {
-                                              {"D", m.l, 1}, {"D", m.c, 1}, {k, 0, 3}, {k, 1, 3}, {"D", 1221, 12}});
+            appendRow(rows, m.mnemonic, {{"D", m.l, 1}, {"D", m.c, 1}, {k, 0, 3}, {k, 1, 3}, {"D", 1221, 12}});
     // The compare rows' final constant is two bits narrower, leaving room
     // for the 6-bit immediate above the condition.
     for (const char* k : kConditionKinds) {
-        addRow(rows, "PEU.PCCX", {
-                                          {"0x", 1, 6}, {"D", 0, 1}, {k, 0, 3}, {"D", 453, 10}});
-        addRow(rows, "PEU.PCIX", {
-                                          {"0x", 1, 6}, {"D", 1, 1}, {k, 0, 3}, {"D", 453, 10}});
-        addRow(rows, "PEU.PCXC", {{"0x", 1, 4}, {k, 0, 4}, {"D", 965, 12}});
-        addRow(rows, "PEU.PCXS", {
-                                          {"X", 0, 2}, {"0x", 1, 2}, {"X", 0, 1}, {k, 0, 3}, {"D", 709, 12}});
+        appendRow(rows, "PEU.PCCX", {{"0x", 1, 6}, {"D", 0, 1}, {k, 0, 3}, {"D", 453, 10}});
+        appendRow(rows, "PEU.PCIX", {{"0x", 1, 6}, {"D", 1, 1}, {k, 0, 3}, {"D", 453, 10}});
+        appendRow(rows, "PEU.PCXC", {{"0x", 1, 4}, {k, 0, 4}, {"D", 965, 12}});
+        appendRow(rows, "PEU.PCXS", {{"X", 0, 2}, {"0x", 1, 2}, {"X", 0, 1}, {k, 0, 3}, {"D", 709, 12}});
     }
     for (const PeuConstantMember& m : kEnableByteMembers)
-        addRow(rows, m.mnemonic, {{"0x", 0, 8}, {"D", m.constant, 12}});
+        appendRow(rows, m.mnemonic, {{"0x", 0, 8}, {"D", m.constant, 12}});
     sortRowsByMnemonic(rows);
     return rows;
 }

@@ -1,22 +1,23 @@
 #pragma once
-// Conventions shared by the generation-B rows of the BRU, IAU and LSU0
-// families.
+// Conventions shared by every generation-B row builder: appending a row,
+// putting one together field by field, spelling a mnemonic, and the
+// constants an element-type suffix fixes. Each family keeps its own helpers
+// beside its rows (gen_b_lsu_rows.h, gen_b_cmu_rows.h, gen_b_sau_vau_rows.h).
 //
 // Every row ends in its opcode field, a constant whose low byte holds the
-// unit code and the size class. The load/store families name an access width
-// and, for an operand written with a point, the element it reaches; the
-// helpers here turn those into the fields the rows hold.
+// unit code and the size class.
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "isa/encoding_entry.h"
 
-// A namespace of its own: the rows of the other generation-B families are
-// written with helpers of their own, some of the same names.
+// A namespace of its own: the generation-A builders have helpers of the same
+// names.
 namespace gen_b_rows {
 
 inline void appendRow(EncodingTable& table, std::string mnemonic, std::initializer_list<EncodingField> fields) {
@@ -25,6 +26,13 @@ inline void appendRow(EncodingTable& table, std::string mnemonic, std::initializ
 
 inline void appendRow(EncodingTable& table, std::string mnemonic, std::vector<EncodingField> fields) {
     table.emplace_back(std::move(mnemonic), std::move(fields));
+}
+
+// The table of a builder that holds a single row.
+inline EncodingTable oneRow(std::string mnemonic, std::initializer_list<EncodingField> fields) {
+    EncodingTable table;
+    table.emplace_back(std::move(mnemonic), fields);
+    return table;
 }
 
 // A row under construction, for the families whose fields depend on the
@@ -45,125 +53,38 @@ private:
     std::vector<EncodingField> fields;
 };
 
-// The register kinds of one load/store operand, by the direction of the
-// access: a load writes operand 0, a store and every address operand read.
-struct RegisterKinds {
-    const char* whole;       // an integer register named whole: IW or IR
-    const char* part;        // an integer register with a selector: IRW or IRR
-    const char* vector;      // a vector register named whole: VW or VR
-    const char* vectorPart;  // a vector register with a selector: VRW or VRR
+// unit + "." + operation, then "." + suffix when there is one.
+inline std::string genBMnemonic(std::string_view unit, std::string_view operation, std::string_view suffix = {}) {
+    std::string mnemonic(unit);
+    mnemonic += '.';
+    mnemonic += operation;
+    if (!suffix.empty()) {
+        mnemonic += '.';
+        mnemonic += suffix;
+    }
+    return mnemonic;
+}
+
+// The constants an element-type suffix fixes: the size code (0 for 32-bit
+// elements, 1 for 16, 2 for 8 with U8F among them, 3 for 4), the float bit
+// (U8F included) and the signed bit of the signed integer types.
+struct GenBTypeCodes {
+    std::string_view suffix;
+    int32_t sizeCode;
+    int32_t floatBit;
+    int32_t signedBit;
 };
 
-inline constexpr RegisterKinds WRITTEN_REGISTER = {"IW", "IRW", "VW", "VRW"};
-inline constexpr RegisterKinds READ_REGISTER = {"IR", "IRR", "VR", "VRR"};
-
-// Access widths of the load/store families, in bits.
-enum AccessWidth : int32_t { BITS_8 = 8, BITS_16 = 16, BITS_32 = 32, BITS_64 = 64, BITS_128 = 128 };
-
-// Bits that number the elements of one access width in a 128-bit vector
-// register: 16 bytes take 4 bits, 8 half-words 3, 4 words 2, 2 doubles 1.
-inline int32_t vectorElementBits(int32_t width) {
-    switch (width) {
-    case BITS_8: return 4;
-    case BITS_16: return 3;
-    case BITS_32: return 2;
-    case BITS_64: return 1;
-    default: return 0;
-    }
-}
-
-// The two bits 3 and 2 of the long forms' access code: 64 → 0, 32 → 1,
-// 16 → 2, 8 → 3.
-inline int32_t longFormWidthCode(int32_t width) {
-    switch (width) {
-    case BITS_64: return 0;
-    case BITS_32: return 1;
-    case BITS_16: return 2;
-    default: return 3;
-    }
-}
-
-// The element of operand `arg` in a 5-bit slot of the long forms: zero bits,
-// then the selector field, IE for an integer register (one bit at 16 bits,
-// two at 8) and VE for a vector register.
-inline void appendSlotSelector(RowFields& row, bool vector, int32_t width, int32_t arg) {
-    int32_t selectorBits = vector ? vectorElementBits(width) : (width == BITS_16 ? 1 : 2);
-    row.add("X", 0, 5 - selectorBits).add(vector ? "VE" : "IE", arg, selectorBits);
-}
-
-// The size-element group of the two-operand forms: leading zero bits and a 1
-// that give the width, then the element of operand 0. A whole integer
-// register of 32 or 64 bits has zero bits in the element's place; 128 bits
-// is a whole vector register, 00000.
-inline void appendSizeElement(RowFields& row, int32_t width, bool vector) {
-    switch (width) {
-    case BITS_8: row.add("D", 1, 1).add(vector ? "VE" : "IE", 0, 4); break;
-    case BITS_16: row.add("D", 1, 2).add(vector ? "VE" : "IE", 0, 3); break;
-    case BITS_32: row.add("D", 1, 3).add(vector ? "VE" : "X", 0, 2); break;
-    case BITS_64: row.add("D", 1, 4).add(vector ? "VE" : "X", 0, 1); break;
-    default: row.add("D", 0, 5); break;
-    }
-}
-
-// The register field of operand 0 in the two-operand forms: 8 and 16 bits of
-// an integer register name it with a selector, 32 and 64 bits whole; a
-// vector register takes a selector below 128 bits.
-inline const char* sizedOperandKind(const RegisterKinds& kinds, int32_t width, bool vector) {
-    if (vector) {
-        return width == BITS_128 ? kinds.vector : kinds.vectorPart;
-    }
-    return width == BITS_8 || width == BITS_16 ? kinds.part : kinds.whole;
-}
-
-inline std::string widthMnemonic(const char* stem, int32_t width) {
-    return std::string(stem) + '.' + std::to_string(width);
-}
-
-// One form of the two-operand loads and stores and of LDX/STX: the address
-// operand 1 is an integer register or an element (0 to 3) of a vector
-// register, operand 0 an integer or a vector register.
-struct SizedAccess {
-    int32_t width;
-    bool vectorAddress;
-    bool vectorOperand;
+inline constexpr GenBTypeCodes kGenBTypeCodes[] = {
+    {"F16", 1, 1, 0}, {"F32", 0, 1, 0}, {"I16", 1, 0, 1}, {"I32", 0, 0, 1}, {"I8", 2, 0, 1},
+    {"U16", 1, 0, 0}, {"U32", 0, 0, 0}, {"U8", 2, 0, 0},  {"U8F", 2, 1, 0}, {"X16", 1, 0, 0},
+    {"X32", 0, 0, 0}, {"X8", 2, 0, 0},  {"X4", 3, 0, 0},
 };
 
-// Every (address, operand 0) pair of one width in row order: (integer,
-// integer), (integer, vector), (vector, integer), (vector, vector); 128 bits
-// only into or from a vector register.
-inline std::vector<SizedAccess> sizedAccessesOf(int32_t width, bool vectorAddressToo) {
-    std::vector<SizedAccess> accesses;
-    for (bool vectorAddress : {false, true}) {
-        if (vectorAddress && !vectorAddressToo) continue;
-        for (bool vectorOperand : {false, true}) {
-            if (width == BITS_128 && !vectorOperand) continue;
-            accesses.push_back({width, vectorAddress, vectorOperand});
-        }
-    }
-    return accesses;
+inline const GenBTypeCodes& genBTypeCodes(std::string_view suffix) {
+    for (const GenBTypeCodes& codes : kGenBTypeCodes)
+        if (codes.suffix == suffix) return codes;
+    return kGenBTypeCodes[0];  // unreachable for the suffixes the tables name
 }
-
-// The fields of a sized access from the address flag down to operand 0:
-// D:va:1 asel D:vd:1 se [IR:2:5] addr operand0. LDX and STX put their index
-// register, operand 2, between the size-element group and the address.
-inline void appendSizedAccess(RowFields& row, const SizedAccess& access, const RegisterKinds& kinds,
-                              bool indexRegister) {
-    row.add("D", access.vectorAddress ? 1 : 0, 1);
-    if (access.vectorAddress) {
-        row.add("VE", 1, 2);
-    } else {
-        row.add("X", 0, 2);
-    }
-    row.add("D", access.vectorOperand ? 1 : 0, 1);
-    appendSizeElement(row, access.width, access.vectorOperand);
-    if (indexRegister) row.add("IR", 2, 5);
-    row.add(access.vectorAddress ? "VRR" : "IR", 1, 5);
-    row.add(sizedOperandKind(kinds, access.width, access.vectorOperand), 0, 5);
-}
-
-// The widths of the sized accesses in the order their rows stand.
-inline constexpr int32_t SIZED_ACCESS_WIDTHS[] = {BITS_128, BITS_16, BITS_32, BITS_64, BITS_8};
-// The widths of the long forms, which have no 128-bit rows.
-inline constexpr int32_t LONG_FORM_WIDTHS[] = {BITS_16, BITS_32, BITS_64, BITS_8};
 
 }  // namespace gen_b_rows

@@ -9,6 +9,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_sau_vau_rows.h"
 
+using namespace gen_b_rows;
+
 // n is 1 for the INV forms.
 struct BitSearchMember {
     std::string_view operation;
@@ -25,8 +27,8 @@ static const BitSearchMember kBitSearchMembers[] = {
 static EncodingTable bitSearchRows(std::string_view operation, int32_t constant) {
     EncodingTable rows;
     for (const BitSearchMember& m : kBitSearchMembers)
-        addRow(rows, genBMnemonic("SAU", std::string(operation) + std::string(m.operation), m.suffix),
-               {{"D", m.s, 2}, {"D", m.n, 1}, {"X", 0, 2}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", constant, 13}});
+        appendRow(rows, genBMnemonic("SAU", std::string(operation) + std::string(m.operation), m.suffix),
+                  {{"D", m.s, 2}, {"D", m.n, 1}, {"X", 0, 2}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", constant, 13}});
     return rows;
 }
 
@@ -49,8 +51,9 @@ static const char* sourceKind(int32_t v) { return v != 0 ? "VR" : "IR"; }
 static EncodingTable logicReductionRows(std::string_view operation, int32_t constant) {
     EncodingTable rows;
     for (const ReductionMember& m : kLogicReductionMembers)
-        addRow(rows, genBMnemonic("SAU", operation, m.suffix),
-               {{"D", m.s, 2}, {"X", 0, 2}, {"D", m.v, 1}, {"IW", 0, 5}, {sourceKind(m.v), 1, 5}, {"D", constant, 13}});
+        appendRow(rows, genBMnemonic("SAU", operation, m.suffix),
+                  {{"D", m.s, 2}, {"X", 0, 2}, {"D", m.v, 1}, {"IW", 0, 5}, {sourceKind(m.v), 1, 5},
+                   {"D", constant, 13}});
     return rows;
 }
 
@@ -76,14 +79,12 @@ static const SumMember kSumMembers[] = {
 EncodingTable makeEncodingsSauSumx() {
     EncodingTable rows;
     for (const SumMember& m : kSumMembers)
-        addRow(rows, genBMnemonic("SAU", "SUMX", m.suffix),
-               {{"D", m.s, 2}, {"D", m.f, 1}, {"D", m.g, 1}, {"D", m.v, 1}, {"IW", 0, 5}, {sourceKind(m.v), 1, 5},
-                {"D", 7980, 13}});
+        appendRow(rows, genBMnemonic("SAU", "SUMX", m.suffix),
+                  {{"D", m.s, 2}, {"D", m.f, 1}, {"D", m.g, 1}, {"D", m.v, 1}, {"IW", 0, 5}, {sourceKind(m.v), 1, 5},
+                   {"D", 7980, 13}});
     return rows;
 }
 
 EncodingTable makeEncodingsSauSumc() {
-    EncodingTable rows;
-    addRow(rows, "SAU.SUMC", {{"X", 0, 1}, {"IW", 0, 5}, {"VR", 1, 5}, {"D", 540, 13}});
-    return rows;
+    return oneRow("SAU.SUMC", {{"X", 0, 1}, {"IW", 0, 5}, {"VR", 1, 5}, {"D", 540, 13}});
 }

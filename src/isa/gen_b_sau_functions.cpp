@@ -11,19 +11,21 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_sau_vau_rows.h"
 
+using namespace gen_b_rows;
+
 static EncodingTable functionRows(const char* mnemonic, int32_t constant) {
     EncodingTable rows;
-    addRow(rows, mnemonic, {{"IE", 1, 3}, {"D", 0, 1}, {"IW", 0, 5}, {"IRR", 1, 5}, {"D", constant, 13}});
-    addRow(rows, mnemonic, {{"VE", 1, 3}, {"D", 1, 1}, {"IW", 0, 5}, {"VRR", 1, 5}, {"D", constant, 13}});
+    appendRow(rows, mnemonic, {{"IE", 1, 3}, {"D", 0, 1}, {"IW", 0, 5}, {"IRR", 1, 5}, {"D", constant, 13}});
+    appendRow(rows, mnemonic, {{"VE", 1, 3}, {"D", 1, 1}, {"IW", 0, 5}, {"VRR", 1, 5}, {"D", constant, 13}});
     return rows;
 }
 
 static EncodingTable vectorFirstFunctionRows(const char* mnemonic, int32_t constant) {
     EncodingTable rows;
-    addRow(rows, mnemonic,
-           {{"D", 0, 1}, {"VE", 1, 3}, {"D", 1, 1}, {"IW", 0, 5}, {"VRR", 1, 5}, {"D", constant, 13}});
-    addRow(rows, mnemonic,
-           {{"D", 0, 3}, {"IE", 1, 1}, {"D", 0, 1}, {"IW", 0, 5}, {"IRR", 1, 5}, {"D", constant, 13}});
+    appendRow(rows, mnemonic,
+              {{"D", 0, 1}, {"VE", 1, 3}, {"D", 1, 1}, {"IW", 0, 5}, {"VRR", 1, 5}, {"D", constant, 13}});
+    appendRow(rows, mnemonic,
+              {{"D", 0, 3}, {"IE", 1, 1}, {"D", 0, 1}, {"IW", 0, 5}, {"IRR", 1, 5}, {"D", constant, 13}});
     return rows;
 }
 

@@ -12,6 +12,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_sau_vau_rows.h"
 
+using namespace gen_b_rows;
+
 enum class AccumulateShape { Acc, AccWrite, Mac, MacNegativeWrite, MacPositiveWrite };
 
 // mode: the 2-bit m of Acc and Mac (bit 0 for N, bit 1 for Z) or the n bit
@@ -46,7 +48,7 @@ static std::vector<EncodingField> accumulateFields(const GenBArithmeticUnit& uni
     const char* r = unit.read;
     const char* w = unit.write;
     const char* a = unit.accumulator;
-    const int32_t t = type.t, f = type.f, s = type.s, m = op.mode;
+    const int32_t t = type.sizeCode, f = type.floatBit, s = type.signedBit, m = op.mode;
     switch (op.shape) {
     case AccumulateShape::Acc:
         return {{"D", f, 1}, {"D", m, 2}, {"D", t, 2}, {"D", s, 1}, {r, 0, 5}, {a, 1, 1},

@@ -13,6 +13,8 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_sau_vau_rows.h"
 
+using namespace gen_b_rows;
+
 // Final constants of the SAU rows; the VAU ones are 9 lower.
 static constexpr int32_t kAdd = 60, kSub = 572, kMul = 1084, kIadds = 316, kIsubs = 828, kImuls = 1340,
                          kAdiff = 5180, kIlmulh = 2876, kAvg = 5436, kAbs = 4652, kAddci = 3116, kSubci = 3372;
@@ -36,15 +38,15 @@ static void appendRegisterImmediateRows(EncodingTable& rows, const GenBArithmeti
     const int32_t c = unit.constant(sauConstant);
     for (const ImmediateForm& form : forms) {
         const GenBTypeCodes& type = genBTypeCodes(form.suffix);
-        const int32_t b = bit == TypeBit::Float ? type.f : type.s;
+        const int32_t b = bit == TypeBit::Float ? type.floatBit : type.signedBit;
         const std::string mnemonic = genBMnemonic(unit.name, operation, form.suffix);
-        addRow(rows, mnemonic,
-               {{"D", type.t, 2}, {"D", b, 1}, {"D", 0, 1}, {unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5},
-                {"D", c, 13}});
+        appendRow(rows, mnemonic,
+                  {{"D", type.sizeCode, 2}, {"D", b, 1}, {"D", 0, 1}, {unit.read, 2, 5}, {unit.write, 0, 5},
+                   {unit.read, 1, 5}, {"D", c, 13}});
         if (form.kind != nullptr)
-            addRow(rows, mnemonic,
-                   {{"D", type.t, 2}, {"D", b, 1}, {"D", 1, 1}, {form.kind, 2, 5}, {unit.write, 0, 5},
-                    {unit.read, 1, 5}, {"D", c, 13}});
+            appendRow(rows, mnemonic,
+                      {{"D", type.sizeCode, 2}, {"D", b, 1}, {"D", 1, 1}, {form.kind, 2, 5}, {unit.write, 0, 5},
+                       {unit.read, 1, 5}, {"D", c, 13}});
     }
 }
 
@@ -85,9 +87,9 @@ static void appendFloatSignedRows(EncodingTable& rows, const GenBArithmeticUnit&
                                   int32_t sauConstant, std::span<const std::string_view> suffixes) {
     for (std::string_view suffix : suffixes) {
         const GenBTypeCodes& type = genBTypeCodes(suffix);
-        addRow(rows, genBMnemonic(unit.name, operation, suffix),
-               {{"D", type.t, 2}, {"D", type.f, 1}, {"D", type.s, 1}, {unit.read, 2, 5}, {unit.write, 0, 5},
-                {unit.read, 1, 5}, {"D", unit.constant(sauConstant), 13}});
+        appendRow(rows, genBMnemonic(unit.name, operation, suffix),
+                  {{"D", type.sizeCode, 2}, {"D", type.floatBit, 1}, {"D", type.signedBit, 1}, {unit.read, 2, 5},
+                   {unit.write, 0, 5}, {unit.read, 1, 5}, {"D", unit.constant(sauConstant), 13}});
     }
 }
 
@@ -100,9 +102,9 @@ static const std::string_view kSauFracSuffixes[] = {"F16", "F32"};
 static void appendAbsRows(EncodingTable& rows, const GenBArithmeticUnit& unit) {
     for (std::string_view suffix : kAbsSuffixes) {
         const GenBTypeCodes& type = genBTypeCodes(suffix);
-        addRow(rows, genBMnemonic(unit.name, "ABS", suffix),
-               {{"D", type.t, 2}, {"D", type.f, 1}, {"X", 0, 2}, {unit.write, 0, 5}, {unit.read, 1, 5},
-                {"D", unit.constant(kAbs), 13}});
+        appendRow(rows, genBMnemonic(unit.name, "ABS", suffix),
+                  {{"D", type.sizeCode, 2}, {"D", type.floatBit, 1}, {"X", 0, 2}, {unit.write, 0, 5}, {unit.read, 1, 5},
+                   {"D", unit.constant(kAbs), 13}});
     }
 }
 
@@ -111,30 +113,23 @@ static void appendAbsRows(EncodingTable& rows, const GenBArithmeticUnit& unit) {
 static void appendIlmulhRows(EncodingTable& rows, const GenBArithmeticUnit& unit, const char* operand1Kind) {
     for (std::string_view suffix : kIntegerSuffixes) {
         const GenBTypeCodes& type = genBTypeCodes(suffix);
-        addRow(rows, genBMnemonic(unit.name, "ILMULH", suffix),
-               {{"D", type.t, 2}, {"X", 0, 1}, {"D", type.s, 1}, {unit.read, 2, 5}, {unit.write, 0, 5},
-                {operand1Kind, 1, 5}, {"D", unit.constant(kIlmulh), 13}});
+        appendRow(rows, genBMnemonic(unit.name, "ILMULH", suffix),
+                  {{"D", type.sizeCode, 2}, {"X", 0, 1}, {"D", type.signedBit, 1}, {unit.read, 2, 5},
+                   {unit.write, 0, 5}, {operand1Kind, 1, 5}, {"D", unit.constant(kIlmulh), 13}});
     }
 }
 
 static void appendAvgRows(EncodingTable& rows, const GenBArithmeticUnit& unit) {
     for (std::string_view suffix : kSizeSuffixes)
-        addRow(rows, genBMnemonic(unit.name, "AVG", suffix),
-               {{"D", genBTypeCodes(suffix).t, 2}, {"X", 0, 2}, {unit.read, 2, 5}, {unit.write, 0, 5},
-                {unit.read, 1, 5}, {"D", unit.constant(kAvg), 13}});
+        appendRow(rows, genBMnemonic(unit.name, "AVG", suffix),
+                  {{"D", genBTypeCodes(suffix).sizeCode, 2}, {"X", 0, 2}, {unit.read, 2, 5}, {unit.write, 0, 5},
+                   {unit.read, 1, 5}, {"D", unit.constant(kAvg), 13}});
 }
 
 static void appendCarryRow(EncodingTable& rows, const GenBArithmeticUnit& unit, std::string_view operation,
                            int32_t sauConstant) {
-    addRow(rows, genBMnemonic(unit.name, operation),
-           {{unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5}, {"D", unit.constant(sauConstant), 13}});
-}
-
-template <typename Append>
-static EncodingTable sauRows(Append append) {
-    EncodingTable rows;
-    append(rows);
-    return rows;
+    appendRow(rows, genBMnemonic(unit.name, operation),
+              {{unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5}, {"D", unit.constant(sauConstant), 13}});
 }
 
 EncodingTable makeEncodingsSauAbs() {
@@ -159,8 +154,9 @@ EncodingTable makeEncodingsSauAvg() {
 EncodingTable makeEncodingsSauFrac() {
     return sauRows([](EncodingTable& rows) {
         for (std::string_view suffix : kSauFracSuffixes)
-            addRow(rows, genBMnemonic("SAU", "FRAC", suffix),
-                   {{"D", genBTypeCodes(suffix).t, 2}, {"X", 0, 3}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 44, 13}});
+            appendRow(rows, genBMnemonic("SAU", "FRAC", suffix),
+                      {{"D", genBTypeCodes(suffix).sizeCode, 2}, {"X", 0, 3}, {"IW", 0, 5}, {"IR", 1, 5},
+                       {"D", 44, 13}});
     });
 }
 EncodingTable makeEncodingsSauSub() {

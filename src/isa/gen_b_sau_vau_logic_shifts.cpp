@@ -13,26 +13,28 @@
 #include "isa/gen_b_builders.h"
 #include "isa/gen_b_sau_vau_rows.h"
 
+using namespace gen_b_rows;
+
 // Final constants of the SAU rows; the VAU ones are 9 lower.
 static constexpr int32_t kAnd = 6188, kOr = 6956, kXor = 6700, kNot = 6172, kAlignbyte = 3900, kRol = 4156,
                          kShd = 4924, kShl = 4412, kShr = 4668;
 
 static void appendLogicRow(EncodingTable& rows, const GenBArithmeticUnit& unit, std::string_view operation,
                            int32_t sauConstant) {
-    addRow(rows, genBMnemonic(unit.name, operation),
-           {{unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5}, {"D", unit.constant(sauConstant), 13}});
+    appendRow(rows, genBMnemonic(unit.name, operation),
+              {{unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5}, {"D", unit.constant(sauConstant), 13}});
 }
 
 static void appendNotRow(EncodingTable& rows, const GenBArithmeticUnit& unit) {
-    addRow(rows, genBMnemonic(unit.name, "NOT"),
-           {{"X", 0, 1}, {unit.write, 0, 5}, {unit.read, 1, 5}, {"D", unit.constant(kNot), 13}});
+    appendRow(rows, genBMnemonic(unit.name, "NOT"),
+              {{"X", 0, 1}, {unit.write, 0, 5}, {unit.read, 1, 5}, {"D", unit.constant(kNot), 13}});
 }
 
 // The byte offset, operand 3, takes the word's top two bits.
 static void appendAlignbyteRow(EncodingTable& rows, const GenBArithmeticUnit& unit) {
-    addRow(rows, genBMnemonic(unit.name, "ALIGNBYTE"),
-           {{"0x", 3, 2}, {"X", 0, 2}, {unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5},
-            {"D", unit.constant(kAlignbyte), 13}});
+    appendRow(rows, genBMnemonic(unit.name, "ALIGNBYTE"),
+              {{"0x", 3, 2}, {"X", 0, 2}, {unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5},
+               {"D", unit.constant(kAlignbyte), 13}});
 }
 
 static const std::string_view kSizeSuffixes[] = {"X16", "X32", "X8"};
@@ -47,14 +49,14 @@ static void appendShiftRows(EncodingTable& rows, const GenBArithmeticUnit& unit,
     const int32_t c = unit.constant(sauConstant);
     for (std::string_view suffix : suffixes) {
         const GenBTypeCodes& type = genBTypeCodes(suffix);
-        const EncodingField bit = signedBit ? EncodingField{"D", type.s, 1} : EncodingField{"X", 0, 1};
+        const EncodingField bit = signedBit ? EncodingField{"D", type.signedBit, 1} : EncodingField{"X", 0, 1};
         const std::string mnemonic = genBMnemonic(unit.name, operation, suffix);
-        addRow(rows, mnemonic,
-               {{"D", type.t, 2}, bit, {"D", 0, 1}, {unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5},
-                {"D", c, 13}});
-        addRow(rows, mnemonic,
-               {{"D", type.t, 2}, bit, {"D", 1, 1}, {"0x", 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5},
-                {"D", c, 13}});
+        appendRow(rows, mnemonic,
+                  {{"D", type.sizeCode, 2}, bit, {"D", 0, 1}, {unit.read, 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5},
+                   {"D", c, 13}});
+        appendRow(rows, mnemonic,
+                  {{"D", type.sizeCode, 2}, bit, {"D", 1, 1}, {"0x", 2, 5}, {unit.write, 0, 5}, {unit.read, 1, 5},
+                   {"D", c, 13}});
     }
 }
 
@@ -63,13 +65,6 @@ static void appendAllShiftRows(EncodingTable& rows, const GenBArithmeticUnit& un
     appendShiftRows(rows, unit, "SHD", kShd, kSignedSuffixes, false);
     appendShiftRows(rows, unit, "SHL", kShl, kSizeSuffixes, false);
     appendShiftRows(rows, unit, "SHR", kShr, kShrSuffixes, true);
-}
-
-template <typename Append>
-static EncodingTable sauRows(Append append) {
-    EncodingTable rows;
-    append(rows);
-    return rows;
 }
 
 EncodingTable makeEncodingsSauAnd() {
@@ -89,12 +84,12 @@ EncodingTable makeEncodingsSauAlignbyte() {
 }
 EncodingTable makeEncodingsSauCmb() {
     return sauRows([](EncodingTable& rows) {
-        addRow(rows, "SAU.CMB", {{"D", 1, 1}, {"C", 2, 4}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 3884, 13}});
+        appendRow(rows, "SAU.CMB", {{"D", 1, 1}, {"C", 2, 4}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 3884, 13}});
     });
 }
 EncodingTable makeEncodingsSauSwz() {
     return sauRows([](EncodingTable& rows) {
-        addRow(rows, "SAU.SWZ", {{"W", 2, 8}, {"D", 1, 1}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 2364, 13}});
+        appendRow(rows, "SAU.SWZ", {{"W", 2, 8}, {"D", 1, 1}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 2364, 13}});
     });
 }
 EncodingTable makeEncodingsSauRol() {
@@ -125,8 +120,8 @@ static const OnesZerosMember kSauOnesZerosMembers[] = {
 EncodingTable makeEncodingsSauOnesZerosX() {
     EncodingTable rows;
     for (const OnesZerosMember& m : kSauOnesZerosMembers)
-        addRow(rows, m.mnemonic,
-               {{"D", m.size, 2}, {"D", m.z, 1}, {"X", 0, 2}, {"IW", 0, 5}, {"VR", 1, 5}, {"D", 4396, 13}});
+        appendRow(rows, m.mnemonic,
+                  {{"D", m.size, 2}, {"D", m.z, 1}, {"X", 0, 2}, {"IW", 0, 5}, {"VR", 1, 5}, {"D", 4396, 13}});
     return rows;
 }
 
@@ -139,8 +134,8 @@ static const OnesZerosMember kVauOnesZerosMembers[] = {
 EncodingTable makeEncodingsVauOnesZerosX() {
     EncodingTable rows;
     for (const OnesZerosMember& m : kVauOnesZerosMembers)
-        addRow(rows, m.mnemonic,
-               {{"D", m.size, 2}, {"D", m.z, 1}, {"X", 0, 2}, {"VW", 0, 5}, {"VR", 1, 5}, {"D", 4387, 13}});
+        appendRow(rows, m.mnemonic,
+                  {{"D", m.size, 2}, {"D", m.z, 1}, {"X", 0, 2}, {"VW", 0, 5}, {"VR", 1, 5}, {"D", 4387, 13}});
     return rows;
 }
 
@@ -160,6 +155,6 @@ void appendGenBVauLogicShiftRows(EncodingTable& rows) {
     appendLogicRow(rows, vau, "OR", kOr);
     appendLogicRow(rows, vau, "XOR", kXor);
     for (const VauCombineMember& m : kVauCombineMembers)
-        addRow(rows, m.mnemonic, {{"D", m.b, 1}, {"C", 2, 4}, {"VW", 0, 5}, {"VR", 1, 5}, {"D", 3875, 13}});
+        appendRow(rows, m.mnemonic, {{"D", m.b, 1}, {"C", 2, 4}, {"VW", 0, 5}, {"VR", 1, 5}, {"D", 3875, 13}});
     appendAllShiftRows(rows, vau);
 }

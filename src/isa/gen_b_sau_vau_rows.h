@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "isa/encoding_entry.h"
+#include "isa/gen_b_row_helpers.h"
 
 struct GenBArithmeticUnit {
     std::string_view name;  // "SAU" or "VAU"
@@ -28,42 +29,6 @@ struct GenBArithmeticUnit {
 inline constexpr GenBArithmeticUnit kGenBSau{"SAU", "IR", "IW", "As", 0};
 inline constexpr GenBArithmeticUnit kGenBVau{"VAU", "VR", "VW", "Av", -9};
 
-// Element-size code t, float bit f and signed bit s of a type suffix.
-struct GenBTypeCodes {
-    std::string_view suffix;
-    int32_t t;
-    int32_t f;
-    int32_t s;
-};
-
-inline constexpr GenBTypeCodes kGenBTypeCodes[] = {
-    {"F16", 1, 1, 0}, {"F32", 0, 1, 0}, {"I16", 1, 0, 1}, {"I32", 0, 0, 1}, {"I8", 2, 0, 1},
-    {"U16", 1, 0, 0}, {"U32", 0, 0, 0}, {"U8", 2, 0, 0},  {"U8F", 2, 1, 0}, {"X16", 1, 0, 0},
-    {"X32", 0, 0, 0}, {"X8", 2, 0, 0},  {"X4", 3, 0, 0},
-};
-
-inline const GenBTypeCodes& genBTypeCodes(std::string_view suffix) {
-    for (const GenBTypeCodes& codes : kGenBTypeCodes)
-        if (codes.suffix == suffix) return codes;
-    return kGenBTypeCodes[0];  // unreachable for the suffixes the tables name
-}
-
-inline void addRow(EncodingTable& rows, std::string mnemonic, std::initializer_list<EncodingField> fields) {
-    rows.emplace_back(std::move(mnemonic), fields);
-}
-
-// unit + "." + operation, then "." + suffix when there is one.
-inline std::string genBMnemonic(std::string_view unit, std::string_view operation, std::string_view suffix = {}) {
-    std::string mnemonic(unit);
-    mnemonic += '.';
-    mnemonic += operation;
-    if (!suffix.empty()) {
-        mnemonic += '.';
-        mnemonic += suffix;
-    }
-    return mnemonic;
-}
-
 // The suffix sets of the accumulate families: N operations take the first
 // five, P operations all nine.
 inline constexpr std::string_view kGenBAllSuffixes[] = {"F16", "F32", "I16", "I32", "I8",
@@ -75,6 +40,14 @@ inline constexpr size_t kGenBSignedAndFloatCount = 5;
 inline void sortRowsByMnemonic(EncodingTable& rows) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const EncodingEntry& a, const EncodingEntry& b) { return a.mnemonic < b.mnemonic; });
+}
+
+// The table of a SAU builder: its families appended to an empty table.
+template <typename Append>
+EncodingTable sauRows(Append append) {
+    EncodingTable rows;
+    append(rows);
+    return rows;
 }
 
 // The rows of the VAU families, each appended to the one VAU table.

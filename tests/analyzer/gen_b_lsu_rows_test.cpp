@@ -18,14 +18,16 @@
 #include "analyzer/resource_names.h"
 #include "analyzer/tables/resource_row_format.h"
 #include "common/chip.h"
+#include "support/gen_b_resource_row_queries.h"
 
 // Named, so that its helpers stay apart from the other row tests'.
 namespace gen_b_lsu_rows {
 
-const ResourceRecords& rowsB() {
-    static const ResourceRecords rows = makeResourceRecordsGenB();
-    return rows;
-}
+using gen_b_resource_row_queries::genBTableRows;
+using gen_b_resource_row_queries::latencyOf;
+using gen_b_resource_row_queries::parseUsageNotation;
+using gen_b_resource_row_queries::resourceIdOf;
+using gen_b_resource_row_queries::resourceNameOf;
 
 bool isLsuRow(const InstrResourceRecord& row) { return std::string_view(row.mnemonic).starts_with("LSU"); }
 
@@ -37,7 +39,7 @@ struct Stretch {
 };
 
 Stretch lsuStretch() {
-    const ResourceRecords& rows = rowsB();
+    const ResourceRecords& rows = genBTableRows();
     Stretch stretch;
     while (stretch.begin < rows.size() && !isLsuRow(rows[stretch.begin])) ++stretch.begin;
     stretch.end = stretch.begin;
@@ -47,25 +49,9 @@ Stretch lsuStretch() {
 
 std::vector<const InstrResourceRecord*> lsuRows() {
     std::vector<const InstrResourceRecord*> rows;
-    for (const InstrResourceRecord& row : rowsB())
+    for (const InstrResourceRecord& row : genBTableRows())
         if (isLsuRow(row)) rows.push_back(&row);
     return rows;
-}
-
-int32_t resourceId(std::string_view name) {
-    const ResourceNameTable& names = resourceNamesGenB();
-    for (std::size_t id = 0; id < names.size(); ++id)
-        if (name == names[id].name) return static_cast<int32_t>(id);
-    ADD_FAILURE() << "no resource named " << name;
-    return -100;
-}
-
-std::string_view nameOf(int32_t id) { return resourceNamesGenB()[static_cast<std::size_t>(id)].name; }
-
-int32_t latencyOf(const InstrResourceRecord& row) {
-    int32_t latency = 0;
-    for (const ResourceUsage& usage : row.usages) latency = std::max(latency, usage.toCycle);
-    return latency;
 }
 
 std::vector<std::string_view> splitAt(std::string_view text, std::string_view separator) {
@@ -91,30 +77,7 @@ InstrFlags flagsFromNotation(std::string_view text) {
 
 // One usage as five numbers, from "W op+15@6-7", "O IRFrp4", "RW op+0@0-1".
 std::string usageFromNotation(std::string_view text) {
-    static const std::map<std::string_view, int32_t> kinds = {
-        {"O", OCCUPY}, {"R", READ}, {"W", WRITE}, {"RW", READ_WRITE}, {"WL", WRITE_LOW}, {"WH", WRITE_HIGH}};
-    const std::size_t blank = text.find(' ');
-    const int32_t kind = kinds.at(text.substr(0, blank));
-    std::string_view target = text.substr(blank + 1);
-    int32_t from = 0;
-    int32_t to = 0;
-    if (const std::size_t at = target.find('@'); at != std::string_view::npos) {
-        const std::vector<std::string_view> cycles = splitAt(target.substr(at + 1), "-");
-        from = std::stoi(std::string(cycles.front()));
-        to = std::stoi(std::string(cycles.back()));
-        target = target.substr(0, at);
-    }
-    int32_t first = 0;
-    int32_t last = 0;
-    if (target.starts_with("opH+")) {
-        first = -3;
-        last = std::stoi(std::string(target.substr(4)));
-    } else if (target.starts_with("op+")) {
-        first = -1;
-        last = std::stoi(std::string(target.substr(3)));
-    } else {
-        first = last = resourceId(target);
-    }
+    const auto [first, last, kind, from, to] = parseUsageNotation(text);
     return std::to_string(first) + "," + std::to_string(last) + "," + std::to_string(kind) + "," +
            std::to_string(from) + "," + std::to_string(to);
 }
@@ -204,7 +167,7 @@ TEST(GenBLsuRows, OneStretchOf1146RowsAfterTheBlocksBeforeIt) {
     EXPECT_EQ(stretch.size(), 1146u);
     EXPECT_EQ(lsuRows().size(), stretch.size()) << "the load/store rows stand together";
     std::size_t rowsBefore = 0;
-    for (const InstrResourceRecord& row : rowsB()) {
+    for (const InstrResourceRecord& row : genBTableRows()) {
         const std::string_view mnemonic(row.mnemonic);
         if (mnemonic == "NOP" || mnemonic.starts_with("BRU.") || mnemonic.starts_with("CMU.") ||
             mnemonic.starts_with("IAU."))
@@ -215,7 +178,7 @@ TEST(GenBLsuRows, OneStretchOf1146RowsAfterTheBlocksBeforeIt) {
 
 TEST(GenBLsuRows, EachLsu0RunIsFollowedByItsLsu1Image) {
     const Stretch stretch = lsuStretch();
-    const ResourceRecords& rows = rowsB();
+    const ResourceRecords& rows = genBTableRows();
     std::size_t expectedOffset = 0;
     for (const LsuRunCase& run : kLsuRuns) {
         SCOPED_TRACE(run.family);
@@ -240,8 +203,8 @@ TEST(GenBLsuRows, EachLsu0RunIsFollowedByItsLsu1Image) {
                     EXPECT_EQ(b.last, a.last);
                 } else {
                     ASSERT_EQ(a.first, a.last);
-                    ASSERT_EQ(kLsu1PortOf.count(nameOf(a.first)), 1u) << nameOf(a.first);
-                    EXPECT_EQ(nameOf(b.first), kLsu1PortOf.at(nameOf(a.first))) << lsu1.mnemonic << " usage " << u;
+                    ASSERT_EQ(kLsu1PortOf.count(resourceNameOf(a.first)), 1u) << resourceNameOf(a.first);
+                    EXPECT_EQ(resourceNameOf(b.first), kLsu1PortOf.at(resourceNameOf(a.first))) << lsu1.mnemonic << " usage " << u;
                     EXPECT_EQ(b.last, b.first);
                 }
             }
@@ -315,8 +278,8 @@ TEST(GenBLsuRows, EachUnitUsesItsOwnPortsAndMemoryOnly) {
         for (const ResourceUsage& u : row->usages) {
             if (u.first < 0) continue;
             EXPECT_EQ(u.first, u.last) << row->mnemonic;
-            EXPECT_TRUE(ports.count(nameOf(u.first))) << row->mnemonic << " names " << nameOf(u.first);
-            if (nameOf(u.first) == "mem") {
+            EXPECT_TRUE(ports.count(resourceNameOf(u.first))) << row->mnemonic << " names " << resourceNameOf(u.first);
+            if (resourceNameOf(u.first) == "mem") {
                 EXPECT_EQ(u.kind, WRITE) << row->mnemonic;
                 EXPECT_EQ(u.toCycle, 0) << row->mnemonic;
             } else {
@@ -343,13 +306,13 @@ TEST(GenBLsuRows, UsageOrder) {
         if (portFirst.count(tail) && std::string_view(row->signature) == "im") {
             ++portFirstRows;
             ASSERT_EQ(row->usages.size(), 3u);
-            EXPECT_EQ(nameOf(row->usages[1].first).substr(0, 5), "IRFrp");
+            EXPECT_EQ(resourceNameOf(row->usages[1].first).substr(0, 5), "IRFrp");
             unitAt = 2;
         }
         ASSERT_LT(unitAt, row->usages.size());
-        EXPECT_EQ(nameOf(row->usages[unitAt].first), std::string_view(row->mnemonic, 4));
+        EXPECT_EQ(resourceNameOf(row->usages[unitAt].first), std::string_view(row->mnemonic, 4));
         const bool writesMemory = family == "ST" || family == "STI" || family == "STA" || family == "STO";
-        EXPECT_EQ(nameOf(row->usages.back().first) == "mem", writesMemory);
+        EXPECT_EQ(resourceNameOf(row->usages.back().first) == "mem", writesMemory);
     }
     EXPECT_EQ(portFirstRows, 10);
 }
@@ -357,7 +320,7 @@ TEST(GenBLsuRows, UsageOrder) {
 // Eight forms stand twice, as two equal rows; no other load/store form does.
 TEST(GenBLsuRows, DuplicatedFormsAreEqualRowPairs) {
     const Stretch stretch = lsuStretch();
-    const ResourceRecords& rows = rowsB();
+    const ResourceRecords& rows = genBTableRows();
     struct Twice {
         const char* mnemonic;
         std::size_t first;
@@ -564,7 +527,7 @@ TEST(GenBLsuRows, RowsWrittenOutInFull) {
     };
     for (const char* text : written) {
         const MnemonicAndSignature key = keyOfNotation(text);
-        const InstrResourceRecord* row = findRow(rowsB(), key.mnemonic, key.signature);
+        const InstrResourceRecord* row = findRow(genBTableRows(), key.mnemonic, key.signature);
         ASSERT_NE(row, nullptr) << text;
         EXPECT_EQ(formatResourceRow(*row), rowFromNotation(text));
     }

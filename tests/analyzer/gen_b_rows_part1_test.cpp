@@ -22,83 +22,20 @@
 #include "assembler/asm_instruction.h"
 #include "common/chip.h"
 #include "analyzer/tables/gen_b_blocks.h"
+#include "support/gen_b_resource_row_queries.h"
 
 namespace gen_b_rows_part1 {
 
-using UsageTuple = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>;
-
-const ResourceRecords& tableRows() {
-    static const ResourceRecords rows = makeResourceRecordsGenB();
-    return rows;
-}
-
-ResourceRecords blockRows(void (*append)(ResourceRecords&)) {
-    ResourceRecords rows;
-    append(rows);
-    return rows;
-}
+using gen_b_resource_row_queries::blockRows;
+using gen_b_resource_row_queries::genBTableRows;
+using gen_b_resource_row_queries::latencyOf;
+using gen_b_resource_row_queries::parseUsagesNotation;
+using gen_b_resource_row_queries::resourceIdOf;
+using gen_b_resource_row_queries::usageTuplesOf;
 
 bool startsWith(const char* text, std::string_view prefix) { return std::string_view(text).starts_with(prefix); }
 
 bool isCopyRow(const InstrResourceRecord& row) { return startsWith(row.mnemonic, "CMU.CP."); }
-
-int32_t latencyOf(const InstrResourceRecord& row) {
-    int32_t latency = 0;
-    for (const ResourceUsage& usage : row.usages) latency = std::max(latency, usage.toCycle);
-    return latency;
-}
-
-std::vector<UsageTuple> tuplesOf(const InstrResourceRecord& row) {
-    std::vector<UsageTuple> tuples;
-    for (const ResourceUsage& u : row.usages) tuples.emplace_back(u.first, u.last, u.kind, u.fromCycle, u.toCycle);
-    return tuples;
-}
-
-int32_t resourceIdOf(std::string_view name) {
-    const ResourceNameTable& names = resourceNamesGenB();
-    for (std::size_t id = 0; id < names.size(); ++id)
-        if (name == names[id].name) return static_cast<int32_t>(id);
-    ADD_FAILURE() << "no generation-B resource named " << name;
-    return -100;
-}
-
-// One usage in the row notation: ACCESS TARGET[@F[-T]], the target a name, a
-// range FIRST..LAST, op+E or opH+E.
-UsageTuple parseUsage(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    const std::size_t blank = text.find(' ');
-    const std::string_view access = text.substr(0, blank);
-    std::string_view target = text.substr(blank + 1);
-    int32_t from = 0;
-    int32_t to = 0;
-    if (const std::size_t at = target.find('@'); at != std::string_view::npos) {
-        const std::string cycles(target.substr(at + 1));
-        const std::size_t dash = cycles.find('-');
-        from = std::stoi(cycles.substr(0, dash));
-        to = dash == std::string::npos ? from : std::stoi(cycles.substr(dash + 1));
-        target = target.substr(0, at);
-    }
-    const int32_t kind = access == "O" ? OCCUPY : access == "R" ? READ : access == "W" ? WRITE
-                       : access == "RW" ? READ_WRITE : access == "WL" ? WRITE_LOW : access == "WH" ? WRITE_HIGH : 0;
-    EXPECT_NE(kind, 0) << text;
-    if (target.starts_with("op+")) return {-1, std::stoi(std::string(target.substr(3))), kind, from, to};
-    if (target.starts_with("opH+")) return {-3, std::stoi(std::string(target.substr(4))), kind, from, to};
-    if (const std::size_t range = target.find(".."); range != std::string_view::npos)
-        return {resourceIdOf(target.substr(0, range)), resourceIdOf(target.substr(range + 2)), kind, from, to};
-    const int32_t id = resourceIdOf(target);
-    return {id, id, kind, from, to};
-}
-
-std::vector<UsageTuple> parseUsages(std::string_view text) {
-    std::vector<UsageTuple> usages;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) comma = text.size();
-        usages.push_back(parseUsage(text.substr(start, comma - start)));
-        start = comma + 1;
-    }
-    return usages;
-}
 
 // The occurrence-th row (0 the first) of a mnemonic and signature.
 const InstrResourceRecord* findRow(const ResourceRecords& rows, std::string_view mnemonic,
@@ -188,7 +125,7 @@ TEST(GenBRowsPart1, EveryRowHoldsItsUnitOnceAfterItsOperandUsages) {
 // The blocks follow one another in the table: NOP and BRU, CMU, IAU, the LSU
 // rows, then PEU.
 TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     std::size_t position = 0;
     std::size_t lsuRows = 0;
     for (const InstrResourceRecord& row : rows) lsuRows += startsWith(row.mnemonic, "LSU") ? 1 : 0;
@@ -210,7 +147,7 @@ TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
             EXPECT_STREQ(rows[position].mnemonic, own[i].mnemonic) << position;
             EXPECT_STREQ(rows[position].signature, own[i].signature) << position;
             EXPECT_EQ(rows[position].flags, own[i].flags) << position;
-            EXPECT_EQ(tuplesOf(rows[position]), tuplesOf(own[i])) << position;
+            EXPECT_EQ(usageTuplesOf(rows[position]), usageTuplesOf(own[i])) << position;
         }
     }
     if (rows.size() == 2675) {
@@ -223,7 +160,7 @@ TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
 // Positions of the CMU block that start or end a family run, and the runs of
 // typed copies between them.
 TEST(GenBRowsPart1, CmuCopyRunsStandBetweenTheOtherFamilies) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     const std::pair<std::size_t, std::size_t> copyRuns[] = {{118, 151}, {153, 197}, {217, 476}, {562, 663}};
     for (std::size_t i = 21; i <= 686; ++i) {
         bool inRun = false;
@@ -305,7 +242,7 @@ TEST(GenBRowsPart1, CopyGridsBuildFormByForm) {
         {"the end of the float-to-integer rows",
          {{"CMU.CP.128.F32.U32S", "iv"}, {"CMU.CP.16.I8.F16", "cc"}}},
     };
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     for (const Stretch& stretch : stretches) {
         const std::size_t first = indexOfRow(rows, stretch.rows[0].first, stretch.rows[0].second);
         ASSERT_LE(first + stretch.rows.size(), rows.size()) << stretch.name;
@@ -602,19 +539,19 @@ const WrittenRow kWrittenRows[] = {
 };
 
 TEST(GenBRowsPart1, WrittenOutRowsHoldEveryField) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     for (const WrittenRow& expected : kWrittenRows) {
         const InstrResourceRecord* row = findRow(rows, expected.mnemonic, expected.signature, expected.occurrence);
         ASSERT_NE(row, nullptr) << expected.mnemonic << " \"" << expected.signature << "\"";
         EXPECT_EQ(row->flags, expected.flags) << expected.mnemonic << " \"" << expected.signature << "\"";
-        EXPECT_EQ(tuplesOf(*row), parseUsages(expected.usages))
+        EXPECT_EQ(usageTuplesOf(*row), parseUsagesNotation(expected.usages))
             << expected.mnemonic << " \"" << expected.signature << "\" " << expected.usages;
     }
 }
 
 // Forms the table leaves without a row, and the one form it holds twice.
 TEST(GenBRowsPart1, MissingFormsStayMissingAndTheDuplicateStays) {
-    const ResourceRecords& rows = tableRows();
+    const ResourceRecords& rows = genBTableRows();
     const std::pair<const char*, const char*> missing[] = {
         {"CMU.CP.64.F16.U8FS", "ii"}, {"CMU.CP.64.U8F.F16", "ic"}, {"CMU.CP.64.I8.F16", "ic"},
         {"CMU.CP.64.U8.F16", "ic"},   {"CMU.CP.16.U32.F16", "ri"}, {"CMU.CP.128.U32.F32", "vi"},
@@ -640,10 +577,10 @@ TEST(GenBRowsPart1, MissingFormsStayMissingAndTheDuplicateStays) {
 
 TEST(GenBRowsPart1, EveryCallBuildsAnEqualTable) {
     const ResourceRecords again = makeResourceRecordsGenB();
-    ASSERT_EQ(again.size(), tableRows().size());
+    ASSERT_EQ(again.size(), genBTableRows().size());
     for (std::size_t i = 0; i < again.size(); ++i) {
-        EXPECT_STREQ(again[i].mnemonic, tableRows()[i].mnemonic) << i;
-        EXPECT_EQ(tuplesOf(again[i]), tuplesOf(tableRows()[i])) << i;
+        EXPECT_STREQ(again[i].mnemonic, genBTableRows()[i].mnemonic) << i;
+        EXPECT_EQ(usageTuplesOf(again[i]), usageTuplesOf(genBTableRows()[i])) << i;
     }
 }
 
@@ -661,7 +598,7 @@ TEST(GenBRowsPart1, LanePairMaskCoversOneOfEightPairsOrAll) {
         {{"V3.4294967295"}, ALL_PORTS}, {{"V3.-1"}, ALL_PORTS},        {{"V3"}, ALL_PORTS},
         {{"V3."}, ALL_PORTS},          {{}, ALL_PORTS},
     };
-    const InstrResourceRecord* row = findRow(tableRows(), "CMU.CPVRC.X16", "cc");
+    const InstrResourceRecord* row = findRow(genBTableRows(), "CMU.CPVRC.X16", "cc");
     ASSERT_NE(row, nullptr);
     for (const MaskCase& c : cases)
         EXPECT_EQ(portMaskFor(row->flags, c.operands), c.mask) << (c.operands.empty() ? "" : c.operands[0]);

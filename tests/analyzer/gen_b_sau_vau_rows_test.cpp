@@ -17,54 +17,27 @@
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/tables/gen_b_blocks.h"
+#include "support/conflict_report_lines.h"
+#include "support/gen_b_resource_row_queries.h"
 #include "analyzer_fixture.h"
 
 // Named, so that its helpers hide those of test files built in one batch with it.
 namespace gen_b_sau_vau_rows_test {
 
+using conflict_report_lines::clashDetail;
+using gen_b_resource_row_queries::blockRows;
+using gen_b_resource_row_queries::latencyOf;
+using gen_b_resource_row_queries::parseUsagesNotation;
+using gen_b_resource_row_queries::usageTuplesOf;
+
 const ResourceRecords& sauRows() {
-    static const ResourceRecords rows = [] {
-        ResourceRecords built;
-        appendSauResourceRowsGenB(built);
-        return built;
-    }();
+    static const ResourceRecords rows = blockRows(appendSauResourceRowsGenB);
     return rows;
 }
 
 const ResourceRecords& vauRows() {
-    static const ResourceRecords rows = [] {
-        ResourceRecords built;
-        appendVauResourceRowsGenB(built);
-        return built;
-    }();
+    static const ResourceRecords rows = blockRows(appendVauResourceRowsGenB);
     return rows;
-}
-
-std::string idName(int32_t id) { return resourceNamesGenB()[static_cast<size_t>(id)].name; }
-
-// A row's usages in the notation the rows are described in:
-// "W op+0@1, R op+0, O SAU, O IRFwp1@1, W CCR.SAU0..CCR.SAU1@1".
-std::string notation(const InstrResourceRecord& row) {
-    static const char* const kAccess[] = {"?", "O", "R", "W", "RW", "WL", "WH"};
-    std::string text;
-    for (const ResourceUsage& usage : row.usages) {
-        if (!text.empty()) text += ", ";
-        text += (usage.kind >= 1 && usage.kind <= 6) ? kAccess[usage.kind] : "?";
-        text += ' ';
-        if (usage.first == -1) {
-            text += "op+" + std::to_string(usage.last);
-        } else if (usage.first == -3) {
-            text += "opH+" + std::to_string(usage.last);
-        } else {
-            text += idName(usage.first);
-            if (usage.last != usage.first) text += ".." + idName(usage.last);
-        }
-        if (usage.fromCycle != 0 || usage.toCycle != 0) {
-            text += "@" + std::to_string(usage.fromCycle);
-            if (usage.toCycle != usage.fromCycle) text += "-" + std::to_string(usage.toCycle);
-        }
-    }
-    return text;
 }
 
 std::string familyOf(const InstrResourceRecord& row) {
@@ -73,12 +46,6 @@ std::string familyOf(const InstrResourceRecord& row) {
     const std::size_t second = mnemonic.find('.', first + 1);
     return std::string(mnemonic.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
                                                                                    : second - first - 1));
-}
-
-int32_t latencyOf(const InstrResourceRecord& row) {
-    int32_t latency = 0;
-    for (const ResourceUsage& usage : row.usages) latency = std::max(latency, usage.toCycle);
-    return latency;
 }
 
 const InstrResourceRecord* findRow(const ResourceRecords& rows, std::string_view mnemonic,
@@ -455,7 +422,7 @@ TEST(GenBSauVauRows, RowsWrittenOutInFull) {
         const InstrResourceRecord* row = findRow(rows, c.mnemonic, c.signature);
         ASSERT_NE(row, nullptr) << c.mnemonic << " \"" << c.signature << "\"";
         EXPECT_EQ(row->flags, c.flags) << c.mnemonic << " \"" << c.signature << "\"";
-        EXPECT_EQ(notation(*row), c.usages) << c.mnemonic << " \"" << c.signature << "\"";
+        EXPECT_EQ(usageTuplesOf(*row), parseUsagesNotation(c.usages)) << c.mnemonic << " \"" << c.signature << "\"";
     }
 }
 
@@ -550,14 +517,8 @@ protected:
     }
 };
 
-std::string clashLine(const std::string& subject, const std::string& verb, const std::string& earlier, int line) {
-    return "\n " + subject + " is already " + verb + " at this cycle by " + earlier + " at line " +
-           std::to_string(line);
-}
-
 std::string conflictError(const std::string& instruction, const std::string& details, int line) {
-    return "corvAsm: ERROR: Instruction " + instruction + " is conflicting: " + details +
-           ". in file <a.s> at line " + std::to_string(line) + "\n";
+    return conflict_report_lines::conflictError("a.s", instruction, details, line);
 }
 
 TEST_F(GenBSauVauClashes, LongDivisionMeetsAnAddTwelveCyclesLaterOnTheWritePort) {
@@ -566,8 +527,8 @@ TEST_F(GenBSauVauClashes, LongDivisionMeetsAnAddTwelveCyclesLaterOnTheWritePort)
     fillCycles(11, line);
     pipe({"SAU.ADD.I32 I4, I5, I6"}, line++);
     EXPECT_EQ(analyse(), conflictError("SAU.ADD.I32",
-                                       clashLine("IRFwp1", "used", "SAU.DIV.I32", 1) +
-                                           clashLine("CCR.SAU0", "written", "SAU.DIV.I32", 1),
+                                       clashDetail("IRFwp1", "used", "SAU.DIV.I32", 1) +
+                                           clashDetail("CCR.SAU0", "written", "SAU.DIV.I32", 1),
                                        13));
 }
 
@@ -582,7 +543,7 @@ TEST_F(GenBSauVauClashes, AnAddElevenCyclesAfterTheDivisionIsFree) {
 TEST_F(GenBSauVauClashes, MultiplyAndShiftMeetOnTheVectorWritePort) {
     pipe({"VAU.MUL.I16 V1, V2, V3"}, 1);
     pipe({"VAU.SHL.X16 V4, V5, V6"}, 2);
-    EXPECT_EQ(analyse(), conflictError("VAU.SHL.X16", clashLine("VRFwp0", "used", "VAU.MUL.I16", 1), 2));
+    EXPECT_EQ(analyse(), conflictError("VAU.SHL.X16", clashDetail("VRFwp0", "used", "VAU.MUL.I16", 1), 2));
 }
 
 TEST_F(GenBSauVauClashes, BothAccumulatorNamesWriteTheSameAccumulator) {
@@ -591,13 +552,13 @@ TEST_F(GenBSauVauClashes, BothAccumulatorNamesWriteTheSameAccumulator) {
     pipe({"VAU.ACCP.I32 V3, V_ACC00"}, 3);
     std::string details;
     for (const char* accumulator : {"V_ACC00", "V_ACC01", "V_ACC02", "V_ACC03"})
-        details += clashLine(accumulator, "written", "VAU.MACP.I32", 1);
+        details += clashDetail(accumulator, "written", "VAU.MACP.I32", 1);
     EXPECT_EQ(analyse(), conflictError("VAU.ACCP.I32", details, 3));
 }
 
 TEST_F(GenBSauVauClashes, ScalarArithmeticAndAnyVectorInstructionShareNoPipe) {
     pipe({"SAU.AND I1, I2, I3", "VAU.NOT V1, V2"}, 1);
-    EXPECT_EQ(analyse(), conflictError("VAU.NOT", clashLine("A shared resource", "used", "SAU.AND", 1), 1));
+    EXPECT_EQ(analyse(), conflictError("VAU.NOT", clashDetail("A shared resource", "used", "SAU.AND", 1), 1));
 }
 
 TEST_F(GenBSauVauClashes, ScalarDivisionAndAVectorInstructionShareAPipe) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/conflict_report_lines.h"
 #include "support/run_binary.h"
 
 #ifdef CORVASM_BINARY
@@ -20,9 +21,8 @@ const char* const SOURCE_NAME = "case.s";
 
 std::string clash(const std::string& later, const std::string& resource, const std::string& verb,
                   const std::string& earlier, int earlierLine, int line) {
-    return "corvAsm: ERROR: Instruction " + later + " is conflicting: \n " + resource + " is already " + verb +
-           " at this cycle by " + earlier + " at line " + std::to_string(earlierLine) + ". in file <" +
-           SOURCE_NAME + "> at line " + std::to_string(line) + "\n";
+    return conflict_report_lines::conflictError(
+        SOURCE_NAME, later, conflict_report_lines::clashDetail(resource, verb, earlier, earlierLine), line);
 }
 
 std::string portClash(const std::string& later, const std::string& port, const std::string& earlier,
@@ -30,8 +30,7 @@ std::string portClash(const std::string& later, const std::string& port, const s
     return clash(later, port, "used", earlier, earlierLine, line);
 }
 
-const std::string oneErrorSummary =
-    "corvAsm: INFO: File <" + std::string(SOURCE_NAME) + "> assembled with 1 error(s), 0 warning(s)\n";
+const std::string oneErrorSummary = conflict_report_lines::failedSummary(SOURCE_NAME, 1);
 
 struct LoadDelayCase {
     const char* name;

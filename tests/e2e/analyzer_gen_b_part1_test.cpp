@@ -14,12 +14,20 @@
 #include "analyzer/instr_resource_record.h"
 #include "analyzer/tables/resource_row_format.h"
 
+#include "support/conflict_report_lines.h"
+#include "support/report_cases.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
 #ifdef CORVASM_BINARY
 
 namespace gen_b_part1_e2e {
+
+using conflict_report_lines::clashDetail;
+using conflict_report_lines::conflictError;
+using conflict_report_lines::conflictWarning;
+using conflict_report_lines::failedSummary;
+using conflict_report_lines::warnedSummary;
 
 const char* const CHIP = "-cv:cv6712";
 
@@ -35,63 +43,22 @@ bool encodes(const std::vector<std::string>& lines) {
 
 #define REQUIRE_ENCODING(lines) ASSERT_TRUE(encodes(lines)) << "an instruction has no encoding row"
 
-std::string written(const std::string& resource, const std::string& earlier, int line) {
-    return "\n " + resource + " is already written at this cycle by " + earlier + " at line " + std::to_string(line);
-}
-
-std::string conflictError(const std::string& file, const std::string& instruction, const std::string& details,
-                          int line) {
-    return "corvAsm: ERROR: Instruction " + instruction + " is conflicting: " + details + ". in file <" + file +
-           "> at line " + std::to_string(line) + "\n";
-}
-
-std::string conflictWarning(const std::string& file, const std::string& instruction, const std::string& details,
-                            int line) {
-    return "corvAsm: WARNING 38: Instruction " + instruction + " may be conflicting: " + details + " in file <" +
-           file + "> at line " + std::to_string(line) + "\n";
-}
-
-std::string failedSummary(const std::string& file, int errors) {
-    return "corvAsm: INFO: File <" + file + "> assembled with " + std::to_string(errors) + " error(s), 0 warning(s)\n";
-}
-
-std::string warnedSummary(const std::string& file, int warnings) {
-    return "corvAsm: INFO: File <" + file + "> assembled successfully with " + std::to_string(warnings) +
-           " warning(s)\n";
-}
-
 const std::string MULTIPLY_THEN_ADD = "IAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\n";
 
 std::string multiplyAddError(const std::string& file, int multiplyLine) {
-    return conflictError(file, "IAU.ADD",
-                         "\n IRFwp0 is already used at this cycle by IAU.MUL at line " + std::to_string(multiplyLine),
-                         multiplyLine + 1);
+    return conflictError(file, "IAU.ADD", clashDetail("IRFwp0", "used", "IAU.MUL", multiplyLine), multiplyLine + 1);
 }
 
-struct ReportCase {
-    const char* name;
-    std::string body;  // the lines after ".code text"
-    std::string output;
-    int status;
-};
+using report_cases::ReportCase;
 
-void expectReports(const std::vector<ReportCase>& cases) {
-    for (const ReportCase& c : cases) {
-        TempFolder folder;
-        folder.write("case.s", ".code text\n" + c.body);
-        const RunResult result = runAssembler({CHIP, "case.s"}, folder.path());
-        EXPECT_EQ(result.output, c.output) << c.name;
-        EXPECT_EQ(result.status, c.status) << c.name;
-        EXPECT_EQ(folder.exists("case.o"), c.status == 0) << c.name;
-    }
-}
+void expectReports(const std::vector<ReportCase>& cases) { report_cases::expectReports(cases, {CHIP}); }
 
 TEST(AnalyzerGenBPart1, ACompareAfterAMaximumMayConflict) {
     REQUIRE_ENCODING((std::vector<std::string>{"CMU.MAX.I32 I1, I2, I3", "CMU.CMII.I32 I4, I5"}));
     expectReports({
         {"one cycle later both write the first condition code",
          "CMU.MAX.I32 I1, I2, I3\nCMU.CMII.I32 I4, I5\n",
-         conflictWarning("case.s", "CMU.CMII.I32", written("CCR.CMU0", "CMU.MAX.I32", 2), 3) +
+         conflictWarning("case.s", "CMU.CMII.I32", clashDetail("CCR.CMU0", "written", "CMU.MAX.I32", 2), 3) +
              warnedSummary("case.s", 1),
          0},
         {"two cycles later they do not meet", "CMU.MAX.I32 I1, I2, I3\nNOP\nCMU.CMII.I32 I4, I5\n", "", 0},
@@ -109,7 +76,9 @@ TEST(AnalyzerGenBPart1, CopiesIntoLoopRegisters) {
         {"a copy into another special register does not", "CMU.CPIT B_IP_0, I7\n" + MULTIPLY_THEN_ADD,
          multiplyAddError("case.s", 3) + failedSummary("case.s", 1), 1},
         {"a clamp writes its destination one cycle late", "CMU.CLAMPAB.I32 I1, I2, I3\nIAU.ADD I1, I5, I6\n",
-         conflictError("case.s", "IAU.ADD", written("I1", "CMU.CLAMPAB.I32", 2), 3) + failedSummary("case.s", 1), 1},
+         conflictError("case.s", "IAU.ADD", clashDetail("I1", "written", "CMU.CLAMPAB.I32", 2), 3) +
+             failedSummary("case.s", 1),
+         1},
     });
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/conflict_report_lines.h"
+#include "support/report_cases.h"
 #include "support/run_binary.h"
 
 #ifdef CORVASM_BINARY
@@ -14,58 +16,49 @@
 // Named, so that its helpers hide those of test files built in one batch with it.
 namespace analyzer_gen_b_sau_vau_test {
 
-const char* const SOURCE_NAME = "case.s";
+using conflict_report_lines::clashDetail;
+using conflict_report_lines::conflictError;
+using conflict_report_lines::failedSummary;
 
-std::string detail(const std::string& subject, const std::string& verb, const std::string& earlier, int line) {
-    return "\n " + subject + " is already " + verb + " at this cycle by " + earlier + " at line " +
-           std::to_string(line);
-}
-
-std::string conflictError(const std::string& instruction, const std::string& details, int line) {
-    return "corvAsm: ERROR: Instruction " + instruction + " is conflicting: " + details + ". in file <" +
-           SOURCE_NAME + "> at line " + std::to_string(line) + "\n";
-}
-
-std::string failedSummary(int errors) {
-    return "corvAsm: INFO: File <" + std::string(SOURCE_NAME) + "> assembled with " + std::to_string(errors) +
-           " error(s), 0 warning(s)\n";
-}
+const char* const SOURCE_NAME = report_cases::CASE_FILE;
 
 std::string accumulatorDetails(const std::string& earlier, int line) {
     std::string lines;
     for (const char* accumulator : {"V_ACC00", "V_ACC01", "V_ACC02", "V_ACC03"})
-        lines += detail(accumulator, "written", earlier, line);
+        lines += clashDetail(accumulator, "written", earlier, line);
     return lines;
 }
 
-struct ReportCase {
-    const char* name;
-    std::string body;  // the lines after ".code text"
-    std::string output;
-    int status;
-};
+using report_cases::ReportCase;
 
 std::vector<ReportCase> reportCases() {
     return {
         {"a long division meets an add twelve cycles later on the write port",
          "SAU.DIV.I32 I1, I2, I3\nNOP 11\nSAU.ADD.I32 I4, I5, I6\n",
-         conflictError("SAU.ADD.I32",
-                       detail("IRFwp1", "used", "SAU.DIV.I32", 2) + detail("CCR.SAU0", "written", "SAU.DIV.I32", 2),
+         conflictError(SOURCE_NAME, "SAU.ADD.I32",
+                       clashDetail("IRFwp1", "used", "SAU.DIV.I32", 2) +
+                           clashDetail("CCR.SAU0", "written", "SAU.DIV.I32", 2),
                        4) +
-             failedSummary(1),
+             failedSummary(SOURCE_NAME, 1),
          1},
         {"an add eleven cycles after the division", "SAU.DIV.I32 I1, I2, I3\nNOP 10\nSAU.ADD.I32 I4, I5, I6\n", "",
          0},
         {"a shift a cycle after a multiply meets it on the vector write port",
          "VAU.MUL.I16 V1, V2, V3\nVAU.SHL.X16 V4, V5, V6\n",
-         conflictError("VAU.SHL.X16", detail("VRFwp0", "used", "VAU.MUL.I16", 2), 3) + failedSummary(1), 1},
+         conflictError(SOURCE_NAME, "VAU.SHL.X16", clashDetail("VRFwp0", "used", "VAU.MUL.I16", 2), 3) +
+             failedSummary(SOURCE_NAME, 1),
+         1},
         {"a shift two cycles after the multiply", "VAU.MUL.I16 V1, V2, V3\nNOP\nVAU.SHL.X16 V4, V5, V6\n", "", 0},
         {"both accumulator names write the one accumulator",
          "VAU.MACP.I32 V1, V2, V_ACC1\nNOP\nVAU.ACCP.I32 V3, V_ACC0\n",
-         conflictError("VAU.ACCP.I32", accumulatorDetails("VAU.MACP.I32", 2), 4) + failedSummary(1), 1},
+         conflictError(SOURCE_NAME, "VAU.ACCP.I32", accumulatorDetails("VAU.MACP.I32", 2), 4) +
+             failedSummary(SOURCE_NAME, 1),
+         1},
         {"scalar logic and a vector instruction in one pipe",
          "SAU.AND I1, I2, I3 || VAU.NOT V1, V2\n",
-         conflictError("SAU.AND", detail("A shared resource", "used", "VAU.NOT", 2), 2) + failedSummary(1), 1},
+         conflictError(SOURCE_NAME, "SAU.AND", clashDetail("A shared resource", "used", "VAU.NOT", 2), 2) +
+             failedSummary(SOURCE_NAME, 1),
+         1},
         {"a scalar division and a vector instruction in one pipe", "SAU.DIV.I32 I1, I2, I3 || VAU.NOT V1, V2\n", "",
          0},
     };
@@ -74,14 +67,7 @@ std::vector<ReportCase> reportCases() {
 class AnalyzerGenBSauVau : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AnalyzerGenBSauVau, ClashesOfScalarAndVectorArithmetic) {
-    for (const ReportCase& c : reportCases()) {
-        TempFolder folder;
-        folder.write(SOURCE_NAME, ".code text\n" + c.body);
-        RunResult result = runAssembler({std::string("-cv:") + GetParam(), SOURCE_NAME}, folder.path());
-        EXPECT_EQ(result.output, c.output) << GetParam() << ": " << c.name;
-        EXPECT_EQ(result.status, c.status) << GetParam() << ": " << c.name;
-        EXPECT_EQ(folder.exists("case.o"), c.status == 0) << GetParam() << ": " << c.name;
-    }
+    report_cases::expectReports(reportCases(), {std::string("-cv:") + GetParam()}, std::string(GetParam()) + ": ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, AnalyzerGenBSauVau, ::testing::Values("cv6712", "cv6752"));

@@ -1,7 +1,8 @@
 #pragma once
-// Queries on encoding rows shared by the generation-A table tests.
+// Queries on encoding rows shared by the encoding table tests.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,20 @@ inline int32_t sizeClassOf(const EncodingEntry& row) {
     const int32_t lowByte = row.fields.empty() ? 0xFF : row.fields.back().arg & 0xFF;
     const std::string unit = unitOf(row.mnemonic);
     return unit == "SAU" || unit == "VAU" ? (lowByte >> 4) & 3 : (lowByte >> 6) & 3;
+}
+
+// A row's fields as the row tables write them: "KIND:arg:width", blank-separated.
+inline std::string fieldNotation(const EncodingEntry& row) {
+    std::string text;
+    for (const EncodingField& field : row.fields) {
+        if (!text.empty()) text += ' ';
+        text += std::string(field.kind) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
+    }
+    return text;
+}
+
+inline std::set<std::string> mnemonicSetOf(const EncodingTable& table) {
+    std::set<std::string> mnemonics;
+    for (const EncodingEntry& row : table) mnemonics.insert(row.mnemonic);
+    return mnemonics;
 }

@@ -15,15 +15,6 @@
 
 namespace {
 
-std::string fieldText(const EncodingEntry& row) {
-    std::string text;
-    for (const EncodingField& field : row.fields) {
-        if (!text.empty()) text += ' ';
-        text += std::string(field.kind) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
-    }
-    return text;
-}
-
 struct BuilderCase {
     const char* name;
     EncodingBuilder builder;
@@ -94,7 +85,7 @@ TEST(GenBBruIauLsu0Rows, EachBuilderHasItsCountWidthsAndOpcodeBytes) {
         // Fresh rows on every call, equal to the first ones.
         const EncodingTable again = c.builder();
         ASSERT_EQ(again.size(), rows.size()) << c.name;
-        for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(fieldText(again[i]), fieldText(rows[i])) << c.name;
+        for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(fieldNotation(again[i]), fieldNotation(rows[i])) << c.name;
     }
 }
 
@@ -227,7 +218,7 @@ TEST(GenBBruIauLsu0Rows, RowsWrittenOutInFull) {
         const EncodingTable rows = expected.builder();
         ASSERT_LT(expected.index, rows.size()) << expected.mnemonic;
         EXPECT_EQ(rows[expected.index].mnemonic, expected.mnemonic) << expected.index;
-        EXPECT_EQ(fieldText(rows[expected.index]), expected.fields) << expected.mnemonic << ' ' << expected.index;
+        EXPECT_EQ(fieldNotation(rows[expected.index]), expected.fields) << expected.mnemonic << ' ' << expected.index;
     }
 }
 
@@ -293,7 +284,7 @@ TEST(GenBBruIauLsu0Rows, ReducedTableKeepsTheIntegerForms) {
         ASSERT_EQ(reduced.size(), c.kept.size()) << c.name;
         for (size_t i = 0; i < c.kept.size(); ++i) {
             EXPECT_EQ(reduced[i].mnemonic, all[c.kept[i]].mnemonic) << c.name << ' ' << c.kept[i];
-            EXPECT_EQ(fieldText(reduced[i]), fieldText(all[c.kept[i]])) << c.name << ' ' << c.kept[i];
+            EXPECT_EQ(fieldNotation(reduced[i]), fieldNotation(all[c.kept[i]])) << c.name << ' ' << c.kept[i];
         }
     }
     // BRU, IAU, cache control and swizzles name no vector register.
@@ -339,9 +330,9 @@ TEST(GenBBruIauLsu0Rows, PlatformTablesHoldTheFamilies) {
     EXPECT_EQ(familyRows(makeEncodingTableCv6x5xNN()), 330u);
     ASSERT_GT(cv6312.size(), 22u);
     EXPECT_EQ(cv6312[0].mnemonic, "NOP");
-    EXPECT_EQ(fieldText(cv6312[1]), "BS:1:8 0X:0:16 D:199:8");
+    EXPECT_EQ(fieldNotation(cv6312[1]), "BS:1:8 0X:0:16 D:199:8");
     EXPECT_EQ(cv6312[21].mnemonic, "BRU.SWP");
-    EXPECT_EQ(fieldText(cv6312[21]), "BS:2:8 IW:0:5 IR:1:5 D:135:10");
+    EXPECT_EQ(fieldNotation(cv6312[21]), "BS:2:8 IW:0:5 IR:1:5 D:135:10");
 }
 
 }  // namespace

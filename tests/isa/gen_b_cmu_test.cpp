@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assembler/platforms.h"
+#include "isa/encoding_row_queries.h"
 #include "isa/gen_b_builders.h"
 
 // A named namespace: the suite compiles test files in batches, and these
@@ -83,30 +84,7 @@ const EncodingTable& builtRows(const std::string& name) {
     return found->second;
 }
 
-std::string rowNotation(const EncodingEntry& row) {
-    std::string text;
-    for (const EncodingField& field : row.fields) {
-        if (!text.empty()) text += ' ';
-        text += std::string(field.kind) + ":" + std::to_string(field.arg) + ":" + std::to_string(field.width);
-    }
-    return text;
-}
-
-// The bits of the unit word a row lays out.
-int32_t rowWidth(const EncodingEntry& row) {
-    int32_t width = 0;
-    for (const EncodingField& field : row.fields) width += field.width;
-    return width;
-}
-
 int32_t rowSizeClass(const EncodingEntry& row) { return (row.fields.back().arg >> 6) & 3; }
-
-std::vector<const EncodingEntry*> rowsNamed(const EncodingTable& table, const std::string& mnemonic) {
-    std::vector<const EncodingEntry*> rows;
-    for (const EncodingEntry& row : table)
-        if (row.mnemonic == mnemonic) rows.push_back(&row);
-    return rows;
-}
 
 bool fieldIs(const EncodingField& field, const char* kind) { return std::strcmp(field.kind, kind) == 0; }
 
@@ -118,18 +96,12 @@ bool takesSelector(const EncodingField& field) {
     return fieldIs(field, "IRR") || fieldIs(field, "IRW") || fieldIs(field, "VRR") || fieldIs(field, "VRW");
 }
 
-std::set<std::string> distinctMnemonics(const EncodingTable& rows) {
-    std::set<std::string> names;
-    for (const EncodingEntry& row : rows) names.insert(row.mnemonic);
-    return names;
-}
-
 TEST(GenBCmuRowsTest, EachBuilderHasItsRowsMnemonicsAndOpcode) {
     for (const CmuBuilder& builder : CMU_BUILDERS) {
         SCOPED_TRACE(builder.name);
         const EncodingTable& rows = builtRows(builder.name);
         EXPECT_EQ(rows.size(), builder.rows);
-        EXPECT_EQ(distinctMnemonics(rows).size(), builder.mnemonics);
+        EXPECT_EQ(mnemonicSetOf(rows).size(), builder.mnemonics);
         for (const EncodingEntry& row : rows) {
             ASSERT_FALSE(row.fields.empty());
             const EncodingField& opcode = row.fields.back();
@@ -184,7 +156,7 @@ TEST(GenBCmuRowsTest, FamilyTotals) {
             rows.insert(rows.end(), built.begin(), built.end());
         }
         EXPECT_EQ(rows.size(), family.rows);
-        EXPECT_EQ(distinctMnemonics(rows).size(), family.mnemonics);
+        EXPECT_EQ(mnemonicSetOf(rows).size(), family.mnemonics);
         allRows += rows.size();
     }
     EXPECT_EQ(allRows, 688u);
@@ -197,14 +169,14 @@ TEST(GenBCmuRowsTest, WordWidthFollowsTheSizeClass) {
     for (const CmuBuilder& builder : CMU_BUILDERS) {
         for (const EncodingEntry& row : builtRows(builder.name)) {
             const int32_t expected[] = {0, 24, 32, 36};
-            const int32_t width = rowWidth(row);
+            const int32_t width = wordWidth(row);
             if (width == expected[rowSizeClass(row)]) continue;
-            EXPECT_EQ(width, 34) << row.mnemonic << " " << rowNotation(row);
+            EXPECT_EQ(width, 34) << row.mnemonic << " " << fieldNotation(row);
             narrower.push_back(row.mnemonic);
         }
     }
     ASSERT_EQ(narrower.size(), 21u);
-    const std::set<std::string> bitOperations = distinctMnemonics(builtRows("CmuBitOps"));
+    const std::set<std::string> bitOperations = mnemonicSetOf(builtRows("CmuBitOps"));
     size_t bitRows = 0;
     for (const std::string& mnemonic : narrower) bitRows += bitOperations.count(mnemonic);
     EXPECT_EQ(bitRows, 20u);
@@ -217,7 +189,7 @@ TEST(GenBCmuRowsTest, WordWidthFollowsTheSizeClass) {
 TEST(GenBCmuRowsTest, EveryRowNamesEachOperandOnce) {
     for (const CmuBuilder& builder : CMU_BUILDERS) {
         for (const EncodingEntry& row : builtRows(builder.name)) {
-            SCOPED_TRACE(row.mnemonic + " " + rowNotation(row));
+            SCOPED_TRACE(row.mnemonic + " " + fieldNotation(row));
             std::map<int32_t, const EncodingField*> operandFields;
             for (const EncodingField& field : row.fields) {
                 if (fieldIs(field, "D") || fieldIs(field, "X") || isSelectorField(field)) continue;
@@ -360,7 +332,7 @@ TEST(GenBCmuRowsTest, WrittenOutRows) {
         const EncodingTable& rows = builtRows(row.builder);
         ASSERT_LT(row.index, rows.size());
         EXPECT_EQ(rows[row.index].mnemonic, row.mnemonic);
-        EXPECT_EQ(rowNotation(rows[row.index]), row.fields);
+        EXPECT_EQ(fieldNotation(rows[row.index]), row.fields);
     }
 }
 
@@ -386,7 +358,7 @@ TEST(GenBCmuRowsTest, TypeSuffixesFixTheirConstantFields) {
     };
     for (const Layout& layout : layouts) {
         for (const EncodingEntry& row : builtRows(layout.builder)) {
-            SCOPED_TRACE(row.mnemonic + " " + rowNotation(row));
+            SCOPED_TRACE(row.mnemonic + " " + fieldNotation(row));
             const std::string suffix = row.mnemonic.substr(row.mnemonic.rfind('.') + 1);
             ASSERT_TRUE(codes.count(suffix));
             const TypeCode& code = codes.at(suffix);
@@ -462,7 +434,7 @@ TEST(GenBCmuRowsTest, ConvertingCopiesFollowTheNamingAndFormRules) {
             EXPECT_TRUE(formsOf[row.mnemonic].insert(form).second) << "two " << form << " rows";
             int32_t headWidth = 0;
             for (size_t field = 0; field < registers; ++field) headWidth += row.fields[field].width;
-            EXPECT_EQ(headWidth, rowWidth(row) == 34 ? 12 : 10);
+            EXPECT_EQ(headWidth, wordWidth(row) == 34 ? 12 : 10);
         }
         for (const auto& [mnemonic, forms] : formsOf) EXPECT_TRUE(forms.count("II")) << mnemonic;
     }
@@ -489,7 +461,7 @@ TEST(GenBCmuRowsTest, ShortCopyRowsComeFirstInTheTable) {
         {"CMU.CP.8", 8}, {"CMU.CP.16", 8}, {"CMU.CP.32", 7}, {"CMU.CP.64", 7}, {"CMU.CP.128", 4}};
     for (const auto& [mnemonic, count] : expected) {
         SCOPED_TRACE(mnemonic);
-        const std::vector<const EncodingEntry*> rows = rowsNamed(table, mnemonic);
+        const std::vector<const EncodingEntry*> rows = rowsOf(table, mnemonic);
         ASSERT_EQ(rows.size(), count);
         for (size_t index = 0; index < rows.size(); ++index)
             EXPECT_EQ(rows[index]->fields.back().arg, index < 4 ? 3201 : 961);

@@ -1,6 +1,7 @@
 // Rows of the generation-B LSU1 builders: the count and word width of every
 // builder, the rows written out in full, the regularities that tie the codes
-// of one family together, and what the "nn" core variant keeps.
+// of one family together, how each builder mirrors its LSU0 twin, and what
+// the "nn" core variant keeps.
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,6 @@
 #include "isa/gen_b_builders.h"
 
 namespace gen_b_lsu1_test {
-
-std::string lsu1RowText(const EncodingEntry& row) {
-    std::string text;
-    for (const EncodingField& f : row.fields) {
-        if (!text.empty()) text += ' ';
-        text += std::string(f.kind) + ":" + std::to_string(f.arg) + ":" + std::to_string(f.width);
-    }
-    return text;
-}
 
 bool lsu1HasKind(const EncodingEntry& row, const char* kind) {
     for (const EncodingField& f : row.fields)
@@ -261,7 +253,7 @@ TEST(GenBLsu1Rows, WrittenOutRowsAreBuiltAsWritten) {
         ASSERT_LE(c.position, at->second.size());
         const EncodingEntry& row = at->second[c.position - 1];
         EXPECT_EQ(row.mnemonic, c.mnemonic);
-        EXPECT_EQ(lsu1RowText(row), c.fields);
+        EXPECT_EQ(fieldNotation(row), c.fields);
     }
 }
 
@@ -306,7 +298,7 @@ TEST(GenBLsu1Rows, LongFormCodesFollowSizeAndRegisterFiles) {
             EXPECT_EQ(row.fields[c.codeField].width, 4) << row.mnemonic;
             EXPECT_EQ(lsu1ConstantAt(row, c.codeField),
                       sizeBase(row.mnemonic) + 2 * lsu1IsVector(*first) + lsu1IsVector(*second))
-                << row.mnemonic << " " << lsu1RowText(row);
+                << row.mnemonic << " " << fieldNotation(row);
         }
     }
 }
@@ -317,8 +309,8 @@ TEST(GenBLsu1Rows, LongCopyFormBitsNameTheElementOperand) {
         const bool destinationElement = lsu1HasKind(row, "IRW") || lsu1HasKind(row, "VRW");
         const bool sourceElement = lsu1HasKind(row, "IRR") || lsu1HasKind(row, "VRR");
         EXPECT_FALSE(destinationElement && sourceElement) << row.mnemonic;
-        EXPECT_EQ(lsu1ConstantAt(row, 1), destinationElement ? 1 : 0) << lsu1RowText(row);
-        EXPECT_EQ(lsu1ConstantAt(row, 2), sourceElement ? 1 : 0) << lsu1RowText(row);
+        EXPECT_EQ(lsu1ConstantAt(row, 1), destinationElement ? 1 : 0) << fieldNotation(row);
+        EXPECT_EQ(lsu1ConstantAt(row, 2), sourceElement ? 1 : 0) << fieldNotation(row);
     }
 }
 
@@ -345,7 +337,7 @@ TEST(GenBLsu1Rows, IncrementBitMarksTheIncrementingMnemonics) {
         EncodingEntry form = row;
         form.fields[1].arg = 0;
         const std::string size = row.mnemonic.substr(row.mnemonic.rfind('.'));
-        const std::string key = size + " " + lsu1RowText(form);
+        const std::string key = size + " " + fieldNotation(form);
         if (row.mnemonic.find(".STI.") == std::string::npos) {
             storeOpByForm[key] = row.mnemonic;
         } else {
@@ -513,10 +505,10 @@ TEST(GenBLsu1Rows, NnCoreKeepsTheIntegerRegisterRows) {
         if (row.mnemonic.rfind("LSU1.", 0) != 0) continue;
         bool vector = false;
         for (const char* kind : {"VR", "VW", "VRR", "VRW"}) vector = vector || lsu1HasKind(row, kind);
-        if (!vector) expected.push_back(row.mnemonic + " " + lsu1RowText(row));
+        if (!vector) expected.push_back(row.mnemonic + " " + fieldNotation(row));
     }
     for (const EncodingEntry& row : makeEncodingTableCv6x5xNN())
-        if (row.mnemonic.rfind("LSU1.", 0) == 0) held.push_back(row.mnemonic + " " + lsu1RowText(row));
+        if (row.mnemonic.rfind("LSU1.", 0) == 0) held.push_back(row.mnemonic + " " + fieldNotation(row));
     EXPECT_EQ(held, expected);
     EXPECT_EQ(held.size(), kept);
     for (const char* gone : {"LSU1.LD.128", "LSU1.LDI.128", "LSU1.ST.128", "LSU1.STI.128", "LSU1.LDX.128",
@@ -548,7 +540,7 @@ TEST(GenBLsu1Rows, Cv6x5xVectorShiftRowsTakeTheThirteenthBuilderPlace) {
     ASSERT_EQ(rows.size(), std::size(written));
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].mnemonic, written[i].mnemonic) << "row " << i + 1;
-        EXPECT_EQ(lsu1RowText(rows[i]), written[i].fields) << "row " << i + 1;
+        EXPECT_EQ(fieldNotation(rows[i]), written[i].fields) << "row " << i + 1;
         EXPECT_EQ(wordWidth(rows[i]), 36);
         EXPECT_EQ(sizeClassOf(rows[i]), 3);  // a 28-bit payload fills the CMU class-3 slot
     }
@@ -559,12 +551,80 @@ TEST(GenBLsu1Rows, Cv6x5xVectorShiftRowsTakeTheThirteenthBuilderPlace) {
     const EncodingTable table = makeEncodingTableCv6x5x();
     ASSERT_GE(table.size(), before + rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(table[before + i].mnemonic + " " + lsu1RowText(table[before + i]),
-                  rows[i].mnemonic + " " + lsu1RowText(rows[i]));
+        EXPECT_EQ(table[before + i].mnemonic + " " + fieldNotation(table[before + i]),
+                  rows[i].mnemonic + " " + fieldNotation(rows[i]));
 
     for (const EncodingEntry& row : makeEncodingTableCv6x5xNN())
         EXPECT_TRUE(row.mnemonic.find("VEC") == std::string::npos || row.mnemonic.rfind("CMU.", 0) != 0)
             << row.mnemonic;
+}
+
+// Each LSU1 builder holds its LSU0 twin's rows with the unit moved: "LSU1."
+// in place of "LSU0." and an opcode field 7 higher. Two builders list the
+// same rows in another order: the LSU1 long stores keep their group order at
+// 8 bits, and LSU1.STO.64 has its vector-element row first.
+struct UnitTwin {
+    const char* name;
+    EncodingBuilder lsu0;
+    EncodingBuilder lsu1;
+    bool sameOrder;
+};
+
+const UnitTwin UNIT_TWINS[] = {
+    {"Cp", makeEncodingsLsu0Cp, makeEncodingsLsu1Cp, true},
+    {"CpLong", makeEncodingsLsu0CpLong, makeEncodingsLsu1CpLong, true},
+    {"Lda", makeEncodingsLsu0Lda, makeEncodingsLsu1Lda, true},
+    {"Ldcv", makeEncodingsLsu0Ldcv, makeEncodingsLsu1Ldcv, true},
+    {"Ld", makeEncodingsLsu0Ld, makeEncodingsLsu1Ld, true},
+    {"LdiReg", makeEncodingsLsu0LdiReg, makeEncodingsLsu1LdiReg, true},
+    {"LdLong", makeEncodingsLsu0LdLong, makeEncodingsLsu1LdLong, true},
+    {"Ldih", makeEncodingsLsu0Ldih, makeEncodingsLsu1Ldih, true},
+    {"Ldil", makeEncodingsLsu0Ldil, makeEncodingsLsu1Ldil, true},
+    {"Ldo", makeEncodingsLsu0Ldo, makeEncodingsLsu1Ldo, true},
+    {"LdConvert", makeEncodingsLsu0LdConvert, makeEncodingsLsu1LdConvert, true},
+    {"LdiConvertReg", makeEncodingsLsu0LdiConvertReg, makeEncodingsLsu1LdiConvertReg, true},
+    {"Ldx", makeEncodingsLsu0Ldx, makeEncodingsLsu1Ldx, true},
+    {"LdxConvert", makeEncodingsLsu0LdxConvert, makeEncodingsLsu1LdxConvert, true},
+    {"CacheLong", makeEncodingsLsu0CacheLong, makeEncodingsLsu1CacheLong, true},
+    {"Cache", makeEncodingsLsu0Cache, makeEncodingsLsu1Cache, true},
+    {"Sta", makeEncodingsLsu0Sta, makeEncodingsLsu1Sta, true},
+    {"Stcv", makeEncodingsLsu0Stcv, makeEncodingsLsu1Stcv, true},
+    {"St", makeEncodingsLsu0St, makeEncodingsLsu1St, true},
+    {"StiReg", makeEncodingsLsu0StiReg, makeEncodingsLsu1StiReg, true},
+    {"StLong", makeEncodingsLsu0StLong, makeEncodingsLsu1StLong, false},
+    {"Sto", makeEncodingsLsu0Sto, makeEncodingsLsu1Sto, false},
+    {"StConvert", makeEncodingsLsu0StConvert, makeEncodingsLsu1StConvert, true},
+    {"StiConvertReg", makeEncodingsLsu0StiConvertReg, makeEncodingsLsu1StiConvertReg, true},
+    {"Stx", makeEncodingsLsu0Stx, makeEncodingsLsu1Stx, true},
+    {"StxConvert", makeEncodingsLsu0StxConvert, makeEncodingsLsu1StxConvert, true},
+    {"Swz8", makeEncodingsLsu0Swz8, makeEncodingsLsu1Swz8, true},
+    {"Swzm4", makeEncodingsLsu0Swzm4, makeEncodingsLsu1Swzm4, true},
+    {"Swzm8", makeEncodingsLsu0Swzm8, makeEncodingsLsu1Swzm8, true},
+};
+
+// A LSU0 row as LSU1 would hold it.
+std::string movedToLsu1(const EncodingEntry& row) {
+    EncodingEntry moved = row;
+    EXPECT_EQ(moved.mnemonic.rfind("LSU0.", 0), 0u) << moved.mnemonic;
+    moved.mnemonic.replace(0, 4, "LSU1");
+    moved.fields.back().arg += 7;
+    return moved.mnemonic + " " + fieldNotation(moved);
+}
+
+std::string rowText(const EncodingEntry& row) { return row.mnemonic + " " + fieldNotation(row); }
+
+TEST(GenBLsu1Rows, EachBuilderHoldsItsLsu0TwinWithTheUnitMoved) {
+    for (const UnitTwin& twin : UNIT_TWINS) {
+        SCOPED_TRACE(twin.name);
+        std::vector<std::string> expected, actual;
+        for (const EncodingEntry& row : twin.lsu0()) expected.push_back(movedToLsu1(row));
+        for (const EncodingEntry& row : twin.lsu1()) actual.push_back(rowText(row));
+        ASSERT_FALSE(actual.empty());
+        EXPECT_EQ(actual == expected, twin.sameOrder);
+        std::sort(expected.begin(), expected.end());
+        std::sort(actual.begin(), actual.end());
+        EXPECT_EQ(actual, expected);
+    }
 }
 
 }  // namespace gen_b_lsu1_test

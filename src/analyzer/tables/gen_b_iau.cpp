@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyzer/tables/gen_b_blocks.h"
+#include "analyzer/tables/gen_b_member_rows.h"
 #include "analyzer/tables/gen_b_resource_ids.h"
 #include "analyzer/tables/resource_row_template.h"
 
@@ -99,16 +100,9 @@ void appendIauResourceRowsGenB(ResourceRecords& rows) {
             appendTemplateRows(rows, member.irregular);
             continue;
         }
-        for (const std::string& mnemonic : expandBraceForms(member.mnemonics)) {
-            std::string_view signatures(member.signatures);
-            for (std::size_t start = 0; start < signatures.size();) {
-                std::size_t end = signatures.find(' ', start);
-                if (end == std::string_view::npos) end = signatures.size();
-                const char* signature = internRowText(signatures.substr(start, end - start));
-                rows.emplace_back(internRowText(mnemonic), member.flags, signature,
-                                  iauUsages(signature, member.latency, member.carry));
-                start = end + 1;
-            }
-        }
+        appendMemberRows(rows, member.mnemonics, member.signatures, member.flags,
+                         [&](std::string_view, std::string_view signature) {
+                             return iauUsages(signature, member.latency, member.carry);
+                         });
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analyzer/tables/gen_b_blocks.h"
+#include "analyzer/tables/gen_b_member_rows.h"
 #include "analyzer/tables/gen_b_resource_ids.h"
 #include "analyzer/tables/resource_row_template.h"
 
@@ -35,17 +36,7 @@ enum class SauShared : uint8_t {
     IntegerMultiplyAccumulateWrite,
 };
 
-struct SharedUsage {
-    int32_t id;
-    int32_t cycle;
-};
-
-struct SharedSet {
-    SauShared kind;
-    std::initializer_list<SharedUsage> usages;
-};
-
-static const SharedSet kSauSharedSets[] = {
+static const SharedSet<SauShared> kSauSharedSets[] = {
     {SauShared::None, {}},
     {SauShared::Common, {{SHARED_RESOURCE_0, 0}}},
     {SauShared::IntegerAdd,
@@ -276,24 +267,16 @@ std::vector<ResourceUsage> sauUsages(std::string_view mnemonic, std::string_view
         usages.emplace_back(S_ACC1, S_ACC1, WRITE, shape.accumulator, shape.accumulator);
     if (shape.codes != Codes::None)
         usages.emplace_back(CCR_SAU0, lastCode(shape.codes, mnemonic), WRITE, result, result);
-    for (const SharedSet& set : kSauSharedSets) {
-        if (set.kind != shape.shared) continue;
-        for (const SharedUsage& shared : set.usages)
-            usages.emplace_back(shared.id, shared.id, OCCUPY, shared.cycle, shared.cycle);
-    }
+    appendSharedUsages(usages, kSauSharedSets, shape.shared);
     return usages;
 }
 
 }  // namespace
 
 void appendSauResourceRowsGenB(ResourceRecords& rows) {
-    for (const SauMembers& members : kSauMembers) {
-        const std::vector<std::string> signatures = expandBraceForms(members.signatures);
-        for (const std::string& mnemonic : expandBraceForms(members.forms)) {
-            const char* mnemonicText = internRowText(mnemonic);
-            for (const std::string& signature : signatures)
-                rows.emplace_back(mnemonicText, members.flags, internRowText(signature),
-                                  sauUsages(mnemonic, signature, members.shape));
-        }
-    }
+    for (const SauMembers& members : kSauMembers)
+        appendMemberRows(rows, members.forms, members.signatures, members.flags,
+                         [&](std::string_view mnemonic, std::string_view signature) {
+                             return sauUsages(mnemonic, signature, members.shape);
+                         });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analyzer/tables/gen_b_blocks.h"
+#include "analyzer/tables/gen_b_member_rows.h"
 #include "analyzer/tables/gen_b_resource_ids.h"
 #include "analyzer/tables/resource_row_template.h"
 
@@ -33,18 +34,8 @@ enum class VauShared : uint8_t {
     IntegerMultiplyAccumulateWrite,
 };
 
-struct SharedUsage {
-    int32_t id;
-    int32_t cycle;
-};
-
-struct SharedSet {
-    VauShared kind;
-    std::initializer_list<SharedUsage> usages;
-};
-
 // Every set starts with SHARED_RESOURCE_0 in the issue cycle.
-static const SharedSet kVauSharedSets[] = {
+static const SharedSet<VauShared> kVauSharedSets[] = {
     {VauShared::Common, {{SHARED_RESOURCE_0, 0}}},
     {VauShared::IntegerAdd,
      {{SHARED_RESOURCE_0, 0}, {SHARED_RESOURCE_1_C, 0}, {SHARED_RESOURCE_2_C, 0}, {SHARED_RESOURCE_2_D, 0},
@@ -203,24 +194,16 @@ std::vector<ResourceUsage> vauUsages(std::string_view signature, const VauShape&
     }
     if (shape.accumulator != kNoAccumulator)
         usages.emplace_back(V_ACC00, V_ACC03, WRITE, shape.accumulator, shape.accumulator);
-    for (const SharedSet& set : kVauSharedSets) {
-        if (set.kind != shape.shared) continue;
-        for (const SharedUsage& shared : set.usages)
-            usages.emplace_back(shared.id, shared.id, OCCUPY, shared.cycle, shared.cycle);
-    }
+    appendSharedUsages(usages, kVauSharedSets, shape.shared);
     return usages;
 }
 
 }  // namespace
 
 void appendVauResourceRowsGenB(ResourceRecords& rows) {
-    for (const VauMembers& members : kVauMembers) {
-        const std::vector<std::string> signatures = expandBraceForms(members.signatures);
-        for (const std::string& mnemonic : expandBraceForms(members.forms)) {
-            const char* mnemonicText = internRowText(mnemonic);
-            for (const std::string& signature : signatures)
-                rows.emplace_back(mnemonicText, members.flags, internRowText(signature),
-                                  vauUsages(signature, members.shape));
-        }
-    }
+    for (const VauMembers& members : kVauMembers)
+        appendMemberRows(rows, members.forms, members.signatures, members.flags,
+                         [&](std::string_view, std::string_view signature) {
+                             return vauUsages(signature, members.shape);
+                         });
 }

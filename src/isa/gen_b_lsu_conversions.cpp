@@ -1,14 +1,16 @@
-// The LSU0 loads and stores that convert the elements they move, generation
-// B. A suffix names the register width (loads) or the bits written to memory
+// The loads and stores of the load/store units that convert the elements
+// they move, generation B. A suffix names the register width (loads) or the bits written to memory
 // (stores), then the two element types; each suffix has one conversion code,
 // the same in the two-operand, write-back and indexed forms. Operand 0 is the
 // register loaded or stored, operand 1 the address register, operand 2 (in
 // the three-operand forms) an integer register read.
+// Both load/store units take their rows from the templates here; the opcode
+// values named in the comments are those of LSU0.
 
 #include <string_view>
 
 #include "isa/gen_b_builders.h"
-#include "isa/gen_b_row_helpers.h"
+#include "isa/gen_b_lsu_rows.h"
 
 using namespace gen_b_rows;
 
@@ -37,43 +39,43 @@ static const char* loadDestinationKind(const LoadConversion& conversion) {
     return std::string_view(conversion.suffix).starts_with("128.") ? "VW" : "IW";
 }
 
-static std::string convertingMnemonic(const char* stem, const char* suffix) {
-    return std::string(stem) + '.' + suffix;
+static std::string convertingMnemonic(const std::string& stem, const char* suffix) {
+    return stem + '.' + suffix;
 }
 
 // 28 bits: D:i:1 D:t:5 IR:1:5 dest D:66:12, LD with i 0 and then LDI with i 1.
-EncodingTable makeEncodingsLsu0LdConvert() {
+static EncodingTable ldConvertRows(const GenBLsuUnit& unit) {
     EncodingTable rows;
     for (int32_t writesBack : {0, 1}) {
         for (const LoadConversion& conversion : LOAD_CONVERSIONS) {
-            appendRow(rows, convertingMnemonic(writesBack ? "LSU0.LDI" : "LSU0.LD", conversion.suffix),
+            appendRow(rows, convertingMnemonic(unit.mnemonic(writesBack ? "LDI" : "LD"), conversion.suffix),
                       {{"D", writesBack, 1},
                        {"D", conversion.code, 5},
                        {"IR", 1, 5},
                        {loadDestinationKind(conversion), 0, 5},
-                       {"D", 66, 12}});
+                       unit.opcode(66, 12)});
         }
     }
     return rows;
 }
 
 // The three-operand forms, 32 bits: D:t:5 IR:2:5 IR:1:5 dest D:op:12.
-static EncodingTable threeOperandLoads(const char* stem, int32_t opcode) {
+static EncodingTable threeOperandLoads(const GenBLsuUnit& unit, const char* operation, int32_t opcode) {
     EncodingTable rows;
     for (const LoadConversion& conversion : LOAD_CONVERSIONS) {
-        appendRow(rows, convertingMnemonic(stem, conversion.suffix),
+        appendRow(rows, convertingMnemonic(unit.mnemonic(operation), conversion.suffix),
                   {{"D", conversion.code, 5},
                    {"IR", 2, 5},
                    {"IR", 1, 5},
                    {loadDestinationKind(conversion), 0, 5},
-                   {"D", opcode, 12}});
+                   unit.opcode(opcode, 12)});
     }
     return rows;
 }
 
-EncodingTable makeEncodingsLsu0LdiConvertReg() { return threeOperandLoads("LSU0.LDI", 130); }
+static EncodingTable ldiConvertRegRows(const GenBLsuUnit& unit) { return threeOperandLoads(unit, "LDI", 130); }
 
-EncodingTable makeEncodingsLsu0LdxConvert() { return threeOperandLoads("LSU0.LDX", 2178); }
+static EncodingTable ldxConvertRows(const GenBLsuUnit& unit) { return threeOperandLoads(unit, "LDX", 2178); }
 
 namespace {
 struct StoreConversion {
@@ -108,37 +110,50 @@ static const char* storeSourceKind(const StoreConversion& conversion) {
 
 // 28 bits: D:i:1 D:t:5 IR:1:5 src D:s:1 D:1090:11, ST with i 0 and then STI
 // with i 1.
-EncodingTable makeEncodingsLsu0StConvert() {
+static EncodingTable stConvertRows(const GenBLsuUnit& unit) {
     EncodingTable rows;
     for (int32_t writesBack : {0, 1}) {
         for (const StoreConversion& conversion : STORE_CONVERSIONS) {
-            appendRow(rows, convertingMnemonic(writesBack ? "LSU0.STI" : "LSU0.ST", conversion.suffix),
+            appendRow(rows, convertingMnemonic(unit.mnemonic(writesBack ? "STI" : "ST"), conversion.suffix),
                       {{"D", writesBack, 1},
                        {"D", conversion.code, 5},
                        {"IR", 1, 5},
                        {storeSourceKind(conversion), 0, 5},
                        {"D", conversion.saturates, 1},
-                       {"D", 1090, 11}});
+                       unit.opcode(1090, 11)});
         }
     }
     return rows;
 }
 
 // The three-operand forms, 32 bits: D:t:5 IR:2:5 IR:1:5 src D:s:1 D:op:11.
-static EncodingTable threeOperandStores(const char* stem, int32_t opcode) {
+static EncodingTable threeOperandStores(const GenBLsuUnit& unit, const char* operation, int32_t opcode) {
     EncodingTable rows;
     for (const StoreConversion& conversion : STORE_CONVERSIONS) {
-        appendRow(rows, convertingMnemonic(stem, conversion.suffix),
+        appendRow(rows, convertingMnemonic(unit.mnemonic(operation), conversion.suffix),
                   {{"D", conversion.code, 5},
                    {"IR", 2, 5},
                    {"IR", 1, 5},
                    {storeSourceKind(conversion), 0, 5},
                    {"D", conversion.saturates, 1},
-                   {"D", opcode, 11}});
+                   unit.opcode(opcode, 11)});
     }
     return rows;
 }
 
-EncodingTable makeEncodingsLsu0StiConvertReg() { return threeOperandStores("LSU0.STI", 1154); }
+static EncodingTable stiConvertRegRows(const GenBLsuUnit& unit) { return threeOperandStores(unit, "STI", 1154); }
 
-EncodingTable makeEncodingsLsu0StxConvert() { return threeOperandStores("LSU0.STX", 1666); }
+static EncodingTable stxConvertRows(const GenBLsuUnit& unit) { return threeOperandStores(unit, "STX", 1666); }
+
+EncodingTable makeEncodingsLsu0LdConvert() { return ldConvertRows(GEN_B_LSU0); }
+EncodingTable makeEncodingsLsu1LdConvert() { return ldConvertRows(GEN_B_LSU1); }
+EncodingTable makeEncodingsLsu0LdiConvertReg() { return ldiConvertRegRows(GEN_B_LSU0); }
+EncodingTable makeEncodingsLsu1LdiConvertReg() { return ldiConvertRegRows(GEN_B_LSU1); }
+EncodingTable makeEncodingsLsu0LdxConvert() { return ldxConvertRows(GEN_B_LSU0); }
+EncodingTable makeEncodingsLsu1LdxConvert() { return ldxConvertRows(GEN_B_LSU1); }
+EncodingTable makeEncodingsLsu0StConvert() { return stConvertRows(GEN_B_LSU0); }
+EncodingTable makeEncodingsLsu1StConvert() { return stConvertRows(GEN_B_LSU1); }
+EncodingTable makeEncodingsLsu0StiConvertReg() { return stiConvertRegRows(GEN_B_LSU0); }
+EncodingTable makeEncodingsLsu1StiConvertReg() { return stiConvertRegRows(GEN_B_LSU1); }
+EncodingTable makeEncodingsLsu0StxConvert() { return stxConvertRows(GEN_B_LSU0); }
+EncodingTable makeEncodingsLsu1StxConvert() { return stxConvertRows(GEN_B_LSU1); }
