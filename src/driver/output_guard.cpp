@@ -13,11 +13,17 @@
 
 namespace {
 
-// A comparable form of a path that need not exist yet.
+// A comparable form of a path that need not exist yet; empty for a path
+// that names no file at all (an empty argument), which no output can equal.
+// Nothing here throws: a name the file system refuses is a missing input,
+// reported when that input is read.
 std::string comparablePath(const std::string& path) {
+    if (path.empty()) return {};
     std::error_code failure;
-    std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path), failure);
-    if (failure) return std::filesystem::absolute(path).lexically_normal().string();
+    const std::filesystem::path absolutePath = std::filesystem::absolute(path, failure);
+    if (failure) return std::filesystem::path(path).lexically_normal().string();
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolutePath, failure);
+    if (failure) return absolutePath.lexically_normal().string();
     return resolved.string();
 }
 
@@ -34,7 +40,9 @@ std::vector<std::string> outputsOf(const AsmOptions& options, const std::string&
 bool checkOutputsSpareInputs(const AsmOptions& options) {
     std::unordered_set<std::string> inputs;
     for (const std::string& input : options.inputFiles) {
-        if (input != "-") inputs.insert(comparablePath(normalizeSeparators(input)));
+        if (input == "-") continue;
+        const std::string comparable = comparablePath(normalizeSeparators(input));
+        if (!comparable.empty()) inputs.insert(comparable);
     }
     static const std::string noOutputSwitch;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {

@@ -84,4 +84,33 @@ TEST(TypeDirective, LineShapesAreAcceptedOrRefusedAsThePatternSays) {
     }
 }
 
+// ---- command line -------------------------------------------------------------
+
+// An empty argument (an empty shell variable) once ended the whole run with
+// a file-system exception before any file was assembled. It is a missing
+// input like any other: the inputs before it are assembled, and the run ends
+// with status 1 where it stands.
+TEST(EmptyInputArgument, IsAMissingInput) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool objectWritten;
+    };
+    static const Case cases[] = {
+        {{"a.s", ""}, true},
+        {{"-pp", "-debug", "a.s", ""}, true},
+        {{"", "a.s"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.size());
+        TempFolder folder;
+        folder.write("a.s", ".code\nIAU.ADD I1, I2, I3\n");
+        const RunResult run = runAssembler(c.arguments, folder.path());
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_TRUE(mentions(run.output, "corvAsm: ERROR: File <> does not exist or cannot be opened\n"))
+            << run.output;
+        EXPECT_FALSE(mentions(run.output, "filesystem")) << run.output;
+        EXPECT_EQ(folder.exists("a.o"), c.objectWritten);
+    }
+}
+
 }  // namespace
