@@ -202,7 +202,13 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
             if (text[close] == '(') ++depth;
             else if (text[close] == ')' && --depth == 0) break;
         }
-        if (close == text.size()) return result;  // no matching ")": the rest is dropped
+        if (close == text.size()) {
+            // No matching ")": the statement cannot be read, and assembling
+            // what stands before the "(" would hide the mistake.
+            Logger::instance().log(Log::MSG_ASM_ERR_MANY_OPEN_PARANTHESIS(fileOf(line), line.line, ""));
+            result.clear();
+            return result;
+        }
         const std::string group = text.substr(position, close - position + 1);
         const std::string value = evaluateParenthesizedGroups(group, fileOf(line), line.line);
         result += value == "ERROR" ? group : value;

@@ -113,4 +113,26 @@ TEST(EmptyInputArgument, IsAMissingInput) {
     }
 }
 
+// ---- unclosed parentheses -----------------------------------------------------
+
+// An instruction line with a "(" that is never closed once assembled what
+// stood before it and dropped the rest without a word; it is reported like
+// the same mistake in a data directive.
+TEST(UnclosedParenthesis, IsReportedOnInstructionAndDirectiveLines) {
+    static const char* const sources[] = {
+        ".code\nIAU.ADD I1, I2, I3 (2+3\n",
+        ".code\nNOP (2\n",
+        ".code\nIAU.ADD I1, I2, I3 || LSU0.LDIL I1, (1+(2)\n",
+        ".data\n.word (1+2\n",
+    };
+    for (const char* source : sources) {
+        SCOPED_TRACE(source);
+        const Assembled a = assemble(source);
+        EXPECT_EQ(a.run.status, 1) << a.run.output;
+        EXPECT_EQ(a.run.output,
+                  "corvAsm: ERROR: Too many open parentheses in file <in.s> at line 2\n"
+                  "corvAsm: INFO: File <in.s> assembled with 1 error(s), 0 warning(s)\n");
+    }
+}
+
 }  // namespace
