@@ -43,6 +43,14 @@ public:
     using Message::Message;
 };
 
+inline constexpr MessageForm MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD_FORM{
+    "Expression %s cannot be stored in the field of this instruction", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD_FORM, std::string> {
+public:
+    using Message::Message;
+};
+
 inline constexpr MessageForm MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM{
     "Call-frame procedure %u has no function start symbol (.Lfunc_begin) in its section", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL final

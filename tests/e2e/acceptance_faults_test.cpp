@@ -135,4 +135,62 @@ TEST(UnclosedParenthesis, IsReportedOnInstructionAndDirectiveLines) {
     }
 }
 
+// ---- computed values in instruction immediates ----------------------------------
+
+const std::string TWO_LABELS = ".code\n.La:\nIAU.ADD I1, I2, I3\n.Lb:\n";
+
+std::vector<uint8_t> codeBytes(const Assembled& a) {
+    const ReadSection* code = a.elf.section("S.text");
+    return code == nullptr ? std::vector<uint8_t>{} : code->data;
+}
+
+// A difference of two labels was written over the start of its bundle, the
+// header included. It now lands in the field, exactly as the same number
+// written in its place, and leaves no relocation.
+TEST(LabelDifferenceImmediate, IsEncodedLikeTheNumberItStandsFor) {
+    struct Case {
+        const char* withDifference;
+        const char* withNumber;
+    };
+    static const Case cases[] = {
+        {"LSU0.LDIL I1, .Lb-.La", "LSU0.LDIL I1, 4"},
+        {"LSU1.LDIL I2, .Lb-.La", "LSU1.LDIL I2, 4"},
+        {"LSU0.LDIL I1, .La-.Lb", "LSU0.LDIL I1, -4"},
+        {"LSU0.LDIH I1, .Lb-.La", "LSU0.LDIH I1, 4"},
+        {"LSU0.LDA.32 I1, 0, .Lb-.La", "LSU0.LDA.32 I1, 0, 4"},
+        {"IAU.ADD I5, I2, I3 || LSU0.LDIL I1, .Lb-.La", "IAU.ADD I5, I2, I3 || LSU0.LDIL I1, 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.withDifference);
+        const Assembled difference = assemble(TWO_LABELS + c.withDifference + "\n");
+        const Assembled number = assemble(TWO_LABELS + c.withNumber + "\n");
+        ASSERT_EQ(difference.run.status, 0) << difference.run.output;
+        ASSERT_EQ(number.run.status, 0) << number.run.output;
+        EXPECT_EQ(codeBytes(difference), codeBytes(number));
+        EXPECT_EQ(difference.elf.section(".relaS.text"), nullptr);
+    }
+    const Assembled a = assemble(TWO_LABELS + "LSU0.LDIL I1, .Lb-.La\n");
+    EXPECT_EQ(codeBytes(a), (std::vector<uint8_t>{0xC6, 0x40, 0x84, 0x01, 0x82, 0x0A, 0x04, 0x00}));
+}
+
+TEST(LabelDifferenceImmediate, ValueThatTheFieldCannotHoldIsRefused) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    static const Case cases[] = {
+        {"LSU0.LDA.32 I1, 0, .La-.Lb", "corvAsm: ERROR: Invalid operand(exceeds 131071): .La-.Lb in file <in.s> at line 5"},
+        {"BRU.BRA .Lb-.La", "corvAsm: ERROR: Expression .Lb-.La cannot be stored in the field of this instruction "
+                            "in file <in.s> at line 5"},
+        {"BRU.BRA .Lb+4", "corvAsm: ERROR: Expression .Lb+4 cannot be stored in the field of this instruction "
+                          "in file <in.s> at line 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Assembled a = assemble(TWO_LABELS + c.line + "\nNOP 5\n");
+        EXPECT_EQ(a.run.status, 1) << a.run.output;
+        EXPECT_TRUE(mentions(a.run.output, std::string(c.error) + "\n")) << a.run.output;
+    }
+}
+
 }  // namespace
