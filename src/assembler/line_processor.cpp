@@ -355,7 +355,6 @@ void LineProcessor::enterSection(const AsmLine& line, SectionRecord record) {
     locationCounter = 0;
     codeOffset = 0;
     sectionAlignment = object.sections.back().addralign;
-    branchSizeFixup().sectionSwitched = 1;
     // A procedure still open in the section left gets its end there, so its
     // frame description stays well formed.
     if (cfiProcedureOpen && !cfiProcedureEnded) closeOpenProcedure();
@@ -367,6 +366,12 @@ void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
     ObjectFile& object = objectFile();
     const int32_t found = object.findSectionByName(currentSectionName, type);
     sectionOpen = true;
+    // A delay-slot byte count still running belongs to the code left behind:
+    // entering any section, new or known, ends it, so that it is never
+    // written into the bytes of another section.
+    BranchSizeFixup& fixup = branchSizeFixup();
+    fixup.sectionSwitched = 1;
+    fixup.branchKind = BRANCH_NONE;
     if (found >= 0) {
         object.currentSection = found;
         // Labels, rows and the listing go on at the section's end.

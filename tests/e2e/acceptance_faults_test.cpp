@@ -193,4 +193,47 @@ TEST(LabelDifferenceImmediate, ValueThatTheFieldCannotHoldIsRefused) {
     }
 }
 
+// ---- delay-slot byte counts across section switches -------------------------------
+
+std::vector<uint8_t> repeated(const std::vector<uint8_t>& bytes, int times) {
+    std::vector<uint8_t> all;
+    for (int i = 0; i < times; ++i) all.insert(all.end(), bytes.begin(), bytes.end());
+    return all;
+}
+
+// A branch's byte count still running when another code section was entered
+// again was ORed into that section at the branch's offset. Entering any
+// section ends the count, and no section but the branch's own is touched.
+TEST(DelaySlotCount, NeverReachesAnotherSection) {
+    static const std::vector<uint8_t> NOP_BYTE{0x07};
+    static const std::vector<uint8_t> ADD_BYTES{0xC6, 0x40, 0x84, 0x01};
+    std::vector<uint8_t> nopsThenAdds = repeated(NOP_BYTE, 5);
+    const std::vector<uint8_t> adds = repeated(ADD_BYTES, 5);
+    nopsThenAdds.insert(nopsThenAdds.end(), adds.begin(), adds.end());
+    struct Case {
+        const char* opening;     // opens the other section before the branch
+        const char* reentering;  // the line after the branch's first delay slot
+        const char* section;
+        std::vector<uint8_t> expected;
+    };
+    const Case cases[] = {
+        {".section .t2, \"ax\", @progbits", ".section .t2, \"ax\", @progbits", "S.t2", nopsThenAdds},
+        {".code t2", ".code t2", "S.t2", nopsThenAdds},
+        {".section .t2, \"ax\", @progbits", ".section .t3, \"ax\", @progbits", "S.t3", adds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reentering);
+        std::string source = std::string(c.opening) + "\n";
+        for (int i = 0; i < 5; ++i) source += "NOP\n";
+        source += ".code\nBRU.BRA 0\nIAU.ADD I1, I2, I3\n" + std::string(c.reentering) + "\n";
+        for (int i = 0; i < 5; ++i) source += "IAU.ADD I1, I2, I3\n";
+        const Assembled a = assemble(source);
+        ASSERT_TRUE(a.haveObject) << a.run.output;
+        const ReadSection* other = a.elf.section(c.section);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(other->data, c.expected);
+        EXPECT_EQ(codeBytes(a), (std::vector<uint8_t>{0xC7, 0x00, 0x00, 0x00, 0xC6, 0x40, 0x84, 0x01}));
+    }
+}
+
 }  // namespace
