@@ -236,4 +236,42 @@ TEST(DelaySlotCount, NeverReachesAnotherSection) {
     }
 }
 
+// ---- data items that name a symbol -------------------------------------------------
+
+// .byte and .short of a symbol got the 32-bit data relocation, with which a
+// linker writes four bytes over a one- or two-byte item and its neighbours.
+// There is no relocation of their width, so the symbol is refused; values
+// the assembler computes itself still fit any width.
+TEST(NarrowDataItem, NamingASymbolIsRefused) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    static const Case cases[] = {
+        {".byte sym", "No relocation type for a 1-byte data item naming symbol sym"},
+        {".short sym+2", "No relocation type for a 2-byte data item naming symbol sym"},
+        {".short 1 sym", "No relocation type for a 2-byte data item naming symbol sym"},
+        {".byte .La", "No relocation type for a 1-byte data item naming symbol .La"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Assembled a = assemble(std::string(".data\n.La:\n") + c.line + "\n");
+        EXPECT_EQ(a.run.status, 1) << a.run.output;
+        EXPECT_TRUE(mentions(a.run.output, "corvAsm: ERROR: " + std::string(c.error) + " in file <in.s> at line 3\n"))
+            << a.run.output;
+    }
+}
+
+TEST(NarrowDataItem, ComputedValuesAndWordsStillAssemble) {
+    const Assembled a = assemble(".data\n.La:\n.byte 1\n.Lb:\n.short .Lb-.La\n.byte .Lb-.La\n.word sym\n");
+    ASSERT_EQ(a.run.status, 0) << a.run.output;
+    const ReadSection* data = a.elf.section("S.data");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->data, (std::vector<uint8_t>{0x01, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}));
+    const std::vector<ReadRela> relas = a.elf.relas(".relaS.data");
+    ASSERT_EQ(relas.size(), 1u);
+    EXPECT_EQ(relas[0].offset, 4u);
+    EXPECT_EQ(relas[0].type, 208u);
+}
+
 }  // namespace

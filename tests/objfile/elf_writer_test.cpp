@@ -173,7 +173,8 @@ TEST_P(RelocationTypes, TypeIsTheBasePlusTheOffsetOfKindAndBitPosition) {
         asmOptions().relocBase = base;
         const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(16, 0));
         declareElfSymbol(0, "sym", "unit.s", 1);
-        addRelocation("sym", 4, c.bitPos, 16, static_cast<uint32_t>(findElfSymbol("sym")), text, 1, c.kind, 1);
+        const uint32_t width = c.kind == RELOC_DATA_WORD ? 32 : 16;
+        addRelocation("sym", 4, c.bitPos, width, static_cast<uint32_t>(findElfSymbol("sym")), text, 1, c.kind, 1);
         const ReadElf elf = writeAndRead();
         const std::vector<ReadRela> relas = elf.relas(".relaS.text");
         ASSERT_EQ(relas.size(), 1u);
