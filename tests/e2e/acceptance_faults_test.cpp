@@ -274,4 +274,40 @@ TEST(NarrowDataItem, ComputedValuesAndWordsStillAssemble) {
     EXPECT_EQ(relas[0].type, 208u);
 }
 
+// ---- line rows that start a function ----------------------------------------------
+
+// A .loc row replaced across an .align took the padded address but kept the
+// function's symbol, so the set-address bytes said one address and their
+// relocation another. Both must name the row's address.
+TEST(FunctionStartLineRow, AddressBytesAndRelocationAgree) {
+    struct Case {
+        const char* label;      // an ELF label before the function start, or none
+        const char* alignment;  // between the two .loc lines, or none
+        uint32_t address;
+    };
+    static const Case cases[] = {
+        {"f:\n", ".align 16\n", 0x10},
+        {"", ".align 16\n", 0x10},
+        {"f:\n", "", 1},
+        {"", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + c.alignment);
+        const Assembled a = assemble(std::string(".file 1 \"a.c\"\n.code\nNOP\n") + c.label +
+                                     ".Lfunc_begin0:\n.loc 1 3 0\n" + c.alignment +
+                                     ".loc 1 4 0\nIAU.ADD I1, I2, I3\n");
+        ASSERT_EQ(a.run.status, 0) << a.run.output;
+        const ReadSection* lines = a.elf.section(".debug_line");
+        ASSERT_NE(lines, nullptr);
+        const std::vector<ReadRela> relas = a.elf.relas(".rela.debug_line");
+        ASSERT_EQ(relas.size(), 1u);
+        const uint32_t written = ReadElf::u32(lines->data, relas[0].offset);
+        ASSERT_GE(relas[0].offset, 3u);
+        EXPECT_EQ(lines->data[relas[0].offset - 1], 2);  // the set-address opcode
+        EXPECT_EQ(written, c.address);
+        const ReadSymbol& symbol = a.elf.symbols.at(relas[0].symbol);
+        EXPECT_EQ(symbol.value + static_cast<uint32_t>(relas[0].addend), c.address) << symbol.name;
+    }
+}
+
 }  // namespace
