@@ -7,10 +7,14 @@
 
 #include <cstdint>
 #include <regex>
+#include <sstream>
+#include <filesystem>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "support/elf_reader.h"
+#include "support/tool_complaints.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -307,6 +311,28 @@ TEST(FunctionStartLineRow, AddressBytesAndRelocationAgree) {
         EXPECT_EQ(written, c.address);
         const ReadSymbol& symbol = a.elf.symbols.at(relas[0].symbol);
         EXPECT_EQ(symbol.value + static_cast<uint32_t>(relas[0].addend), c.address) << symbol.name;
+    }
+}
+
+// ---- address ranges --------------------------------------------------------------
+
+// Zero or two code sections under -g made llvm-dwarfdump fail on the
+// address ranges: padding after the unit, and a (0, 0) pair for an empty
+// section, which ends the list early.
+TEST(AddressRanges, AreReadWithoutComplaint) {
+    if (!toolInstalled("llvm-dwarfdump")) GTEST_SKIP() << "llvm-dwarfdump is missing";
+    static const char* const sources[] = {
+        ".code\nIAU.ADD I1, I2, I3\n.code second\nNOP\n",
+        ".data\n.word 1\n",
+        ".code\n.code second\nNOP\n",
+    };
+    for (const char* source : sources) {
+        SCOPED_TRACE(source);
+        TempFolder folder;
+        folder.write("in.s", source);
+        ASSERT_EQ(runAssembler({"-g", "in.s"}, folder.path()).status, 0);
+        EXPECT_EQ(toolComplaints("llvm-dwarfdump --verify in.o", folder.path()), std::vector<std::string>{});
+        EXPECT_EQ(toolComplaints("llvm-dwarfdump --debug-aranges in.o", folder.path()), std::vector<std::string>{});
     }
 }
 
