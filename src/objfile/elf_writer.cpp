@@ -105,6 +105,10 @@ void ObjectWriter::writeSections() {
         section.fileOffset = runningOffset;
         section.size = static_cast<uint32_t>(section.bytes.size());
         if (section.type == SECTION_TYPE_DATA) section.type = SECTION_TYPE_PROGBITS;
+        // A section given no type that still holds bytes (.fill, .align) is
+        // program bits: a null section header marks an unused entry, and
+        // tools refuse relocations into one.
+        if (section.type == SECTION_TYPE_NONE && !section.bytes.empty()) section.type = SECTION_TYPE_PROGBITS;
         header.sh_type = section.type;
         header.sh_flags = section.flags;
         header.sh_offset = section.fileOffset;

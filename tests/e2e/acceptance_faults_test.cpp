@@ -336,4 +336,34 @@ TEST(AddressRanges, AreReadWithoutComplaint) {
     }
 }
 
+// ---- sections given no type --------------------------------------------------------
+
+// ".section n, \"a\"" with no type word gave a null section header that still
+// held bytes. A section with bytes and no stated type is program bits.
+TEST(UntypedSection, WithBytesIsProgramBits) {
+    struct Case {
+        const char* body;
+        uint32_t type;
+        uint32_t size;
+    };
+    static const Case cases[] = {
+        {".fill 4, 1, 1\n", 1, 4},
+        {".ESC_DBRK\n", 1, 1},
+        {"", 0, 0},  // nothing in it: the header stays an unused one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        TempFolder folder;
+        folder.write("in.s", std::string(".section n, \"a\"\n") + c.body);
+        ASSERT_EQ(runAssembler({"in.s"}, folder.path()).status, 0);
+        const ReadElf elf = readElf(readFileBytes(folder / "in.o"));
+        const ReadSection* section = elf.section("S.n");
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(section->type, c.type);
+        EXPECT_EQ(section->size, c.size);
+        if (toolInstalled("readelf"))
+            EXPECT_EQ(toolComplaints("readelf -a -w in.o", folder.path()), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
