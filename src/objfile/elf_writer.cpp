@@ -132,15 +132,16 @@ void ObjectWriter::writeSymtab() {
     std::vector<Elf32_Sym>& symbols = objectFile().elfSymbols;
     std::vector<uint8_t> bytes;
     bytes.reserve(symbols.size() * SYMBOL_ENTRY_SIZE);
-    uint32_t lastLocal = 0;
+    // The symbols are sorted locals first: sh_info is the index of the first
+    // non-local one, whether the locals are defined or not.
+    uint32_t firstNonLocal = static_cast<uint32_t>(symbols.size());
     for (uint32_t i = 0; i < symbols.size(); ++i) {
         Elf32_Sym& symbol = symbols[i];
         if (!isSymbolDefined(symbol)) {
             symbol.st_value = 0;
             symbol.st_shndx = 0;
-        } else if (symbolBinding(symbol) != BINDING_GLOBAL && symbolBinding(symbol) != BINDING_WEAK) {
-            lastLocal = i;
         }
+        if (symbolBinding(symbol) != BINDING_LOCAL && i < firstNonLocal) firstNonLocal = i;
         appendSymbol(bytes, symbol);
     }
     Elf32_Shdr header;
@@ -148,7 +149,7 @@ void ObjectWriter::writeSymtab() {
     header.sh_offset = runningOffset;
     header.sh_size = static_cast<uint32_t>(bytes.size());
     header.sh_link = symtabIndex + 1;
-    header.sh_info = lastLocal + 1;
+    header.sh_info = firstNonLocal;
     header.sh_addralign = SYMTAB_ALIGNMENT;
     header.sh_entsize = SYMBOL_ENTRY_SIZE;
     header.sh_name = names.add(".symtab");

@@ -366,4 +366,34 @@ TEST(UntypedSection, WithBytesIsProgramBits) {
     }
 }
 
+// ---- symbol table order --------------------------------------------------------------
+
+// An undefined local ".I" symbol landed after the symbol table's first
+// non-local index, and FILE symbols were global. Every local symbol comes
+// before every global one, and sh_info is the index of the first non-local.
+TEST(SymbolTableOrder, LocalsComeFirstAndInfoCountsThem) {
+    static const char* const sources[] = {
+        ".code\ng:\nLSU0.LDIL I1, .Ifoo\n",
+        ".code\n.Iloc:\nNOP\ng:\n.file \"x.c\"\nLSU0.LDIL I1, bar\nLSU0.LDIL I1, .Ifoo\n",
+        ".code\ng:\n.weak w\n.file \"x.c\"\n.Ilate:\nNOP\n",
+    };
+    for (const char* source : sources) {
+        SCOPED_TRACE(source);
+        TempFolder folder;
+        folder.write("in.s", source);
+        ASSERT_EQ(runAssembler({"in.s"}, folder.path()).status, 0);
+        const ReadElf elf = readElf(readFileBytes(folder / "in.o"));
+        const ReadSection* symtab = elf.section(".symtab");
+        ASSERT_NE(symtab, nullptr);
+        ASSERT_LE(symtab->info, elf.symbols.size());
+        for (size_t i = 0; i < elf.symbols.size(); ++i) {
+            SCOPED_TRACE(elf.symbols[i].name);
+            EXPECT_EQ(elf.symbols[i].binding() == 0, i < symtab->info) << i;
+            if (elf.symbols[i].type() == 4) EXPECT_EQ(elf.symbols[i].binding(), 0);
+        }
+        if (toolInstalled("readelf"))
+            EXPECT_EQ(toolComplaints("readelf -a -w in.o", folder.path()), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
