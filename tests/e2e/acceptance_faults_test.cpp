@@ -396,4 +396,28 @@ TEST(SymbolTableOrder, LocalsComeFirstAndInfoCountsThem) {
     }
 }
 
+// ---- loops inside delay slots ---------------------------------------------------------
+
+// RPL and RPS inside a pending branch's delay slots were refused with
+// "Incorrect number of parameters": their label operand was only counted
+// when their label field got its relocation. They are accepted with the
+// field left at 0, and the branch counts their bytes.
+TEST(LoopInDelaySlots, IsAcceptedWithItsLabelFieldLeftAtZero) {
+    struct Case {
+        const char* loop;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"BRU.RPL I1, I2, .Lend", {0xC7, 0x00, 0x00, 0x06, 0x87, 0x8B, 0x00, 0x00, 0x30, 0x07}},
+        {"BRU.RPS I1, 5, .Lend", {0xC7, 0x00, 0x00, 0x06, 0x87, 0x95, 0x00, 0x00, 0x30, 0x07}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loop);
+        const Assembled a = assemble(std::string(".code\nBRU.BRA 0\n") + c.loop + "\nNOP 4\n.Lend:\nNOP\n");
+        EXPECT_EQ(a.run.status, 0) << a.run.output;
+        EXPECT_FALSE(mentions(a.run.output, "ERROR")) << a.run.output;
+        EXPECT_EQ(codeBytes(a), c.bytes);
+    }
+}
+
 }  // namespace
