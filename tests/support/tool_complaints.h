@@ -17,13 +17,12 @@ inline bool toolInstalled(const std::string& tool) {
 
 inline bool lineMentions(const std::string& line, const char* text) { return line.find(text) != std::string::npos; }
 
-// Runs the tool's command line in the folder, standard error joined to
-// standard output; the complaints it printed, one per line, and its exit
-// status when that is not 0.
+// Runs the tool's command line in the folder; the complaints it printed on
+// either output, one per line, and its exit status when that is not 0.
 inline std::vector<std::string> toolComplaints(const std::string& commandLine, const std::filesystem::path& folder) {
-    const RunResult run = runCommand(commandLine + " 2>&1", folder);
+    const RunResult run = runCommand(commandLine, folder);
     std::vector<std::string> complaints;
-    std::istringstream lines(run.output);
+    std::istringstream lines(run.errorOutput + "\n" + run.output);
     for (std::string line; std::getline(lines, line);) {
         if (line == "No errors.") continue;
         const bool complaint = lineMentions(line, "error") || lineMentions(line, "Error") ||
