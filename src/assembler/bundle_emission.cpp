@@ -216,6 +216,11 @@ bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, const std
         kind = BRANCH_BRA;
     }
     if (kind == BRANCH_NONE) return false;
+    // The label operand of RPL and RPS is theirs whether or not its field
+    // gets a relocation: inside a pending branch's delay slots the field is
+    // left at 0, but the operand still counts.
+    const bool labelField = kind == BRANCH_RPS || kind == BRANCH_RPL;
+    if (labelField && !labelOperand.empty()) ++matchedOperands;
     // A count still running when a section was entered belongs to the code
     // left behind and is never written; it must not keep this branch, the
     // first of its section, from getting its own.
@@ -225,10 +230,9 @@ bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, const std
     fixup.bytes = 0;
     fixup.relocationIndex = 0;
     fixup.byteOffset = codeSize;
-    if (kind == BRANCH_RPS || kind == BRANCH_RPL) {
+    if (labelField) {
         fixup.countdown = -1;
         stageRelocation(labelOperand, codeSize, 12, 8, 0, section, SECTION_TYPE_PROGBITS, RELOC_LABEL_FIELD, line);
-        if (!labelOperand.empty()) ++matchedOperands;
     } else {
         fixup.countdown = delaySlots();
         const uint32_t relocationKind = kind == BRANCH_BRA ? RELOC_BRA_DELAY_BYTES : RELOC_JUMP_DELAY_BYTES;

@@ -26,6 +26,8 @@
 #include "diag/messages.h"
 #include "driver/asm_options.h"
 #include "objfile/object_file.h"
+#include "objfile/objfile_extra_messages.h"
+#include "objfile/relocation_types.h"
 #include "objfile/symbols.h"
 
 namespace {
@@ -322,6 +324,14 @@ int32_t storeStrings(const std::string& operands, const AsmLine& line, uint32_t 
 
 int32_t storeSymbolWord(const DataSymbol& symbol, uint32_t itemSize, const AsmLine& line,
                         std::vector<uint8_t>& code) {
+    // A name plus an offset, or a single name, is left to the linker, which
+    // needs a relocation type of the item's width; an expression over names
+    // ("a-b") is computed here and fits any width.
+    if (!hasDataRelocationType(itemSize * 8) && classifySymbolExpression(symbol.name) == 0) {
+        Logger::instance().log(
+            Log::MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE(fileOf(line), line.line, itemSize, symbol.name));
+        return LINE_ERROR;
+    }
     addDataWordRelocation(symbol, itemSize * 8, line);
     appendSectionZeros(itemSize, code);
     return LINE_DONE;

@@ -16,6 +16,7 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/objfile_extra_messages.h"
 
 // Fields narrower than this never carry a relocation: in the rows they are
 // the memory-segment fields of LDA and STA.
@@ -70,6 +71,13 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
                 instruction.file, instruction.line, upperCased(trial.operand)));
         }
         return FIELD_MISMATCH;
+    }
+    // A computed value ("a-b", "sym+4") is stored by the assembler into
+    // immediate fields; a branch target field holds what the linker needs
+    // to place the branch and has no room for one.
+    if (relocating == RelocatingMnemonic::BRA && classifySymbolExpression(symbol) != 0) {
+        Logger::instance().log(Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file, instruction.line, symbol));
+        return FIELD_ERROR;
     }
     stageSymbolRelocation(instruction, symbol, relocationKindFor(relocating, symbol));
     return FIELD_ENCODED;

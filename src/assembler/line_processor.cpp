@@ -202,7 +202,13 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
             if (text[close] == '(') ++depth;
             else if (text[close] == ')' && --depth == 0) break;
         }
-        if (close == text.size()) return result;  // no matching ")": the rest is dropped
+        if (close == text.size()) {
+            // No matching ")": the statement cannot be read, and assembling
+            // what stands before the "(" would hide the mistake.
+            Logger::instance().log(Log::MSG_ASM_ERR_MANY_OPEN_PARANTHESIS(fileOf(line), line.line, ""));
+            result.clear();
+            return result;
+        }
         const std::string group = text.substr(position, close - position + 1);
         const std::string value = evaluateParenthesizedGroups(group, fileOf(line), line.line);
         result += value == "ERROR" ? group : value;
@@ -349,7 +355,6 @@ void LineProcessor::enterSection(const AsmLine& line, SectionRecord record) {
     locationCounter = 0;
     codeOffset = 0;
     sectionAlignment = object.sections.back().addralign;
-    branchSizeFixup().sectionSwitched = 1;
     // A procedure still open in the section left gets its end there, so its
     // frame description stays well formed.
     if (cfiProcedureOpen && !cfiProcedureEnded) closeOpenProcedure();
@@ -361,6 +366,12 @@ void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
     ObjectFile& object = objectFile();
     const int32_t found = object.findSectionByName(currentSectionName, type);
     sectionOpen = true;
+    // A delay-slot byte count still running belongs to the code left behind:
+    // entering any section, new or known, ends it, so that it is never
+    // written into the bytes of another section.
+    BranchSizeFixup& fixup = branchSizeFixup();
+    fixup.sectionSwitched = 1;
+    fixup.branchKind = BRANCH_NONE;
     if (found >= 0) {
         object.currentSection = found;
         // Labels, rows and the listing go on at the section's end.

@@ -54,7 +54,8 @@ public:
     int32_t run();
     int32_t processLine(const AsmLine& line);
     int32_t dispatchDirective(const AsmLine& line);
-    // The statement text with each top-level parenthesised group evaluated.
+    // The statement text with each top-level parenthesised group evaluated;
+    // empty, after the error is reported, when a "(" is never closed.
     std::string evaluateGroups(const AsmLine& line);
     void reportNonCStyleComment(const AsmLine& line);
     // Emits the bundle under construction before a directive acts.

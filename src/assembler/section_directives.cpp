@@ -85,12 +85,6 @@ int32_t LineProcessor::codeSection(const std::string& operands, const AsmLine& l
     currentSectionName = name;
     sectionFlags = CODE_SECTION_FLAGS;
     currentSectionType = SECTION_TYPE_PROGBITS;
-    if (!object.sections.empty()) {
-        // A delay-slot byte count still running belongs to the code left.
-        BranchSizeFixup& fixup = branchSizeFixup();
-        fixup.sectionSwitched = 1;
-        fixup.branchKind = BRANCH_NONE;
-    }
     switchToSection(SECTION_TYPE_PROGBITS, line);
     sectionAlignment = codeSectionAlignment;
     if (cfiProcedureOpen && !cfiProcedureEnded) {

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
-#include <regex>
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/predicate.hpp>
@@ -35,6 +34,38 @@ const size_t DATE_TIME_BUFFER_SIZE = 200;
 const char UNDEFINED_VALUE[] = "UNDEFINED";
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
+
+bool isTypeNameByte(char c) {
+    return c != ',' && c != ';' && !std::isspace(static_cast<unsigned char>(c));
+}
+
+// Whether the whole line reads: anything (no line break), "type ", a name of
+// bytes other than blanks, "," and ";", a comma, at most one blank, then
+// "@function" or "@object". Read from the end in one linear walk, so that a
+// name of any length (long template names) costs no stack.
+bool isTypeLine(std::string_view text) {
+    if (text.find_first_of("\n\r") != std::string_view::npos) return false;
+    static const std::string_view TYPE_WORDS[] = {"@function", "@object"};
+    static const std::string_view TYPE_PREFIX = "type ";
+    bool typeWordFound = false;
+    for (const std::string_view word : TYPE_WORDS) {
+        if (text.size() >= word.size() && text.substr(text.size() - word.size()) == word) {
+            text.remove_suffix(word.size());
+            typeWordFound = true;
+            break;
+        }
+    }
+    if (!typeWordFound) return false;
+    if (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.empty() || text.back() != ',') return false;
+    text.remove_suffix(1);
+    // The name is the longest run of name bytes before the comma: the byte
+    // before it is the blank of "type ", which no name holds.
+    size_t nameStart = text.size();
+    while (nameStart > 0 && isTypeNameByte(text[nameStart - 1])) --nameStart;
+    if (nameStart == text.size() || nameStart < TYPE_PREFIX.size()) return false;
+    return text.substr(nameStart - TYPE_PREFIX.size(), TYPE_PREFIX.size()) == TYPE_PREFIX;
+}
 
 
 // The text after the directive word and its delimiter.
@@ -297,10 +328,8 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
 }
 
 int32_t LineProcessor::type(const AsmLine& line) {
-    static const std::regex TYPE_PATTERN(".*type ([.]?[^[:space:],;]+),[ ]?@(function|object)",
-                                         std::regex::ECMAScript | std::regex::optimize);
     const std::string& text = line.text.str();
-    if (!std::regex_match(text, TYPE_PATTERN)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+    if (!isTypeLine(text)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
     const size_t comma = text.find(',', DIRECTIVE_WORD_LENGTH);
     const std::string name =
         boost::algorithm::trim_copy(text.substr(DIRECTIVE_WORD_LENGTH, comma - DIRECTIVE_WORD_LENGTH));

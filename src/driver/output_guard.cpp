@@ -14,7 +14,10 @@
 
 namespace {
 
-// A comparable form of a path that need not exist yet; "" for no name.
+// A comparable form of a path that need not exist yet; empty for a path
+// that names no file at all (an empty argument), which no output can equal.
+// Nothing here throws: a name the file system refuses is a missing input,
+// reported when that input is read.
 std::string comparablePath(const std::string& path) {
     if (path.empty()) return "";
     const std::string normalized = normalizeSeparators(path);

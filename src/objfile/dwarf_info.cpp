@@ -31,7 +31,9 @@ const uint16_t LANGUAGE_ASSEMBLY = 0x000C;
 const uint16_t DWARF_VERSION = 2;
 const uint8_t ADDRESS_SIZE = 4;
 const uint32_t UNIT_OFFSET_FIELD = 6;  // after unit_length and version
-const size_t ARANGES_ALIGNMENT = 16;
+// The address ranges start at a multiple of twice the address size from the
+// start of their unit.
+const size_t ARANGES_TUPLE_ALIGNMENT = 2 * ADDRESS_SIZE;
 const uint32_t NO_SECTION_SYMBOL = 0xFFFFFFFF;
 
 void appendText(std::vector<uint8_t>& bytes, const std::string& text) {
@@ -99,16 +101,18 @@ int32_t emitAranges(int32_t infoIndex) {
                         arangesIndex);
     bytes.push_back(ADDRESS_SIZE);
     bytes.push_back(0);
-    padTo(bytes, ARANGES_ALIGNMENT);
+    padTo(bytes, ARANGES_TUPLE_ALIGNMENT);
     for (const SectionRecord& section : sections) {
-        if (!isCodeSection(section)) continue;
+        // An empty section would give the (0, 0) pair that ends the list.
+        if (!isCodeSection(section) || section.bytes.empty()) continue;
         addRelocation("sect", static_cast<uint32_t>(bytes.size()), 0, 32, section.symbolIndex, arangesIndex, 0,
                       RELOC_DATA_WORD, 0);
         appendU32(bytes, section.addr);
         appendU32(bytes, static_cast<uint32_t>(section.bytes.size()));
     }
-    appendZeros(bytes, 8);
+    appendZeros(bytes, 2 * ADDRESS_SIZE);
+    // Nothing follows the unit: bytes after it would be read as the header
+    // of a further unit.
     patchU32(bytes, 0, static_cast<uint32_t>(bytes.size()) - 4);
-    padTo(bytes, ARANGES_ALIGNMENT);
     return static_cast<int32_t>(appendWriterSection(".debug_aranges", 0, std::move(bytes), false, ""));
 }

@@ -155,20 +155,24 @@ bool nextRowInSameSection(const std::vector<LineRow>& rows, size_t i) {
 }
 
 // The relocation of a function start: its FUNC symbol, or its assembler
-// symbol's section symbol and offset. False when the row's symbol gives none.
+// symbol's section symbol. The addend carries the distance from the symbol to
+// the row, so that the relocated address is the row's own address, the one
+// the set-address bytes hold, even when the row moved past the symbol (a
+// row replaced across an alignment). False when the row's symbol gives none.
 bool functionStartRelocation(const LineRow& row, uint32_t& symbolIndex, uint32_t& addend) {
     const ObjectFile& object = objectFile();
     if (row.symbolIsAsm) {
         if (row.symbolIndex >= object.asmSymbols.size()) return false;
         const AsmSymbol& symbol = object.asmSymbols.at(row.symbolIndex);
         symbolIndex = symbol.sectionSymbol;
-        addend = symbol.offset;
+        addend = symbol.offset + (row.address - symbol.offset);
         return true;
     }
     if (row.symbolIndex >= object.elfSymbols.size()) return false;
-    if (symbolType(object.elfSymbols[row.symbolIndex]) != SYMBOL_TYPE_FUNC) return false;
+    const Elf32_Sym& symbol = object.elfSymbols[row.symbolIndex];
+    if (symbolType(symbol) != SYMBOL_TYPE_FUNC) return false;
     symbolIndex = row.symbolIndex;
-    addend = 0;
+    addend = row.address - symbol.st_value;
     return true;
 }
 

@@ -105,6 +105,10 @@ void ObjectWriter::writeSections() {
         section.fileOffset = runningOffset;
         section.size = static_cast<uint32_t>(section.bytes.size());
         if (section.type == SECTION_TYPE_DATA) section.type = SECTION_TYPE_PROGBITS;
+        // A section given no type that still holds bytes (.fill, .align) is
+        // program bits: a null section header marks an unused entry, and
+        // tools refuse relocations into one.
+        if (section.type == SECTION_TYPE_NONE && !section.bytes.empty()) section.type = SECTION_TYPE_PROGBITS;
         header.sh_type = section.type;
         header.sh_flags = section.flags;
         header.sh_offset = section.fileOffset;
@@ -128,15 +132,16 @@ void ObjectWriter::writeSymtab() {
     std::vector<Elf32_Sym>& symbols = objectFile().elfSymbols;
     std::vector<uint8_t> bytes;
     bytes.reserve(symbols.size() * SYMBOL_ENTRY_SIZE);
-    uint32_t lastLocal = 0;
+    // The symbols are sorted locals first: sh_info is the index of the first
+    // non-local one, whether the locals are defined or not.
+    uint32_t firstNonLocal = static_cast<uint32_t>(symbols.size());
     for (uint32_t i = 0; i < symbols.size(); ++i) {
         Elf32_Sym& symbol = symbols[i];
         if (!isSymbolDefined(symbol)) {
             symbol.st_value = 0;
             symbol.st_shndx = 0;
-        } else if (symbolBinding(symbol) != BINDING_GLOBAL && symbolBinding(symbol) != BINDING_WEAK) {
-            lastLocal = i;
         }
+        if (symbolBinding(symbol) != BINDING_LOCAL && i < firstNonLocal) firstNonLocal = i;
         appendSymbol(bytes, symbol);
     }
     Elf32_Shdr header;
@@ -144,7 +149,7 @@ void ObjectWriter::writeSymtab() {
     header.sh_offset = runningOffset;
     header.sh_size = static_cast<uint32_t>(bytes.size());
     header.sh_link = symtabIndex + 1;
-    header.sh_info = lastLocal + 1;
+    header.sh_info = firstNonLocal;
     header.sh_addralign = SYMTAB_ALIGNMENT;
     header.sh_entsize = SYMBOL_ENTRY_SIZE;
     header.sh_name = names.add(".symtab");

@@ -71,8 +71,11 @@ bool substituteSymbolValues(const std::string& name, const std::vector<SectionRe
     return true;
 }
 
-void storeValue(const RelocationRecord& record, uint32_t value, std::vector<SectionRecord>& sections,
-                const std::string& file, const std::string& name) {
+bool isDataWordKind(uint32_t kind) { return kind == RELOC_DATA_WORD || kind == RELOC_LOCAL_DATA_WORD; }
+
+// A data word: `width` / 8 bytes at the record's offset.
+void storeDataWord(const RelocationRecord& record, uint32_t value, std::vector<SectionRecord>& sections,
+                   const std::string& file, const std::string& name) {
     const uint64_t byteCount = record.width / 8;
     if (record.section >= sections.size() ||
         static_cast<uint64_t>(record.offset) + byteCount > sections[record.section].bytes.size()) {
@@ -83,6 +86,58 @@ void storeValue(const RelocationRecord& record, uint32_t value, std::vector<Sect
     const uint8_t signFill = (value & 0x80000000u) ? 0xFF : 0x00;
     for (uint64_t i = 0; i < byteCount; ++i)
         bytes[record.offset + i] = i < 4 ? static_cast<uint8_t>(value >> (8 * i)) : signFill;
+}
+
+// The value an immediate field of the record's kind holds for a computed
+// value, as for a number written in its place: LDIL keeps the low half, LDIH
+// the high half of a value that has one. False for fields that take no
+// computed value (branch targets).
+bool fieldValueOf(const RelocationRecord& record, uint32_t value, uint32_t& fieldValue) {
+    switch (record.kind) {
+        case RELOC_LDIL:
+        case RELOC_LOCAL_LDIL: fieldValue = value & 0xFFFF; return true;
+        case RELOC_LDIH:
+        case RELOC_LOCAL_LDIH: fieldValue = value > 0xFFFF ? value >> 16 : value; return true;
+        case RELOC_LDA_STA:
+        case RELOC_LOCAL_LDA_STA: fieldValue = value; return true;
+        default: return false;
+    }
+}
+
+// An instruction immediate: the field of `width` bits at bit `bitPos` of the
+// bundle that starts at the record's offset (bundles are stored least
+// significant byte first), with the unsigned range of the field.
+void storeFieldValue(const RelocationRecord& record, uint32_t value, std::vector<SectionRecord>& sections,
+                     const std::string& file, const std::string& name) {
+    uint32_t fieldValue = 0;
+    if (!fieldValueOf(record, value, fieldValue) || record.width == 0 || record.width > 32) {
+        Logger::instance().log(Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(file, record.line, name));
+        return;
+    }
+    const uint64_t maximum = (uint64_t{1} << record.width) - 1;
+    if (fieldValue > maximum) {
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(file, record.line,
+                                                                          static_cast<uint32_t>(maximum), name));
+        return;
+    }
+    const uint64_t firstBit = static_cast<uint64_t>(record.offset) * 8 + record.bitPos;
+    if (record.section >= sections.size() || firstBit + record.width > sections[record.section].bytes.size() * 8) {
+        Logger::instance().log(Log::MSG_ASM_ERR_VALUE_OUTSIDE_SECTION(file, record.line, name));
+        return;
+    }
+    std::vector<uint8_t>& bytes = sections[record.section].bytes;
+    for (uint32_t i = 0; i < record.width; ++i) {
+        const uint64_t bit = firstBit + i;
+        const uint8_t mask = static_cast<uint8_t>(1u << (bit % 8));
+        if ((fieldValue >> i) & 1u) bytes[bit / 8] |= mask;
+        else bytes[bit / 8] &= static_cast<uint8_t>(~mask);
+    }
+}
+
+void storeValue(const RelocationRecord& record, uint32_t value, std::vector<SectionRecord>& sections,
+                const std::string& file, const std::string& name) {
+    if (isDataWordKind(record.kind)) storeDataWord(record, value, sections, file, name);
+    else storeFieldValue(record, value, sections, file, name);
 }
 
 }  // namespace

@@ -43,6 +43,22 @@ public:
     using Message::Message;
 };
 
+inline constexpr MessageForm MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE_FORM{
+    "No relocation type for a %u-byte data item naming symbol %s", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE_FORM, uint32_t, std::string> {
+public:
+    using Message::Message;
+};
+
+inline constexpr MessageForm MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD_FORM{
+    "Expression %s cannot be stored in the field of this instruction", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD_FORM, std::string> {
+public:
+    using Message::Message;
+};
+
 inline constexpr MessageForm MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM{
     "Call-frame procedure %u has no function start symbol (.Lfunc_begin) in its section", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL final

@@ -20,7 +20,25 @@ static const RelocationTypeRow INSTRUCTION_RELOCATION_TYPES[] = {
     {4, 3, 6},  {4, 7, 7},              // LDA/STA
 };
 
-const uint32_t DATA_WORD_TYPE_OFFSET = 8;
+struct DataRelocationTypeRow {
+    uint32_t widthBits;
+    uint32_t typeOffset;
+};
+
+// Data items, by width: only 32-bit words have a type of their own.
+static const DataRelocationTypeRow DATA_RELOCATION_TYPES[] = {
+    {32, 8},
+};
+
+bool findDataType(uint32_t widthBits, uint32_t& typeOffset) {
+    for (const DataRelocationTypeRow& row : DATA_RELOCATION_TYPES) {
+        if (row.widthBits == widthBits) {
+            typeOffset = row.typeOffset;
+            return true;
+        }
+    }
+    return false;
+}
 const uint32_t NO_RELOCATION_TYPE = 0;
 
 bool findInstructionType(uint32_t kind, uint32_t bitInByte, uint32_t& typeOffset) {
@@ -58,11 +76,19 @@ bool encodeRelocation(const RelocationRecord& record, uint32_t relocBase, const 
     uint32_t symbol = record.symbolIndex;
     uint32_t addend = 0;
     uint32_t typeOffset = 0;
+    const bool dataWord = record.kind == RELOC_DATA_WORD || record.kind == RELOC_LOCAL_DATA_WORD;
+    if (dataWord && !findDataType(record.width, typeOffset)) {
+        // A type of another width would make the linker write over the
+        // item's neighbours.
+        Logger::instance().log(Log::MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE(file, record.line, record.width / 8,
+                                                                        record.symbol));
+        return false;
+    }
     if (record.kind == RELOC_DATA_WORD) {
-        type = relocBase + DATA_WORD_TYPE_OFFSET;
+        type = relocBase + typeOffset;
         addend = record.bitPos;
     } else if (record.kind == RELOC_LOCAL_DATA_WORD) {
-        type = relocBase + DATA_WORD_TYPE_OFFSET;
+        type = relocBase + typeOffset;
         symbol = target->sectionSymbol;
         addend = target->offset + record.bitPos;
     } else if (findInstructionType(record.kind, bitInByte, typeOffset)) {
@@ -82,9 +108,13 @@ bool encodeRelocation(const RelocationRecord& record, uint32_t relocBase, const 
         reportMissingSymbol(record, file);
         return false;
     }
-    const bool wordAtOffset = record.kind == RELOC_DATA_WORD || record.kind == RELOC_LOCAL_DATA_WORD;
-    entry.offset = wordAtOffset ? record.offset : record.offset + record.bitPos / 8;
+    entry.offset = dataWord ? record.offset : record.offset + record.bitPos / 8;
     entry.info = symbol << 8 | (type & 0xFF);
     entry.addend = static_cast<int32_t>(addend);
     return true;
+}
+
+bool hasDataRelocationType(uint32_t widthBits) {
+    uint32_t ignored = 0;
+    return findDataType(widthBits, ignored);
 }

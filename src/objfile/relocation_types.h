@@ -19,3 +19,8 @@ struct RelaEntry {
 // assembler symbol that was never defined (reported when the expression
 // symbols were resolved).
 bool encodeRelocation(const RelocationRecord& record, uint32_t relocBase, const std::string& file, RelaEntry& entry);
+
+// Whether a data item of this many bits that names a symbol can be relocated:
+// the linker must write exactly the item's bytes, so only a data relocation
+// type of the item's own width will do.
+bool hasDataRelocationType(uint32_t widthBits);

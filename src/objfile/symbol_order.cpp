@@ -7,21 +7,14 @@
 
 namespace {
 
+// Every local symbol (FILE symbols included) before every global and weak
+// one, as the symbol table's first-non-local index requires; creation order
+// within each binding.
 std::vector<uint32_t> sortedSymbolOrder(const std::vector<Elf32_Sym>& symbols) {
-    std::vector<uint32_t> fileSymbols;
-    std::vector<uint32_t> others;
-    for (uint32_t i = 0; i < symbols.size(); ++i)
-        (symbolType(symbols[i]) == SYMBOL_TYPE_FILE ? fileSymbols : others).push_back(i);
-    std::stable_sort(others.begin(), others.end(),
+    std::vector<uint32_t> order(symbols.size());
+    for (uint32_t i = 0; i < symbols.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
                      [&symbols](uint32_t a, uint32_t b) { return symbolBinding(symbols[a]) < symbolBinding(symbols[b]); });
-    std::vector<uint32_t> order;
-    order.reserve(symbols.size());
-    size_t nextFile = 0;
-    size_t nextOther = 0;
-    for (uint32_t position = 0; position < symbols.size(); ++position) {
-        if (nextFile < fileSymbols.size() && fileSymbols[nextFile] == position) order.push_back(fileSymbols[nextFile++]);
-        else order.push_back(others[nextOther++]);
-    }
     return order;
 }
 

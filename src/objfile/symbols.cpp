@@ -108,7 +108,8 @@ bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, co
     if (symbolTypeValue == SYMBOL_TYPE_FILE || name == file) {
         Elf32_Sym fileSymbol;
         fileSymbol.st_name = symbol.st_name;
-        fileSymbol.st_info = BINDING_GLOBAL << 4 | SYMBOL_TYPE_FILE;
+        // FILE symbols are local, and come before the other locals of their file.
+        fileSymbol.st_info = BINDING_LOCAL << 4 | SYMBOL_TYPE_FILE;
         fileSymbol.st_shndx = ABSOLUTE_SECTION_INDEX;
         object.elfSymbols.push_back(fileSymbol);
         return true;

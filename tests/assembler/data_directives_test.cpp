@@ -150,13 +150,13 @@ TEST_F(DataSymbolTest, LocalLabelWithOffsetIsRelocatedAgainstItsSection) {
 
 // Each symbol of a list gets its own word; numbers around it stay.
 TEST_F(DataSymbolTest, EverySymbolOfAListIsRelocatedAtItsOwnWord) {
-    const ElfImage elf = assemble(".data\n.word sym, 4\n.word 1, other\n.word a, b+4, c - 4\n.short 3 sym\n");
-    EXPECT_EQ(elf.section("S.data")->data,
-              (Bytes{0, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}))
+    const ElfImage elf = assemble(".data\n.word sym, 4\n.word 1, other\n.word a, b+4, c - 4\n.word 3 sym\n");
+    EXPECT_EQ(elf.section("S.data")->data, (Bytes{0, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}))
         << logged();
     const auto relocs = dataRelocations(elf);
     ASSERT_EQ(relocs.size(), 6u) << logged();
-    const Reloc expected[] = {{"sym", 0, 0}, {"other", 12, 0}, {"a", 16, 0}, {"b", 20, 4}, {"c", 24, -4}, {"sym", 30, 0}};
+    const Reloc expected[] = {{"sym", 0, 0}, {"other", 12, 0}, {"a", 16, 0}, {"b", 20, 4}, {"c", 24, -4}, {"sym", 32, 0}};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(relocs[i].symbol, expected[i].symbol) << i;
         EXPECT_EQ(relocs[i].offset, expected[i].offset) << i;

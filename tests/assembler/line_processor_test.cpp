@@ -77,8 +77,13 @@ INSTANTIATE_TEST_SUITE_P(Statements, EvaluateGroupsTest,
                          ::testing::Values(std::make_pair("IAU.ADD I1, I2, (1+2)", "IAU.ADD I1, I2, 3"),
                                            std::make_pair("X (2*(3+1)) Y (1) Z", "X 8 Y 1 Z"),
                                            std::make_pair("X (0-5)", "X -5"),
-                                           std::make_pair("A (1+2", "A "),
                                            std::make_pair("no groups", "no groups")));
+
+TEST_F(LineProcessorTest, UnclosedGroupDropsTheStatementWithAnError) {
+    pass("");
+    EXPECT_EQ(processor->evaluateGroups(AsmLine("A (1+2", 3, "t.s")), "");
+    EXPECT_EQ(errors(), 1) << logged();
+}
 
 TEST_F(LineProcessorTest, FailingGroupIsKeptAsWritten) {
     pass("");

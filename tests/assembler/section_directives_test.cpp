@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{".data\n.byte 1\n", "S.data", 1, 3, 0},
                       SectionCase{".data tables\n.byte 1\n", "S.tables", 1, 3, 0},
                       SectionCase{".section .text2, \"ax\", @progbits\n", "S.text2", 1, 6, 0},
-                      SectionCase{".section consts, \"a\"\n.fill 1\n", "S.consts", 0, 2, 0},
+                      SectionCase{".section consts, \"a\"\n.fill 1\n", "S.consts", 1, 2, 0},  // bytes make it program bits
                       SectionCase{".section zeros , \"aw\" , @nobits\n", "S.zeros", 8, 3, 0},
                       SectionCase{".section plain\n", "S.plain", 0, 0, 0},
                       // A letter written twice names its flag once.

@@ -86,7 +86,7 @@ TEST(DirectiveSections, ReadelfListsNamesTypesFlagsAndAlignments) {
     const SectionExpectation expected[] = {
         {"S.text", "PROGBITS", "AX", "1"},   {"S.kernel", "PROGBITS", "AX", "16"},
         {"S.data", "PROGBITS", "WA", "0"},   {"S.tables", "PROGBITS", "WA", "64"},
-        {"S.fast", "PROGBITS", "AX", "0"},   {"S.consts", "NULL", "A", "0"},
+        {"S.fast", "PROGBITS", "AX", "0"},   {"S.consts", "PROGBITS", "A", "0"},
         {"S.zeros", "NOBITS", "WA", "0"},    {"S.scratch", "NOBITS", "WA", "8"},
         {".debug_str", "PROGBITS", "", "1"},
     };

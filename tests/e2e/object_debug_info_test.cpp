@@ -153,7 +153,8 @@ TEST_F(DebugObject, AbbreviationsDescribeTheOneCompileUnit) {
 }
 
 // Each code section with its whole byte count; the data section is left out.
-// With two ranges the unit is 40 bytes and 8 zero bytes pad it to 48.
+// With two ranges the unit is 40 bytes and nothing follows it: bytes after
+// it would be read as a further unit's header.
 TEST_F(DebugObject, AddressRangesCoverEachCodeSection) {
     const ReadSection* aranges = elf.section(".debug_aranges");
     const ReadSection* text = elf.section("S.text");
@@ -162,7 +163,7 @@ TEST_F(DebugObject, AddressRangesCoverEachCodeSection) {
     ASSERT_NE(text, nullptr);
     ASSERT_NE(text2, nullptr);
     ASSERT_EQ(text->size, 20u);
-    ASSERT_EQ(aranges->data.size(), 48u);
+    ASSERT_EQ(aranges->data.size(), 40u);
     EXPECT_EQ(ReadElf::u32(aranges->data, 0), 36u);
     EXPECT_EQ(ReadElf::u16(aranges->data, 4), 2);
     EXPECT_EQ(aranges->data[10], 4);
@@ -171,7 +172,7 @@ TEST_F(DebugObject, AddressRangesCoverEachCodeSection) {
     EXPECT_EQ(ReadElf::u32(aranges->data, 20), text->size);
     EXPECT_EQ(ReadElf::u32(aranges->data, 24), 0u);
     EXPECT_EQ(ReadElf::u32(aranges->data, 28), text2->size);
-    for (size_t at = 32; at < 48; ++at) EXPECT_EQ(aranges->data[at], 0) << at;
+    for (size_t at = 32; at < 40; ++at) EXPECT_EQ(aranges->data[at], 0) << at;
     const std::vector<std::tuple<uint32_t, std::string, int32_t>> links = {
         {6, ".debug_info", 0}, {16, "S.text", 0}, {24, "S.text2", 0}};
     EXPECT_EQ(relocations(".rela.debug_aranges"), links);

@@ -154,21 +154,21 @@ TEST_F(ObjectLayout, SectionsFollowEachOtherWithoutPaddingAndLinkToEachOther) {
     EXPECT_EQ(s.back().addralign, 8u);
 }
 
-// Locals first, then globals, each in creation order, with every FILE symbol
-// at the index it was created with; the relocations follow their symbols.
-TEST_F(ObjectLayout, SymbolsAreOrderedByBindingAroundThePinnedFileSymbols) {
+// Locals first (FILE symbols among them), then globals, each in creation
+// order; the relocations follow their symbols.
+TEST_F(ObjectLayout, SymbolsAreOrderedByBindingWithFileSymbolsAmongTheLocals) {
     const ReadElf elf = assemble({});
     std::vector<std::string> order;
     for (size_t i = 1; i < elf.symbols.size(); ++i) order.push_back(describe(elf, elf.symbols[i]));
     const std::vector<std::string> expected = {
-        "file first.c",    "section S.text",  "section S.data",  "local private",  "section S.kernel",
-        "section S.zeros", "file second.c",   "section .debug_line", "global start", "global value",
+        "file first.c",    "section S.text",  "section S.data",  "local private",  "file second.c",
+        "section S.kernel", "section S.zeros", "section .debug_line", "global start", "global value",
         "global entry",    "global buf"};
     EXPECT_EQ(order, expected);
 
     const ReadSymbol* file = elf.symbol("first.c");
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->binding(), 1);
+    EXPECT_EQ(file->binding(), 0);
     EXPECT_EQ(file->shndx, 0xFFF1);
     const ReadSymbol* value = elf.symbol("value");
     ASSERT_NE(value, nullptr);
@@ -197,7 +197,7 @@ TEST_F(ObjectLayout, ReadelfListsTheObjectWithoutComplaint) {
     EXPECT_NE(listing.output.find("REL (Relocatable file)"), std::string::npos) << listing.output;
     EXPECT_NE(listing.output.find("ELF32"), std::string::npos);
     EXPECT_NE(listing.output.find("little endian"), std::string::npos);
-    EXPECT_NE(listing.output.find("FILE    GLOBAL DEFAULT  ABS first.c"), std::string::npos) << listing.output;
+    EXPECT_NE(listing.output.find("FILE    LOCAL  DEFAULT  ABS first.c"), std::string::npos) << listing.output;
 }
 
 // Each input file of a run starts from an empty model: the second of two

@@ -80,15 +80,27 @@ TEST_F(DebugInfo, AddressRangesOfOneCodeSection) {
     EXPECT_EQ(elf.symbols.at(relas[1].symbol).type(), SYMBOL_TYPE_SECTION);
 }
 
-TEST_F(DebugInfo, AddressRangesOfTwoCodeSectionsArePaddedAfterTheUnit) {
+// The section ends with the unit's terminating pair: no padding after it,
+// which a reader would take for a further unit.
+TEST_F(DebugInfo, AddressRangesOfTwoCodeSectionsEndWithTheUnit) {
     addSection(".text2", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(6, 0));
     const ReadElf elf = writeAndRead();
     const std::vector<uint8_t>& data = elf.section(".debug_aranges")->data;
-    ASSERT_EQ(data.size(), 48u);
+    ASSERT_EQ(data.size(), 40u);
     EXPECT_EQ(ReadElf::u32(data, 0), 36u);
     EXPECT_EQ(ReadElf::u32(data, 20), 24u);
     EXPECT_EQ(ReadElf::u32(data, 28), 6u);
-    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 32, data.end()), std::vector<uint8_t>(16, 0));
+    EXPECT_EQ(std::vector<uint8_t>(data.begin() + 32, data.end()), std::vector<uint8_t>(8, 0));
+}
+
+// An empty code section would give the (0, 0) pair that ends the list.
+TEST_F(DebugInfo, AddressRangesLeaveOutEmptyCodeSections) {
+    addSection(".empty", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>{});
+    const ReadElf elf = writeAndRead();
+    const std::vector<uint8_t>& data = elf.section(".debug_aranges")->data;
+    ASSERT_EQ(data.size(), 32u);
+    EXPECT_EQ(ReadElf::u32(data, 0), 28u);
+    EXPECT_EQ(ReadElf::u32(data, 20), 24u);
 }
 
 TEST_F(DebugInfo, LlvmDwarfdumpReadsTheCompileUnit) {

@@ -87,7 +87,7 @@ TEST_F(ElfWriter, SymtabAndStrtabHeaders) {
     EXPECT_EQ(strtab.data, bytesOf({0, 'm', 'a', 'i', 'n', 0, 'p', 'r', 'i', 'v', 'a', 't', 'e', 0}));
 }
 
-TEST_F(ElfWriter, SymbolsAreOrderedByBindingWithFileSymbolsKeptInPlace) {
+TEST_F(ElfWriter, SymbolsAreOrderedByBindingWithFileSymbolsAmongTheLocals) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(16, 0));
     defineLabel("g1", 0);                                          // 2
     defineElfSymbol(DEFINE_FILE, "a.c", 0xFFF1, "a.c", 1);         // 3
@@ -99,14 +99,14 @@ TEST_F(ElfWriter, SymbolsAreOrderedByBindingWithFileSymbolsKeptInPlace) {
     const ReadElf elf = writeAndRead();
     std::vector<std::string> order;
     for (const ReadSymbol& symbol : elf.symbols) order.push_back(symbol.name);
-    EXPECT_EQ(order, (std::vector<std::string>{"", "", "l1", "a.c", "g1", "w1"}));
-    EXPECT_EQ(elf.symbols[3].info, 0x14);
-    EXPECT_EQ(elf.symbols[3].shndx, 0xFFF1);
-    EXPECT_EQ(elf.section(".symtab")->info, 3u);  // last local (l1) + 1
+    EXPECT_EQ(order, (std::vector<std::string>{"", "", "a.c", "l1", "g1", "w1"}));
+    EXPECT_EQ(elf.symbols[2].info, 0x04);  // FILE symbols are local
+    EXPECT_EQ(elf.symbols[2].shndx, 0xFFF1);
+    EXPECT_EQ(elf.section(".symtab")->info, 4u);  // the first non-local (g1)
     const std::vector<ReadRela> relas = elf.relas(".relaS.text");
     ASSERT_EQ(relas.size(), 3u);
     EXPECT_EQ(relas[0].symbol, 4u);
-    EXPECT_EQ(relas[1].symbol, 2u);
+    EXPECT_EQ(relas[1].symbol, 3u);
     EXPECT_EQ(relas[2].symbol, 5u);
 }
 
@@ -173,7 +173,8 @@ TEST_P(RelocationTypes, TypeIsTheBasePlusTheOffsetOfKindAndBitPosition) {
         asmOptions().relocBase = base;
         const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(16, 0));
         declareElfSymbol(0, "sym", "unit.s", 1);
-        addRelocation("sym", 4, c.bitPos, 16, static_cast<uint32_t>(findElfSymbol("sym")), text, 1, c.kind, 1);
+        const uint32_t width = c.kind == RELOC_DATA_WORD ? 32 : 16;
+        addRelocation("sym", 4, c.bitPos, width, static_cast<uint32_t>(findElfSymbol("sym")), text, 1, c.kind, 1);
         const ReadElf elf = writeAndRead();
         const std::vector<ReadRela> relas = elf.relas(".relaS.text");
         ASSERT_EQ(relas.size(), 1u);

@@ -117,7 +117,7 @@ TEST_F(SymbolRules, SecondFileDirectiveWithTheSameNameAddsNothing) {
     EXPECT_EQ(model().elfSymbols.size(), symbols);
     EXPECT_EQ(logText(), "");
     const Elf32_Sym& file = elfSymbol("a.c");
-    EXPECT_EQ(file.st_info, 0x14);
+    EXPECT_EQ(file.st_info, 0x04);  // local, as FILE symbols must be
     EXPECT_EQ(file.st_shndx, ABSOLUTE_SECTION_INDEX);
     EXPECT_EQ(file.st_value, 0u);
 }
