@@ -85,6 +85,8 @@ TEST(ObjectToolCheck, ExampleProgramIsReadWithoutComplaint) {
             SCOPED_TRACE(entry.path().filename().string() + (options.empty() ? "" : " -g"));
             TempFolder folder;
             std::vector<std::string> arguments = options;
+            // The generation-B examples are written for a cv6x5x chip.
+            if (entry.path().filename().string().rfind("gen_b_", 0) == 0) arguments.push_back("-cv:cv6752");
             arguments.push_back("-o:" + (folder / "out.o").string());
             arguments.push_back(entry.path().string());
             const RunResult run = runAssembler(arguments, folder.path());
