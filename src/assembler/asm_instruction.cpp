@@ -528,6 +528,9 @@ public:
                     ++matchedOperands;
                     continue;
                 }
+                if (isSilentlyOtherFile(operand, decoded)) {
+                    return FIELD_MISMATCH;
+                }
             }
             uint64_t fieldBits = 0;
             FieldResult result = encodeOtherField(decoded, fieldBits);
@@ -544,6 +547,13 @@ public:
     bool armedBranchFixup = false;
 
 private:
+    // A whole register of the other file in a plain register field, in a
+    // variant that is not the last: the register encoder would answer a
+    // mismatch without a message, so the operand's text is not even read.
+    bool isSilentlyOtherFile(const PlainRegisterOperand& operand, const DecodedField& decoded) const {
+        return !lastVariant && operand.letter != 0 && operand.letter != decoded.plainRegisterLetter;
+    }
+
     const std::string& operandOf(int32_t arg) const {
         if (arg < 0 || static_cast<size_t>(arg) >= instruction.operandCount()) {
             return EMPTY_OPERAND;

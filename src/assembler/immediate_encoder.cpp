@@ -156,12 +156,42 @@ static FieldResult encodeUnsigned(const FieldTrial& trial, uint64_t& word, uint3
     return FIELD_ENCODED;
 }
 
+// The common immediate, up to nine decimal digits with or without a minus
+// sign and nothing else, read as parseNumber reads it (a decimal value, the
+// negative ones as their 32-bit pattern) without trying its other forms.
+static bool readShortDecimal(const std::string& text, uint32_t& value) {
+    const size_t size = text.size();
+    const size_t first = size != 0 && text[0] == '-' ? 1 : 0;
+    if (size == first || size - first > 9) {
+        return false;
+    }
+    uint32_t magnitude = 0;
+    for (size_t position = first; position < size; ++position) {
+        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[position])) - '0';
+        if (digit > 9) {
+            return false;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    value = first != 0 ? 0u - magnitude : magnitude;
+    return true;
+}
+
+// The value of the operand, as parseNumber reads it.
+static bool readImmediate(const std::string& text, uint32_t& value, bool& isDecimal) {
+    if (readShortDecimal(text, value)) {
+        isDecimal = true;
+        return true;
+    }
+    return parseNumber(text, value, isDecimal);
+}
+
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
     RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
     uint32_t value = 0;
     bool isDecimal = false;
-    if (!parseNumber(trial.operand, value, isDecimal)) {
+    if (!readImmediate(trial.operand, value, isDecimal)) {
         if (relocating == RelocatingMnemonic::NONE) {
             if (trial.lastVariant) {
                 Logger::instance().log(

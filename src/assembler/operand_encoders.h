@@ -84,6 +84,9 @@ inline bool encodePlainRegisterField(const std::string& operand, const EncodingF
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word);
 // Kinds beginning with "I" or "V".
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word);
+// The same without any of encodeRegister's shortcuts: every operand read
+// through its text. The shortcuts must answer exactly as this does.
+FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word);
 // "As" and "Av".
 FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word);
 // "C", "N1".."N8", "O4", "W", "U", "M", "Z".

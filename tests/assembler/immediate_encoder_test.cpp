@@ -72,6 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
         ImmediateCase{"0xp", 4, "15", 15, nullptr},
         ImmediateCase{"0xp", 4, "16", 0, "Invalid operand(exceeds 15): 16"}));
 
+// Short decimal numbers are read without the number parser's other forms;
+// around the edges of that shortcut the values and refusals stay the same.
+INSTANTIATE_TEST_SUITE_P(
+    ShortDecimals, ImmediateTest,
+    ::testing::Values(ImmediateCase{"0X", 16, "-0", 0, nullptr},
+                      ImmediateCase{"0X", 16, "000000009", 9, nullptr},
+                      ImmediateCase{"0X", 16, "0000000009", 9, nullptr},
+                      ImmediateCase{"0X", 16, "+5", 5, nullptr},
+                      ImmediateCase{"0X", 16, "-", 0, "Invalid number <->"},
+                      ImmediateCase{"0X", 16, "--1", 0, "Invalid number <--1>"},
+                      ImmediateCase{"0X", 32, "-999999999", 0xC4653601, nullptr},
+                      ImmediateCase{"0X", 32, "-2147483648", 0x80000000, nullptr},
+                      ImmediateCase{"0x", 32, "999999999", 999999999, nullptr},
+                      ImmediateCase{"0x", 8, "-5", 0, "Invalid operand(exceeds 255): -5"},
+                      ImmediateCase{"0xi", 8, "-1", 0, "Invalid inc operand(should belong to [1;32]): -1"}));
+
 using ImmediateVariantTest = EncoderFixture;
 
 // An out-of-range number fails at once: the wider second variant that would
