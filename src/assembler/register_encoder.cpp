@@ -277,7 +277,7 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
 
 // Whether the text cannot begin a register name: shorter than two
 // characters, or not beginning with I or V in either case.
-static bool cannotNameRegister(const std::string& operand) {
+static bool cannotNameRegister(std::string_view operand) {
     if (operand.size() < 2) {
         return true;
     }
@@ -298,7 +298,7 @@ struct PointedRegister {
     uint8_t selectorNumber = 0;  // the selector's value when it is written in digits
 };
 
-static PointedRegister pointedRegisterOf(const std::string& operand) {
+static PointedRegister pointedRegisterOf(std::string_view operand) {
     const size_t size = operand.size();
     if (size < 4 || size > 6) {
         return {};
@@ -386,27 +386,30 @@ static SelectorReading readSelector(RegisterRole role, const PointedRegister& po
     return SelectorReading::SELECTOR_REPORTED;
 }
 
-// The outcomes of a register field that log nothing, decided without
-// building any text: a register of the other file or with or without a point
-// where the kind wants the opposite, in a variant that is not the last one
-// (a mismatch), and a register with a point whose parts fit the field.
-// False leaves everything else, and everything that may report, to the
-// general road.
-static bool decideRegisterQuickly(const FieldTrial& trial, uint64_t& word, FieldResult& result) {
-    if (trial.ccWarnings) {
+int32_t registerKindIndex(const char* kind) {
+    const RegisterKind* found = findRegisterKind(kind);
+    return found != nullptr ? static_cast<int32_t>(found - REGISTER_KINDS) : NO_REGISTER_KIND;
+}
+
+bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
+                           bool ccWarnings, uint64_t& word, FieldResult& result) {
+    // A number or a name tried against a register field of a variant that
+    // is not the last one is a mismatch that reports nothing: an earlier
+    // variant mostly takes a register where a later one takes an immediate.
+    if (!lastVariant && cannotNameRegister(operand)) {
+        result = FIELD_MISMATCH;
+        return true;
+    }
+    if (ccWarnings || kindIndex < 0 || static_cast<size_t>(kindIndex) >= std::size(REGISTER_KINDS)) {
         return false;  // a reserved name is reported whatever the field makes of it
     }
-    const RegisterKind* kind = findRegisterKind(trial.field.kind);
-    if (kind == nullptr) {
-        return false;
-    }
-    const char fieldLetter = trial.field.kind[0];
-    const std::string& operand = trial.operand;
+    const RegisterKind& kind = REGISTER_KINDS[kindIndex];
+    const char fieldLetter = kind.kind[0];
     const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
     if (plain.letter != 0) {
         // One of the field's own file in a whole-register field is too large
         // for it (the plain road took all others), which is reported.
-        if (trial.lastVariant || (plain.letter == fieldLetter && kind->role == RegisterRole::WHOLE)) {
+        if (lastVariant || (plain.letter == fieldLetter && kind.role == RegisterRole::WHOLE)) {
             return false;
         }
         result = FIELD_MISMATCH;
@@ -417,16 +420,16 @@ static bool decideRegisterQuickly(const FieldTrial& trial, uint64_t& word, Field
         return false;
     }
     uint32_t value = 0;
-    const SelectorReading reading = pointed.letter == fieldLetter ? readSelector(kind->role, pointed, value)
+    const SelectorReading reading = pointed.letter == fieldLetter ? readSelector(kind.role, pointed, value)
                                                                   : SelectorReading::SELECTOR_REFUSED;
-    if (reading == SelectorReading::SELECTOR_REFUSED && !trial.lastVariant) {
+    if (reading == SelectorReading::SELECTOR_REFUSED && !lastVariant) {
         result = FIELD_MISMATCH;
         return true;
     }
-    if (reading != SelectorReading::VALUE_READ || value > fieldMaximum(trial.field.width)) {
+    if (reading != SelectorReading::VALUE_READ || value > fieldMaximum(width)) {
         return false;
     }
-    word = appendField(word, trial.field.width, value);
+    word = appendField(word, width, value);
     result = FIELD_ENCODED;
     return true;
 }
@@ -435,14 +438,9 @@ FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
     if (encodePlainRegister(trial, word)) {
         return FIELD_ENCODED;
     }
-    // A number or a name tried against a register field of a variant that
-    // is not the last one is a mismatch that reports nothing: an earlier
-    // variant mostly takes a register where a later one takes an immediate.
-    if (!trial.lastVariant && cannotNameRegister(trial.operand)) {
-        return FIELD_MISMATCH;
-    }
     FieldResult result = FIELD_MISMATCH;
-    if (decideRegisterQuickly(trial, word, result)) {
+    if (decideRegisterQuickly(trial.operand, registerKindIndex(trial.field.kind), trial.field.width, trial.lastVariant,
+                              trial.ccWarnings, word, result)) {
         return result;
     }
     return encodeRegisterInGeneral(trial, word);
