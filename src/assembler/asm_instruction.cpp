@@ -528,9 +528,26 @@ public:
                     ++matchedOperands;
                     continue;
                 }
+                if (isSilentlyOtherFile(operand, decoded)) {
+                    return FIELD_MISMATCH;
+                }
             }
             uint64_t fieldBits = 0;
-            FieldResult result = encodeOtherField(decoded, fieldBits);
+            FieldResult result = FIELD_ENCODED;
+            if (encodeImmediateFromView(decoded, fieldBits)) {
+                word |= placedBits(fieldBits, decoded.shift);
+                matchedOperands += decoded.consumesOperand ? 1 : 0;
+                continue;
+            }
+            if (decideRegisterFromView(decoded, fieldBits, result)) {
+                if (result != FIELD_ENCODED) {
+                    return result;
+                }
+                word |= placedBits(fieldBits, decoded.shift);
+                matchedOperands += decoded.consumesOperand ? 1 : 0;
+                continue;
+            }
+            result = encodeOtherField(decoded, fieldBits);
             if (result != FIELD_ENCODED) {
                 return result;
             }
@@ -544,6 +561,36 @@ public:
     bool armedBranchFixup = false;
 
 private:
+    // A whole register of the other file in a plain register field, in a
+    // variant that is not the last: the register encoder would answer a
+    // mismatch without a message, so the operand's text is not even read.
+    bool isSilentlyOtherFile(const PlainRegisterOperand& operand, const DecodedField& decoded) const {
+        return !lastVariant && operand.letter != 0 && operand.letter != decoded.plainRegisterLetter;
+    }
+
+    // The register encoder's shortcuts, read from the operand's place in
+    // the text: an element or a half of a register needs no string of its
+    // own. False when they leave the field to the register encoder.
+    bool decideRegisterFromView(const DecodedField& decoded, uint64_t& fieldBits, FieldResult& result) const {
+        if (decoded.registerKind < 0 || decoded.arg < 0 ||
+            static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
+            return false;
+        }
+        return decideRegisterQuickly(instruction.operandView(static_cast<size_t>(decoded.arg)), decoded.registerKind,
+                                     decoded.width, lastVariant, ccWarnings, fieldBits, result);
+    }
+
+    // The immediate encoder's shortcut, read from the operand's place in
+    // the text.
+    bool encodeImmediateFromView(const DecodedField& decoded, uint64_t& fieldBits) const {
+        if (decoded.family != FieldFamily::IMMEDIATE || decoded.arg < 0 ||
+            static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
+            return false;
+        }
+        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(decoded.arg)), *decoded.field,
+                                      instruction, fieldBits);
+    }
+
     const std::string& operandOf(int32_t arg) const {
         if (arg < 0 || static_cast<size_t>(arg) >= instruction.operandCount()) {
             return EMPTY_OPERAND;

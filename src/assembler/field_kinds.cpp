@@ -72,6 +72,9 @@ DecodedField decodeField(const EncodingField& field) {
         decoded.plainRegisterLetter = field.kind[0];
     }
     decoded.consumesOperand = !describesEarlierOperand(field.kind);
+    if (decoded.family == FieldFamily::REGISTER) {
+        decoded.registerKind = static_cast<int8_t>(registerKindIndex(field.kind));
+    }
     decoded.plainRegisterLimit = static_cast<uint8_t>(std::min<uint64_t>(31, fieldMaximum(decoded.width)));
     return decoded;
 }

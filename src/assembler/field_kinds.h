@@ -36,6 +36,8 @@ struct DecodedField {
     // The largest register number a plain register field holds: 31, or less
     // when the field is narrower than five bits.
     uint8_t plainRegisterLimit = 0;
+    // The register encoder's entry of a register kind (registerKindIndex).
+    int8_t registerKind = -1;
     // In a packed row: how far the field's bits lie from the word's low end
     // (the widths of the fields after it).
     uint32_t shift = 0;

@@ -95,73 +95,121 @@ static uint32_t selectLoadHalf(RelocatingMnemonic relocating, uint32_t value) {
     return value;
 }
 
-static FieldResult encodeSignedOrUnsigned(const FieldTrial& trial, uint64_t& word, uint32_t value, bool isDecimal) {
-    int32_t width = trial.field.width;
-    int64_t signedValue = static_cast<int32_t>(value);
-    int64_t half = width >= 1 ? (int64_t{1} << (std::min(width, 33) - 1)) : 0;
-    bool accepted = isDecimal ? (signedValue >= -half && signedValue <= half - 1)
-                              : (signedValue >= 0 && static_cast<uint64_t>(signedValue) <= fieldMaximum(width));
-    if (width <= 0) {
-        accepted = value == 0;
-    }
-    if (!accepted) {
-        const AsmInstruction& instruction = trial.instruction;
-        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_SIGNED_OPERAND(
-            instruction.file, instruction.line, static_cast<uint32_t>(half), static_cast<uint32_t>(half - 1),
-            trial.operand));
-        return FIELD_ERROR;
-    }
-    word = appendField(word, width, value);
-    return FIELD_ENCODED;
-}
+// Why a field refuses a value; NO_REFUSAL when it stores it.
+enum class ImmediateRefusal : uint8_t {
+    NO_REFUSAL,
+    SIGNED_RANGE,
+    INCREMENT,
+    POWER_TOO_LARGE,
+    NOT_POWER_OF_TWO,
+    NOT_POSITIVE,
+    UNSIGNED_RANGE,
+};
 
-// The "0xi", "0xl" and "0xp" rules turn the written value into the stored
-// one, or report why it cannot be stored.
-static FieldResult adjustUnsignedValue(const FieldTrial& trial, uint32_t& value) {
-    const AsmInstruction& instruction = trial.instruction;
-    char rule = trial.field.kind[2];
+// The bounds of a signed field: -half to half - 1.
+static int64_t signedHalf(int32_t width) { return width >= 1 ? (int64_t{1} << (std::min(width, 33) - 1)) : 0; }
+
+// Whether the field stores the value, and as what: "0X" takes a decimal
+// value as signed and a prefixed one as unsigned; the "0xi", "0xl" and
+// "0xp" rules turn the written value into the stored one.
+static ImmediateRefusal storedImmediate(const EncodingField& field, uint32_t& value, bool isDecimal) {
+    const int32_t width = field.width;
+    if (field.kind[1] == 'X') {
+        int64_t signedValue = static_cast<int32_t>(value);
+        int64_t half = signedHalf(width);
+        bool accepted = isDecimal ? (signedValue >= -half && signedValue <= half - 1)
+                                  : (signedValue >= 0 && static_cast<uint64_t>(signedValue) <= fieldMaximum(width));
+        if (width <= 0) {
+            accepted = value == 0;
+        }
+        return accepted ? ImmediateRefusal::NO_REFUSAL : ImmediateRefusal::SIGNED_RANGE;
+    }
+    char rule = field.kind[2];
     if (rule == 'i') {
         if (static_cast<int32_t>(value) < 1) {
-            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_INC_OP(instruction.file, instruction.line, trial.operand));
-            return FIELD_ERROR;
+            return ImmediateRefusal::INCREMENT;
         }
         value -= 1;
     } else if (rule == 'l') {
         if (value > LARGEST_POWER_OF_TWO_OPERAND) {
-            Logger::instance().log(
-                Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, trial.operand));
-            return FIELD_ERROR;
+            return ImmediateRefusal::POWER_TOO_LARGE;
         }
         if (!std::has_single_bit(value)) {
-            Logger::instance().log(
-                Log::MSG_ASM_ERR_NOT_POWER_OF_TWO(instruction.file, instruction.line, trial.operand));
-            return FIELD_ERROR;
+            return ImmediateRefusal::NOT_POWER_OF_TWO;
         }
         value = static_cast<uint32_t>(std::countr_zero(value));
     } else if (rule == 'p') {
         if (value == 0) {
-            Logger::instance().log(Log::MSG_ASM_ERR_NOT_STRICTLY_POSITIVE(instruction.file, instruction.line));
-            return FIELD_ERROR;
+            return ImmediateRefusal::NOT_POSITIVE;
         }
     }
-    return FIELD_ENCODED;
+    int64_t signedValue = static_cast<int32_t>(value);
+    if (signedValue < 0 || static_cast<uint64_t>(signedValue) > fieldMaximum(width)) {
+        return ImmediateRefusal::UNSIGNED_RANGE;
+    }
+    return ImmediateRefusal::NO_REFUSAL;
 }
 
-static FieldResult encodeUnsigned(const FieldTrial& trial, uint64_t& word, uint32_t value) {
-    FieldResult adjusted = adjustUnsignedValue(trial, value);
-    if (adjusted != FIELD_ENCODED) {
-        return adjusted;
+static void reportRefusal(const FieldTrial& trial, ImmediateRefusal refusal) {
+    const AsmInstruction& instruction = trial.instruction;
+    Logger& logger = Logger::instance();
+    switch (refusal) {
+    case ImmediateRefusal::NO_REFUSAL: return;
+    case ImmediateRefusal::SIGNED_RANGE: {
+        const int64_t half = signedHalf(trial.field.width);
+        logger.log(Log::MSG_ASM_ERR_INVALID_SIGNED_OPERAND(instruction.file, instruction.line,
+                                                           static_cast<uint32_t>(half),
+                                                           static_cast<uint32_t>(half - 1), trial.operand));
+        return;
     }
-    int64_t signedValue = static_cast<int32_t>(value);
-    uint64_t maximum = fieldMaximum(trial.field.width);
-    if (signedValue < 0 || static_cast<uint64_t>(signedValue) > maximum) {
-        const AsmInstruction& instruction = trial.instruction;
-        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(
-            instruction.file, instruction.line, static_cast<uint32_t>(maximum), trial.operand));
-        return FIELD_ERROR;
+    case ImmediateRefusal::INCREMENT:
+        logger.log(Log::MSG_ASM_ERR_INVALID_INC_OP(instruction.file, instruction.line, trial.operand));
+        return;
+    case ImmediateRefusal::POWER_TOO_LARGE:
+        logger.log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, trial.operand));
+        return;
+    case ImmediateRefusal::NOT_POWER_OF_TWO:
+        logger.log(Log::MSG_ASM_ERR_NOT_POWER_OF_TWO(instruction.file, instruction.line, trial.operand));
+        return;
+    case ImmediateRefusal::NOT_POSITIVE:
+        logger.log(Log::MSG_ASM_ERR_NOT_STRICTLY_POSITIVE(instruction.file, instruction.line));
+        return;
+    case ImmediateRefusal::UNSIGNED_RANGE:
+        logger.log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(
+            instruction.file, instruction.line, static_cast<uint32_t>(fieldMaximum(trial.field.width)),
+            trial.operand));
+        return;
     }
-    word = appendField(word, trial.field.width, value);
-    return FIELD_ENCODED;
+}
+
+// The common immediate, up to nine decimal digits with or without a minus
+// sign and nothing else, read as parseNumber reads it (a decimal value, the
+// negative ones as their 32-bit pattern) without trying its other forms.
+static bool readShortDecimal(std::string_view text, uint32_t& value) {
+    const size_t size = text.size();
+    const size_t first = size != 0 && text[0] == '-' ? 1 : 0;
+    if (size == first || size - first > 9) {
+        return false;
+    }
+    uint32_t magnitude = 0;
+    for (size_t position = first; position < size; ++position) {
+        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[position])) - '0';
+        if (digit > 9) {
+            return false;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    value = first != 0 ? 0u - magnitude : magnitude;
+    return true;
+}
+
+// The value of the operand, as parseNumber reads it.
+static bool readImmediate(const std::string& text, uint32_t& value, bool& isDecimal) {
+    if (readShortDecimal(text, value)) {
+        isDecimal = true;
+        return true;
+    }
+    return parseNumber(text, value, isDecimal);
 }
 
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
@@ -169,7 +217,7 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
     uint32_t value = 0;
     bool isDecimal = false;
-    if (!parseNumber(trial.operand, value, isDecimal)) {
+    if (!readImmediate(trial.operand, value, isDecimal)) {
         if (relocating == RelocatingMnemonic::NONE) {
             if (trial.lastVariant) {
                 Logger::instance().log(
@@ -184,8 +232,25 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
         value = 0;
     }
     value = selectLoadHalf(relocating, value);
-    if (trial.field.kind[1] == 'X') {
-        return encodeSignedOrUnsigned(trial, word, value, isDecimal);
+    const ImmediateRefusal refusal = storedImmediate(trial.field, value, isDecimal);
+    if (refusal != ImmediateRefusal::NO_REFUSAL) {
+        reportRefusal(trial, refusal);
+        return FIELD_ERROR;
     }
-    return encodeUnsigned(trial, word, value);
+    word = appendField(word, trial.field.width, value);
+    return FIELD_ENCODED;
+}
+
+bool encodeImmediateQuickly(std::string_view operand, const EncodingField& field, const AsmInstruction& instruction,
+                            uint64_t& word) {
+    uint32_t value = 0;
+    if (!readShortDecimal(operand, value)) {
+        return false;
+    }
+    value = selectLoadHalf(static_cast<RelocatingMnemonic>(instruction.relocatingKind()), value);
+    if (storedImmediate(field, value, true) != ImmediateRefusal::NO_REFUSAL) {
+        return false;
+    }
+    word = appendField(word, field.width, value);
+    return true;
 }

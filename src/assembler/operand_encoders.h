@@ -82,8 +82,29 @@ inline bool encodePlainRegisterField(const std::string& operand, const EncodingF
 
 // Kinds beginning with "0": 0x, 0X, 0xi, 0xl, 0xp.
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word);
+// The common immediate, a short decimal number the field stores, encoded
+// without building the operand's text; false leaves everything else, and
+// every refusal, to encodeImmediate.
+bool encodeImmediateQuickly(std::string_view operand, const EncodingField& field, const AsmInstruction& instruction,
+                            uint64_t& word);
 // Kinds beginning with "I" or "V".
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word);
+// The same without any of encodeRegister's shortcuts: every operand read
+// through its text. The shortcuts must answer exactly as this does.
+FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word);
+
+// Where a register kind stands in the register encoder's table, looked up
+// once when rows are decoded; NO_REGISTER_KIND for any other kind.
+inline constexpr int32_t NO_REGISTER_KIND = -1;
+int32_t registerKindIndex(const char* kind);
+// The outcomes of a register field that log nothing, decided without
+// building any text: a register of the other file, or with or without a
+// point where the kind wants the opposite, in a variant that is not the last
+// one (a mismatch), and a register with a point whose parts fit the field
+// (encoded, its bits appended to the word). False leaves everything else,
+// and everything that may report, to encodeRegister's general road.
+bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
+                           bool ccWarnings, uint64_t& word, FieldResult& result);
 // "As" and "Av".
 FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word);
 // "C", "N1".."N8", "O4", "W", "U", "M", "Z".

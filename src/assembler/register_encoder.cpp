@@ -3,7 +3,7 @@
 // after the point: an element ("IE", "VE", "VEI") or a half ("IH", "IHL",
 // "VH"), which describe the operand of the register field before them.
 
-#include <cstring>
+#include <array>
 #include <iterator>
 
 #include "assembler/asm_instruction.h"
@@ -30,7 +30,7 @@ struct RegisterKind {
     RegisterRole role;
 };
 
-static const RegisterKind REGISTER_KINDS[] = {
+static constexpr RegisterKind REGISTER_KINDS[] = {
     {"IR", RegisterRole::WHOLE},
     {"IW", RegisterRole::WHOLE},
     {"VR", RegisterRole::WHOLE},
@@ -47,10 +47,31 @@ static const RegisterKind REGISTER_KINDS[] = {
     {"IHL", RegisterRole::INTEGER_HALF_LOW_TWO},
 };
 
+// The kind's letters as one number: kinds are at most three letters long,
+// so a longer text never equals one of them.
+static constexpr uint32_t registerKindKey(const char* kind) {
+    uint32_t key = 0;
+    for (int position = 0; position < 4 && kind[position] != '\0'; ++position) {
+        key |= static_cast<uint32_t>(static_cast<unsigned char>(kind[position])) << (8 * position);
+    }
+    return key;
+}
+
+static constexpr auto REGISTER_KIND_KEYS = [] {
+    std::array<uint32_t, std::size(REGISTER_KINDS)> keys{};
+    for (size_t position = 0; position < keys.size(); ++position) {
+        keys[position] = registerKindKey(REGISTER_KINDS[position].kind);
+    }
+    return keys;
+}();
+
+// Asked for every register field tried off the plain road, so it compares
+// numbers, not texts.
 static const RegisterKind* findRegisterKind(const char* kind) {
-    for (const RegisterKind& candidate : REGISTER_KINDS) {
-        if (std::strcmp(candidate.kind, kind) == 0) {
-            return &candidate;
+    const uint32_t key = registerKindKey(kind);
+    for (size_t position = 0; position < REGISTER_KIND_KEYS.size(); ++position) {
+        if (REGISTER_KIND_KEYS[position] == key) {
+            return &REGISTER_KINDS[position];
         }
     }
     return nullptr;
@@ -237,7 +258,7 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
 
 // Everything but the plain register: kept out of line, so that the common
 // case pays for none of the texts built here.
-[[gnu::noinline]] static FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word) {
+[[gnu::noinline]] FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word) {
     std::string upper = upperCased(trial.operand);
     std::string token;
     bool isRegister = parseRegisterToken(token, upper);
@@ -256,7 +277,7 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
 
 // Whether the text cannot begin a register name: shorter than two
 // characters, or not beginning with I or V in either case.
-static bool cannotNameRegister(const std::string& operand) {
+static bool cannotNameRegister(std::string_view operand) {
     if (operand.size() < 2) {
         return true;
     }
@@ -264,15 +285,163 @@ static bool cannotNameRegister(const std::string& operand) {
     return letter != 'I' && letter != 'V';
 }
 
+static bool isDecimalDigit(char character) { return character >= '0' && character <= '9'; }
+
+// A register written with a point and nothing else around it ("V3.0",
+// "i5.h"), in only the shapes the general road takes for a register name:
+// a number up to 31 in one or two digits, and after the point L, H, or a
+// number up to 15 in one or two digits.
+struct PointedRegister {
+    char letter = 0;  // 'I' or 'V'; 0 when the text is not of this shape
+    uint8_t number = 0;
+    char selector = 0;  // the selector's one character, upper-cased; 0 for two digits
+    uint8_t selectorNumber = 0;  // the selector's value when it is written in digits
+};
+
+static PointedRegister pointedRegisterOf(std::string_view operand) {
+    const size_t size = operand.size();
+    if (size < 4 || size > 6) {
+        return {};
+    }
+    const char letter = static_cast<char>(operand[0] & ~0x20);
+    if ((letter != 'I' && letter != 'V') || !isDecimalDigit(operand[1])) {
+        return {};
+    }
+    uint32_t number = static_cast<uint32_t>(operand[1] - '0');
+    size_t point = 2;
+    if (isDecimalDigit(operand[2])) {
+        number = number * 10 + static_cast<uint32_t>(operand[2] - '0');
+        point = 3;
+    }
+    if (number > 31 || operand[point] != '.') {
+        return {};
+    }
+    PointedRegister pointed;
+    pointed.letter = letter;
+    pointed.number = static_cast<uint8_t>(number);
+    const size_t selectorSize = size - point - 1;
+    const char first = operand[point + 1];
+    if (selectorSize == 1) {
+        const char upper = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
+        if (isDecimalDigit(upper)) {
+            pointed.selectorNumber = static_cast<uint8_t>(upper - '0');
+        } else if (upper != 'L' && upper != 'H') {
+            return {};
+        }
+        pointed.selector = upper;
+        return pointed;
+    }
+    if (selectorSize != 2 || !isDecimalDigit(first) || !isDecimalDigit(operand[point + 2])) {
+        return {};
+    }
+    const uint32_t selectorNumber = static_cast<uint32_t>((first - '0') * 10 + (operand[point + 2] - '0'));
+    if (selectorNumber > 15) {
+        return {};
+    }
+    pointed.selectorNumber = static_cast<uint8_t>(selectorNumber);
+    return pointed;
+}
+
+// What a field of that role stores for the selector: VALUE_READ, or
+// SELECTOR_REFUSED when the general road refuses it without a message (a
+// mismatch), or SELECTOR_REPORTED when it logs one.
+enum class SelectorReading : uint8_t { VALUE_READ, SELECTOR_REFUSED, SELECTOR_REPORTED };
+
+static SelectorReading readSelector(RegisterRole role, const PointedRegister& pointed, uint32_t& value) {
+    const char selector = pointed.selector;
+    const bool isDigits = selector == 0 || isDecimalDigit(selector);
+    const bool isHigh = selector == 'H' || selector == '1';
+    const bool isLow = selector == 'L' || selector == '0';
+    switch (role) {
+    case RegisterRole::WHOLE: return SelectorReading::SELECTOR_REFUSED;
+    case RegisterRole::PAIR: value = pointed.number; return SelectorReading::VALUE_READ;
+    case RegisterRole::ELEMENT:
+    case RegisterRole::ELEMENT_INVERTED:
+        if (!isDigits) {
+            return SelectorReading::SELECTOR_REFUSED;
+        }
+        value = pointed.selectorNumber;
+        if (role == RegisterRole::ELEMENT_INVERTED) {
+            value = value == 0 ? 1 : 0;
+        }
+        return SelectorReading::VALUE_READ;
+    case RegisterRole::INTEGER_ELEMENT:
+        if (selector < '0' || selector > '3') {
+            return SelectorReading::SELECTOR_REFUSED;
+        }
+        value = pointed.selectorNumber;
+        return SelectorReading::VALUE_READ;
+    case RegisterRole::VECTOR_HALF:
+    case RegisterRole::INTEGER_HALF:
+    case RegisterRole::INTEGER_HALF_LOW_TWO:
+        if (isHigh) {
+            value = 1;
+        } else if (isLow) {
+            value = role == RegisterRole::INTEGER_HALF ? 0 : 2;
+        } else {
+            return SelectorReading::SELECTOR_REPORTED;
+        }
+        return SelectorReading::VALUE_READ;
+    }
+    return SelectorReading::SELECTOR_REPORTED;
+}
+
+int32_t registerKindIndex(const char* kind) {
+    const RegisterKind* found = findRegisterKind(kind);
+    return found != nullptr ? static_cast<int32_t>(found - REGISTER_KINDS) : NO_REGISTER_KIND;
+}
+
+bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
+                           bool ccWarnings, uint64_t& word, FieldResult& result) {
+    // A number or a name tried against a register field of a variant that
+    // is not the last one is a mismatch that reports nothing: an earlier
+    // variant mostly takes a register where a later one takes an immediate.
+    if (!lastVariant && cannotNameRegister(operand)) {
+        result = FIELD_MISMATCH;
+        return true;
+    }
+    if (ccWarnings || kindIndex < 0 || static_cast<size_t>(kindIndex) >= std::size(REGISTER_KINDS)) {
+        return false;  // a reserved name is reported whatever the field makes of it
+    }
+    const RegisterKind& kind = REGISTER_KINDS[kindIndex];
+    const char fieldLetter = kind.kind[0];
+    const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
+    if (plain.letter != 0) {
+        // One of the field's own file in a whole-register field is too large
+        // for it (the plain road took all others), which is reported.
+        if (lastVariant || (plain.letter == fieldLetter && kind.role == RegisterRole::WHOLE)) {
+            return false;
+        }
+        result = FIELD_MISMATCH;
+        return true;
+    }
+    const PointedRegister pointed = pointedRegisterOf(operand);
+    if (pointed.letter == 0) {
+        return false;
+    }
+    uint32_t value = 0;
+    const SelectorReading reading = pointed.letter == fieldLetter ? readSelector(kind.role, pointed, value)
+                                                                  : SelectorReading::SELECTOR_REFUSED;
+    if (reading == SelectorReading::SELECTOR_REFUSED && !lastVariant) {
+        result = FIELD_MISMATCH;
+        return true;
+    }
+    if (reading != SelectorReading::VALUE_READ || value > fieldMaximum(width)) {
+        return false;
+    }
+    word = appendField(word, width, value);
+    result = FIELD_ENCODED;
+    return true;
+}
+
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
     if (encodePlainRegister(trial, word)) {
         return FIELD_ENCODED;
     }
-    // A number or a name tried against a register field of a variant that
-    // is not the last one is a mismatch that reports nothing: an earlier
-    // variant mostly takes a register where a later one takes an immediate.
-    if (!trial.lastVariant && cannotNameRegister(trial.operand)) {
-        return FIELD_MISMATCH;
+    FieldResult result = FIELD_MISMATCH;
+    if (decideRegisterQuickly(trial.operand, registerKindIndex(trial.field.kind), trial.field.width, trial.lastVariant,
+                              trial.ccWarnings, word, result)) {
+        return result;
     }
     return encodeRegisterInGeneral(trial, word);
 }

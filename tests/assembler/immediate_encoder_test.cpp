@@ -3,6 +3,8 @@
 
 #include "encoder_fixture.h"
 
+#include "assembler/operand_encoders.h"
+
 #include "assembler/symbol_operands.h"
 #include "objfile/symbols.h"
 
@@ -71,6 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
         ImmediateCase{"0xp", 4, "0", 0, "Immediate value should be non-zero"},
         ImmediateCase{"0xp", 4, "15", 15, nullptr},
         ImmediateCase{"0xp", 4, "16", 0, "Invalid operand(exceeds 15): 16"}));
+
+// Short decimal numbers are read without the number parser's other forms;
+// around the edges of that shortcut the values and refusals stay the same.
+INSTANTIATE_TEST_SUITE_P(
+    ShortDecimals, ImmediateTest,
+    ::testing::Values(ImmediateCase{"0X", 16, "-0", 0, nullptr},
+                      ImmediateCase{"0X", 16, "000000009", 9, nullptr},
+                      ImmediateCase{"0X", 16, "0000000009", 9, nullptr},
+                      ImmediateCase{"0X", 16, "+5", 5, nullptr},
+                      ImmediateCase{"0X", 16, "-", 0, "Invalid number <->"},
+                      ImmediateCase{"0X", 16, "--1", 0, "Invalid number <--1>"},
+                      ImmediateCase{"0X", 32, "-999999999", 0xC4653601, nullptr},
+                      ImmediateCase{"0X", 32, "-2147483648", 0x80000000, nullptr},
+                      ImmediateCase{"0x", 32, "999999999", 999999999, nullptr},
+                      ImmediateCase{"0x", 8, "-5", 0, "Invalid operand(exceeds 255): -5"},
+                      ImmediateCase{"0xi", 8, "-1", 0, "Invalid inc operand(should belong to [1;32]): -1"}));
 
 using ImmediateVariantTest = EncoderFixture;
 
@@ -347,6 +365,54 @@ TEST_F(AbsoluteLoadTest, FailedInstructionLeavesNoRelocation) {
     EXPECT_EQ(encode("LSU0.LDA.32 V1, WINDOW_A, target"), ENCODE_FAILED);
     EXPECT_TRUE(objectFile().stagedRelocations.empty());
     EXPECT_TRUE(last.relocationTags.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Whenever the shortcut for short decimal numbers takes an operand, the full
+// reading takes it too, with the same bits and no message; and every short
+// decimal number the full reading stores quietly, the shortcut takes.
+class ImmediateShortcutTest : public EncoderFixture {};
+
+TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
+    const char* const kinds[] = {"0x", "0X", "0xi", "0xl", "0xp"};
+    const int32_t widths[] = {0, 1, 3, 4, 8, 16, 31, 32};
+    const char* const operands[] = {"0",         "1",          "-1",          "7",         "8",   "15",  "16",
+                                    "128",       "255",        "256",         "-128",      "-129", "32767",
+                                    "-32768",    "65535",      "999999999",   "-999999999", "0x10", "1.5",
+                                    "0000000001", "1234567890", "-2147483648", "+3",        "-",   "",
+                                    "3a",        " 3",         "I3",          "label"};
+    int taken = 0;
+    for (const char* kind : kinds) {
+        for (int32_t width : widths) {
+            const EncodingField field{kind, 0, width};
+            for (const char* text : operands) {
+                const std::string operand = text;
+                AsmInstruction tried = instruction("IAU.TEST " + operand);
+                uint64_t quickWord = 0x5;
+                const bool quick = encodeImmediateQuickly(operand, field, tried, quickWord);
+                output.str("");
+                uint64_t fullWord = 0x5;
+                FieldTrial trial{tried, field, operand, true, false};
+                const FieldResult full = encodeImmediate(trial, fullWord);
+                const std::string where = std::string(kind) + " width " + std::to_string(width) + " '" + operand + "'";
+                const std::string digits = operand.substr(operand.rfind('-', 0) == 0 ? 1 : 0);
+                const bool shortDecimal = !digits.empty() && digits.size() <= 9 &&
+                                          digits.find_first_not_of("0123456789") == std::string::npos;
+                if (quick) {
+                    ++taken;
+                    EXPECT_EQ(full, FIELD_ENCODED) << where;
+                    EXPECT_EQ(quickWord, fullWord) << where;
+                    EXPECT_EQ(output.str(), "") << where;
+                } else if (shortDecimal) {
+                    EXPECT_NE(full, FIELD_ENCODED) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(taken, 100);
 }
 
 }  // namespace
