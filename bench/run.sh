@@ -137,12 +137,18 @@ x86_source() {  # lines, file[, label prefix]
       for (i = 1; i < n; i++) { if (i % 50 == 0) printf "%s%d:\n", p, i; else print "addl %eax, %ebx" } }' >"$2"
 }
 
+# An error line of corvAsm ("corvAsm: ERROR: ...") or of the system
+# assembler ("file:line: Error: ..."); summaries that count no errors pass.
+reports_error() {  # log
+  grep -qE "ERROR|Error:" "$1"
+}
+
 # Runs a command and fails the bench when it reports an error; corvAsm's
 # messages go to the log, whose error lines count as well as the status.
 checked_run() {  # log, command...
   local log="$1"; shift
   "$@" >"$log" 2>&1 || { echo "bench/run.sh: failed: $*" >&2; tail -5 "$log" >&2; exit 1; }
-  if grep -qi "error" "$log"; then echo "bench/run.sh: errors reported: $*" >&2; tail -5 "$log" >&2; exit 1; fi
+  if reports_error "$log"; then echo "bench/run.sh: errors reported: $*" >&2; tail -5 "$log" >&2; exit 1; fi
 }
 
 wall_seconds() {  # command...
@@ -157,7 +163,7 @@ wall_seconds() {  # command...
 memory_and_faults() {  # command...
   /usr/bin/time -f "%M %R" -o "$work/mem" "$@" >"$work/runlog" 2>&1 ||
     { echo "bench/run.sh: failed: $*" >&2; tail -5 "$work/runlog" >&2; exit 1; }
-  if grep -qi "error" "$work/runlog"; then echo "bench/run.sh: errors reported: $*" >&2; exit 1; fi
+  if reports_error "$work/runlog"; then echo "bench/run.sh: errors reported: $*" >&2; exit 1; fi
   tail -1 "$work/mem"
 }
 

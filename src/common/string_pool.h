@@ -87,6 +87,8 @@ public:
 
     uint32_t countOf(std::string_view text) const;
     size_t size() const { return liveEntries; }
+    // Entries ever taken, live, dead or free: what the entries' memory grows with.
+    size_t entriesTaken() const { return usedEntries - 1; }
 
     constexpr StringPool() = default;
     StringPool(const StringPool&) = delete;
