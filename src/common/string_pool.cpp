@@ -43,6 +43,15 @@ void StringPool::grow() {
     }
 }
 
+// The buffers dead entries keep for their next text suit the next line of
+// the same file; across files they would only grow, each to the longest
+// text it ever held. A sweep between files gives them back.
+void StringPool::releaseDeadTexts() noexcept {
+    for (const Slot& slot : slots) {
+        if (slot.index != 0 && isDead(slot.index)) std::string().swap(entryAt(slot.index).text);
+    }
+}
+
 // Sized as the growth above would leave the table once the entries are in,
 // so reserving changes no later growth step, only when it happens.
 //
@@ -59,6 +68,7 @@ void StringPool::reserve(size_t moreEntries) {
     const size_t wanted = liveEntries + (sweepDead ? 0 : deadEntries) + moreEntries;
     size_t slotCount = slots.empty() ? INITIAL_SLOTS : slots.size();
     while (wanted * 4 > slotCount * 3) slotCount *= 2;
+    if (sweepDead) releaseDeadTexts();
     if (slotCount != slots.size() || sweepDead) rebuild(slotCount);
 }
 

@@ -140,6 +140,7 @@ private:
     }
     void grow();
     void rebuild(size_t slotCount);
+    void releaseDeadTexts() noexcept;
     void retire(Entry* entry) noexcept;
     bool isDead(uint32_t index) const noexcept { return (deadBits[index >> 6] >> (index & 63)) & 1u; }
 
