@@ -9,13 +9,18 @@ uint32_t foldSign(uint32_t difference) {
 }
 uint32_t unfoldSign(uint32_t folded) { return (folded >> 1) ^ (0u - (folded & 1u)); }
 
-void appendVarint(std::vector<uint8_t>& bytes, uint64_t value) {
+// Seven bits a byte, the lowest first; a set top bit means more follow.
+inline uint8_t* putVarint(uint8_t* out, uint64_t value) {
     while (value >= 0x80) {
-        bytes.push_back(static_cast<uint8_t>(value | 0x80));
+        *out++ = static_cast<uint8_t>(value | 0x80);
         value >>= 7;
     }
-    bytes.push_back(static_cast<uint8_t>(value));
+    *out++ = static_cast<uint8_t>(value);
+    return out;
 }
+
+// The longest row: a 33-bit head and three 32-bit values.
+constexpr size_t MAX_ROW_BYTES = 5 + 3 * 5;
 
 uint64_t readVarint(const std::vector<uint8_t>& bytes, size_t& position) {
     uint64_t value = 0;
@@ -32,12 +37,15 @@ uint64_t readVarint(const std::vector<uint8_t>& bytes, size_t& position) {
 // follow", then those two when flagged, then the address difference.
 void DebugLineRows::append(uint32_t address, uint32_t section, uint32_t file, uint32_t line) {
     const bool placeChanges = rowCount == 0 || section != lastSection || file != lastFile;
-    appendVarint(bytes, (static_cast<uint64_t>(foldSign(line - lastLine)) << 1) | (placeChanges ? 1u : 0u));
+    // Encoded in place first, so that the row goes in with one append.
+    uint8_t encoded[MAX_ROW_BYTES];
+    uint8_t* out = putVarint(encoded, (static_cast<uint64_t>(foldSign(line - lastLine)) << 1) | (placeChanges ? 1u : 0u));
     if (placeChanges) {
-        appendVarint(bytes, section);
-        appendVarint(bytes, file);
+        out = putVarint(out, section);
+        out = putVarint(out, file);
     }
-    appendVarint(bytes, foldSign(address - lastAddress));
+    out = putVarint(out, foldSign(address - lastAddress));
+    bytes.insert(bytes.end(), encoded, out);
     lastAddress = address;
     lastSection = section;
     lastFile = file;
