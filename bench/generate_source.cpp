@@ -118,6 +118,7 @@ public:
         buffer += text;
         buffer += '\n';
         ++lines;
+        if (isBundleLine(text)) ++bundleLines;
         if (buffer.size() >= (1u << 20)) flush();
     }
     void flush() {
@@ -125,11 +126,19 @@ public:
         buffer.clear();
     }
     uint64_t written() const { return lines; }
+    // Lines that issue a bundle (not directives or labels): at least one
+    // cycle each, so a count of them never overstates the cycles passed.
+    uint64_t bundlesWritten() const { return bundleLines; }
 
 private:
+    static bool isBundleLine(const std::string& text) {
+        return !text.empty() && text.front() != '.' && text.front() != '/' && text.back() != ':';
+    }
+
     FILE* file;
     std::string buffer;
     uint64_t lines = 0;
+    uint64_t bundleLines = 0;
 };
 
 class SourceGenerator {
@@ -160,7 +169,17 @@ private:
     uint32_t sourceLine = 1;
     uint32_t nextIntRegister = 10;
     uint32_t nextVectorRegister = 0;
+    // Per register, the bundle count when a load last took it as its
+    // destination (loads land several cycles after they issue).
+    uint64_t intLoadIssued[30] = {};
+    uint64_t vectorLoadIssued[24] = {};
+    bool loadingForm = false;
     char text[256];
+
+    // Bundles after a load before its destination may be written again: more
+    // than a load's latency. Two loads a bundle guard at most fourteen
+    // registers, so a rotation over twenty or more always finds one free.
+    static constexpr uint64_t LOAD_GUARD_BUNDLES = 7;
 
     void prologue() {
         out.line("// generated benchmark source");
@@ -173,17 +192,27 @@ private:
     }
 
     // Destinations rotate through the register files, so no register is
-    // written twice while an earlier write to it may still be pending.
-    std::string intDestination() {
-        const uint32_t reg = nextIntRegister;
-        nextIntRegister = nextIntRegister == 29 ? 10 : nextIntRegister + 1;
-        return "I" + std::to_string(reg);
+    // written twice while an earlier write to it may still be pending. Short
+    // operations land within the rotation; a load's destination is skipped
+    // until the load has landed, since a full turn of the rotation can take
+    // fewer bundles than a load's latency.
+    bool loadMayBePending(uint64_t issuedAt) const {
+        return issuedAt != 0 && out.bundlesWritten() + 1 < issuedAt + LOAD_GUARD_BUNDLES;
     }
+    uint32_t rotate(uint32_t& next, uint32_t first, uint32_t last, uint64_t* loadIssued) {
+        uint32_t reg = next;
+        for (uint32_t tries = first; tries <= last && loadMayBePending(loadIssued[reg]); ++tries) {
+            reg = reg == last ? first : reg + 1;
+        }
+        next = reg == last ? first : reg + 1;
+        // Bundle numbers count from 1, so that 0 means "no load yet".
+        if (loadingForm) loadIssued[reg] = out.bundlesWritten() + 1;
+        return reg;
+    }
+    std::string intDestination() { return "I" + std::to_string(rotate(nextIntRegister, 10, 29, intLoadIssued)); }
     std::string intSource() { return "I" + std::to_string(10 + random.below(20)); }
     std::string vectorDestination() {
-        const uint32_t reg = nextVectorRegister;
-        nextVectorRegister = nextVectorRegister == 23 ? 0 : nextVectorRegister + 1;
-        return "V" + std::to_string(reg);
+        return "V" + std::to_string(rotate(nextVectorRegister, 0, 23, vectorLoadIssued));
     }
     std::string vectorSource() { return "V" + std::to_string(random.below(24)); }
     std::string addressRegister() { return "I" + std::to_string(1 + random.below(8)); }
@@ -191,6 +220,7 @@ private:
     std::string instruction(Unit unit) {
         const FormList& list = set.unitForms[unit];
         const char* form = list.forms[random.below(list.count)];
+        loadingForm = std::strstr(form, ".LD.") != nullptr;
         std::string result;
         for (const char* p = form; *p != '\0'; ++p) {
             if (*p != '%') {
@@ -211,6 +241,7 @@ private:
                 default: result += *p; break;
             }
         }
+        loadingForm = false;
         return result;
     }
 

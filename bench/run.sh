@@ -9,6 +9,11 @@
 #   "-a" >= 2,000,000 lines/s, analyzer on >= 1,000,000 lines/s,
 #   peak memory < 300 bytes per source line, large/small time <= 11.
 # Then the same for a generation-B source on cv6752 (see its section below).
+# Then, beside the system assembler (AS, default "as", x86-64) on a file of
+# "addl %eax, %ebx" lines of the same length, at 200,000 and 1,000,000 lines
+# and for 64 files in one invocation: time ratios, memory per line and minor
+# page faults (BENCH_SKIP_SYSTEM_AS=1 leaves this out). Any run that reports
+# an error fails the bench.
 # Exit status 0 when every target is met, 1 otherwise.
 set -euo pipefail
 export LC_ALL=C  # a decimal point in $EPOCHREALTIME
@@ -169,5 +174,147 @@ gen_b_measure
 echo
 gen_b_checks
 # ---- end of generation B ----------------------------------------------------
+# ---- Against the system assembler ---------------------------------------------
+# The system assembler for x86-64 (AS, default "as") on a file of as many
+# lines as corvAsm's source: "addl %eax, %ebx" lines with a label every 50
+# lines. Per mode, the ratio of the median wall times of interleaved runs
+# (corvAsm, then the system assembler, RUNS times), the peak memory per source
+# line and the minor page faults of each; then 64 files in one invocation
+# against the largest of them alone. "-g" is set beside "as -g", which makes
+# line tables too.
+system_as="${AS:-as}"
+as_sizes=(200000 1000000)
+multi_count=64
+multi_lines=50000
+
+# The labels take a prefix, so that files given to one "as" run (which
+# reads them as one source) define each label once.
+x86_source() {  # lines, file[, label prefix]
+  [ -f "$2" ] || awk -v n="$1" -v p="${3:-L}" 'BEGIN {
+      print ".text"
+      for (i = 1; i < n; i++) { if (i % 50 == 0) printf "%s%d:\n", p, i; else print "addl %eax, %ebx" } }' >"$2"
+}
+
+# An error line of corvAsm ("corvAsm: ERROR: ...") or of the system
+# assembler ("file:line: Error: ..."); summaries that count no errors pass.
+reports_error() {  # log
+  grep -qE "ERROR|Error:" "$1"
+}
+
+# Runs a command and fails the bench when it reports an error; corvAsm's
+# messages go to the log, whose error lines count as well as the status.
+checked_run() {  # log, command...
+  local log="$1"; shift
+  "$@" >"$log" 2>&1 || { echo "bench/run.sh: failed: $*" >&2; tail -5 "$log" >&2; exit 1; }
+  if reports_error "$log"; then echo "bench/run.sh: errors reported: $*" >&2; tail -5 "$log" >&2; exit 1; fi
+}
+
+wall_seconds() {  # command...
+  local start end
+  start=$EPOCHREALTIME
+  checked_run "$work/runlog" "$@"
+  end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
+# "peak_kilobytes minor_faults" of one run under /usr/bin/time.
+memory_and_faults() {  # command...
+  /usr/bin/time -f "%M %R" -o "$work/mem" "$@" >"$work/runlog" 2>&1 ||
+    { echo "bench/run.sh: failed: $*" >&2; tail -5 "$work/runlog" >&2; exit 1; }
+  if reports_error "$work/runlog"; then echo "bench/run.sh: errors reported: $*" >&2; exit 1; fi
+  tail -1 "$work/mem"
+}
+
+corv_flags() {  # mode
+  case "$1" in analyzer) ;; *) echo "$1" ;; esac
+}
+as_flags() {  # mode
+  case "$1" in -g) echo "-g" ;; *) ;; esac
+}
+
+declare -A as_ratio as_corv_bytes as_corv_faults as_sys_bytes as_sys_faults
+compare_one() {  # key, lines, mode, corvAsm inputs..., --, as inputs...
+  local key="$1" lines="$2" mode="$3"; shift 3
+  local corv_inputs=() as_inputs=()
+  while [ "$1" != "--" ]; do corv_inputs+=("$1"); shift; done
+  shift
+  as_inputs=("$@")
+  local corv=("$build/corvAsm" $(corv_flags "$mode") "${corv_inputs[@]}")
+  local sys=("$system_as" $(as_flags "$mode") -o "$work/as_out.o" "${as_inputs[@]}")
+  : >"$work/corv_times"; : >"$work/as_times"
+  for _ in $(seq "$runs"); do
+    wall_seconds "${corv[@]}" >>"$work/corv_times"
+    wall_seconds "${sys[@]}" >>"$work/as_times"
+  done
+  local corv_s as_s corv_mem sys_mem
+  corv_s=$(median <"$work/corv_times")
+  as_s=$(median <"$work/as_times")
+  corv_mem=$(memory_and_faults "${corv[@]}")
+  sys_mem=$(memory_and_faults "${sys[@]}")
+  as_ratio[$key]=$(awk -v c="$corv_s" -v a="$as_s" 'BEGIN { printf "%.2f", c / a }')
+  as_corv_bytes[$key]=$(awk -v kb="${corv_mem% *}" -v n="$lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
+  as_sys_bytes[$key]=$(awk -v kb="${sys_mem% *}" -v n="$lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
+  as_corv_faults[$key]=${corv_mem#* }
+  as_sys_faults[$key]=${sys_mem#* }
+  as_corv_kb[$key]=${corv_mem% *}
+  printf "%-12s %-9s %8.3f %8.3f %7s %11s %11s %10s %10s\n" "$key" "$mode" "$corv_s" "$as_s" "${as_ratio[$key]}" \
+    "${as_corv_bytes[$key]}" "${as_sys_bytes[$key]}" "${as_corv_faults[$key]}" "${as_sys_faults[$key]}"
+}
+
+compare_with_system_assembler() {
+  if ! command -v "$system_as" >/dev/null; then
+    echo "bench/run.sh: the system assembler ($system_as) is missing; comparison skipped" >&2
+    return
+  fi
+  declare -gA as_corv_kb
+  for size in "${as_sizes[@]}"; do
+    [ -f "$work/src_$size.s" ] || "$build/gensource" "$size" --seed 7 --out "$work/src_$size.s"
+    x86_source "$size" "$work/x86_$size.s"
+  done
+  mkdir -p "$work/multi"
+  local corv_files=() as_files=()
+  for i in $(seq "$multi_count"); do
+    [ -f "$work/multi/src_$i.s" ] || "$build/gensource" "$multi_lines" --seed "$i" --out "$work/multi/src_$i.s"
+    x86_source "$multi_lines" "$work/multi/x86_$i.s" "F${i}_"
+    corv_files+=("$work/multi/src_$i.s")
+    as_files+=("$work/multi/x86_$i.s")
+  done
+  x86_source "$multi_lines" "$work/x86_$multi_lines.s"
+  # The largest of the files, for the memory of one file alone.
+  local largest
+  largest=$(ls -S "${corv_files[@]}" | head -1)
+
+  echo
+  echo "Against the system assembler ($system_as), medians of $runs interleaved runs:"
+  printf "%-12s %-9s %8s %8s %7s %11s %11s %10s %10s\n" lines mode corv_s as_s ratio corv_B/line as_B/line \
+    corv_faults as_faults
+  for size in "${as_sizes[@]}"; do
+    for mode in "${modes[@]}"; do
+      compare_one "$size$mode" "$size" "$mode" -o:"$work/out.o" "$work/src_$size.s" -- "$work/x86_$size.s"
+    done
+  done
+  local total_lines=$((multi_count * multi_lines))
+  for mode in "${modes[@]}"; do
+    compare_one "${multi_count}x$mode" "$total_lines" "$mode" "${corv_files[@]}" -- "${as_files[@]}"
+    compare_one "1x$mode" "$multi_lines" "$mode" "$largest" -- "$work/x86_$multi_lines.s"
+  done
+
+  echo
+  local limit
+  for size in "${as_sizes[@]}"; do
+    for mode in "${modes[@]}"; do
+      case "$mode" in -a) limit=1.0 ;; *) limit=1.5 ;; esac
+      check "$size lines, $mode: at most ${limit}x the time of $system_as" "r <= l" -v r="${as_ratio[$size$mode]}" \
+        -v l="$limit"
+      check "$size lines, $mode: at most 40 bytes/line" "b <= 40" -v b="${as_corv_bytes[$size$mode]}"
+    done
+  done
+  for mode in "${modes[@]}"; do
+    check "$multi_count files, $mode: peak memory at most the largest file alone + 10%" "m <= 1.1 * o" \
+      -v m="${as_corv_kb[${multi_count}x$mode]}" -v o="${as_corv_kb[1x$mode]}"
+  done
+}
+
+if [ "${BENCH_SKIP_SYSTEM_AS:-0}" != 1 ]; then compare_with_system_assembler; fi
 
 exit "$failed"

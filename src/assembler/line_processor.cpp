@@ -174,16 +174,9 @@ void LineProcessor::addDebugLineRows(const AsmLine& line) {
         debugFilesSeen = files.size();
         debugFileNumber = findDebugFileNumber(files, line.fileName.str());
     }
-    LineRow row;
-    row.address = codeOffset;
-    row.section = static_cast<uint32_t>(objectFile().currentSection);
-    row.file = debugFileNumber;
-    if (lineRows.empty()) {
-        row.line = 1;
-        lineRows.push_back(row);
-    }
-    row.line = line.line;
-    lineRows.push_back(row);
+    const auto section = static_cast<uint32_t>(objectFile().currentSection);
+    if (lineRows.empty()) lineRows.append(codeOffset, section, debugFileNumber, 1);
+    lineRows.append(codeOffset, section, debugFileNumber, line.line);
 }
 
 std::string LineProcessor::evaluateGroups(const AsmLine& line) {

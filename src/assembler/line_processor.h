@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/string_pool.h"
+#include "objfile/debug_line_rows.h"
 #include "objfile/line_row.h"
 #include "preprocessor/asm_line.h"
 #include "preprocessor/directive_table.h"
@@ -119,7 +120,7 @@ public:
     void closeOpenProcedure();
 
     // --- state ---------------------------------------------------------------
-    std::vector<LineRow> lineRows;             // the "-g" rows
+    DebugLineRows lineRows;                    // the "-g" rows
     std::array<uint32_t, 4> codeVersion{};     // major, minor, build, revision
     SourceFile* source = nullptr;
     Assembler* assembler = nullptr;

@@ -43,13 +43,33 @@ void StringPool::grow() {
     }
 }
 
+// The buffers dead entries keep for their next text suit the next line of
+// the same file; across files they would only grow, each to the longest
+// text it ever held. A sweep between files gives them back.
+void StringPool::releaseDeadTexts() noexcept {
+    for (const Slot& slot : slots) {
+        if (slot.index != 0 && isDead(slot.index)) std::string().swap(entryAt(slot.index).text);
+    }
+}
+
 // Sized as the growth above would leave the table once the entries are in,
 // so reserving changes no later growth step, only when it happens.
+//
+// A file that follows another finds the earlier file's texts dead in the
+// table. Left there they count against the room, and the new file's texts
+// take new entries while the dead ones keep theirs: a run of many files
+// would grow with every file. So when dead entries hold more than a small
+// part of the table they are swept out first (a rebuild drops them onto the
+// free list, where the new texts reuse them and their buffers). A sweep
+// frees at least one entry per sixteen slots it visits, so its cost is paid
+// by the entries it frees, however many small files are included.
 void StringPool::reserve(size_t moreEntries) {
-    const size_t wanted = liveEntries + deadEntries + moreEntries;
+    const bool sweepDead = deadEntries * 16 > slots.size();
+    const size_t wanted = liveEntries + (sweepDead ? 0 : deadEntries) + moreEntries;
     size_t slotCount = slots.empty() ? INITIAL_SLOTS : slots.size();
     while (wanted * 4 > slotCount * 3) slotCount *= 2;
-    if (slotCount != slots.size()) rebuild(slotCount);
+    if (sweepDead) releaseDeadTexts();
+    if (slotCount != slots.size() || sweepDead) rebuild(slotCount);
 }
 
 // The slots keep the hash bits, so moving them into the new table reads no

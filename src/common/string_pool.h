@@ -87,6 +87,8 @@ public:
 
     uint32_t countOf(std::string_view text) const;
     size_t size() const { return liveEntries; }
+    // Entries ever taken, live, dead or free: what the entries' memory grows with.
+    size_t entriesTaken() const { return usedEntries - 1; }
 
     constexpr StringPool() = default;
     StringPool(const StringPool&) = delete;
@@ -138,6 +140,7 @@ private:
     }
     void grow();
     void rebuild(size_t slotCount);
+    void releaseDeadTexts() noexcept;
     void retire(Entry* entry) noexcept;
     bool isDead(uint32_t index) const noexcept { return (deadBits[index >> 6] >> (index & 63)) & 1u; }
 

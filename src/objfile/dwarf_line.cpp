@@ -255,15 +255,21 @@ void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_
     writer.endSequence();
 }
 
-void emitLineProgramFromRows(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
+void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& program,
                              const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset) {
     if (rows.size() < 2) return;
     const std::vector<SectionRecord>& sections = objectFile().sections;
     LineProgramWriter writer(program, header, lineIndex, sectionOffset, 0);
     uint32_t currentFile = 0;
     uint32_t currentSection = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const LineRow& row = rows[i];
+    // The rows are read once, in order, one ahead of the row being written.
+    DebugLineRows::Reader reader = rows.reader();
+    LineRow row;
+    LineRow next;
+    bool hasNext = reader.next(next);
+    for (size_t i = 0; hasNext; ++i) {
+        row = next;
+        hasNext = reader.next(next);
         if (row.file != currentFile) {
             currentFile = row.file;
             currentSection = 0;
@@ -275,7 +281,7 @@ void emitLineProgramFromRows(const std::vector<LineRow>& rows, std::vector<uint8
             const bool known = row.section < sections.size();
             writer.setAddress(0, row.section, known, known ? sections[row.section].symbolIndex : 0, 0);
         }
-        if (i > 0) writer.advanceTo(row, i + 1 == rows.size(), nextRowInSameSection(rows, i));
+        if (i > 0) writer.advanceTo(row, !hasNext, hasNext && next.section == row.section);
     }
     writer.endSequence();
 }
@@ -306,7 +312,7 @@ void appendLineContribution(int32_t lineIndex, const std::vector<FileEntry>& fil
 
 }  // namespace
 
-void writeDwarfSections(const std::vector<LineRow>& debugLineRows, const std::string& file) {
+void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& file) {
     ObjectFile& object = objectFile();
     const bool locCounts = object.locRows.size() >= 2 || !object.locFiles.empty() || !object.locDirs.empty();
     const bool debugLines = asmOptions().debugLines;

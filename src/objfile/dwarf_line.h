@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "objfile/debug_line_rows.h"
 #include "objfile/line_row.h"
 
 struct LineProgramHeader {
@@ -29,7 +30,7 @@ void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std:
 // The programs; relocation records for their addresses go to the section at
 // lineIndex (none when it is -1). sectionOffset is the number of bytes the
 // section holds before this contribution.
-void emitLineProgramFromRows(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
+void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& program,
                              const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
 void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
                             const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
@@ -37,4 +38,4 @@ void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_
 void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& program,
                           LineProgramHeader& header);
 // .debug_line, and with "-g" also .debug_abbrev, .debug_info and .debug_aranges.
-void writeDwarfSections(const std::vector<LineRow>& debugLineRows, const std::string& file);
+void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& file);

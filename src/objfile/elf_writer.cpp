@@ -309,7 +309,7 @@ int32_t sectionNameOffset(const std::string& name) {
     return -1;
 }
 
-bool writeObjectFile(std::ofstream& stream, const std::vector<LineRow>& debugLineRows,
+bool writeObjectFile(std::ofstream& stream, const DebugLineRows& debugLineRows,
                      const std::string& sourceFileName, uint16_t elfMachine, uint64_t sizeLimit) {
     if (!stream.is_open()) return false;
     writeCallFrames(sourceFileName);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "objfile/line_row.h"
+#include "objfile/debug_line_rows.h"
 
 // The most section headers an object may have: section indexes from 0xFF00
 // up are reserved in ELF32. An object with more is written with an all-zero
@@ -24,7 +24,7 @@ inline constexpr uint64_t MAX_OBJECT_BYTES = UINT32_MAX;
 // machine number. True when every byte was written; a write failure is
 // reported with the path the stream was opened on. An object that would pass
 // sizeLimit bytes is reported and not written beyond it (false).
-bool writeObjectFile(std::ofstream& stream, const std::vector<LineRow>& debugLineRows,
+bool writeObjectFile(std::ofstream& stream, const DebugLineRows& debugLineRows,
                      const std::string& sourceFileName, uint16_t elfMachine,
                      uint64_t sizeLimit = MAX_OBJECT_BYTES);
 

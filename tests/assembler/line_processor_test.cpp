@@ -106,7 +106,7 @@ TEST_F(LineProcessorTest, DebugLinesRowsForHandWrittenCode) {
     asmOptions().debugLines = true;
     pass(".code\nNOP\nIAU.ADD I1, I2, I3\n|| SAU.ADD.i32 I4, I5, I6\n.data\n.byte 1\n.code\nNOP\n");
     EXPECT_EQ(errors(), 0) << logged();
-    const std::vector<LineRow>& rows = processor->lineRows;
+    const std::vector<LineRow> rows = processor->lineRows.toRows();
     ASSERT_EQ(rows.size(), 4u);
     const uint32_t expectedLines[] = {1, 2, 3, 8};
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -207,6 +207,41 @@ TEST(PooledString, ReservingKeepsEveryTextFindable) {
     EXPECT_EQ(StringPool::instance().size(), before);
 }
 
+// Files read one after another each reserve room for their texts and
+// release them all when done. The later files' texts must reuse the entries
+// of the earlier ones: a run of many files stays at the memory of the
+// largest, instead of growing with every file. Rounds of equal, of
+// shrinking and of growing size, each with texts no earlier round had. The
+// files are large enough to count against a table other tests have grown.
+TEST(PooledString, FilesInARowReuseTheEntriesOfEarlierFiles) {
+    struct RunCase {
+        const char* name;
+        std::vector<int> textsPerFile;
+    };
+    const RunCase cases[] = {
+        {"equal files", {40000, 40000, 40000, 40000, 40000, 40000}},
+        {"largest first", {80000, 40000, 40000, 40000, 40000, 40000}},
+        {"largest last", {40000, 40000, 40000, 40000, 80000}},
+    };
+    int file = 0;
+    for (const RunCase& run : cases) {
+        const size_t takenBefore = StringPool::instance().entriesTaken();
+        const int largest = *std::max_element(run.textsPerFile.begin(), run.textsPerFile.end());
+        for (const int texts : run.textsPerFile) {
+            StringPool::instance().reserve(static_cast<size_t>(texts));
+            std::vector<PooledString> lines;
+            lines.reserve(static_cast<size_t>(texts));
+            for (int i = 0; i < texts; ++i) {
+                lines.emplace_back("pool-file-" + std::to_string(file) + "-line-" + std::to_string(i));
+            }
+            ++file;
+        }
+        // The largest file's texts, and room for the chunks entries come in.
+        EXPECT_LE(StringPool::instance().entriesTaken() - takenBefore, static_cast<size_t>(largest) + 2048)
+            << run.name;
+    }
+}
+
 // A text released and taken again takes the dead entry's place; interleaved
 // with other texts doing the same, every text must keep its own entry.
 TEST(PooledString, TextsReleasedAndTakenAgainReuseTheirPlace) {

@@ -78,7 +78,7 @@ protected:
     }
 
     std::vector<uint8_t> writeObject(const std::vector<LineRow>& rows = {}, uint16_t machine = 2) {
-        const bool written = writeObjectFile(stream, rows, "unit.s", machine);
+        const bool written = writeObjectFile(stream, DebugLineRows::fromRows(rows), "unit.s", machine);
         stream.close();
         EXPECT_TRUE(written) << log.str();
         return fileBytes(objectPath);
