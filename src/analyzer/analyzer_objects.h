@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/row_choice_memo.h"
+#include "common/instr_resource_record.h"
 
 class AsmInstruction;
 class CodeAnalyzer;

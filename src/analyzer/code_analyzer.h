@@ -17,9 +17,9 @@
 #include "analyzer/row_choice_memo.h"
 #include "analyzer/row_facts.h"
 #include "analyzer/timeline.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "diag/log_message.h"
-#include "driver/asm_options.h"
 
 class AsmInstruction;
 

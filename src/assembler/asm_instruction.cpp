@@ -13,13 +13,13 @@
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/symbol_operands.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "objfile/object_file.h"
-#include "driver/asm_options.h"
 #include "preprocessor/asm_line.h"
 
 // Mnemonics the first cv6322 silicon lacks; they still assemble.

@@ -14,9 +14,9 @@
 
 #include "analyzer/code_analyzer.h"
 #include "assembler/asm_instruction.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
 
 inline std::vector<std::string> splitOperands(const std::string& text) {
     std::vector<std::string> operands;

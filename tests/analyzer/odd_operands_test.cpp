@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/instr_resource_table.h"
 #include "analyzer_fixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "analyzer/code_analyzer.h"
 #include "analyzer/resource_table.h"
 #include "assembler/asm_instruction.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
-#include "driver/asm_options.h"
 
 namespace {
 
