@@ -8,7 +8,7 @@
 #include <span>
 #include <unordered_map>
 
-#include "analyzer/code_analyzer.h"
+#include "analyzer/analyzer_feed.h"
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
@@ -386,24 +386,25 @@ void AsmInstruction::classify() {
     // A chip whose resource rows are not built yet (an empty table) is
     // classified from the mnemonic, as under "-a": warning 35 on every
     // instruction and NOP cycles refused would say nothing useful.
-    InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
-    if (table.size() == 0) {
+    const size_t rowCount = analyzer_feed::rowCount();
+    if (rowCount == 0) {
         categoryFlags = facts->categoryFlags;
         return;
     }
     // The analyzer's table is searched by comparing texts: its row is looked
     // up once per mnemonic, again only should the table change.
-    if (facts->rowTable != &table || facts->rowTableSize != table.size()) {
-        facts->analyzerRow = table.indexOf(mnemonic);
-        facts->rowTable = &table;
-        facts->rowTableSize = table.size();
+    const void* rows = analyzer_feed::rowsIdentity();
+    if (facts->rowTable != rows || facts->rowTableSize != rowCount) {
+        facts->analyzerRow = analyzer_feed::rowOf(mnemonic);
+        facts->rowTable = rows;
+        facts->rowTableSize = rowCount;
     }
     analyzerId = facts->analyzerRow;
     if (analyzerId == NO_ANALYZER_ROW) {
         Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
         return;
     }
-    categoryFlags = table.flags(analyzerId);
+    categoryFlags = analyzer_feed::rowFlags(analyzerId);
     if (categoryFlags & PORT_MASK_FLAGS) {
         portMask = portMaskFor(categoryFlags, operandList());
     }
@@ -455,9 +456,8 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
     if (asmOptions().analyzerDisabled) {
         return std::nullopt;
     }
-    InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
-    int32_t latency = instruction.analyzerId == NO_ANALYZER_ROW ? table.maxLatency()
-                                                                : table.latency(instruction.analyzerId);
+    int32_t latency = instruction.analyzerId == NO_ANALYZER_ROW ? analyzer_feed::maxLatency()
+                                                                : analyzer_feed::rowLatency(instruction.analyzerId);
     return static_cast<uint32_t>(latency);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "analyzer/code_analyzer.h"
+#include "analyzer/analyzer_feed.h"
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
 #include "assembler/line_marks.h"
@@ -233,7 +233,7 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
     if (!asmOptions().analyzerDisabled) {
         directiveWord.assign(word);
-        CodeAnalyzer::instance().addDirective(directiveWord, fileOf(line), line.line);
+        analyzer_feed::addDirective(directiveWord, fileOf(line), line.line);
     }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
