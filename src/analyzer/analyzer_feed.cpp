@@ -19,9 +19,10 @@ void addDirective(const std::string& word, const std::string& file, uint32_t lin
     CodeAnalyzer::instance().addDirective(word, file, line);
 }
 
-size_t rowCount() { return CodeAnalyzer::instance().table().size(); }
-
-const void* rowsIdentity() { return &CodeAnalyzer::instance().table(); }
+RowsIdentity rowsIdentity() {
+    const InstrResourceTable& table = CodeAnalyzer::instance().table();
+    return {&table, table.size()};
+}
 
 uint32_t rowOf(const std::string& mnemonic) { return CodeAnalyzer::instance().table().indexOf(mnemonic); }
 

@@ -43,10 +43,13 @@ void addSeparator(const std::string& file, uint32_t line);
 void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles);
 void addDirective(const std::string& word, const std::string& file, uint32_t line);
 
-// The rows of the chip. A mnemonic's row stays valid while rowsIdentity()
-// and rowCount() stay the same.
-size_t rowCount();
-const void* rowsIdentity();
+// The rows of the chip, as far as a caller that keeps a mnemonic's row (and
+// the row's flags) needs to know whether they are still the same rows.
+struct RowsIdentity {
+    const void* table = nullptr;
+    size_t count = 0;
+};
+RowsIdentity rowsIdentity();
 // The first row of the mnemonic, or NO_ANALYZER_ROW.
 uint32_t rowOf(const std::string& mnemonic);
 InstrFlags rowFlags(uint32_t row);

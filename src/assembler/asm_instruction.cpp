@@ -386,25 +386,25 @@ void AsmInstruction::classify() {
     // A chip whose resource rows are not built yet (an empty table) is
     // classified from the mnemonic, as under "-a": warning 35 on every
     // instruction and NOP cycles refused would say nothing useful.
-    const size_t rowCount = analyzer_feed::rowCount();
-    if (rowCount == 0) {
+    const analyzer_feed::RowsIdentity rows = analyzer_feed::rowsIdentity();
+    if (rows.count == 0) {
         categoryFlags = facts->categoryFlags;
         return;
     }
     // The analyzer's table is searched by comparing texts: its row is looked
     // up once per mnemonic, again only should the table change.
-    const void* rows = analyzer_feed::rowsIdentity();
-    if (facts->rowTable != rows || facts->rowTableSize != rowCount) {
+    if (facts->rowTable != rows.table || facts->rowTableSize != rows.count) {
         facts->analyzerRow = analyzer_feed::rowOf(mnemonic);
-        facts->rowTable = rows;
-        facts->rowTableSize = rowCount;
+        facts->analyzerRowFlags = analyzer_feed::rowFlags(facts->analyzerRow);
+        facts->rowTable = rows.table;
+        facts->rowTableSize = rows.count;
     }
     analyzerId = facts->analyzerRow;
     if (analyzerId == NO_ANALYZER_ROW) {
         Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
         return;
     }
-    categoryFlags = analyzer_feed::rowFlags(analyzerId);
+    categoryFlags = facts->analyzerRowFlags;
     if (categoryFlags & PORT_MASK_FLAGS) {
         portMask = portMaskFor(categoryFlags, operandList());
     }
