@@ -24,15 +24,17 @@ CAsmObject::~CAsmObject() {
     to.append(from.data(), from.size());
 }
 
-void CAsmObject::relocate(std::string_view text, std::string_view file, uint32_t line) {
-    copyText(objectText, text);
-    relocate(file, line);
-}
-
-void CAsmObject::relocate(std::string_view file, uint32_t line) {
+// Inlined into the two assigns below, the only callers, which run for every
+// instruction and separator handed over.
+[[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view file, uint32_t line) {
     copyText(fileName, file);
     lineNumber = line;
     detach();
+}
+
+[[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view text, std::string_view file, uint32_t line) {
+    copyText(objectText, text);
+    relocate(file, line);
 }
 
 CInstruction::CInstruction(const AnalyzedInstruction& source, const InstrResourceTable& rows)
