@@ -19,7 +19,7 @@
 #include "assembler/output_files.h"
 #include "common/paths.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
+#include "common/asm_options.h"
 #include "driver/driver.h"
 #include "objfile/object_file.h"
 

@@ -1,8 +1,8 @@
 #include "analyzer/analyzer_objects.h"
 
+#include "analyzer/analyzer_feed.h"
 #include "analyzer/element_lanes.h"
 #include "analyzer/instr_resource_table.h"
-#include "assembler/asm_instruction.h"
 
 CAsmObject::CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line)
     : objectKind(kind), objectText(std::move(text)), fileName(std::move(file)), lineNumber(line) {}
@@ -16,24 +16,34 @@ CAsmObject::~CAsmObject() {
     }
 }
 
-void CAsmObject::relocate(const std::string& text, const std::string& file, uint32_t line) {
-    objectText = text;
-    relocate(file, line);
+// Copies within the capacity the text already has, without the overlap
+// checks of a general assignment: a reused object takes a new text per
+// instruction.
+[[gnu::always_inline]] static inline void copyText(std::string& to, std::string_view from) {
+    to.clear();
+    to.append(from.data(), from.size());
 }
 
-void CAsmObject::relocate(const std::string& file, uint32_t line) {
-    fileName = file;
+// Inlined into the two assigns below, the only callers, which run for every
+// instruction and separator handed over.
+[[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view file, uint32_t line) {
+    copyText(fileName, file);
     lineNumber = line;
     detach();
 }
 
-CInstruction::CInstruction(const AsmInstruction& source, const InstrResourceTable& rows)
-    : CAsmObject(source.mnemonic, OBJECT_INSTRUCTION, source.file, source.line),
+[[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view text, std::string_view file, uint32_t line) {
+    copyText(objectText, text);
+    relocate(file, line);
+}
+
+CInstruction::CInstruction(const AnalyzedInstruction& source, const InstrResourceTable& rows)
+    : CAsmObject(std::string(source.mnemonic), OBJECT_INSTRUCTION, std::string(source.file), source.line),
       table(&rows) {
     assign(source, rows);
 }
 
-void CInstruction::assign(const AsmInstruction& source, const InstrResourceTable& rows) {
+void CInstruction::assign(const AnalyzedInstruction& source, const InstrResourceTable& rows) {
     relocate(source.mnemonic, source.file, source.line);
     table = &rows;
     rowIndex = -1;
@@ -41,8 +51,7 @@ void CInstruction::assign(const AsmInstruction& source, const InstrResourceTable
     laneMask = ALL_LANES;
     pipeFlags = 0;
     delaySlot = 0;
-    // The low 32 bits of the pass's analyzer id are the row index.
-    int32_t index = static_cast<int32_t>(static_cast<uint32_t>(source.analyzerId));
+    int32_t index = static_cast<int32_t>(source.row);
     if (!rows.contains(index)) {
         resourceUsages.clear();
         operandTexts.clear();
@@ -52,12 +61,12 @@ void CInstruction::assign(const AsmInstruction& source, const InstrResourceTable
     // copying over them costs less than building the list anew.
     rowIndex = index;
     // Assigned over the texts already there, which keeps their buffers.
-    const size_t count = source.operandCount();
+    const size_t count = source.operandCount;
     if (count < operandTexts.size()) {
         operandTexts.erase(operandTexts.begin() + static_cast<std::ptrdiff_t>(count), operandTexts.end());
     }
     for (size_t position = 0; position < count; ++position) {
-        const std::string_view operand = source.operandView(position);
+        const std::string_view operand = source.operand(position);
         if (position < operandTexts.size()) {
             operandTexts[position].assign(operand);
         } else {

@@ -6,14 +6,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/row_choice_memo.h"
+#include "common/instr_resource_record.h"
 
-class AsmInstruction;
+struct AnalyzedInstruction;
 class CodeAnalyzer;
 class ResourceTable;
 struct RowFacts;
@@ -50,9 +51,9 @@ public:
 
 protected:
     // Gives a reused object the text and location of a new one.
-    void relocate(const std::string& text, const std::string& file, uint32_t line);
+    void relocate(std::string_view text, std::string_view file, uint32_t line);
     // The same for an object whose text never changes.
-    void relocate(const std::string& file, uint32_t line);
+    void relocate(std::string_view file, uint32_t line);
 
 private:
     CAsmObject* nextObject = nullptr;
@@ -72,11 +73,11 @@ public:
     // the table) keeps no operands and no usages. The usages are left to
     // resolveUsages, which copies them from the row it chooses: copying the
     // first row's here would be wasted.
-    CInstruction(const AsmInstruction& source, const InstrResourceTable& table);
+    CInstruction(const AnalyzedInstruction& source, const InstrResourceTable& table);
     // Makes this object what the constructor would make of the instruction,
     // keeping the capacity of its usage and operand lists. Until resolution
     // the usages are those of the object's last use (none without a row).
-    void assign(const AsmInstruction& source, const InstrResourceTable& table);
+    void assign(const AnalyzedInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
     const std::vector<ResourceUsage>& usages() const { return resourceUsages; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "assembler/asm_instruction.h"
 #include "common/chip.h"
 
 // Pipe flags under which every instruction of the pipe takes the pipe's port
@@ -43,7 +42,7 @@ CodeAnalyzer::~CodeAnalyzer() {
     for (CSeparator* separator : spareSeparators) delete separator;
 }
 
-void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelaySlots, uint64_t pipeFlags,
+void CodeAnalyzer::addInstruction(const AnalyzedInstruction& source, uint8_t inDelaySlots, uint64_t pipeFlags,
                                   uint32_t pipePortMask) {
     if (isOff()) {
         return;
@@ -82,7 +81,7 @@ void CodeAnalyzer::addInstruction(const AsmInstruction& source, uint8_t inDelayS
     }
 }
 
-CInstruction* CodeAnalyzer::newInstruction(const AsmInstruction& source) {
+CInstruction* CodeAnalyzer::newInstruction(const AnalyzedInstruction& source) {
     if (spareInstructions.empty()) {
         return new CInstruction(source, instrTable);
     }
@@ -92,7 +91,7 @@ CInstruction* CodeAnalyzer::newInstruction(const AsmInstruction& source) {
     return instruction;
 }
 
-void CodeAnalyzer::addNopCycles(const AsmInstruction& nop, uint32_t cycles) {
+void CodeAnalyzer::addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles) {
     for (; cycles > 0 && !isOff(); --cycles) {
         if (nopRunLength >= nopCyclesKept && continuesNopRun(nop, 0, 0)) {
             nextCycle += cycles;
@@ -105,11 +104,11 @@ void CodeAnalyzer::addNopCycles(const AsmInstruction& nop, uint32_t cycles) {
 
 // The same statement (file, line, row) handed over again right after itself,
 // with no separator between, outside any pipe.
-bool CodeAnalyzer::continuesNopRun(const AsmInstruction& source, uint8_t inDelaySlots, uint64_t pipeFlags) const {
+bool CodeAnalyzer::continuesNopRun(const AnalyzedInstruction& source, uint8_t inDelaySlots, uint64_t pipeFlags) const {
     const CInstruction* last = currentInstruction;
     return nopRunLength > 0 && last != nullptr && last == lastObject && pipeFlags == 0 &&
            last->inDelaySlots() == inDelaySlots && last->line() == source.line &&
-           static_cast<uint32_t>(last->tableIndex()) == static_cast<uint32_t>(source.analyzerId) &&
+           static_cast<uint32_t>(last->tableIndex()) == source.row &&
            last->text() == source.mnemonic && last->file() == source.file;
 }
 

@@ -11,17 +11,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "analyzer/analyzer_feed.h"
 #include "analyzer/analyzer_objects.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_table.h"
 #include "analyzer/row_choice_memo.h"
 #include "analyzer/row_facts.h"
 #include "analyzer/timeline.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "diag/log_message.h"
-#include "driver/asm_options.h"
-
-class AsmInstruction;
 
 class CodeAnalyzer {
 public:
@@ -30,8 +29,8 @@ public:
 
     // The process-wide analyzer, built on first use for the chip and forced
     // load delay that the options hold at that moment.
-    // Inline: the assembly pass asks for it with every instruction it hands over.
-    static CodeAnalyzer& instance() {
+    // Always inline: the feed asks for it with every instruction handed over.
+    [[gnu::always_inline]] static CodeAnalyzer& instance() {
         static CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
         return analyzer;
     }
@@ -57,12 +56,12 @@ public:
     // run of NOP cycles of one statement only the first ones are kept: the
     // later ones can neither clash nor be named in a report, and a file may
     // ask for billions of them.
-    void addInstruction(const AsmInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
+    void addInstruction(const AnalyzedInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
                         uint32_t pipePortMask);
     void addSeparator(const std::string& file, uint32_t line);
     // The same as `cycles` calls of addInstruction(nop, 0, 0, ALL_LANES), in
     // time independent of the count once the run is long.
-    void addNopCycles(const AsmInstruction& nop, uint32_t cycles);
+    void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles);
     // Directives take no part in the analysis.
     void addDirective(const std::string& word, const std::string& file, uint32_t line);
 
@@ -112,7 +111,7 @@ private:
     };
 
     void clearObjects();
-    CInstruction* newInstruction(const AsmInstruction& source);
+    CInstruction* newInstruction(const AnalyzedInstruction& source);
     void place(const CInstruction& instruction);
     // Drops the oldest objects while the list is long and they are out of
     // every later instruction's reach.
@@ -120,7 +119,7 @@ private:
     void recycle(CAsmObject* object);
     // Whether the instruction is one more cycle of the NOP statement whose
     // cycle was handed over last.
-    bool continuesNopRun(const AsmInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags) const;
+    bool continuesNopRun(const AnalyzedInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags) const;
     void collectSharedResources();
     // Builds the report of an instruction that could not be placed and keeps
     // it for the end of the run; true when there was one to keep.

@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
-#include "driver/asm_options.h"
+#include "common/asm_options.h"
+#include "common/instr_resource_record.h"
 
-inline constexpr uint32_t NO_ANALYZER_ROW = 0xFFFFFFFF;
+// Row builders of the instruction-set generations, in build order.
+ResourceRecords makeResourceRecordsGenA();
+ResourceRecords makeResourceRecordsGenB();
 
 class InstrResourceTable {
 public:

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "analyzer/analyzer_objects.h"
+#include "common/asm_options.h"
 #include "common/numbers.h"
-#include "driver/asm_options.h"
 
 struct RegisterGroupBounds {
     int32_t intFirst;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analyzer/held_id_set.h"
-#include "analyzer/instr_resource_record.h"
+#include "common/instr_resource_record.h"
 
 class CInstruction;
 class ResourceTable;

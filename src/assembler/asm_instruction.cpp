@@ -8,18 +8,18 @@
 #include <span>
 #include <unordered_map>
 
-#include "analyzer/code_analyzer.h"
+#include "analyzer/analyzer_feed.h"
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/symbol_operands.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "objfile/object_file.h"
-#include "driver/asm_options.h"
 #include "preprocessor/asm_line.h"
 
 // Mnemonics the first cv6322 silicon lacks; they still assemble.
@@ -386,24 +386,25 @@ void AsmInstruction::classify() {
     // A chip whose resource rows are not built yet (an empty table) is
     // classified from the mnemonic, as under "-a": warning 35 on every
     // instruction and NOP cycles refused would say nothing useful.
-    InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
-    if (table.size() == 0) {
+    const analyzer_feed::RowsIdentity rows = analyzer_feed::rowsIdentity();
+    if (rows.count == 0) {
         categoryFlags = facts->categoryFlags;
         return;
     }
     // The analyzer's table is searched by comparing texts: its row is looked
     // up once per mnemonic, again only should the table change.
-    if (facts->rowTable != &table || facts->rowTableSize != table.size()) {
-        facts->analyzerRow = table.indexOf(mnemonic);
-        facts->rowTable = &table;
-        facts->rowTableSize = table.size();
+    if (facts->rowTable != rows.table || facts->rowTableSize != rows.count) {
+        facts->analyzerRow = analyzer_feed::rowOf(mnemonic);
+        facts->analyzerRowFlags = analyzer_feed::rowFlags(facts->analyzerRow);
+        facts->rowTable = rows.table;
+        facts->rowTableSize = rows.count;
     }
     analyzerId = facts->analyzerRow;
     if (analyzerId == NO_ANALYZER_ROW) {
         Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
         return;
     }
-    categoryFlags = table.flags(analyzerId);
+    categoryFlags = facts->analyzerRowFlags;
     if (categoryFlags & PORT_MASK_FLAGS) {
         portMask = portMaskFor(categoryFlags, operandList());
     }
@@ -455,9 +456,8 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
     if (asmOptions().analyzerDisabled) {
         return std::nullopt;
     }
-    InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
-    int32_t latency = instruction.analyzerId == NO_ANALYZER_ROW ? table.maxLatency()
-                                                                : table.latency(instruction.analyzerId);
+    int32_t latency = instruction.analyzerId == NO_ANALYZER_ROW ? analyzer_feed::maxLatency()
+                                                                : analyzer_feed::rowLatency(instruction.analyzerId);
     return static_cast<uint32_t>(latency);
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
+#include "common/instr_resource_record.h"
 #include "common/string_pool.h"
 
 class AsmPlatform;

@@ -35,10 +35,11 @@ struct MnemonicFacts {
     uint8_t relocating = 0;           // a RelocatingMnemonic
     bool unsupportedOnCv6322 = false;
     uint64_t categoryFlags = 0;       // the category bits the mnemonic alone gives
-    // The analyzer's row, valid while the analyzer's table is this one.
+    // The analyzer's row and its flags, valid while the analyzer's table is this one.
     const void* rowTable = nullptr;
     size_t rowTableSize = 0;
     uint32_t analyzerRow = 0;
+    uint64_t analyzerRowFlags = 0;  // the flags of that row
     // The fields of the mnemonic's rows, decoded when it is first encoded.
     DecodedRows decodedRows;
 };

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
-#include "analyzer/code_analyzer.h"
+#include "analyzer/analyzer_feed.h"
 #include "assembler/asm_instruction.h"
 #include "assembler/asm_platform.h"
 #include "assembler/bundle_state.h"
 #include "assembler/line_processor.h"
 #include "assembler/output_files.h"
+#include "common/asm_options.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "objfile/assembly_pass_facts.h"
 #include "objfile/elf_records.h"
 #include "objfile/object_file.h"
@@ -255,9 +255,9 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
         relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
     }
     if (asmOptions().analyzerDisabled) return;
-    CodeAnalyzer& analyzer = CodeAnalyzer::instance();
-    analyzer.addInstruction(instruction, delaySlotCounter != delaySlotIdle ? 1 : 0, pipe.flagsOr, pipe.portMaskAnd);
-    if (pipe.size() > 1 && !lastOfPipe) analyzer.addSeparator(pipeFile, instruction.line);
+    analyzer_feed::addInstruction(analyzerView.fill(instruction), delaySlotCounter != delaySlotIdle ? 1 : 0,
+                                  pipe.flagsOr, pipe.portMaskAnd);
+    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(pipeFile, instruction.line);
 }
 
 namespace {
@@ -403,7 +403,7 @@ void Assembler::defineLabel(const AsmLine& line) {
         }
     }
     if (!isLineInfoLabel(name)) {
-        const int32_t latest = CodeAnalyzer::instance().resourceTable().maxLatency();
+        const int32_t latest = analyzer_feed::maxLatency();
         remainingLatency = latest > 0 ? static_cast<uint32_t>(latest) : 0;
     }
 }

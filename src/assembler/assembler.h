@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/analyzer_view.h"
 #include "assembler/asm_pipe.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/bundle_bytes.h"
@@ -166,6 +167,8 @@ private:
     // The pool's entry whose text flushFile holds, when it came from one.
     PooledString flushFileEntry;
     std::vector<uint8_t> skippedInstructions;
+    // The analyzer's view of the instruction handed over last, reused by every one.
+    AnalyzerView analyzerView;
 };
 
 // The only implementation: the bundle format of every KESTAV generation.

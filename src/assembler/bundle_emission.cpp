@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "analyzer/code_analyzer.h"
+#include "analyzer/analyzer_feed.h"
 #include "assembler/asm_instruction.h"
 #include "assembler/asm_platform.h"
 #include "assembler/assembler.h"
@@ -15,11 +15,11 @@
 #include "assembler/bundle_state.h"
 #include "assembler/line_output_limit.h"
 #include "assembler/output_files.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "objfile/elf_records.h"
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
@@ -258,7 +258,7 @@ void Assembler::feedNopCycle(AsmInstruction& nop) { feedNopCycles(nop, 1); }
 // calls into the analyzer.
 void Assembler::feedNopCycles(AsmInstruction& nop, uint32_t cycles) {
     remainingLatency = remainingLatency > cycles ? remainingLatency - cycles : 0;
-    if (!asmOptions().analyzerDisabled) CodeAnalyzer::instance().addNopCycles(nop, cycles);
+    if (!asmOptions().analyzerDisabled) analyzer_feed::addNopCycles(analyzerView.fill(nop), cycles);
 }
 
 void Assembler::emitOneNopBundle(AsmInstruction& nop) {

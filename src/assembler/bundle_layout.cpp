@@ -13,9 +13,9 @@
 #include "assembler/asm_platform.h"
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
-#include "driver/asm_options.h"
 #include "objfile/object_file.h"
 
 namespace {

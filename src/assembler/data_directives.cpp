@@ -11,20 +11,20 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-#include "common/file_identity.h"
 #include "assembler/assembler.h"
 #include "assembler/data_symbols.h"
 #include "assembler/directive_report.h"
 #include "assembler/line_output_limit.h"
 #include "assembler/line_processor.h"
 #include "assembler/string_literals.h"
+#include "common/asm_options.h"
 #include "common/expression.h"
+#include "common/file_identity.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "objfile/object_file.h"
 #include "objfile/objfile_extra_messages.h"
 #include "objfile/relocation_types.h"

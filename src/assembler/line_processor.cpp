@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cstring>
 
-#include "analyzer/code_analyzer.h"
+#include "analyzer/analyzer_feed.h"
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
-#include "preprocessor/directive_table.h"
 #include "assembler/line_marks.h"
 #include "assembler/output_files.h"
+#include "common/asm_options.h"
 #include "common/expression.h"
 #include "common/paths.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
+#include "preprocessor/directive_table.h"
 #include "preprocessor/line_prefetch.h"
 #include "preprocessor/source_file.h"
 
@@ -232,7 +232,7 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
     if (!asmOptions().analyzerDisabled) {
         directiveWord.assign(word);
-        CodeAnalyzer::instance().addDirective(directiveWord, fileOf(line), line.line);
+        analyzer_feed::addDirective(directiveWord, fileOf(line), line.line);
     }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "assembler/assembler.h"
+#include "common/asm_options.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "objfile/object_file.h"
 #include "preprocessor/symbol_list.h"
 

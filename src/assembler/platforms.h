@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "assembler/asm_platform.h"
-#include "driver/asm_options.h"
+#include "common/asm_options.h"
 
 // Generation A: cv6322 and the cv6x9x family.
 class Zenthra2Platform : public AsmPlatform {

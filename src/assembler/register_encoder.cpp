@@ -9,8 +9,8 @@
 #include "assembler/asm_instruction.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_keywords.h"
+#include "common/asm_options.h"
 #include "common/numbers.h"
-#include "driver/asm_options.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "common/asm_options.h"
 #include "common/file_identity.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "driver/output_guard.h"
 #include "driver/temporary_file.h"
 

@@ -7,13 +7,13 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "driver/suggest_switch.h"
 
 namespace {

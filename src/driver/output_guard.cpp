@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "common/asm_options.h"
 #include "common/file_identity.h"
 #include "common/paths.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "driver/driver.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "analyzer/code_analyzer.h"
 #include "assembler/asm_platform.h"
 #include "assembler/line_processor.h"
-#include "driver/asm_options.h"
+#include "common/asm_options.h"
 #include "objfile/object_file.h"
 
 bool PassServices::isMnemonic(const std::string& name) const {

@@ -8,8 +8,10 @@ struct GenALsuUnit;  // gen_a_row_helpers.h: GEN_A_LSU0, GEN_A_LSU1
 
 void appendGenANopRow(EncodingTable& table);
 void appendGenABruRows(EncodingTable& table);
-void appendGenACmuRowsAlignvecToCpivr(EncodingTable& table);
-void appendGenACmuRowsCptiToVszm(EncodingTable& table);
+void appendGenACmuCompareRows(EncodingTable& table);
+void appendGenACmuCopyRows(EncodingTable& table);
+void appendGenACmuLookupMinMaxRows(EncodingTable& table);
+void appendGenACmuElementMoveRows(EncodingTable& table);
 void appendGenAIauRows(EncodingTable& table);
 void appendGenALsuLoadRows(EncodingTable& table, const GenALsuUnit& unit);
 void appendGenALsuStoreRows(EncodingTable& table, const GenALsuUnit& unit);

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the two generation-A CMU row builders: the constants a
+// Pieces shared by the generation-A CMU row builders: the constants a
 // type suffix fixes, the conversion codes of the register-to-register copies,
 // the two register files a row can take, and the mnemonic helper.
 
@@ -45,6 +45,9 @@ inline constexpr CmuConversion kCmuConversions[] = {
     {"I8.I16", 19},    {"I8.I32", 21},    {"U16.U8S", 26},   {"U32.U16S", 25},
     {"U32.U8S", 27},   {"U8F.F16", 9},    {"U8F.F32", 10},   {"U8.U16", 18},
 };
+
+// The suffixes of the families that only name an element size.
+inline constexpr std::string_view kCmuXSuffixes[] = {"X16", "X32", "X8"};
 
 // A mnemonic with an integer-register row and a vector-register row takes
 // the integer registers first; the register-file bit tells the two apart.

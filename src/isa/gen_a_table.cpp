@@ -10,8 +10,10 @@ EncodingTable makeEncodingTableGenA() {
     table.reserve(1492);
     appendGenANopRow(table);
     appendGenABruRows(table);
-    appendGenACmuRowsAlignvecToCpivr(table);
-    appendGenACmuRowsCptiToVszm(table);
+    appendGenACmuCompareRows(table);
+    appendGenACmuCopyRows(table);
+    appendGenACmuLookupMinMaxRows(table);
+    appendGenACmuElementMoveRows(table);
     appendGenAIauRows(table);
     appendGenALsuLoadRows(table, GEN_A_LSU0);
     appendGenALsuStoreRows(table, GEN_A_LSU0);

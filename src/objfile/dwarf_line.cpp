@@ -1,8 +1,8 @@
 #include "objfile/dwarf_line.h"
 
+#include "common/asm_options.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "objfile/byte_order.h"
 #include "objfile/dwarf_info.h"
 #include "objfile/leb128.h"

@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "common/asm_options.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
 #include "objfile/byte_order.h"
 #include "objfile/dwarf_frame.h"
 #include "objfile/dwarf_line.h"

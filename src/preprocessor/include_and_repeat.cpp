@@ -4,10 +4,10 @@
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include "common/asm_options.h"
 #include "common/expression.h"
 #include "common/paths.h"
 #include "common/tokenizer.h"
-#include "driver/asm_options.h"
 #include "preprocessor/line_report.h"
 #include "preprocessor/preprocessor.h"
 

@@ -2,12 +2,12 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 
+#include "common/asm_options.h"
 #include "common/numbers.h"
-#include "preprocessor/line_prefetch.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "driver/asm_options.h"
+#include "preprocessor/line_prefetch.h"
 #include "preprocessor/line_report.h"
 #include "preprocessor/macro_processor.h"
 

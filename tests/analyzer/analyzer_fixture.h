@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "analyzer/code_analyzer.h"
+#include "assembler/analyzer_view.h"
 #include "assembler/asm_instruction.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
 
 inline std::vector<std::string> splitOperands(const std::string& text) {
     std::vector<std::string> operands;
@@ -79,7 +80,7 @@ inline void feedPipe(CodeAnalyzer& analyzer, const PipeFeed& pipe) {
     }
     for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
         for (size_t i = 0; i < instructions.size(); ++i) {
-            analyzer.addInstruction(instructions[i], pipe.inDelaySlots, flagsOr, portMaskAnd);
+            analyzer.addInstruction(AnalyzerView(instructions[i]), pipe.inDelaySlots, flagsOr, portMaskAnd);
             if (i + 1 < instructions.size()) {
                 analyzer.addSeparator(pipe.file, instructions[i].line);
             }
@@ -91,7 +92,7 @@ inline void feedNopCycles(CodeAnalyzer& analyzer, uint32_t cycles, uint32_t line
                           const std::string& file = "a.s") {
     AsmInstruction nop = classifiedInstruction(analyzer, "NOP", line, file);
     for (uint32_t cycle = 0; cycle < cycles; ++cycle) {
-        analyzer.addInstruction(nop, 0, 0, ALL_PORTS);
+        analyzer.addInstruction(AnalyzerView(nop), 0, 0, ALL_PORTS);
     }
 }
 

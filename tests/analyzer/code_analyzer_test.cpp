@@ -114,7 +114,7 @@ TEST_F(AnalyzerFeed, AMnemonicWithoutRowsTurnsTheFileAnalysisOff) {
 TEST_F(AnalyzerFeed, AnInstructionWithAStaleRowIndexHasNoRow) {
     AsmInstruction stale = classifiedInstruction(analyzer(), "IAU.ADD I1, I2, I3", 1, "a.s");
     stale.analyzerId = static_cast<uint32_t>(analyzer().table().size()) + 5;
-    analyzer().addInstruction(stale, 0, 0, ALL_PORTS);
+    analyzer().addInstruction(AnalyzerView(stale), 0, 0, ALL_PORTS);
     EXPECT_EQ(analyzer().current()->tableIndex(), -1);
     EXPECT_TRUE(analyzer().isOff());
 }
@@ -234,9 +234,9 @@ protected:
         pipe({"IAU.MUL I1, I2, I3"}, 1);
         AsmInstruction nop = classifiedInstruction(analyzer(), "NOP", 2, "a.s");
         if (atOnce) {
-            analyzer().addNopCycles(nop, nopCycles);
+            analyzer().addNopCycles(AnalyzerView(nop), nopCycles);
         } else {
-            for (uint32_t i = 0; i < nopCycles; ++i) analyzer().addInstruction(nop, 0, 0, ALL_PORTS);
+            for (uint32_t i = 0; i < nopCycles; ++i) analyzer().addInstruction(AnalyzerView(nop), 0, 0, ALL_PORTS);
         }
         pipe({"IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}, 3);
         pipe({"IAU.ADD I4, I5, I6"}, 4);

@@ -280,7 +280,7 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
         std::vector<AsmInstruction>& pipe = pipes[i % pipes.size()];
         for (size_t k = 0; k < pipe.size(); ++k) {
             pipe[k].line = i + 1;
-            analyzer().addInstruction(pipe[k], 0, pipeFlags[i % pipes.size()], ALL_PORTS);
+            analyzer().addInstruction(AnalyzerView(pipe[k]), 0, pipeFlags[i % pipes.size()], ALL_PORTS);
             ++fed;
             if (k + 1 < pipe.size()) analyzer().addSeparator("a.s", i + 1);
         }

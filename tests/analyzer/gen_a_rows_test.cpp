@@ -12,9 +12,10 @@
 #include <tuple>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 #include "analyzer/tables/resource_row_format.h"
 #include "analyzer/tables/resource_row_template.h"
+#include "common/instr_resource_record.h"
 
 namespace {
 

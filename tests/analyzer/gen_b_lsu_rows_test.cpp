@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/tables/resource_row_format.h"
 #include "common/chip.h"
+#include "common/instr_resource_record.h"
 #include "support/gen_b_resource_row_queries.h"
 
 // Named, so that its helpers stay apart from the other row tests'.

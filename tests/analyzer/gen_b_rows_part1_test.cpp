@@ -14,13 +14,14 @@
 #include <tuple>
 #include <vector>
 
-#include "analyzer_fixture.h"
-#include "analyzer/instr_resource_record.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/resource_table.h"
+#include "analyzer/tables/gen_b_blocks.h"
+#include "analyzer_fixture.h"
 #include "assembler/asm_instruction.h"
 #include "common/chip.h"
+#include "common/instr_resource_record.h"
 #include "analyzer/tables/gen_b_blocks.h"
 #include "support/gen_b_resource_row_queries.h"
 

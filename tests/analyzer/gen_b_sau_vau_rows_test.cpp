@@ -13,13 +13,13 @@
 #include <tuple>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/tables/gen_b_blocks.h"
 #include "support/conflict_report_lines.h"
 #include "support/gen_b_resource_row_queries.h"
 #include "analyzer_fixture.h"
+#include "common/instr_resource_record.h"
 
 // Named, so that its helpers hide those of test files built in one batch with it.
 namespace gen_b_sau_vau_rows_test {

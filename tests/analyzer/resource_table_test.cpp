@@ -8,9 +8,10 @@
 
 #include "analyzer/code_analyzer.h"
 #include "analyzer/resource_table.h"
+#include "assembler/analyzer_view.h"
 #include "assembler/asm_instruction.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
-#include "driver/asm_options.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
     source.mnemonic = "CMU.CPIV.X16";
     source.analyzerId = analyzer.table().indexOf("CMU.CPIV.X16");
     ASSERT_NE(source.analyzerId, NO_ANALYZER_ROW);
-    CInstruction instruction(source, analyzer.table());
+    CInstruction instruction(AnalyzerView(source), analyzer.table());
     ResourceTable& resources = analyzer.resources();
     EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0), 63);
     EXPECT_EQ(resources.idOfOperand("I3", &instruction, 1), 11);
@@ -278,7 +279,7 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
 
     source.mnemonic = "CMU.CPVI.X16";
     source.analyzerId = analyzer.table().indexOf("CMU.CPVI.X16");
-    CInstruction reading(source, analyzer.table());
+    CInstruction reading(AnalyzerView(source), analyzer.table());
     EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
     EXPECT_EQ(resources.idOfOperand("V5.7", &reading, 0), resources.idOf("V5.7"));
     // Each instruction is answered for its own mnemonic, in whatever order they come.
@@ -303,7 +304,7 @@ TEST(ResourceTableIdOfOperand, EveryRowMnemonicKeepsItsOwnElementOperands) {
             std::string_view mnemonic = analyzer.table().rows()[row].mnemonic;
             source.mnemonic = std::string(mnemonic);
             source.analyzerId = static_cast<uint32_t>(row);
-            CInstruction instruction(source, analyzer.table());
+            CInstruction instruction(AnalyzerView(source), analyzer.table());
             bool atOperand0 = mnemonic.ends_with("CPIV.X16") || mnemonic.ends_with("VRC.X16");
             bool atOperand1 = mnemonic.ends_with("CPVI.X16") || mnemonic.ends_with("VCR.X16");
             EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0) == halved, atOperand0) << mnemonic;

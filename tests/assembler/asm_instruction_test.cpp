@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "analyzer/code_analyzer.h"
-#include "analyzer/instr_resource_record.h"
 #include "common/chip.h"
+#include "common/instr_resource_record.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "assembler/asm_instruction.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/platforms.h"
+#include "common/asm_options.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
 #include "objfile/object_file.h"
 
 // Keeps one fixup pending at a time, as the assembler does (only RPL and RPS

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "assembler/operand_keywords.h"
+#include "assembler/platforms.h"
+#include "common/asm_options.h"
 #include "common/paths.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
 #include "driver/option_parser.h"
-#include "assembler/platforms.h"
 #include "isa/gen_b_builders.h"
 
 namespace {

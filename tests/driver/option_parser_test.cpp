@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "analyzer/code_analyzer.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/paths.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
 #include "driver/error_file.h"
 #include "driver/option_parser.h"
 #include "support/run_binary.h"

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 #include "assembler/platforms.h"
+#include "common/instr_resource_record.h"
 #include "support/bundle_reader.h"
 #include "support/elf_reader.h"
 #include "support/generated_lines.h"

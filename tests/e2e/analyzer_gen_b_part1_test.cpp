@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
 #include "analyzer/tables/resource_row_format.h"
+#include "common/instr_resource_record.h"
 
+#include "analyzer/instr_resource_table.h"
 #include "support/conflict_report_lines.h"
 #include "support/report_cases.h"
 #include "support/run_binary.h"

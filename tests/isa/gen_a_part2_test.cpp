@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -23,20 +24,23 @@ static EncodingTable buildRows(AppendRows append) {
     return table;
 }
 
-static const EncodingTable& cmuFirstRows() {
-    static const EncodingTable rows = buildRows(appendGenACmuRowsAlignvecToCpivr);
-    return rows;
-}
+// The CMU builders in table order.
+struct CmuBuilder {
+    const char* family;
+    AppendRows append;
+};
 
-static const EncodingTable& cmuSecondRows() {
-    static const EncodingTable rows = buildRows(appendGenACmuRowsCptiToVszm);
-    return rows;
-}
+static const CmuBuilder kCmuBuilders[] = {
+    {"compares", appendGenACmuCompareRows},
+    {"copies", appendGenACmuCopyRows},
+    {"look-ups, minimum and maximum", appendGenACmuLookupMinMaxRows},
+    {"element moves", appendGenACmuElementMoveRows},
+};
 
 static const EncodingTable& cmuRows() {
     static const EncodingTable rows = [] {
-        EncodingTable table = cmuFirstRows();
-        table.insert(table.end(), cmuSecondRows().begin(), cmuSecondRows().end());
+        EncodingTable table;
+        for (const CmuBuilder& builder : kCmuBuilders) builder.append(table);
         return table;
     }();
     return rows;
@@ -164,20 +168,30 @@ static std::vector<std::string> familyRuns(const EncodingTable& table) {
 // ---------------------------------------------------------------------------
 // Counts, positions and order
 
-TEST(GenAPart2Rows, CmuFirstPartRunsFromAlignvecToCpivX32) {
-    const EncodingTable& rows = cmuFirstRows();
-    ASSERT_EQ(rows.size(), 143u);
-    EXPECT_EQ(mnemonicsOf(rows).size(), 109u);
-    EXPECT_EQ(rows.front().mnemonic, "CMU.ALIGNVEC");
-    EXPECT_EQ(rows.back().mnemonic, "CMU.CPIV.X32");
-}
-
-TEST(GenAPart2Rows, CmuSecondPartRunsFromCptiToVszmWord) {
-    const EncodingTable& rows = cmuSecondRows();
-    ASSERT_EQ(rows.size(), 127u);
-    EXPECT_EQ(mnemonicsOf(rows).size(), 99u);
-    EXPECT_EQ(rows.front().mnemonic, "CMU.CPTI");
-    EXPECT_EQ(rows.back().mnemonic, "CMU.VSZM.WORD");
+// Each CMU builder holds whole families: its counts, first and last rows.
+TEST(GenAPart2Rows, CmuBuildersHoldTheirFamilies) {
+    struct Case {
+        size_t rows;
+        size_t mnemonics;
+        const char* front;
+        const char* back;
+    };
+    static const Case cases[] = {
+        {97, 64, "CMU.ALIGNVEC", "CMU.CMZ.U8F"},
+        {89, 86, "CMU.CPII", "CMU.CPZV"},
+        {51, 30, "CMU.LUT.I16", "CMU.MIN.U8F"},
+        {33, 28, "CMU.ROT4L", "CMU.VSZM.WORD"},
+    };
+    static_assert(std::size(cases) == std::size(kCmuBuilders));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(kCmuBuilders[i].family);
+        const EncodingTable rows = buildRows(kCmuBuilders[i].append);
+        ASSERT_EQ(rows.size(), cases[i].rows);
+        EXPECT_EQ(mnemonicsOf(rows).size(), cases[i].mnemonics);
+        EXPECT_EQ(rows.front().mnemonic, cases[i].front);
+        EXPECT_EQ(rows.back().mnemonic, cases[i].back);
+    }
+    EXPECT_EQ(cmuRows().size(), 270u);
     EXPECT_EQ(mnemonicsOf(cmuRows()).size(), 208u);
 }
 
@@ -225,27 +239,20 @@ TEST(GenAPart2Rows, SauVauFamilyGroupsHaveTheirRowCounts) {
 }
 
 TEST(GenAPart2Rows, CmuFamiliesFollowInTableOrder) {
-    const std::vector<std::string> firstPart = {"ALIGNVEC", "CLAMP0", "CLAMPAB", "CLAMP", "CMASK", "CMIIABS",
-                                                "CMII",     "CMTI",   "CMVVABS", "CMVV",  "CMZ",   "CPII",
-                                                "CPIT",     "CPIV",   "CPIVD",   "CPIVR", "CPIV"};
-    EXPECT_EQ(familyRuns(cmuFirstRows()), firstPart);
-    const std::vector<std::string> secondPart = {
-        "CPTI",  "CPVCR", "CPVI",  "CPVID", "CPVI",  "CPVRC", "CPVV",  "CPZT", "CPZV",  "LUT",
-        "LUTR",  "LUT",   "LUTW",  "MAX",   "MIN",   "ROT4L", "ROT4R", "SHLIV", "SHRIV", "TP4L",
-        "TP4R",  "VDILV", "VILV",  "VNZD",  "VNZ",   "VSIGN", "VSIGNF", "VSZM"};
-    EXPECT_EQ(familyRuns(cmuSecondRows()), secondPart);
+    const std::vector<std::string> families = {
+        "ALIGNVEC", "CLAMP0", "CLAMPAB", "CLAMP", "CMASK", "CMIIABS", "CMII",  "CMTI",  "CMVVABS", "CMVV",
+        "CMZ",      "CPII",   "CPIT",    "CPIV",  "CPIVD", "CPIVR",   "CPIV",  "CPTI",  "CPVCR",   "CPVI",
+        "CPVID",    "CPVI",   "CPVRC",   "CPVV",  "CPZT",  "CPZV",    "LUT",   "LUTR",  "LUT",     "LUTW",
+        "MAX",      "MIN",    "ROT4L",   "ROT4R", "SHLIV", "SHRIV",   "TP4L",  "TP4R",  "VDILV",   "VILV",
+        "VNZD",     "VNZ",    "VSIGN",   "VSIGNF", "VSZM"};
+    EXPECT_EQ(familyRuns(cmuRows()), families);
 }
 
 TEST(GenAPart2Rows, CmuInterleavedFamiliesStandInTheirOrder) {
-    std::vector<std::string> lastOfFirstPart;
-    for (size_t i = cmuFirstRows().size() - 14; i < cmuFirstRows().size(); ++i)
-        lastOfFirstPart.push_back(cmuFirstRows()[i].mnemonic);
     const std::vector<std::string> copiesIntoVectors = {
         "CMU.CPIV",          "CMU.CPIVD",         "CMU.CPIVR.I16.F16", "CMU.CPIVR.I16.F32", "CMU.CPIVR.I32.F16",
         "CMU.CPIVR.I32.F32", "CMU.CPIVR.I8.F16",  "CMU.CPIVR.U8F.F16", "CMU.CPIVR.U8F.F32", "CMU.CPIVR.X16",
         "CMU.CPIVR.X32",     "CMU.CPIVR.X8",      "CMU.CPIV.X16",      "CMU.CPIV.X32"};
-    EXPECT_EQ(lastOfFirstPart, copiesIntoVectors);
-
     const std::vector<std::string> lookUpTables = {
         "CMU.LUT.I16",  "CMU.LUT.I32",  "CMU.LUT.I8",   "CMU.LUTR.X16", "CMU.LUTR.X16",
         "CMU.LUTR.X32", "CMU.LUTR.X32", "CMU.LUTR.X8",  "CMU.LUTR.X8",  "CMU.LUT.U16",
@@ -253,12 +260,12 @@ TEST(GenAPart2Rows, CmuInterleavedFamiliesStandInTheirOrder) {
     const std::vector<std::string> quadsAndShifts = {
         "CMU.ROT4L",     "CMU.ROT4R",     "CMU.SHLIV.X16", "CMU.SHLIV.X32", "CMU.SHLIV.X8",
         "CMU.SHRIV.X16", "CMU.SHRIV.X32", "CMU.SHRIV.X8",  "CMU.TP4L",      "CMU.TP4R"};
-    for (const std::vector<std::string>* expected : {&lookUpTables, &quadsAndShifts}) {
+    for (const std::vector<std::string>* expected : {&copiesIntoVectors, &lookUpTables, &quadsAndShifts}) {
         std::vector<std::string> found;
-        for (size_t i = 0; i < cmuSecondRows().size(); ++i)
-            if (cmuSecondRows()[i].mnemonic == expected->front()) {
-                for (size_t k = i; k < i + expected->size() && k < cmuSecondRows().size(); ++k)
-                    found.push_back(cmuSecondRows()[k].mnemonic);
+        for (size_t i = 0; i < cmuRows().size(); ++i)
+            if (cmuRows()[i].mnemonic == expected->front()) {
+                for (size_t k = i; k < i + expected->size() && k < cmuRows().size(); ++k)
+                    found.push_back(cmuRows()[k].mnemonic);
                 break;
             }
         EXPECT_EQ(found, *expected);

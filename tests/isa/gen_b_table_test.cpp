@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 #include "analyzer/instr_resource_table.h"
 #include "assembler/platforms.h"
 #include "common/chip.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/asm_options.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
 #include "objfile/assembly_pass_facts.h"
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"

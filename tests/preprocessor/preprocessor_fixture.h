@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/asm_options.h"
 #include "common/paths.h"
 #include "diag/logger.h"
-#include "driver/asm_options.h"
 #include "preprocessor/preprocessor.h"
 #include "preprocessor/source_file.h"
 

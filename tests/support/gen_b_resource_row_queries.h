@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 
 namespace gen_b_resource_row_queries {

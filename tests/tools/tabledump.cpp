@@ -11,11 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "analyzer/instr_resource_record.h"
+#include "analyzer/instr_resource_table.h"
 #include "analyzer/tables/resource_row_format.h"
 #include "assembler/platforms.h"
+#include "common/asm_options.h"
 #include "common/chip.h"
-#include "driver/asm_options.h"
+#include "common/instr_resource_record.h"
 
 static void printUsage() {
     std::cerr << "usage: tabledump enc|res <chip>[-<variant>]\n";

@@ -2,7 +2,7 @@
 // The blocks of the generation-A resource rows. makeResourceRecordsGenA calls
 // them in table order; each appends its rows at the end.
 
-#include "analyzer/instr_resource_record.h"
+#include "common/instr_resource_record.h"
 
 void appendNopResourceRowsGenA(ResourceRecords& rows);
 void appendPeuResourceRowsGenA(ResourceRecords& rows);

@@ -2,7 +2,7 @@
 // The blocks of the generation-B resource rows. makeResourceRecordsGenB calls
 // them in table order; each appends its rows at the end.
 
-#include "analyzer/instr_resource_record.h"
+#include "common/instr_resource_record.h"
 
 void appendNopBruResourceRowsGenB(ResourceRecords& rows);
 // The CMU block interleaves its copy and conversion rows with the others.

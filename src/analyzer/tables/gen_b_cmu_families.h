@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
 #include "analyzer/tables/resource_row_template.h"
+#include "common/instr_resource_record.h"
 
 void appendCmuVectorShiftRows(ResourceRecords& rows);
 void appendCmuClampRows(ResourceRecords& rows);

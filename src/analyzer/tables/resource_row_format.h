@@ -6,6 +6,6 @@
 
 #include <string>
 
-#include "analyzer/instr_resource_record.h"
+#include "common/instr_resource_record.h"
 
 std::string formatResourceRow(const InstrResourceRecord& row);

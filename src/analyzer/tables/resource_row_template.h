@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyzer/instr_resource_record.h"
+#include "common/instr_resource_record.h"
 
 // Access letters: O occupy, R read, W write, RW read then write, WL and WH
 // write the low or the high half.

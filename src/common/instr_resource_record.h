@@ -1,6 +1,8 @@
 #pragma once
 // One analyzer table row: the resources an instruction form occupies, reads or
 // writes, each over a window of cycles counted from the instruction's issue.
+// Kept here, below both, because the assembler classifies instructions by
+// the rows' category bits and the analyzer places them by the rows' usages.
 
 #include <cstdint>
 #include <initializer_list>
@@ -87,6 +89,5 @@ struct InstrResourceRecord {
 
 using ResourceRecords = std::vector<InstrResourceRecord>;
 
-// Row builders of the instruction-set generations, in build order.
-ResourceRecords makeResourceRecordsGenA();
-ResourceRecords makeResourceRecordsGenB();
+// The row index of an instruction that no row describes.
+inline constexpr uint32_t NO_ANALYZER_ROW = 0xFFFFFFFF;

@@ -1,6 +1,6 @@
-// Generation-A CMU rows, mnemonics CMU.ALIGNVEC to CMU.CPIVR: alignment,
-// clamps, compares, copies between integer registers and into TRF and vector
-// registers. Every opcode field is 12 bits: major opcode, size class, unit 1.
+// Generation-A CMU rows of the compare family: vector alignment, clamps,
+// compare masks, compares of two registers or against TRF registers, and
+// compares with zero. Every opcode field is 12 bits: major opcode, size class, unit 1.
 
 #include <span>
 #include <string_view>
@@ -149,84 +149,7 @@ static void appendCmzRows(EncodingTable& table) {
     }
 }
 
-static void appendCpiiRows(EncodingTable& table) {
-    for (const CmuConversion& conversion : kCmuConversions)
-        appendRow(table, cmuMnemonic("CPII", conversion.suffix),
-                     {{"D", conversion.code, 5}, {"X", 0, 1}, {"IW", 0, 5}, {"IR", 1, 5}, {"D", 1153, 12}});
-}
-
-// CMU.CPIT alone also takes the TRF register by number.
-struct CmuCpitRow {
-    std::string_view mnemonic;
-    int32_t code;
-    const char* trfKind;
-};
-
-static const CmuCpitRow kCpitRows[] = {
-    {"CMU.CPIT", 0, "0x"},
-    {"CMU.CPIT", 0, "T"},
-    {"CMU.CPIT.END", 2, "T"},
-    {"CMU.CPIT.OR", 1, "T"},
-};
-
-static void appendCpitRows(EncodingTable& table) {
-    for (const CmuCpitRow& row : kCpitRows)
-        appendRow(table, std::string(row.mnemonic),
-                     {{"D", row.code, 2}, {row.trfKind, 0, 5}, {"IR", 1, 5}, {"D", 3137, 12}});
-}
-
-// Copies of an integer register into one element of a vector register.
-// The X16 form takes a half of the integer register; the others hold 0 in
-// the half field, and d marks CMU.CPIVD.
-enum class CmuCpivSource { Plain, Half };
-
-struct CmuCpivMember {
-    std::string_view mnemonic;
-    CmuCpivSource source;
-    int32_t dBit;
-};
-
-static const CmuCpivMember kCpivMembers[] = {
-    {"CMU.CPIV", CmuCpivSource::Plain, 0},
-    {"CMU.CPIVD", CmuCpivSource::Plain, 1},
-    {"CMU.CPIV.X16", CmuCpivSource::Half, 0},
-    {"CMU.CPIV.X32", CmuCpivSource::Plain, 0},
-};
-
-static void appendCpivRows(EncodingTable& table, std::span<const CmuCpivMember> members) {
-    for (const CmuCpivMember& member : members) {
-        std::string mnemonic(member.mnemonic);
-        if (member.source == CmuCpivSource::Half)
-            appendRow(table, std::move(mnemonic),
-                         {{"VE", 0, 3}, {"IHL", 1, 2}, {"D", 0, 1}, {"VRW", 0, 5}, {"IRR", 1, 5}, {"D", 3713, 12}});
-        else
-            appendRow(table, std::move(mnemonic),
-                         {{"VE", 0, 3}, {"D", 0, 2}, {"D", member.dBit, 1}, {"VRW", 0, 5}, {"IR", 1, 5},
-                          {"D", 3713, 12}});
-    }
-}
-
-// Copies of an integer register into a whole vector register: c converts
-// the type pair, s is the size code of an X suffix.
-struct CmuCpivrMember {
-    std::string_view suffix;
-    int32_t conversion;
-    int32_t size;
-};
-
-static const CmuCpivrMember kCpivrMembers[] = {
-    {"I16.F16", 4, 0}, {"I16.F32", 5, 0}, {"I32.F16", 6, 0}, {"I32.F32", 7, 0}, {"I8.F16", 3, 0},
-    {"U8F.F16", 1, 0}, {"U8F.F32", 2, 0}, {"X16", 0, 1},     {"X32", 0, 0},     {"X8", 0, 2},
-};
-
-static void appendCpivrRows(EncodingTable& table) {
-    for (const CmuCpivrMember& member : kCpivrMembers)
-        appendRow(table, cmuMnemonic("CPIVR", member.suffix),
-                     {{"D", member.conversion, 3}, {"D", member.size, 2}, {"X", 0, 1}, {"VW", 0, 5}, {"IR", 1, 5},
-                      {"D", 1921, 12}});
-}
-
-void appendGenACmuRowsAlignvecToCpivr(EncodingTable& table) {
+void appendGenACmuCompareRows(EncodingTable& table) {
     appendAlignvecRow(table);
     appendClampRows(table);
     appendCmaskRow(table);
@@ -234,11 +157,4 @@ void appendGenACmuRowsAlignvecToCpivr(EncodingTable& table) {
     appendCmtiRows(table);
     appendCmvvRows(table);
     appendCmzRows(table);
-    appendCpiiRows(table);
-    appendCpitRows(table);
-    // The whole-register copies stand between CMU.CPIVD and CMU.CPIV.X16.
-    const std::span<const CmuCpivMember> cpivMembers(kCpivMembers);
-    appendCpivRows(table, cpivMembers.first(2));
-    appendCpivrRows(table);
-    appendCpivRows(table, cpivMembers.subspan(2));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The whole configuration of a run, filled once from the command line and
-// read directly by every subsystem.
+// The whole configuration of a run. It lives below every folder that reads
+// it; only the driver fills it, once, from the command line.
 
 #include <cstdint>
 #include <string>

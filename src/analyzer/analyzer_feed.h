@@ -1,0 +1,59 @@
+#pragma once
+// The assembly pass's one way into the analyzer: it hands over each
+// assembled unit instruction as an AnalyzedInstruction (a view of its own
+// texts), the pipe separators, NOP cycles and directives, and asks the
+// analyzer's rows for the row, category bits and latency of a mnemonic.
+// Nothing of the assembler is known here; the pass fills the view.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/instr_resource_record.h"
+
+// An assembled unit instruction as the analyzer reads it. The texts belong
+// to the caller and are read only while the instruction is handed over.
+struct AnalyzedInstruction {
+    std::string_view mnemonic;
+    // The operands, read one by one through the owner's accessor: a list of
+    // them built per instruction would cost more than the analyzer's reading.
+    size_t operandCount = 0;
+    std::string_view (*operandAt)(const void* owner, size_t position) = nullptr;
+    const void* owner = nullptr;
+    uint32_t unit = 8;  // the unit the mnemonic names; 8 for none
+    std::string_view file;
+    uint32_t line = 0;
+    uint32_t row = NO_ANALYZER_ROW;  // the analyzer row the pass classified it by
+    InstrFlags flags = 0;            // the row's category bits
+    uint32_t portMask = 0xFFFF;      // the port-enable bits its operands claim
+
+    // The operand at that position, below operandCount.
+    std::string_view operand(size_t position) const { return operandAt(owner, position); }
+};
+
+namespace analyzer_feed {
+
+// The instruction issues in the next cycle, or, after a separator, in the
+// cycle of the instruction before; pipeFlags and pipePortMask are the OR of
+// the pipe's category bits and the AND of its port masks.
+void addInstruction(const AnalyzedInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
+                    uint32_t pipePortMask);
+void addSeparator(const std::string& file, uint32_t line);
+// The same as `cycles` NOP instructions outside any pipe.
+void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles);
+void addDirective(const std::string& word, const std::string& file, uint32_t line);
+
+// The rows of the chip, as far as a caller that keeps a mnemonic's row (and
+// the row's flags) needs to know whether they are still the same rows.
+struct RowsIdentity {
+    const void* table = nullptr;
+    size_t count = 0;
+};
+RowsIdentity rowsIdentity();
+// The first row of the mnemonic, or NO_ANALYZER_ROW.
+uint32_t rowOf(const std::string& mnemonic);
+InstrFlags rowFlags(uint32_t row);
+int32_t rowLatency(uint32_t row);
+uint32_t maxLatency();
+
+}  // namespace analyzer_feed

@@ -1,0 +1,21 @@
+#include "assembler/analyzer_view.h"
+
+#include "assembler/asm_instruction.h"
+
+static std::string_view operandOf(const void* owner, size_t position) {
+    return static_cast<const AsmInstruction*>(owner)->operandView(position);
+}
+
+const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction) {
+    filled.mnemonic = instruction.mnemonic;
+    filled.operandCount = instruction.operandCount();
+    filled.operandAt = operandOf;
+    filled.owner = &instruction;
+    filled.unit = static_cast<uint32_t>(instruction.unit);
+    filled.file = instruction.file;
+    filled.line = instruction.line;
+    filled.row = instruction.analyzerId;
+    filled.flags = instruction.categoryFlags;
+    filled.portMask = instruction.portMask;
+    return filled;
+}
