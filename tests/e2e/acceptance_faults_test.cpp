@@ -361,8 +361,9 @@ TEST(UntypedSection, WithBytesIsProgramBits) {
         ASSERT_NE(section, nullptr);
         EXPECT_EQ(section->type, c.type);
         EXPECT_EQ(section->size, c.size);
-        if (toolInstalled("readelf"))
+        if (toolInstalled("readelf")) {
             EXPECT_EQ(toolComplaints("readelf -a -w in.o", folder.path()), std::vector<std::string>{});
+        }
     }
 }
 
@@ -389,10 +390,13 @@ TEST(SymbolTableOrder, LocalsComeFirstAndInfoCountsThem) {
         for (size_t i = 0; i < elf.symbols.size(); ++i) {
             SCOPED_TRACE(elf.symbols[i].name);
             EXPECT_EQ(elf.symbols[i].binding() == 0, i < symtab->info) << i;
-            if (elf.symbols[i].type() == 4) EXPECT_EQ(elf.symbols[i].binding(), 0);
+            if (elf.symbols[i].type() == 4) {
+                EXPECT_EQ(elf.symbols[i].binding(), 0);
+            }
         }
-        if (toolInstalled("readelf"))
+        if (toolInstalled("readelf")) {
             EXPECT_EQ(toolComplaints("readelf -a -w in.o", folder.path()), std::vector<std::string>{});
+        }
     }
 }
 
