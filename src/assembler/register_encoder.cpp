@@ -18,12 +18,20 @@ enum class RegisterRole : uint8_t {
     WHOLE,                 // no point allowed; the register number
     PAIR,                  // point required; the register number before it
     ELEMENT,               // point required; the element number after it
-    ELEMENT_INVERTED,      // as ELEMENT, stored as 1 for element 0, else 0
+    ELEMENT_INVERTED,      // as ELEMENT, stored as 1 for element 0, 0 for element 1
     INTEGER_ELEMENT,       // point required; exactly one digit 0 to 3 after it
     VECTOR_HALF,           // point required; exactly H/1 give 1, L/0 give 2
     INTEGER_HALF,          // point required; exactly H/1 give 1, L/0 give 0
     INTEGER_HALF_LOW_TWO,  // point required; exactly H/1 give 1, L/0 give 2
 };
+
+// An inverted element field holds 1 for element 0 and 0 for element 1. The
+// element number itself is checked against the field's width first, so that
+// element 2 of a one-bit field is refused instead of stored as element 1.
+static uint32_t storedSelector(RegisterRole role, uint32_t value) {
+    if (role != RegisterRole::ELEMENT_INVERTED) return value;
+    return value == 0 ? 1 : 0;
+}
 
 struct RegisterKind {
     const char* kind;
@@ -121,7 +129,7 @@ public:
                 stored.digits, token, static_cast<uint32_t>(maximum)));
             return FIELD_ERROR;
         }
-        word = appendField(word, trial.field.width, stored.value);
+        word = appendField(word, trial.field.width, storedSelector(kind.role, stored.value));
         return FIELD_ENCODED;
     }
 
@@ -192,10 +200,6 @@ private:
         stored.value = 0;
         for (char digit : stored.digits) {
             stored.value = stored.value * 10 + static_cast<uint32_t>(digit - '0');
-        }
-        if (kind.role == RegisterRole::ELEMENT_INVERTED) {
-            stored.value = stored.value == 0 ? 1 : 0;
-            stored.digits = std::to_string(stored.value);
         }
         return FIELD_ENCODED;
     }
@@ -361,9 +365,6 @@ static SelectorReading readSelector(RegisterRole role, const PointedRegister& po
             return SelectorReading::SELECTOR_REFUSED;
         }
         value = pointed.selectorNumber;
-        if (role == RegisterRole::ELEMENT_INVERTED) {
-            value = value == 0 ? 1 : 0;
-        }
         return SelectorReading::VALUE_READ;
     case RegisterRole::INTEGER_ELEMENT:
         if (selector < '0' || selector > '3') {
@@ -429,7 +430,7 @@ bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t 
     if (reading != SelectorReading::VALUE_READ || value > fieldMaximum(width)) {
         return false;
     }
-    word = appendField(word, width, value);
+    word = appendField(word, width, storedSelector(kind.role, value));
     result = FIELD_ENCODED;
     return true;
 }

@@ -122,3 +122,9 @@ CMU.ALIGNVEC V1, V2, V3          // error: Invalid number <>
 // A 33-bit word keeps its 25-bit payload in the 32-bit slot beside another unit.
 CMU.ROTVEC V1, V2, 15 || LSU1.STI.32 I5, I2, I6 // 0x7_7802_28C1 // 0x4184_59C9
 LSU1.LDI.8 V5.15, I2, I6 || CMU.SHRVEC V1, V2, 3 // 0x1_F984_5DC9 // 0x5_1802_28C1
+
+// An inverted element field of one bit tells elements 0 and 1 apart; a
+// higher element is refused, not stored as element 1.
+LSU1.LDO.64 V4.1, I2, 8          // 0x00_1004_42C9
+LSU1.LDO.64 V4.2, I2, 8          // error: Invalid subregister value '2' in V4.2 (max value: 1)
+LSU0.STO.64 V4.3, I2, 8          // error: Invalid subregister value '3' in V4.3 (max value: 1)
