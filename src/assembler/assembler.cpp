@@ -39,18 +39,18 @@ bool isLineInfoLabel(const std::string& name) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-std::string trimmed(const std::string& text) {
+std::string trimmed(std::string_view text) {
     size_t first = 0;
     size_t last = text.size();
     while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
     while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
-    return text.substr(first, last - first);
+    return std::string(text.substr(first, last - first));
 }
 
 // The bytes isspace() accepts in the "C" locale, tested without a call.
 bool isSpaceByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-size_t skipBlanks(const std::string& text, size_t position) {
+size_t skipBlanks(std::string_view text, size_t position) {
     while (position < text.size() && isSpaceByte(text[position])) ++position;
     return position;
 }
@@ -103,7 +103,7 @@ int32_t Assembler::delaySlots() const { return platform ? platform->delaySlots :
 
 int32_t Assembler::processStatement(const AsmLine& line, SourceFile& source, bool listingSwitch) {
     listing = listingSwitch ? 1 : 0;
-    const std::string& text = line.text.str();
+    const std::string_view text = line.text.str();
     if (isLabelDefinition(text)) {
         defineLabel(line);
         return STATEMENT_OK;
@@ -144,7 +144,7 @@ int32_t Assembler::checkCodeLine(const AsmLine& line) {
 // pieces are found left to right and added in reverse, without recursion, so
 // that a line with very many "||" cannot exhaust the stack.
 int32_t Assembler::splitInstructions(const AsmLine& line) {
-    const std::string& text = line.text.str();
+    const std::string_view text = line.text.str();
     if (text.empty()) return STATEMENT_OK;
     if (text.ends_with(DOUBLE_PIPE)) {
         emitCurrentBundle(line.fileName.str(), line.line);
@@ -340,7 +340,7 @@ void Assembler::flushPipe() {
 void Assembler::defineLabel(const AsmLine& line) {
     flushPipe();
     lastLineKind = LAST_LINE_LABEL;
-    const std::string& text = line.text.str();
+    const std::string_view text = line.text.str();
     const std::string name = trimmed(text.substr(0, text.empty() ? 0 : text.size() - 1));
     const std::string& file = line.fileName.str();
 
@@ -498,7 +498,7 @@ void Assembler::finishPass() {
 void Assembler::reportUnusedAliases() {
     for (const AliasRecord& record : pendingAliases) {
         Logger::instance().log(Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
-                                                              record.statement.text.str()));
+                                                              std::string(record.statement.text.str())));
     }
 }
 

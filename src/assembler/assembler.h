@@ -190,7 +190,7 @@ private:
 };
 
 // The text begins with "||".
-inline bool startsWithDoublePipe(const std::string& text) {
+inline bool startsWithDoublePipe(std::string_view text) {
     return text.size() >= 2 && text[0] == '|' && text[1] == '|';
 }
 

@@ -487,7 +487,7 @@ void moveSymbolsAt(uint32_t from, uint32_t to) {
 
 int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine& line, DirectiveId id,
                                      uint32_t itemSize) {
-    const std::string word = firstWord(line.text.str());
+    const std::string word = std::string(firstWordView(line.text.str()));
     const bool debugSection = boost::algorithm::starts_with(currentSectionName, DEBUG_SECTION_PREFIX);
     if (currentSectionType == SECTION_TYPE_PROGBITS && !debugSection)
         return reportAt<Log::MSG_ASM_ERR_INVALID_DATA_FOR_CODE_SECTION>(line);
@@ -507,7 +507,7 @@ int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine&
 }
 
 int32_t LineProcessor::incbin(const AsmLine& line) {
-    const std::string name = restAfterFirstToken(line.text.str(), OPERAND_SEPARATOR);
+    const std::string name = restAfterFirstToken(std::string(line.text.str()), OPERAND_SEPARATOR);
     if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_INCBIN_SYNTAX>(line);
     if (currentSectionType != SECTION_TYPE_DATA) return reportAt<Log::MSG_ASM_ERR_INCBIN_OUTSIDE_DATA_SECTION>(line);
     if (objectFile().sectionLabelCount == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_NAME_INCBIN>(line);

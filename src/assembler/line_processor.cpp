@@ -26,8 +26,9 @@ const TokenSeparator STATEMENT_WORDS{" ", TOKEN_MODE_QUOTE_AWARE};
 
 // A ";" outside double quotes starts a comment of another language; the
 // caller has seen that the text holds a ";".
-bool holdsUnquotedSemicolon(const std::string& text) {
-    Tokenizer tokens(text, STATEMENT_WORDS);
+bool holdsUnquotedSemicolon(std::string_view text) {
+    const std::string copy(text);
+    Tokenizer tokens(copy, STATEMENT_WORDS);
     for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it)
         if (!it.isQuoted() && it.tokenView().find(';') != std::string_view::npos) return true;
     return false;
@@ -70,10 +71,10 @@ const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
 // The text after the directive word (a view into the text) and the blanks
 // that follow it, as restAfterFirstWord gives it, without finding the word again.
-std::string_view operandsAfter(const std::string& text, std::string_view word) {
+std::string_view operandsAfter(std::string_view text, std::string_view word) {
     size_t at = static_cast<size_t>(word.data() + word.size() - text.data());
     while (at < text.size() && text[at] == ' ') ++at;
-    return std::string_view(text).substr(at);
+    return text.substr(at);
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ int32_t LineProcessor::run() {
 }
 
 int32_t LineProcessor::processLine(const AsmLine& line) {
-    const std::string& text = line.text.str();
+    const std::string_view text = line.text.str();
     const LineMarks marks = findLineMarks(text);
     if (marks.semicolon && holdsUnquotedSemicolon(text)) {
         reportNonCStyleComment(line);
@@ -180,7 +181,7 @@ void LineProcessor::addDebugLineRows(const AsmLine& line) {
 }
 
 std::string LineProcessor::evaluateGroups(const AsmLine& line) {
-    const std::string& text = line.text.str();
+    const std::string_view text = line.text.str();
     std::string result;
     result.reserve(text.size());
     size_t position = 0;
@@ -202,7 +203,7 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
             result.clear();
             return result;
         }
-        const std::string group = text.substr(position, close - position + 1);
+        const std::string group(text.substr(position, close - position + 1));
         const std::string value = evaluateParenthesizedGroups(group, fileOf(line), line.line);
         result += value == "ERROR" ? group : value;
         position = close + 1;
@@ -226,7 +227,7 @@ void LineProcessor::emitHeldBundle(const AsmLine& line) { assembler->emitCurrent
 
 int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->flushPipe();
-    const std::string& text = line.text.str();
+    const std::string_view text = line.text.str();
     const std::string_view word = firstWordView(text);
     const DirectiveId id = lookupDirectiveId(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;

@@ -69,7 +69,7 @@ bool isTypeLine(std::string_view text) {
 
 
 // The text after the directive word and its delimiter.
-std::string directiveRest(const AsmLine& line) { return restAfterFirstToken(line.text.str(), OPERAND_SEPARATOR); }
+std::string directiveRest(const AsmLine& line) { return restAfterFirstToken(std::string(line.text.str()), OPERAND_SEPARATOR); }
 
 struct LinkonceType {
     const char* word;
@@ -139,7 +139,7 @@ bool readVersion(const std::string& text, std::array<uint32_t, 4>& version) {
     size_t end = majorEnd;
     for (size_t part = 0; part < 4; ++part) {
         int32_t value = 0;
-        const std::string field = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string field(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (part == 3 && end != std::string::npos) return false;  // a fifth part, or "M.m.b.."
         if (part == 3 && field.empty()) return true;              // "M.m.b." ends the text
         if ((part == 1 || part == 2) && end != std::string::npos && (field.empty() || field.size() > 2))
@@ -328,7 +328,7 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
 }
 
 int32_t LineProcessor::type(const AsmLine& line) {
-    const std::string& text = line.text.str();
+    const std::string text(line.text.str());
     if (!isTypeLine(text)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
     const size_t comma = text.find(',', DIRECTIVE_WORD_LENGTH);
     const std::string name =
@@ -355,7 +355,7 @@ int32_t LineProcessor::version(const std::string& operands, const AsmLine& line)
 }
 
 int32_t LineProcessor::weak(const AsmLine& line) {
-    const std::string& text = line.text.str();
+    const std::string text(line.text.str());
     const std::string list =
         boost::algorithm::trim_copy(text.size() > DIRECTIVE_WORD_LENGTH ? text.substr(DIRECTIVE_WORD_LENGTH) : "");
     std::vector<std::string> names;

@@ -152,7 +152,7 @@ std::string_view restAfterFirstWordView(std::string_view text) {
 
 std::string firstWord(const std::string& text) { return std::string(firstWordView(text)); }
 
-std::string restAfterFirstWord(const std::string& text) { return std::string(restAfterFirstWordView(text)); }
+std::string restAfterFirstWord(std::string_view text) { return std::string(restAfterFirstWordView(text)); }
 
 bool isLocalLabelName(const std::string& text) {
     return text.size() >= 3 && text[0] == '.' && text[1] == 'L';

@@ -92,7 +92,7 @@ private:
 std::string firstToken(const std::string& text, const TokenSeparator& separator);
 std::string restAfterFirstToken(const std::string& text, const TokenSeparator& separator);
 std::string firstWord(const std::string& text);
-std::string restAfterFirstWord(const std::string& text);
+std::string restAfterFirstWord(std::string_view text);
 // The same two parts as views into the text, for callers that only look.
 std::string_view firstWordView(std::string_view text);
 std::string_view restAfterFirstWordView(std::string_view text);

@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "common/string_pool.h"
+#include "preprocessor/line_text.h"
 #include "preprocessor/node_pool_allocator.h"
 
 struct AsmLine {
-    PooledString text;
+    LineText text;
     // 1-based physical line in its file (the call's line for expanded lines).
     uint32_t line = 0;
     // How many macro expansions and includes this statement sits inside; the
@@ -21,7 +22,7 @@ struct AsmLine {
 
     AsmLine() = default;
     // Texts and file names convert to PooledString (strings, literals, handles).
-    AsmLine(PooledString lineText, uint32_t lineNumber, PooledString file)
+    AsmLine(LineText lineText, uint32_t lineNumber, PooledString file)
         : text(std::move(lineText)), line(lineNumber), fileName(std::move(file)) {}
 };
 

@@ -77,7 +77,7 @@ AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
     }
     const AsmLinePos afterBlock = std::next(closing);
     const std::string countText =
-        boost::algorithm::trim_left_copy(restAfterFirstToken(cursor->text.str(), OPERAND_SEPARATOR));
+        boost::algorithm::trim_left_copy(restAfterFirstToken(std::string(cursor->text.str()), OPERAND_SEPARATOR));
     if (countText.empty()) {
         reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(*cursor);
         return source->lines.erase(cursor, afterBlock);
@@ -120,7 +120,7 @@ AsmLinePos Preprocessor::irp(AsmLinePos cursor) {
         return eraseToEnd(cursor);
     }
     const AsmLinePos afterBlock = std::next(closing);
-    const std::string operand = restAfterFirstToken(cursor->text.str(), OPERAND_SEPARATOR);
+    const std::string operand = restAfterFirstToken(std::string(cursor->text.str()), OPERAND_SEPARATOR);
     const std::string placeholder = firstToken(operand, OPERAND_SEPARATOR);
     if (placeholder.empty()) {
         reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(*cursor);
@@ -157,7 +157,7 @@ AsmLinePos Preprocessor::expandIrp(AsmLinePos firstBodyLine, AsmLinePos afterBlo
     for (size_t i = 0; i < bodyLength; ++i) {
         for (const std::string& value : valueList) {
             AsmLine generated = *bodyLine;
-            generated.text = boost::algorithm::replace_all_copy(bodyLine->text.str(), reference, value);
+            generated.text = boost::algorithm::replace_all_copy(std::string(bodyLine->text.str()), reference, value);
             AsmLinePos inserted = source->lines.insert(afterBlock, std::move(generated));
             if (firstGenerated == afterBlock) firstGenerated = inserted;
         }

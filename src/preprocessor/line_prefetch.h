@@ -1,6 +1,6 @@
 #pragma once
-// Every pass walks the whole line list. In a large file each line's pooled
-// entry and then its characters are cache misses when the walk reaches them,
+// Every pass walks the whole line list. In a large file each line's text
+// (and a rewritten line's pooled entry first) is a cache miss when the walk reaches them,
 // so a walk asks for them a few lines ahead. Only a hint: the lines ahead may
 // still change before the walk gets there.
 //
@@ -32,7 +32,7 @@ public:
         }
         for (int ahead = 0; ahead < BATCH; ++ahead, ++cursor) {
             if (cursor == listEnd) return;
-            prefetchForRead(&cursor->text.str());
+            prefetchForRead(cursor->text.storageAddress());
         }
     }
 

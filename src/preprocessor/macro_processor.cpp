@@ -42,12 +42,12 @@ const Macro* MacroProcessor::findMacro(std::string_view name) const {
 // Called for every statement of the walk, so the first token is cut out
 // directly and most are ruled out by their first byte or length; only a line
 // that starts with a quote needs the full tokenizer.
-bool MacroProcessor::startsWithMacroName(const std::string& text) const {
+bool MacroProcessor::startsWithMacroName(std::string_view text) const {
     const char* const end = text.data() + text.size();
     const char* start = text.data();
     while (start != end && *start == ' ') ++start;
     if (start == end) return false;
-    if (*start == '"') return isMacroName(firstToken(text, CALL_SEPARATOR));
+    if (*start == '"') return isMacroName(firstToken(std::string(text), CALL_SEPARATOR));
     return mayBeginCallName(start, end) && namesMacro(start, end);
 }
 
@@ -100,7 +100,7 @@ AsmLinePos MacroProcessor::defineMacro(AsmLinePos cursor) {
     macro.name = name;
     macro.params = parseMacroParams(restAfterFirstToken(header, CALL_SEPARATOR));
     for (AsmLinePos bodyLine = std::next(cursor); bodyLine != closing; ++bodyLine) {
-        macro.body.push_back(parseMacroBodyLine(bodyLine->text.str(), macro.params));
+        macro.body.push_back(parseMacroBodyLine(std::string(bodyLine->text.str()), macro.params));
     }
     if (macros.emplace(name, std::move(macro)).second) namePrefilter.add(name);
     return lines.erase(cursor, afterDefinition);

@@ -43,7 +43,7 @@ public:
     // any call.
     bool isMacroCall(const AsmLine& line) const {
         if (macros.empty()) return false;
-        const std::string& text = line.text.str();
+        const std::string_view text = line.text.str();
         if (text.empty()) return false;
         if (text[0] == ' ' || text[0] == '"') return startsWithMacroName(text);
         const char* const end = text.data() + text.size();
@@ -73,7 +73,7 @@ private:
         return start + 1 == end || endsCallName(start[1]) || namePrefilter.mayContinueWith(start[1]);
     }
     // For a text that begins with a blank or a quote.
-    bool startsWithMacroName(const std::string& text) const;
+    bool startsWithMacroName(std::string_view text) const;
     // Whether the call name at `start`, which mayBeginCallName let through,
     // names a macro.
     bool namesMacro(const char* start, const char* end) const;

@@ -54,7 +54,7 @@ AsmLinePos Preprocessor::processLine(AsmLinePos cursor) {
 }
 
 AsmLinePos Preprocessor::dispatchDirective(AsmLinePos cursor) {
-    const std::string& text = cursor->text.str();
+    const std::string_view text = cursor->text.str();
     if (text.size() < 2) {
         reportAtLine<Log::MSG_ASM_ERR_INVALID_PREPREOCESSOR_DIRECTIVE>(*cursor);
         return eraseLine(cursor);
@@ -109,7 +109,7 @@ AsmLinePos Preprocessor::dispatchDirective(AsmLinePos cursor) {
 
 AsmLinePos Preprocessor::keepAssemblerDirective(AsmLinePos cursor) {
     if (!asmOptions().analyzerDisabled) {
-        externalServices->addAnalyzerDirective(cursor->text.str(), cursor->fileName.str(), cursor->line);
+        externalServices->addAnalyzerDirective(std::string(cursor->text.str()), cursor->fileName.str(), cursor->line);
     }
     return substituteLine(cursor);
 }

@@ -418,18 +418,8 @@ private:
 
 namespace {
 
-// A filtered statement waiting to be interned, with its hash.
-struct PendingStatement {
-    std::string_view text;
-    size_t hash;
-    uint32_t line;
-};
-
-// Reads the statements of one stream. The lines that lie wholly inside the
-// block just read are filtered and hashed first and interned afterwards, so
-// that the pool can be asked for what each look-up will need while the
-// statements before it are interned: on a large file each look-up would
-// otherwise wait for its own cache misses.
+// Reads the statements of one stream into the list, each viewing a copy of
+// its filtered text that the SourceFile keeps.
 class StatementReader {
 public:
     StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName)
@@ -444,18 +434,15 @@ public:
                     ++lineNumber;
                     filtered = std::string_view(first, static_cast<size_t>(last - first));
                 } else if (splitter.nextInBlock(first, last)) {
-                    if (!filter(first, last)) return failAfterPending();
+                    if (!filter(first, last)) return READ_ERROR_REPORTED;
                 } else {
                     break;
                 }
-                if (!filtered.empty()) {
-                    pending.push_back(PendingStatement{filtered, PooledTextHash()(filtered), lineNumber});
-                }
+                if (!filtered.empty()) insert(filtered, lineNumber);
             }
-            insertPending();
             if (!splitter.next(first, last)) return READ_OK;
             if (!filter(first, last)) return READ_ERROR_REPORTED;
-            if (!filtered.empty()) insert(PooledString(filtered), lineNumber);
+            if (!filtered.empty()) insert(filtered, lineNumber);
         }
     }
 
@@ -478,36 +465,8 @@ private:
         return true;
     }
 
-    int32_t failAfterPending() {
-        insertPending();
-        return READ_ERROR_REPORTED;
-    }
-
-    // Interning a statement waits for the pool's slot, for the entry of an
-    // equal text and for that text's characters, each a cache miss in a large
-    // file. They are asked for in steps, statements ahead, so that each step
-    // finds the one before it in the cache. (Asking for all the slots of a
-    // block at once, when its lines are hashed, fetches too much too early:
-    // most are gone from the cache again when they are needed.)
-    void insertPending() {
-        static constexpr size_t SLOT_AHEAD = 16;
-        static constexpr size_t ENTRY_AHEAD = 8;
-        static constexpr size_t TEXT_AHEAD = 4;
-        StringPool& pool = StringPool::instance();
-        const size_t count = pending.size();
-        for (size_t at = 0; at < std::min(count, SLOT_AHEAD); ++at) pool.prefetch(pending[at].hash);
-        for (size_t at = 0; at < count; ++at) {
-            if (at + SLOT_AHEAD < count) pool.prefetch(pending[at + SLOT_AHEAD].hash);
-            if (at + ENTRY_AHEAD < count) pool.prefetchEntry(pending[at + ENTRY_AHEAD].hash);
-            if (at + TEXT_AHEAD < count) pool.prefetchText(pending[at + TEXT_AHEAD].hash);
-            const PendingStatement& statement = pending[at];
-            insert(PooledString(statement.text, statement.hash), statement.line);
-        }
-        pending.clear();
-    }
-
-    void insert(PooledString text, uint32_t line) {
-        source.lines.emplace(insertBefore, std::move(text), line, pooledFileName);
+    void insert(std::string_view text, uint32_t line) {
+        source.lines.emplace(insertBefore, LineText::viewOf(source.keepText(text)), line, pooledFileName);
     }
 
     SourceFile& source;
@@ -515,27 +474,11 @@ private:
     AsmLinePos insertBefore;
     const std::string& fileName;
     const PooledString pooledFileName;
-    std::vector<PendingStatement> pending;
     std::string_view filtered;
     uint32_t lineNumber = 0;
 };
 
 }  // namespace
-
-// Most statements of real code take 30 to 40 bytes of source; one new text
-// per 48 bytes lets a large file's texts go in without the pool's table
-// being rebuilt on the way, and leaves a file of long lines or comments to
-// the table's ordinary growth.
-static constexpr size_t SOURCE_BYTES_PER_RESERVED_TEXT = 48;
-static constexpr uintmax_t MAX_RESERVED_TEXTS = uintmax_t{1} << 24;
-
-static void reservePoolForFile(const std::string& fileName) {
-    std::error_code failed;
-    const uintmax_t bytes = std::filesystem::file_size(fileName, failed);
-    if (failed) return;
-    StringPool::instance().reserve(
-        static_cast<size_t>(std::min(bytes / SOURCE_BYTES_PER_RESERVED_TEXT, MAX_RESERVED_TEXTS)));
-}
 
 static int32_t readStatements(SourceFile& source, std::istream& in, AsmLinePos insertBefore,
                               const std::string& fileName) {
@@ -562,7 +505,6 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
         // The splitter reads in blocks of its own; the stream needs no buffer.
         DescriptorReadBuffer buffer(descriptor, true);
         std::istream in(&buffer);
-        reservePoolForFile(fileName);
         result = readStatements(source, in, insertBefore, fileName);
         readFailed = buffer.readError() != 0;
     }
@@ -585,6 +527,28 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
         }
     }
     return READ_OK;
+}
+
+std::string_view SourceFile::keepText(std::string_view text) {
+    // Blocks of this size hold most files' texts in a few allocations; a text
+    // too long to share one goes into a block of its own.
+    static constexpr size_t TEXT_BLOCK_SIZE = size_t{1} << 20;
+    static constexpr size_t OWN_BLOCK_TEXT = TEXT_BLOCK_SIZE / 16;
+    if (text.size() > blockLeft) {
+        if (text.size() > OWN_BLOCK_TEXT) {
+            textBlocks.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
+            std::memcpy(textBlocks.back().get(), text.data(), text.size());
+            return {textBlocks.back().get(), text.size()};
+        }
+        textBlocks.push_back(std::make_unique_for_overwrite<char[]>(TEXT_BLOCK_SIZE));
+        blockFree = textBlocks.back().get();
+        blockLeft = TEXT_BLOCK_SIZE;
+    }
+    std::memcpy(blockFree, text.data(), text.size());
+    const std::string_view kept(blockFree, text.size());
+    blockFree += text.size();
+    blockLeft -= text.size();
+    return kept;
 }
 
 void dumpSourceLines(const SourceFile& source, const std::string& path) {

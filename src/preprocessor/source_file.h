@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <exception>
 #include <istream>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "preprocessor/asm_line.h"
 
@@ -29,6 +32,16 @@ struct SourceFile {
     uint32_t commentState = COMMENT_STATE_NONE;
     AsmLineList lines;
     std::string fileName;
+
+    // Copies a statement's text as read into blocks that stay in place until
+    // this file is done with, so that its line can view it instead of taking
+    // a heap block and a pool entry of its own.
+    std::string_view keepText(std::string_view text);
+
+private:
+    std::vector<std::unique_ptr<char[]>> textBlocks;
+    char* blockFree = nullptr;
+    size_t blockLeft = 0;
 };
 
 class NonAsciiCharacterException : public std::exception {

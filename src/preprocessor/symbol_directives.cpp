@@ -59,7 +59,7 @@ int32_t Preprocessor::checkSymbolName(const std::string& label, const std::strin
 
 AsmLinePos Preprocessor::undefineSymbol(AsmLinePos cursor) {
     const std::string operand =
-        boost::algorithm::trim_copy(restAfterFirstToken(cursor->text.str(), OPERAND_SEPARATOR));
+        boost::algorithm::trim_copy(restAfterFirstToken(std::string(cursor->text.str()), OPERAND_SEPARATOR));
     if (!symbols.remove(operand)) {
         reportAtLine<Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED>(*cursor, operand);
     }
@@ -70,7 +70,7 @@ AsmLinePos Preprocessor::undefineSymbol(AsmLinePos cursor) {
 // assembly pass prints; any other ".print" line stays as written.
 AsmLinePos Preprocessor::print(AsmLinePos cursor) {
     const std::string operand =
-        boost::algorithm::trim_left_copy(restAfterFirstToken(cursor->text.str(), OPERAND_SEPARATOR));
+        boost::algorithm::trim_left_copy(restAfterFirstToken(std::string(cursor->text.str()), OPERAND_SEPARATOR));
     if (operand.empty() || operand.front() == '"' || !symbols.contains(operand)) return std::next(cursor);
 
     std::string value = operand;

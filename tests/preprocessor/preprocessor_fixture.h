@@ -109,7 +109,7 @@ protected:
     std::vector<std::string> locatedLines() const {
         std::vector<std::string> located;
         for (const AsmLine& line : source->lines) {
-            located.push_back(line.fileName.str() + ":" + std::to_string(line.line) + ":" + line.text.str());
+            located.push_back(line.fileName.str() + ":" + std::to_string(line.line) + ":" + std::string(line.text.str()));
         }
         return located;
     }

@@ -344,9 +344,9 @@ TEST_F(SourceReaderTest, RandomTextReadsAsTheFilterGivesIt) {
 
 // A plain line is handed out where it lies, a line with a comment or a
 // leading blank is filtered first, and a line crossing a block boundary is
-// gathered and pooled on its own rather than with its block; an equal text
-// must meet the same pooled entry whichever way it came.
-TEST_F(SourceReaderTest, EqualTextsShareOneEntryWhicheverWayTheyWereRead) {
+// gathered on its own rather than with its block; whichever way it came, the
+// statement must view the same text, kept by the file and not by the block.
+TEST_F(SourceReaderTest, EqualTextsReadEveryWayGiveTheSameKeptText) {
     std::string content;
     std::vector<std::string> texts;
     for (size_t length = 1; length <= 40; ++length) {
@@ -365,8 +365,9 @@ TEST_F(SourceReaderTest, EqualTextsShareOneEntryWhicheverWayTheyWereRead) {
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t copy = 0; copy < 3; ++copy) {
             ASSERT_EQ(statements[i * 3 + copy]->text.str(), texts[i]);
-            EXPECT_EQ(statements[i * 3 + copy]->text.c_str(), statements[i * 3]->text.c_str()) << texts[i];
+            EXPECT_TRUE(statements[i * 3 + copy]->text.viewsReadText()) << texts[i];
         }
     }
-    EXPECT_EQ(statements.back()->text.c_str(), statements[statements.size() - 2]->text.c_str());
+    EXPECT_EQ(statements.back()->text.str(), statements[statements.size() - 2]->text.str());
+    EXPECT_TRUE(statements.back()->text.viewsReadText());
 }
