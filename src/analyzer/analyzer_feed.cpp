@@ -30,6 +30,10 @@ InstrFlags rowFlags(uint32_t row) { return CodeAnalyzer::instance().table().flag
 
 int32_t rowLatency(uint32_t row) { return CodeAnalyzer::instance().table().latency(static_cast<int32_t>(row)); }
 
-uint32_t maxLatency() { return CodeAnalyzer::instance().table().maxLatency(); }
+uint32_t maxLatency() {
+    const AsmOptions& options = asmOptions();
+    if (options.analyzerDisabled) return InstrResourceTable::maxLatencyOf(options.chip.value, options.forceLoadDelay);
+    return CodeAnalyzer::instance().table().maxLatency();
+}
 
 }  // namespace analyzer_feed

@@ -91,11 +91,23 @@ static std::string renamedFrom(const std::string& text, size_t start, std::span<
 }
 
 std::string elementToLane(uint32_t elementWidth, const std::string& operand) {
+    std::string renamed = operand;
+    elementToLaneInPlace(elementWidth, renamed);
+    return renamed;
+}
+
+void elementToLaneInPlace(uint32_t elementWidth, std::string& operand) {
     size_t dot = operand.find('.');
     if (elementWidth <= BYTE_WIDTH || dot == std::string::npos) {
-        return operand;
+        return;
     }
-    return renamedFrom(operand, dot + 1, elementToLaneTable(elementWidth));
+    const std::string_view suffix = std::string_view(operand).substr(dot + 1);
+    for (const LaneRename& rename : elementToLaneTable(elementWidth)) {
+        if (suffix == rename.from) {
+            operand.replace(dot + 1, std::string::npos, rename.to);
+            return;
+        }
+    }
 }
 
 std::string laneToElement(uint32_t elementWidth, const std::string& name) {

@@ -13,6 +13,9 @@ uint32_t elementWidthOf(const std::string& mnemonic);
 // "V3.2" of a 32-bit instruction is byte lane "V3.8"; element 0, widths of 8
 // bits or less and suffixes without a lane are left as they are.
 std::string elementToLane(uint32_t elementWidth, const std::string& operand);
+// The same rename made in the operand's own text, which keeps its buffer:
+// operand resolution renames every dotted vector operand it reads.
+void elementToLaneInPlace(uint32_t elementWidth, std::string& operand);
 // "V3.13" of a 32-bit instruction is element "V3.3".
 std::string laneToElement(uint32_t elementWidth, const std::string& name);
 

@@ -24,6 +24,19 @@ static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDela
     return {};
 }
 
+// The latest toCycle of either generation's rows, and, in generation B, of
+// the rows a forced load delay leaves in place: its load results (cycles 6
+// and 7) move to the delay and the cycle after it.
+static constexpr uint32_t LATEST_ROW_CYCLE = 14;
+
+uint32_t InstrResourceTable::maxLatencyOf(uint32_t chip, const ForceLoadDelay& loadDelay) {
+    ChipDescriptor descriptor{chip, 0x7FFF};
+    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) {
+        return loadDelay.set ? std::max(LATEST_ROW_CYCLE, loadDelay.cycles + 1) : LATEST_ROW_CYCLE;
+    }
+    return descriptor.matches(chipCV6xxx) ? LATEST_ROW_CYCLE : 0;
+}
+
 static int32_t movedLoadCycle(int32_t cycle, uint32_t forced) {
     if (cycle == LOAD_RESULT_CYCLE) {
         return static_cast<int32_t>(forced);

@@ -46,6 +46,11 @@ public:
     }
     // The largest toCycle of the whole table, kept once known; 0 when empty.
     uint32_t maxLatency() const;
+    // The same figure for the table that InstrResourceTable(chip, loadDelay)
+    // would build, known without building it: with the analyzer off only
+    // this figure is needed, and the rows cost more to build than a small
+    // file costs to assemble.
+    static uint32_t maxLatencyOf(uint32_t chip, const ForceLoadDelay& loadDelay);
 
     const ResourceRecords& rows() const { return records; }
     // The operand signature of a row inside the table.

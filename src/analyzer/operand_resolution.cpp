@@ -35,6 +35,19 @@ static void upperCaseInPlace(std::string& text) {
     }
 }
 
+// Upper-cases the text and tells whether it holds a dot, in one pass over
+// the few bytes of an operand.
+static bool upperCaseFindingDot(std::string& text) {
+    bool dot = false;
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+        dot |= c == '.';
+    }
+    return dot;
+}
+
 // The second signature's letter for an "m" operand: a number 0 to 9 gives its
 // digit, a text that is no name and no number the digit 0.
 static char digitFormOf(int32_t id, int32_t nameCount) {
@@ -53,27 +66,36 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     }
     ResourceTable& resources = analyzer.resources();
     const bool generationB = resources.isGenerationB();
+    const RowFacts& rowFacts = analyzer.rowFactsOf(rowIndex);
+    const bool textIsRowMnemonic = table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
+    const size_t operandCount = operandTexts.size();
     // Generation A upper-cases each operand as its id is looked up; B renames
-    // lanes first, which needs every operand upper-cased.
+    // lanes first, which needs every operand upper-cased. Bit i: operand i
+    // holds a dot (only generation B's letters tell dotted operands apart).
+    uint32_t dottedOperands = 0;
     if (generationB) {
-        for (std::string& operand : operandTexts) {
-            upperCaseInPlace(operand);
-            if (isVectorLaneName(operand)) {
-                operand = elementToLane(operand);
+        for (size_t i = 0; i < operandCount; ++i) {
+            std::string& operand = operandTexts[i];
+            if (!upperCaseFindingDot(operand)) {
+                continue;
+            }
+            if (i < 32) {
+                dottedOperands |= 1u << i;
+            }
+            if (operand[0] == 'V') {
+                elementToLaneInPlace(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), operand);
             }
         }
     }
-    const size_t operandCount = operandTexts.size();
     // Every id that resolution reads is written below; only the count matters.
     if (ids.size() < operandCount) {
         ids.resize(operandCount);
     }
     const int32_t nameCount = resources.nameCount();
-    const uint32_t halvedOperands = analyzer.rowFactsOf(rowIndex).halvedOperands;
+    const uint32_t halvedOperands = rowFacts.halvedOperands;
     // With a shape the memo can keep, the letters go into its key alone; the
     // signature texts are only needed when the row has to be chosen afresh.
-    const bool rememberable = operandCount <= RowChoiceMemo::MAX_OPERANDS &&
-                              table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
+    const bool rememberable = operandCount <= RowChoiceMemo::MAX_OPERANDS && textIsRowMnemonic;
     if (!rememberable) {
         signatureLetters.resize(operandCount);
         digitFormLetters.resize(operandCount);
@@ -87,8 +109,8 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
             upperCaseInPlace(operand);
         }
         int32_t id = resources.idOfOperand(operand, static_cast<uint32_t>(i), halvedOperands);
-        // Only generation B's letters tell dotted operands apart.
-        bool hasDot = generationB && operand.find('.') != std::string::npos;
+        bool hasDot = i < 32 ? (dottedOperands >> i) & 1u
+                             : generationB && operand.find('.') != std::string::npos;
         char letter = resources.classLetter(id, hasDot);
         char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
         ids[i] = id;

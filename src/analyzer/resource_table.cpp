@@ -61,7 +61,9 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
         std::string_view name = (*nameTable)[id].name;
         exactIds[name] = static_cast<int32_t>(id);  // walking down leaves the lowest id of a name
         readPorts[id] = name.size() >= 5 && name.substr(1, 4) == "RFrp";
+        namesInOrder.emplace_back(name, static_cast<int32_t>(id));
     }
+    std::sort(namesInOrder.begin(), namesInOrder.end());
     for (size_t number = 0; number < PLAIN_REGISTER_COUNT; ++number) {
         integerRegisterIds[number] = lookUp("I" + std::to_string(number));
         vectorRegisterIds[number] = lookUp("V" + std::to_string(number));
@@ -115,19 +117,22 @@ int32_t ResourceTable::lookUp(const std::string& name) const {
 
 // The first name, from id 0 up, that equals the text or begins with all but
 // its last two characters; a lower loose match wins over a higher exact one.
+// A name equal to the text begins with that part too, so the answer is the
+// lowest id among the names that begin with it, found in name order.
 int32_t ResourceTable::looseMatch(const std::string& name, bool highHalf) const {
     std::string_view prefix(name.data(), name.size() - 2);
-    for (size_t id = 0; id < nameTable->size(); ++id) {
-        std::string_view candidate = (*nameTable)[id].name;
-        int32_t found = static_cast<int32_t>(id);
-        if (candidate == name) {
-            return found;
-        }
-        if (candidate.starts_with(prefix)) {
-            return highHalf && laneGroup.contains(found) ? found + 2 : found;
+    auto entry = std::lower_bound(namesInOrder.begin(), namesInOrder.end(), prefix,
+                                  [](const auto& named, std::string_view text) { return named.first < text; });
+    int32_t found = -1;
+    for (; entry != namesInOrder.end() && entry->first.starts_with(prefix); ++entry) {
+        if (found < 0 || entry->second < found) {
+            found = entry->second;
         }
     }
-    return -1;
+    if (found < 0 || (*nameTable)[static_cast<size_t>(found)].name == name) {
+        return found;
+    }
+    return highHalf && laneGroup.contains(found) ? found + 2 : found;
 }
 
 int32_t ResourceTable::numberId(const std::string& text) const {

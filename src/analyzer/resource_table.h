@@ -4,7 +4,9 @@
 // for any text that is neither a name nor a number); negative ids are
 // operand-relative placeholders that resolution left unresolved.
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -171,6 +173,9 @@ private:
     std::array<int32_t, PLAIN_REGISTER_COUNT> integerRegisterIds{};
     std::array<int32_t, PLAIN_REGISTER_COUNT> vectorRegisterIds{};
     std::unordered_map<std::string_view, int32_t> exactIds;
+    // Every name with its id, in name order (then id): the names that begin
+    // with a text lie together there.
+    std::vector<std::pair<std::string_view, int32_t>> namesInOrder;
     std::vector<bool> readPorts;
     int32_t memId;
     int32_t loopBegin;

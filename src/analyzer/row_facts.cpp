@@ -1,5 +1,6 @@
 #include "analyzer/row_facts.h"
 
+#include "analyzer/element_lanes.h"
 #include "analyzer/resource_table.h"
 
 std::vector<RowFacts> rowFactsOf(const InstrResourceTable& table, ResourceTable& resources) {
@@ -13,6 +14,7 @@ std::vector<RowFacts> rowFactsOf(const InstrResourceTable& table, ResourceTable&
             }
         }
         facts[index].halvedOperands = resources.halvedElementOperands(row.mnemonic);
+        facts[index].elementWidth = elementWidthOf(row.mnemonic);
     }
     return facts;
 }

@@ -15,6 +15,8 @@ struct RowFacts {
     int32_t readWritePosition = -1;
     // Which of operands 0 and 1 name a 16-bit element (bit 0, bit 1).
     uint32_t halvedOperands = 0;
+    // The element width its mnemonic names (elementWidthOf).
+    uint32_t elementWidth = 0;
 };
 
 std::vector<RowFacts> rowFactsOf(const InstrResourceTable& table, ResourceTable& resources);

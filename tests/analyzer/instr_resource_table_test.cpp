@@ -213,4 +213,26 @@ TEST(InstrResourceTable, GenerationBChipsTakeTheGenerationBRows) {
     EXPECT_EQ(family.size(), makeResourceRecordsGenB().size());
 }
 
+// With the analyzer off the pass learns the latest cycle without building
+// the rows; it must be the figure the built table gives, on every chip and
+// under every forced load delay the option accepts.
+TEST(InstrResourceTable, LatestCycleKnownWithoutTheRowsMatchesTheBuiltTable) {
+    const ChipDescriptor chips[] = {chipCV6322, chipCV6392, chipCV6399, chipCV6792, chipCV6799, chipCV6712,
+                                    chipCV6719, chipCV6752, chipCV6759, chipKOR6x1x, chipNone};
+    std::vector<ForceLoadDelay> delays = {ForceLoadDelay{}};
+    for (uint32_t cycles = 0; cycles <= 64; ++cycles) delays.push_back(ForceLoadDelay{true, cycles});
+    for (const ChipDescriptor& chip : chips) {
+        for (const ForceLoadDelay& delay : {delays.front(), delays[1], delays[8], delays[14], delays.back()}) {
+            InstrResourceTable table(chip.value, delay);
+            EXPECT_EQ(InstrResourceTable::maxLatencyOf(chip.value, delay), table.maxLatency())
+                << std::hex << chip.value << std::dec << " delay " << delay.set << "/" << delay.cycles;
+        }
+    }
+    // Every accepted delay on one generation-B chip.
+    for (const ForceLoadDelay& delay : delays) {
+        InstrResourceTable table(chipCV6752.value, delay);
+        EXPECT_EQ(InstrResourceTable::maxLatencyOf(chipCV6752.value, delay), table.maxLatency()) << delay.cycles;
+    }
+}
+
 }  // namespace

@@ -313,4 +313,45 @@ TEST(ResourceTableIdOfOperand, EveryRowMnemonicKeepsItsOwnElementOperands) {
     }
 }
 
+// Register-like texts match the first name, from id 0 up, that equals them or
+// begins with all but their last two characters (a lane ".H" text moves two
+// lanes up); the look-up goes by name order, and must give that same id for
+// every name of both tables and the texts made from them.
+TEST(ResourceTable, LooseMatchesAreTheFirstNameFromIdZeroUp) {
+    struct Generation {
+        ResourceTable& resources;
+        const ResourceNameTable& names;
+    };
+    for (const Generation& generation : {Generation{tableA(), resourceNamesGenA()},
+                                         Generation{tableB(), resourceNamesGenB()}}) {
+        auto firstFromZero = [&](const std::string& text, bool highHalf) {
+            const std::string_view prefix(text.data(), text.size() - 2);
+            for (size_t id = 0; id < generation.names.size(); ++id) {
+                const std::string_view candidate = generation.names[id].name;
+                const int32_t found = static_cast<int32_t>(id);
+                if (candidate == text) return found;
+                if (candidate.starts_with(prefix)) {
+                    return highHalf && generation.resources.vectorLanes().contains(found) ? found + 2 : found;
+                }
+            }
+            return -1;
+        };
+        size_t checked = 0;
+        for (size_t id = 0; id < generation.names.size(); ++id) {
+            const std::string name = generation.names[id].name;
+            if (name.size() < 2) continue;
+            const std::string stem = name.substr(0, name.size() - 2);
+            for (const std::string& text : {stem + ".0", stem + ".L", stem + ".H", name + ".0", name + ".H"}) {
+                const bool highHalf = text.find(".0") == std::string::npos && text.find(".L") == std::string::npos;
+                const int32_t expected = firstFromZero(text, highHalf);
+                if (expected < 0) continue;
+                EXPECT_EQ(generation.resources.idOf(text), expected) << text;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, generation.names.size());
+    }
+}
+
 }  // namespace
+
