@@ -78,16 +78,16 @@ static std::span<const LaneRename> laneToElementTable(uint32_t width) {
     }
 }
 
-// The text with its part from `start` on renamed by the first pair whose key
-// equals that part, or unchanged.
-static std::string renamedFrom(const std::string& text, size_t start, std::span<const LaneRename> renames) {
-    std::string_view suffix = std::string_view(text).substr(start);
+// Renames the text's part from `start` on by the first pair whose key equals
+// that part; leaves it as it is when none does.
+static void renameFrom(std::string& text, size_t start, std::span<const LaneRename> renames) {
+    const std::string_view suffix = std::string_view(text).substr(start);
     for (const LaneRename& rename : renames) {
         if (suffix == rename.from) {
-            return text.substr(0, start) + rename.to;
+            text.replace(start, std::string::npos, rename.to);
+            return;
         }
     }
-    return text;
 }
 
 std::string elementToLane(uint32_t elementWidth, const std::string& operand) {
@@ -101,13 +101,7 @@ void elementToLaneInPlace(uint32_t elementWidth, std::string& operand) {
     if (elementWidth <= BYTE_WIDTH || dot == std::string::npos) {
         return;
     }
-    const std::string_view suffix = std::string_view(operand).substr(dot + 1);
-    for (const LaneRename& rename : elementToLaneTable(elementWidth)) {
-        if (suffix == rename.from) {
-            operand.replace(dot + 1, std::string::npos, rename.to);
-            return;
-        }
-    }
+    renameFrom(operand, dot + 1, elementToLaneTable(elementWidth));
 }
 
 std::string laneToElement(uint32_t elementWidth, const std::string& name) {
@@ -115,7 +109,9 @@ std::string laneToElement(uint32_t elementWidth, const std::string& name) {
     if (elementWidth <= BYTE_WIDTH || dot == std::string::npos) {
         return name;
     }
-    return renamedFrom(name, dot, laneToElementTable(elementWidth));
+    std::string renamed = name;
+    renameFrom(renamed, dot, laneToElementTable(elementWidth));
+    return renamed;
 }
 
 bool isVectorLaneName(const std::string& text) {

@@ -1,5 +1,6 @@
 #include "analyzer/resource_table.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 

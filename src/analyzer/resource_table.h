@@ -4,13 +4,12 @@
 // for any text that is neither a name nor a number); negative ids are
 // operand-relative placeholders that resolution left unresolved.
 
-#include <algorithm>
 #include <array>
-#include <utility>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "analyzer/resource_names.h"
