@@ -134,23 +134,30 @@ gen_b_sources() {
   done
 }
 
+# Each generation-B run is paired with a default-chip run of the same size and
+# mode, in turn, so that a machine whose speed drifts between the two sections
+# does not decide the comparison.
 gen_b_measure() {
   local size mode
   echo
-  echo "generation B, -cv:$gen_b_chip:"
-  printf "%-10s %-9s %10s %14s %10s %12s\n" lines mode median_s lines_per_s peak_MB bytes_per_line
+  echo "generation B, -cv:$gen_b_chip, runs interleaved with the default chip's:"
+  printf "%-10s %-9s %10s %10s %7s %10s %12s\n" lines mode default_s gen_b_s ratio peak_MB bytes_per_line
   for size in "${sizes[@]}"; do
     for mode in "${gen_b_modes[@]}"; do
-      local flags=("-cv:$gen_b_chip")
-      [ "$mode" = "analyzer" ] || flags+=("$mode")
+      local flags=("-cv:$gen_b_chip") default_flags=()
+      [ "$mode" = "analyzer" ] || { flags+=("$mode"); default_flags=("$mode"); }
       : >"$work/times"
+      : >"$work/default_times"
       for _ in $(seq "$runs"); do
+        timed_run "$work/src_$size.s" "${default_flags[@]}" >>"$work/default_times"
         timed_run "$work/src_b_$size.s" "${flags[@]}" >>"$work/times"
       done
       seconds[b$size$mode]=$(median <"$work/times")
+      seconds[paired$size$mode]=$(median <"$work/default_times")
       memory[b$size$mode]=$(peak_kilobytes "$work/src_b_$size.s" "${flags[@]}")
-      awk -v n="$size" -v m="$mode" -v s="${seconds[b$size$mode]}" -v kb="${memory[b$size$mode]}" \
-        'BEGIN { printf "%-10d %-9s %10.3f %14.0f %10.1f %12.1f\n", n, m, s, n / s, kb / 1024, kb * 1024 / n }'
+      awk -v n="$size" -v m="$mode" -v a="${seconds[paired$size$mode]}" -v s="${seconds[b$size$mode]}" \
+        -v kb="${memory[b$size$mode]}" \
+        'BEGIN { printf "%-10d %-9s %10.3f %10.3f %7.2f %10.1f %12.1f\n", n, m, a, s, s / a, kb / 1024, kb * 1024 / n }'
     done
   done
 }
@@ -160,12 +167,12 @@ gen_b_checks() {
   for size in "${sizes[@]}"; do
     for mode in "${gen_b_modes[@]}"; do
       check "$size lines, $mode: generation B no slower per line than the default chip" "b <= a" \
-        -v a="${seconds[$size$mode]}" -v b="${seconds[b$size$mode]}"
+        -v a="${seconds[paired$size$mode]}" -v b="${seconds[b$size$mode]}"
       check "$size lines, $mode, generation B: peak memory < 300 bytes/line" "kb * 1024 / n < 300" \
         -v n="$size" -v kb="${memory[b$size$mode]}"
     done
     check "$size lines, analyzer: generation B within 10 % of the default chip" "b <= a * 1.1" \
-      -v a="${seconds[${size}analyzer]}" -v b="${seconds[b${size}analyzer]}"
+      -v a="${seconds[paired${size}analyzer]}" -v b="${seconds[b${size}analyzer]}"
   done
 }
 
