@@ -102,6 +102,7 @@ void LineProcessor::resetPass() {
 int32_t LineProcessor::run() {
     int32_t status = LINE_DONE;
     AsmLineList& lines = source->lines;
+    beginDrainingNodePools();
     BatchedLinePrefetch prefetch;
     while (!lines.empty()) {
         prefetch.atLine(lines.begin(), lines.end());

@@ -21,6 +21,7 @@
 #include "common/chip.h"
 #include "common/descriptor_reader.h"
 #include "common/file_identity.h"
+#include "common/heap_policy.h"
 #include "common/paths.h"
 #include "common/version.h"
 #include "diag/logger.h"
@@ -367,6 +368,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
 }
 
 int32_t runChecked(int32_t argc, char** argv) {
+    keepFreedMemoryForReuse();
     Logger& logger = Logger::instance();
     if (!parseCommandLine(argc, argv)) return 1;
     AsmOptions& options = asmOptions();

@@ -4,74 +4,185 @@
 // file is one node; taking nodes from a free list instead of the general heap
 // makes inserting and erasing a statement a few pointer moves and keeps the
 // nodes of one file close together in memory. The program has one thread.
+//
+// The assembly pass consumes a file's statements from the front and adds
+// none: it drains the list (beginDrainingNodePools). Freed blocks are then
+// not kept for reuse; a slab whose blocks are all free goes back to the system
+// at once, so that the statements already assembled give their memory to the
+// object that grows meanwhile.
+
+#include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+
+// Counts the requests to drain; each pool starts draining at its next freed
+// block after a request, and stops when none of its blocks is in use.
+inline constinit uint64_t nodePoolDrainRequests = 0;
+inline void beginDrainingNodePools() noexcept { ++nodePoolDrainRequests; }
 
 template <size_t BlockSize, size_t BlockAlign>
 class FixedBlockPool {
 public:
     static void* allocate() {
-        ++liveBlocks;
+        // A pool that starts from empty owes nothing to earlier drains.
+        if (liveBlocks++ == 0) drainRequestsSeen = nodePoolDrainRequests;
         if (freeBlocks != nullptr) {
             FreeBlock* block = freeBlocks;
             freeBlocks = block->next;
+            ++slabOf(block)->liveBlocks;
             return block;
         }
         if (unusedBegin == unusedEnd) addSlab();
         void* block = unusedBegin;
         unusedBegin += BlockSize;
+        ++newestSlab->liveBlocks;
         return block;
     }
 
     static void deallocate(void* block) noexcept {
+        SlabHeader* slab = slabOf(block);
+        --slab->liveBlocks;
+        if (--liveBlocks == 0) {
+            releaseOlderSlabs();
+            return;
+        }
+        if (drainRequestsSeen != nodePoolDrainRequests) {
+            drainRequestsSeen = nodePoolDrainRequests;
+            beginDraining();  // gives back this block's slab too, if it is now empty
+            return;
+        }
+        if (draining) {
+            if (slab->liveBlocks == 0 && slab != newestSlab) releaseSlab(slab);
+            return;
+        }
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = freeBlocks;
         freeBlocks = freed;
-        if (--liveBlocks == 0) releaseOlderSlabs();
     }
+
+    // The slabs held now, for tests.
+    static size_t slabCount() noexcept {
+        size_t count = 0;
+        for (SlabHeader* slab = newestSlab; slab != nullptr; slab = slab->older) ++count;
+        return count;
+    }
+    static size_t blocksPerSlab() noexcept { return BLOCKS_PER_SLAB; }
 
 private:
     static_assert(BlockSize >= sizeof(void*) && BlockSize % BlockAlign == 0);
     struct FreeBlock {
         FreeBlock* next;
     };
-    static constexpr size_t BLOCKS_PER_SLAB = 4096;
-    static constexpr size_t SLAB_ALIGN = BlockAlign < alignof(void*) ? alignof(void*) : BlockAlign;
+    // Slabs are aligned to their size, so that a block finds its slab's
+    // header by masking its address.
+    struct SlabHeader {
+        SlabHeader* older;
+        SlabHeader* newer;
+        size_t liveBlocks;
+    };
+    static constexpr size_t SLAB_BYTES = size_t{1} << 18;
+    static constexpr size_t FIRST_BLOCK = (sizeof(SlabHeader) + BlockAlign - 1) / BlockAlign * BlockAlign;
+    static constexpr size_t BLOCKS_PER_SLAB = (SLAB_BYTES - FIRST_BLOCK) / BlockSize;
+    static_assert(BLOCKS_PER_SLAB >= 64);
 
-    // When no block is in use (a file's statements have all been consumed)
-    // every slab but the newest goes back to the heap, where later stages can
-    // use the memory; the newest is kept so that a list that empties and
-    // fills again does not take a slab each time.
-    static void releaseOlderSlabs() noexcept {
-        if (lastSlab == nullptr) return;
-        char* older = *reinterpret_cast<char**>(lastSlab);
-        while (older != nullptr) {
-            char* next = *reinterpret_cast<char**>(older);
-            ::operator delete(older, std::align_val_t{SLAB_ALIGN});
-            older = next;
-        }
-        *reinterpret_cast<char**>(lastSlab) = nullptr;
-        freeBlocks = nullptr;
-        unusedBegin = lastSlab + BlockSize;
-        unusedEnd = lastSlab + BlockSize * BLOCKS_PER_SLAB;
+    static SlabHeader* slabOf(void* block) noexcept {
+        return reinterpret_cast<SlabHeader*>(reinterpret_cast<uintptr_t>(block) & ~(uintptr_t{SLAB_BYTES} - 1));
     }
 
-    // The first block of each slab links the previous slab.
+    // When no block is in use (a file's statements have all been consumed)
+    // every slab but the newest goes back, and its unused part is carved
+    // again from its start; the newest is kept so that a list that empties
+    // and fills again does not take a slab each time.
+    static void releaseOlderSlabs() noexcept {
+        draining = false;
+        drainRequestsSeen = nodePoolDrainRequests;
+        freeBlocks = nullptr;
+        if (newestSlab == nullptr) return;
+        SlabHeader* older = newestSlab->older;
+        while (older != nullptr) {
+            SlabHeader* next = older->older;
+            retireSlab(older);
+            older = next;
+        }
+        newestSlab->older = nullptr;
+        unusedBegin = reinterpret_cast<char*>(newestSlab) + FIRST_BLOCK;
+        unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
+    }
+
+    // Until no block is in use, freed blocks are not reused and every slab
+    // but the newest without a block in use is given back. The free blocks
+    // lie in slabs that go now, or stay unused until their slab goes.
+    static void beginDraining() noexcept {
+        draining = true;
+        freeBlocks = nullptr;
+        for (SlabHeader* slab = newestSlab; slab != nullptr;) {
+            SlabHeader* older = slab->older;
+            if (slab->liveBlocks == 0 && slab != newestSlab) releaseSlab(slab);
+            slab = older;
+        }
+    }
+
+    // A slab other than the newest, whose blocks are all free.
+    static void releaseSlab(SlabHeader* slab) noexcept {
+        if (slab->newer != nullptr) slab->newer->older = slab->older;
+        if (slab->older != nullptr) slab->older->newer = slab->newer;
+        retireSlab(slab);
+    }
+
+    // A few empty slabs are kept for the next ones taken, so that a run of
+    // many small files maps no new pages for each; the rest go back.
+    static void retireSlab(SlabHeader* slab) noexcept {
+        if (sparedSlabs < MAX_SPARED_SLABS) {
+            slab->older = sparedSlab;
+            sparedSlab = slab;
+            ++sparedSlabs;
+            return;
+        }
+        munmap(slab, SLAB_BYTES);
+    }
+
+    // Slabs are mapped directly: given back, their pages leave the process
+    // at once instead of staying with the heap.
     static void addSlab() {
-        char* slab = static_cast<char*>(::operator new(BlockSize * BLOCKS_PER_SLAB, std::align_val_t{SLAB_ALIGN}));
-        *reinterpret_cast<char**>(slab) = lastSlab;
-        lastSlab = slab;
-        unusedBegin = slab + BlockSize;
-        unusedEnd = slab + BlockSize * BLOCKS_PER_SLAB;
+        SlabHeader* slab = sparedSlab;
+        if (slab != nullptr) {
+            sparedSlab = slab->older;
+            --sparedSlabs;
+        } else {
+            slab = mapSlab();
+        }
+        slab->older = newestSlab;
+        slab->newer = nullptr;
+        slab->liveBlocks = 0;
+        if (newestSlab != nullptr) newestSlab->newer = slab;
+        newestSlab = slab;
+        unusedBegin = reinterpret_cast<char*>(slab) + FIRST_BLOCK;
+        unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
+    }
+
+    static SlabHeader* mapSlab() {
+        void* mapped = mmap(nullptr, 2 * SLAB_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+        const uintptr_t aligned = (start + SLAB_BYTES - 1) & ~(uintptr_t{SLAB_BYTES} - 1);
+        if (aligned != start) munmap(mapped, aligned - start);
+        munmap(reinterpret_cast<void*>(aligned + SLAB_BYTES), start + 2 * SLAB_BYTES - aligned - SLAB_BYTES);
+        return reinterpret_cast<SlabHeader*>(aligned);
     }
 
     static inline constinit FreeBlock* freeBlocks = nullptr;
     static inline constinit char* unusedBegin = nullptr;
     static inline constinit char* unusedEnd = nullptr;
-    static inline constinit char* lastSlab = nullptr;
+    static inline constinit SlabHeader* newestSlab = nullptr;
     static inline constinit size_t liveBlocks = 0;
+    static constexpr size_t MAX_SPARED_SLABS = 16;
+    static inline constinit SlabHeader* sparedSlab = nullptr;
+    static inline constinit size_t sparedSlabs = 0;
+    static inline constinit bool draining = false;
+    static inline constinit uint64_t drainRequestsSeen = 0;
 };
 
 template <class T>

@@ -42,7 +42,9 @@ TEST(LineTextTest, EveryWayOfMakingATextKeepsItsTextAndOwner) {
             EXPECT_EQ(text.str(), c.expected) << c.name;
             EXPECT_EQ(text.size(), std::string_view(c.expected).size()) << c.name;
             EXPECT_EQ(text.viewsReadText(), c.views) << c.name;
-            if (c.views) EXPECT_EQ(text.str().data(), READ_TEXT) << c.name;
+            if (c.views) {
+                EXPECT_EQ(text.str().data(), READ_TEXT) << c.name;
+            }
         }
         // Every pooled text taken on the way was given back once.
         EXPECT_EQ(pool.size(), entriesBefore) << c.name;

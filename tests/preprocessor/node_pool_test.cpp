@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "preprocessor/asm_line.h"
 
@@ -30,3 +31,84 @@ TEST(NodePoolTest, ListsSurviveEmptyingAndRefilling) {
         }
     }
 }
+
+namespace node_pool_drain {
+
+// A pool of its own size, which no list of the program uses.
+using Pool = FixedBlockPool<24, 8>;
+
+void fill(void* block, uint64_t value) {
+    auto* words = static_cast<uint64_t*>(block);
+    for (int i = 0; i < 3; ++i) words[i] = value + i;
+}
+
+bool holds(void* block, uint64_t value) {
+    auto* words = static_cast<uint64_t*>(block);
+    return words[0] == value && words[1] == value + 1 && words[2] == value + 2;
+}
+
+// Draining, the blocks freed from the front give their slabs back one by one
+// while the blocks behind them keep their contents; emptied, the pool keeps
+// one slab and serves again.
+TEST(NodePoolDrainTest, FreedSlabsGoBackWhileTheRestStaysIntact) {
+    const size_t perSlab = Pool::blocksPerSlab();
+    const size_t count = perSlab * 7 / 2;
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < count; ++i) {
+        blocks.push_back(Pool::allocate());
+        fill(blocks.back(), 3 * i);
+    }
+    ASSERT_EQ(Pool::slabCount(), 4u);
+    beginDrainingNodePools();
+    for (size_t i = 0; i < count; ++i) {
+        ASSERT_TRUE(holds(blocks[i], 3 * i)) << i;
+        Pool::deallocate(blocks[i]);
+        if (i + 1 < count) {
+            const size_t slabsBehind = (count - 1) / perSlab - (i + 1) / perSlab + 1;
+            ASSERT_EQ(Pool::slabCount(), slabsBehind) << i;
+        }
+    }
+    EXPECT_EQ(Pool::slabCount(), 1u);
+    void* again = Pool::allocate();
+    fill(again, 7);
+    EXPECT_TRUE(holds(again, 7));
+    Pool::deallocate(again);
+    EXPECT_EQ(Pool::slabCount(), 1u);
+}
+
+// Outside a drain a freed block is the next one handed out; a drain asked for
+// while the pool was empty is over before the pool is used again.
+TEST(NodePoolDrainTest, FreedBlocksAreReusedOutsideADrain) {
+    beginDrainingNodePools();
+    void* first = Pool::allocate();
+    void* second = Pool::allocate();
+    Pool::deallocate(first);
+    void* third = Pool::allocate();
+    EXPECT_EQ(third, first);
+    Pool::deallocate(second);
+    Pool::deallocate(third);
+}
+
+// Draining a list of statements from the front while lines are still added
+// at its end, as a pass that consumes its file would: every statement keeps
+// its text and number to the last.
+TEST(NodePoolDrainTest, AStatementListDrainsIntact) {
+    AsmLineList lines;
+    for (uint32_t i = 0; i < 30000; ++i) lines.emplace_back(PooledString("s" + std::to_string(i % 101)), i, "f.s");
+    beginDrainingNodePools();
+    uint32_t next = 0;
+    uint32_t added = 30000;
+    while (!lines.empty()) {
+        ASSERT_EQ(lines.front().line, next);
+        ASSERT_EQ(lines.front().text.str(), "s" + std::to_string(next % 101));
+        lines.pop_front();
+        ++next;
+        if (next % 1000 == 0 && added < 33000) {
+            lines.emplace_back(PooledString("s" + std::to_string(added % 101)), added, "f.s");
+            ++added;
+        }
+    }
+    EXPECT_EQ(next, added);
+}
+
+}  // namespace node_pool_drain
