@@ -164,7 +164,7 @@ private:
     std::string directiveOperands;
 
     // Cache of the "-g" file number of the last line's file.
-    PooledString debugFileOfLine;
+    LineFileName debugFileOfLine;
     uint32_t debugFileNumber = NO_DEBUG_FILE;
     size_t debugFilesSeen = 0;
 };
