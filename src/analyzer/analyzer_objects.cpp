@@ -27,7 +27,10 @@ CAsmObject::~CAsmObject() {
 // Inlined into the two assigns below, the only callers, which run for every
 // instruction and separator handed over.
 [[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view file, uint32_t line) {
-    copyText(fileName, file);
+    // A reused object mostly held a statement of the same file.
+    if (std::string_view(fileName) != file) {
+        copyText(fileName, file);
+    }
     lineNumber = line;
     detach();
 }
