@@ -28,17 +28,19 @@ class FixedBlockPool {
 public:
     static void* allocate() {
         // A pool that starts from empty owes nothing to earlier drains.
-        if (liveBlocks++ == 0) drainRequestsSeen = nodePoolDrainRequests;
+        if (liveBlocks == 0) drainRequestsSeen = nodePoolDrainRequests;
         if (freeBlocks != nullptr) {
             FreeBlock* block = freeBlocks;
             freeBlocks = block->next;
             ++slabOf(block)->liveBlocks;
+            ++liveBlocks;
             return block;
         }
-        if (unusedBegin == unusedEnd) addSlab();
+        if (unusedBegin == unusedEnd) addSlab();  // may throw: nothing is counted yet
         void* block = unusedBegin;
         unusedBegin += BlockSize;
         ++newestSlab->liveBlocks;
+        ++liveBlocks;
         return block;
     }
 
