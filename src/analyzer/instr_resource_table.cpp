@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/chip.h"
+#include "common/stable_text_order.h"
 
 // The load cycles of the generation-B LSU rows that a forced load delay moves.
 static constexpr int32_t LOAD_RESULT_CYCLE = 6;
@@ -72,7 +73,9 @@ InstrResourceTable::InstrResourceTable(ResourceRecords rows) : records(std::move
 // Stable, so that rows equal in both keys keep their build order and every
 // run picks the same first row of a mnemonic.
 void InstrResourceTable::sortRows() {
-    std::stable_sort(records.begin(), records.end(), less);
+    stableSortByText(
+        records, [](const InstrResourceRecord& row) { return std::string_view(row.mnemonic); },
+        [](const InstrResourceRecord& row) { return std::strlen(row.signature); });
     indexMnemonics();
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "common/stable_text_order.h"
 #include "common/text_hash.h"
 
 AsmPlatform::AsmPlatform(PlatformKind kind, EncodingTable table, bool forceDelaySlots,
@@ -19,8 +20,7 @@ void AsmPlatform::sortEncodingsOnce() {
     if (encodingsSorted) {
         return;
     }
-    std::stable_sort(encodings.begin(), encodings.end(),
-                     [](const EncodingEntry& a, const EncodingEntry& b) { return a.mnemonic < b.mnemonic; });
+    stableSortByText(encodings, [](const EncodingEntry& entry) { return std::string_view(entry.mnemonic); });
     buildMnemonicIndex();
     mnemonicFacts.assign(encodings.size(), MnemonicFacts{});
     encodingsSorted = true;
