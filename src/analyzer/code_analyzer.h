@@ -30,8 +30,10 @@ public:
     // The process-wide analyzer, built on first use for the chip and forced
     // load delay that the options hold at that moment.
     // Always inline: the feed asks for it with every instruction handed over.
+    // Never destroyed: the process ends with it, and taking its tables apart
+    // row by row would only make every run end later.
     [[gnu::always_inline]] static CodeAnalyzer& instance() {
-        static CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
+        static CodeAnalyzer& analyzer = *new CodeAnalyzer(asmOptions().chip, asmOptions().forceLoadDelay);
         return analyzer;
     }
 

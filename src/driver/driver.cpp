@@ -367,6 +367,15 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     return FileOutcome::Done;
 }
 
+// The platform's tables stay until the process ends instead of being taken
+// apart row by row as it ends; a later run in the same process replaces
+// them.
+AsmPlatform* keepForTheProcess(std::unique_ptr<AsmPlatform> platform) {
+    static auto* const kept = new std::unique_ptr<AsmPlatform>();
+    *kept = std::move(platform);
+    return kept->get();
+}
+
 int32_t runChecked(int32_t argc, char** argv) {
     keepFreedMemoryForReuse();
     Logger& logger = Logger::instance();
@@ -378,7 +387,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     }
     if (options.chip.value == chipCV6322.value) options.noSlotAllPromo = true;
 
-    std::unique_ptr<AsmPlatform> platform = choosePlatform(options);
+    AsmPlatform* platform = keepForTheProcess(choosePlatform(options));
     if (!platform) {
         logger.log(Log::MSG_ASM_ERR_INVALID_CHIP_VERSION());
         return 1;
@@ -401,7 +410,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     static const std::string noOutputSwitch;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::string& outputSwitchValue = options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[i];
-        FileContext context{platform.get(), options.inputFiles[i], outputSwitchValue, totals};
+        FileContext context{platform, options.inputFiles[i], outputSwitchValue, totals};
         int32_t runResult = 0;
         FileOutcome outcome = assembleOneFile(context, runResult);
         if (outcome != FileOutcome::Done) return runResult;
