@@ -11,12 +11,12 @@
 // at once, so that the statements already assembled give their memory to the
 // object that grows meanwhile.
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
+
+#include "common/huge_page_blocks.h"
 
 // Counts the requests to drain; each pool starts draining at its next freed
 // block after a request, and stops when none of its blocks is in use.
@@ -137,13 +137,14 @@ private:
     // A few empty slabs are kept for the next ones taken, so that a run of
     // many small files maps no new pages for each; the rest go back.
     static void retireSlab(SlabHeader* slab) noexcept {
+        --heldSlabs;
         if (sparedSlabs < MAX_SPARED_SLABS) {
             slab->older = sparedSlab;
             sparedSlab = slab;
             ++sparedSlabs;
             return;
         }
-        munmap(slab, SLAB_BYTES);
+        huge_pages::unmapRegion(slab, SLAB_BYTES);
     }
 
     // Slabs are mapped directly: given back, their pages leave the process
@@ -156,6 +157,7 @@ private:
         } else {
             slab = mapSlab();
         }
+        ++heldSlabs;
         slab->older = newestSlab;
         slab->newer = nullptr;
         slab->liveBlocks = 0;
@@ -165,14 +167,20 @@ private:
         unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
     }
 
+    // Once a file's statements fill a few megabytes of slabs, the next ones are
+    // cut from huge-page regions: one fault brings in eight slabs. A slab cut
+    // from one goes back on its own as any other.
     static SlabHeader* mapSlab() {
-        void* mapped = mmap(nullptr, 2 * SLAB_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) throw std::bad_alloc();
-        const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
-        const uintptr_t aligned = (start + SLAB_BYTES - 1) & ~(uintptr_t{SLAB_BYTES} - 1);
-        if (aligned != start) munmap(mapped, aligned - start);
-        munmap(reinterpret_cast<void*>(aligned + SLAB_BYTES), start + 2 * SLAB_BYTES - aligned - SLAB_BYTES);
-        return reinterpret_cast<SlabHeader*>(aligned);
+        if (heldSlabs < SMALL_PAGE_SLABS) {
+            return static_cast<SlabHeader*>(huge_pages::mapAlignedRegion(SLAB_BYTES, false));
+        }
+        if (hugeRegionLeft == hugeRegionEnd) {
+            hugeRegionLeft = static_cast<char*>(huge_pages::mapAlignedRegion(huge_pages::BLOCK_BYTES, true));
+            hugeRegionEnd = hugeRegionLeft + huge_pages::BLOCK_BYTES;
+        }
+        void* slab = hugeRegionLeft;
+        hugeRegionLeft += SLAB_BYTES;
+        return static_cast<SlabHeader*>(slab);
     }
 
     static inline constinit FreeBlock* freeBlocks = nullptr;
@@ -181,6 +189,12 @@ private:
     static inline constinit SlabHeader* newestSlab = nullptr;
     static inline constinit size_t liveBlocks = 0;
     static constexpr size_t MAX_SPARED_SLABS = 16;
+    // The slabs in the list, and how many of them come before huge pages.
+    static inline constinit size_t heldSlabs = 0;
+    static constexpr size_t SMALL_PAGE_SLABS = 2 * huge_pages::BLOCK_BYTES / SLAB_BYTES;
+    // What is left to cut slabs from of the last huge-page region.
+    static inline constinit char* hugeRegionLeft = nullptr;
+    static inline constinit char* hugeRegionEnd = nullptr;
     static inline constinit SlabHeader* sparedSlab = nullptr;
     static inline constinit size_t sparedSlabs = 0;
     static inline constinit bool draining = false;

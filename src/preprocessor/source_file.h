@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/huge_page_blocks.h"
 #include "preprocessor/asm_line.h"
 
 // Line filter states kept between lines in SourceFile::commentState.
@@ -40,6 +41,8 @@ struct SourceFile {
 
 private:
     std::vector<std::unique_ptr<char[]>> textBlocks;
+    std::vector<HugePageBlock> hugeTextBlocks;
+    size_t heapTextBlocks = 0;
     char* blockFree = nullptr;
     size_t blockLeft = 0;
 };

@@ -50,15 +50,14 @@ bool holds(void* block, uint64_t value) {
 // Draining, the blocks freed from the front give their slabs back one by one
 // while the blocks behind them keep their contents; emptied, the pool keeps
 // one slab and serves again.
-TEST(NodePoolDrainTest, FreedSlabsGoBackWhileTheRestStaysIntact) {
+void drainsSlabBySlab(size_t count, size_t slabs) {
     const size_t perSlab = Pool::blocksPerSlab();
-    const size_t count = perSlab * 7 / 2;
     std::vector<void*> blocks;
     for (size_t i = 0; i < count; ++i) {
         blocks.push_back(Pool::allocate());
         fill(blocks.back(), 3 * i);
     }
-    ASSERT_EQ(Pool::slabCount(), 4u);
+    ASSERT_EQ(Pool::slabCount(), slabs);
     beginDrainingNodePools();
     for (size_t i = 0; i < count; ++i) {
         ASSERT_TRUE(holds(blocks[i], 3 * i)) << i;
@@ -74,6 +73,16 @@ TEST(NodePoolDrainTest, FreedSlabsGoBackWhileTheRestStaysIntact) {
     EXPECT_TRUE(holds(again, 7));
     Pool::deallocate(again);
     EXPECT_EQ(Pool::slabCount(), 1u);
+}
+
+TEST(NodePoolDrainTest, FreedSlabsGoBackWhileTheRestStaysIntact) {
+    drainsSlabBySlab(Pool::blocksPerSlab() * 7 / 2, 4);
+}
+
+// Past a few megabytes the slabs are cut from huge-page regions; they go
+// back one by one all the same.
+TEST(NodePoolDrainTest, SlabsCutFromHugePageRegionsGoBackOneByOne) {
+    drainsSlabBySlab(Pool::blocksPerSlab() * 81 / 2, 41);
 }
 
 // Outside a drain a freed block is the next one handed out; a drain asked for

@@ -371,3 +371,29 @@ TEST_F(SourceReaderTest, EqualTextsReadEveryWayGiveTheSameKeptText) {
     EXPECT_EQ(statements.back()->text.str(), statements[statements.size() - 2]->text.str());
     EXPECT_TRUE(statements.back()->text.viewsReadText());
 }
+
+namespace kept_texts {
+
+// The texts of a large file fill the heap blocks and go on in huge-page
+// blocks; long texts take blocks of their own. Every kept text stays in
+// place, unchanged, until the file is done with.
+TEST(KeptTextTest, TextsOfALargeFileStayInPlaceAcrossEveryKindOfBlock) {
+    SourceFile source("big.s");
+    std::mt19937 random(11);
+    std::vector<std::string> written;
+    std::vector<std::string_view> kept;
+    size_t total = 0;
+    while (total < (size_t{9} << 20)) {
+        const size_t size = written.size() % 500 == 499 ? 70000 + random() % 5000 : random() % 90;
+        std::string text(size, '\0');
+        for (char& c : text) c = static_cast<char>('a' + random() % 26);
+        kept.push_back(source.keepText(text));
+        written.push_back(std::move(text));
+        total += size;
+    }
+    for (size_t i = 0; i < written.size(); ++i) {
+        ASSERT_EQ(kept[i], written[i]) << i;
+    }
+}
+
+}  // namespace kept_texts

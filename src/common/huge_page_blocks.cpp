@@ -1,0 +1,51 @@
+#include "common/huge_page_blocks.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <new>
+
+namespace huge_pages {
+
+namespace {
+
+constexpr size_t KEPT_BLOCKS = 2;
+void* keptBlocks[KEPT_BLOCKS] = {};
+size_t keptCount = 0;
+
+}  // namespace
+
+void* mapAlignedRegion(size_t bytes, bool hugePages) {
+    // Twice the size, then the ends that stand outside the aligned region
+    // are given back.
+    void* mapped = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t aligned = (start + bytes - 1) & ~(uintptr_t{bytes} - 1);
+    if (aligned != start) munmap(mapped, aligned - start);
+    munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
+#ifdef MADV_HUGEPAGE
+    // Only advice: without huge pages the region works on small ones.
+    if (hugePages) madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+#else
+    (void)hugePages;
+#endif
+    return reinterpret_cast<void*>(aligned);
+}
+
+void unmapRegion(void* region, size_t bytes) noexcept { munmap(region, bytes); }
+
+void* takeBlock() {
+    if (keptCount > 0) return keptBlocks[--keptCount];
+    return mapAlignedRegion(BLOCK_BYTES, true);
+}
+
+void giveBackBlock(void* block) noexcept {
+    if (keptCount < KEPT_BLOCKS) {
+        keptBlocks[keptCount++] = block;
+        return;
+    }
+    unmapRegion(block, BLOCK_BYTES);
+}
+
+}  // namespace huge_pages

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "common/huge_page_blocks.h"
+
+namespace huge_page_blocks_test {
+
+bool isAlignedTo(const void* address, size_t alignment) {
+    return reinterpret_cast<uintptr_t>(address) % alignment == 0;
+}
+
+TEST(HugePageBlocks, RegionsAreAlignedToTheirSizeAndWritableToTheEnd) {
+    for (size_t bytes : {size_t{1} << 16, size_t{1} << 18, huge_pages::BLOCK_BYTES}) {
+        for (bool hugePages : {false, true}) {
+            void* region = huge_pages::mapAlignedRegion(bytes, hugePages);
+            ASSERT_TRUE(isAlignedTo(region, bytes)) << bytes;
+            auto* bytesOf = static_cast<unsigned char*>(region);
+            std::memset(bytesOf, 0xA5, bytes);
+            EXPECT_EQ(bytesOf[0], 0xA5);
+            EXPECT_EQ(bytesOf[bytes - 1], 0xA5);
+            huge_pages::unmapRegion(region, bytes);
+        }
+    }
+}
+
+// A block given back is the next one taken, as long as few are kept; an
+// owner gives its block back once, whether moved or not.
+TEST(HugePageBlocks, GivenBackBlocksServeTheNextOwners) {
+    const char* firstAddress = nullptr;
+    {
+        HugePageBlock first;
+        ASSERT_TRUE(isAlignedTo(first.data(), huge_pages::BLOCK_BYTES));
+        first.data()[huge_pages::BLOCK_BYTES - 1] = 'x';
+        firstAddress = first.data();
+        HugePageBlock moved(std::move(first));
+        EXPECT_EQ(moved.data(), firstAddress);
+    }
+    HugePageBlock again;
+    EXPECT_EQ(again.data(), firstAddress);
+    HugePageBlock other;
+    EXPECT_NE(other.data(), again.data());
+    other = std::move(again);
+    EXPECT_EQ(other.data(), firstAddress);
+}
+
+}  // namespace huge_page_blocks_test
