@@ -8,7 +8,7 @@
 #include "analyzer/tables/gen_b_resource_ids.h"
 
 void appendCmuRows(ResourceRecords& rows, const char* mnemonics, std::initializer_list<CmuForm> forms) {
-    for (const std::string& mnemonic : expandBraceForms(mnemonics)) {
+    forEachBraceForm(mnemonics, [&](std::string_view mnemonic) {
         const char* text = internRowText(mnemonic);
         for (const CmuForm& form : forms) {
             std::vector<ResourceUsage> usages = makeUsages(form.shape->usages);
@@ -17,7 +17,7 @@ void appendCmuRows(ResourceRecords& rows, const char* mnemonics, std::initialize
                                     form.shape->codeCycle);
             rows.emplace_back(text, form.shape->flags, form.signature, std::move(usages));
         }
-    }
+    });
 }
 
 void appendCmuResourceRowsGenB(ResourceRecords& rows) {

@@ -243,7 +243,7 @@ void appendCmuWholeVectorCopyRows(ResourceRecords& rows) {
     for (const WholeVectorSource& entry : kWholeVectorCopies) {
         const std::string source(entry.source);
         const std::string forms = "CMU.CP.128." + (source.empty() ? "" : source + ".") + entry.destinations + ".R";
-        for (const std::string& mnemonic : expandBraceForms(forms)) {
+        forEachBraceForm(forms, [&](std::string_view mnemonic) {
             const std::vector<std::string_view> words = wordsOf(mnemonic, '.');
             const ElementType* from = elementTypeOf(words[3]);
             const ElementType* to = words.size() > 5 ? elementTypeOf(words[4]) : nullptr;
@@ -259,6 +259,6 @@ void appendCmuWholeVectorCopyRows(ResourceRecords& rows) {
                                   {VRFwp1, VRFwp1, OCCUPY, cycle, cycle},
                                   {IRFrp7, IRFrp7, OCCUPY, 0, 0},
                               });
-        }
+        });
     }
 }

@@ -18,12 +18,13 @@
 template <typename UsagesOf>
 void appendMemberRows(ResourceRecords& rows, std::string_view forms, std::string_view signatures, InstrFlags flags,
                       UsagesOf&& usagesOf) {
-    const std::vector<std::string> signatureList = expandBraceForms(signatures);
-    for (const std::string& mnemonic : expandBraceForms(forms)) {
+    std::vector<const char*> signatureList;
+    forEachBraceForm(signatures, [&](std::string_view signature) { signatureList.push_back(internRowText(signature)); });
+    forEachBraceForm(forms, [&](std::string_view mnemonic) {
         const char* mnemonicText = internRowText(mnemonic);
-        for (const std::string& signature : signatureList)
-            rows.emplace_back(mnemonicText, flags, internRowText(signature), usagesOf(mnemonic, signature));
-    }
+        for (const char* signature : signatureList)
+            rows.emplace_back(mnemonicText, flags, signature, usagesOf(mnemonic, std::string_view(signature)));
+    });
 }
 
 // A shared resource a row occupies for one cycle.

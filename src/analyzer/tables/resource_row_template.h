@@ -62,9 +62,60 @@ struct ResRowTemplate {
     std::initializer_list<ResRowUsage> usages;
 };
 
+namespace brace_forms {
+
+// Spells out one form from `position` on after `spelled`, which it leaves as
+// it found it.
+template <typename Visit>
+void spellFrom(std::string_view form, size_t position, std::string& spelled, Visit& visit) {
+    const size_t open = form.find('{', position);
+    const size_t close = open == std::string_view::npos ? open : form.find('}', open);
+    const size_t kept = spelled.size();
+    if (close == std::string_view::npos) {
+        spelled.append(form.substr(position));
+        visit(std::string_view(spelled));
+        spelled.resize(kept);
+        return;
+    }
+    spelled.append(form.substr(position, open - position));
+    const size_t withLiteral = spelled.size();
+    const std::string_view inside = form.substr(open + 1, close - open - 1);
+    size_t start = 0;
+    while (true) {
+        const size_t comma = inside.find(',', start);
+        spelled.append(inside.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        spellFrom(form, close + 1, spelled, visit);
+        spelled.resize(withLiteral);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    spelled.resize(kept);
+}
+
+}  // namespace brace_forms
+
 // Every text that the brace forms spell out, in reading order: the forms from
 // left to right, and in each form the leftmost brace varying slowest. A brace
-// without its closing partner is kept as text.
+// without its closing partner is kept as text. Forms are separated by blanks
+// and commas outside braces. Each text is handed over as a view that lasts
+// for the call only: no text is built but in one buffer.
+template <typename Visit>
+void forEachBraceForm(std::string_view forms, Visit&& visit) {
+    std::string spelled;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= forms.size(); ++i) {
+        const char c = i < forms.size() ? forms[i] : ' ';
+        if (c == '{') ++depth;
+        if (c == '}' && depth > 0) --depth;
+        const bool separator = i == forms.size() || (depth == 0 && (c == ' ' || c == ','));
+        if (!separator) continue;
+        if (i > start) brace_forms::spellFrom(forms.substr(start, i - start), 0, spelled, visit);
+        start = i + 1;
+    }
+}
+
+// The same texts as strings.
 std::vector<std::string> expandBraceForms(std::string_view forms);
 
 // A copy of the text that lives until the end of the process; equal texts
