@@ -167,7 +167,7 @@ private:
         unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
     }
 
-    // Once a file's statements fill a few megabytes of slabs, the next ones are
+    // Once a file's statements fill two megabytes of slabs, the next ones are
     // cut from huge-page regions: one fault brings in eight slabs. A slab cut
     // from one goes back on its own as any other.
     static SlabHeader* mapSlab() {
@@ -191,7 +191,7 @@ private:
     static constexpr size_t MAX_SPARED_SLABS = 16;
     // The slabs in the list, and how many of them come before huge pages.
     static inline constinit size_t heldSlabs = 0;
-    static constexpr size_t SMALL_PAGE_SLABS = 2 * huge_pages::BLOCK_BYTES / SLAB_BYTES;
+    static constexpr size_t SMALL_PAGE_SLABS = huge_pages::BLOCK_BYTES / SLAB_BYTES;
     // What is left to cut slabs from of the last huge-page region.
     static inline constinit char* hugeRegionLeft = nullptr;
     static inline constinit char* hugeRegionEnd = nullptr;

@@ -530,12 +530,12 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
 }
 
 std::string_view SourceFile::keepText(std::string_view text) {
-    // The first blocks, from the heap, hold most files' texts; a file that
-    // fills them goes on in huge-page blocks. A text too long to share a
-    // block goes into one of its own.
+    // The first two blocks, from the heap, hold the texts of most files (some
+    // 60,000 lines); a file that fills them goes on in huge-page blocks. A
+    // text too long to share a block goes into one of its own.
     static constexpr size_t TEXT_BLOCK_SIZE = size_t{1} << 20;
     static constexpr size_t OWN_BLOCK_TEXT = TEXT_BLOCK_SIZE / 16;
-    static constexpr size_t HEAP_TEXT_BLOCKS = 4;
+    static constexpr size_t HEAP_TEXT_BLOCKS = 2;
     if (text.size() > blockLeft) {
         if (text.size() > OWN_BLOCK_TEXT) {
             textBlocks.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
