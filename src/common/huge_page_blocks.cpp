@@ -35,6 +35,19 @@ void* mapAlignedRegion(size_t bytes, bool hugePages) {
 
 void unmapRegion(void* region, size_t bytes) noexcept { munmap(region, bytes); }
 
+void populateRange(void* start, size_t bytes) noexcept {
+#ifdef MADV_POPULATE_WRITE
+    // The range need not start on a page: its first page is taken whole.
+    constexpr uintptr_t PAGE = 4096;
+    const uintptr_t first = reinterpret_cast<uintptr_t>(start) & ~(PAGE - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(start) + bytes;
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 void* takeBlock() {
     if (keptCount > 0) return keptBlocks[--keptCount];
     return mapAlignedRegion(BLOCK_BYTES, true);

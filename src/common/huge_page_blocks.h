@@ -17,6 +17,11 @@ inline constexpr size_t BLOCK_BYTES = size_t{2} << 20;
 void* mapAlignedRegion(size_t bytes, bool hugePages);
 void unmapRegion(void* region, size_t bytes) noexcept;
 
+// Brings in the pages of a range about to be filled with one request
+// instead of one fault each. Only advice: where the system cannot, each page
+// comes in at its first write as before.
+void populateRange(void* start, size_t bytes) noexcept;
+
 // A huge-page block of BLOCK_BYTES. The last two given back are kept for the
 // next taken, so that a run over many files does not fault new pages in for
 // each of them.

@@ -167,12 +167,15 @@ private:
         unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
     }
 
-    // Once a file's statements fill two megabytes of slabs, the next ones are
-    // cut from huge-page regions: one fault brings in eight slabs. A slab cut
-    // from one goes back on its own as any other.
+    // A slab on small pages has its pages brought in at once: it is filled
+    // from end to end. Once a file's statements fill two megabytes of slabs,
+    // the next ones are cut from huge-page regions: one fault brings in eight
+    // slabs. A slab cut from one goes back on its own as any other.
     static SlabHeader* mapSlab() {
         if (heldSlabs < SMALL_PAGE_SLABS) {
-            return static_cast<SlabHeader*>(huge_pages::mapAlignedRegion(SLAB_BYTES, false));
+            void* slab = huge_pages::mapAlignedRegion(SLAB_BYTES, false);
+            huge_pages::populateRange(slab, SLAB_BYTES);
+            return static_cast<SlabHeader*>(slab);
         }
         if (hugeRegionLeft == hugeRegionEnd) {
             hugeRegionLeft = static_cast<char*>(huge_pages::mapAlignedRegion(huge_pages::BLOCK_BYTES, true));

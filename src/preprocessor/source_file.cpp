@@ -552,6 +552,15 @@ std::string_view SourceFile::keepText(std::string_view text) {
             blockFree = hugeTextBlocks.back().data();
             blockLeft = huge_pages::BLOCK_BYTES;
         }
+        populatedEnd = blockFree;
+    }
+    // The block's pages are brought in a stretch at a time, ahead of the
+    // texts that fill them.
+    if (text.size() > static_cast<size_t>(populatedEnd - blockFree)) {
+        static constexpr size_t POPULATED_STRETCH = size_t{1} << 18;
+        const size_t stretch = std::min(POPULATED_STRETCH, static_cast<size_t>(blockFree + blockLeft - populatedEnd));
+        huge_pages::populateRange(populatedEnd, stretch);
+        populatedEnd += stretch;
     }
     std::memcpy(blockFree, text.data(), text.size());
     const std::string_view kept(blockFree, text.size());

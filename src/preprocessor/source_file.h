@@ -45,6 +45,7 @@ private:
     size_t heapTextBlocks = 0;
     char* blockFree = nullptr;
     size_t blockLeft = 0;
+    char* populatedEnd = nullptr;  // the end of the current block's pages brought in
 };
 
 class NonAsciiCharacterException : public std::exception {

@@ -26,6 +26,22 @@ TEST(HugePageBlocks, RegionsAreAlignedToTheirSizeAndWritableToTheEnd) {
     }
 }
 
+// Bringing pages in changes nothing of what they hold, wherever the range
+// starts and ends.
+TEST(HugePageBlocks, PopulatedRangesKeepTheirContents) {
+    const size_t bytes = size_t{1} << 18;
+    auto* region = static_cast<unsigned char*>(huge_pages::mapAlignedRegion(bytes, false));
+    region[100] = 7;
+    huge_pages::populateRange(region + 100, 5000);
+    huge_pages::populateRange(region + 9000, bytes - 9000);
+    EXPECT_EQ(region[100], 7);
+    EXPECT_EQ(region[99], 0);
+    EXPECT_EQ(region[bytes - 1], 0);
+    region[bytes - 1] = 9;
+    EXPECT_EQ(region[bytes - 1], 9);
+    huge_pages::unmapRegion(region, bytes);
+}
+
 // A block given back is the next one taken, as long as few are kept; an
 // owner gives its block back once, whether moved or not.
 TEST(HugePageBlocks, GivenBackBlocksServeTheNextOwners) {
