@@ -167,22 +167,24 @@ private:
         unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
     }
 
-    // A slab on small pages has its pages brought in at once: it is filled
-    // from end to end. Once a file's statements fill two megabytes of slabs,
-    // the next ones are cut from huge-page regions: one fault brings in eight
-    // slabs. A slab cut from one goes back on its own as any other.
+    // A new slab has its pages brought in at once: it is filled from end to
+    // end. Once a file's statements fill two megabytes of slabs, the next
+    // ones are cut from huge-page regions: one fault brings in eight slabs
+    // (where the system has huge pages). A slab cut from one goes back on its
+    // own as any other.
     static SlabHeader* mapSlab() {
+        void* slab = nullptr;
         if (heldSlabs < SMALL_PAGE_SLABS) {
-            void* slab = huge_pages::mapAlignedRegion(SLAB_BYTES, false);
-            huge_pages::populateRange(slab, SLAB_BYTES);
-            return static_cast<SlabHeader*>(slab);
+            slab = huge_pages::mapAlignedRegion(SLAB_BYTES, false);
+        } else {
+            if (hugeRegionLeft == hugeRegionEnd) {
+                hugeRegionLeft = static_cast<char*>(huge_pages::mapAlignedRegion(huge_pages::BLOCK_BYTES, true));
+                hugeRegionEnd = hugeRegionLeft + huge_pages::BLOCK_BYTES;
+            }
+            slab = hugeRegionLeft;
+            hugeRegionLeft += SLAB_BYTES;
         }
-        if (hugeRegionLeft == hugeRegionEnd) {
-            hugeRegionLeft = static_cast<char*>(huge_pages::mapAlignedRegion(huge_pages::BLOCK_BYTES, true));
-            hugeRegionEnd = hugeRegionLeft + huge_pages::BLOCK_BYTES;
-        }
-        void* slab = hugeRegionLeft;
-        hugeRegionLeft += SLAB_BYTES;
+        huge_pages::populateRange(slab, SLAB_BYTES);
         return static_cast<SlabHeader*>(slab);
     }
 
