@@ -22,7 +22,7 @@ void AsmPlatform::sortEncodingsOnce() {
     }
     stableSortByText(encodings, [](const EncodingEntry& entry) { return std::string_view(entry.mnemonic); });
     buildMnemonicIndex();
-    mnemonicFacts.assign(encodings.size(), MnemonicFacts{});
+    mnemonicFacts.resize(encodings.size());
     encodingsSorted = true;
 }
 

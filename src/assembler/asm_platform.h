@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -117,7 +118,7 @@ public:
             if (range.hash == shortHash && range.length == mnemonic.size() &&
                 sameMnemonic(encodings[range.first].mnemonic, mnemonic)) {
                 return {std::span<const EncodingEntry>(encodings).subspan(range.first, range.count),
-                        &mnemonicFacts[range.first]};
+                        factsAt(range.first)};
             }
         }
     }
@@ -166,8 +167,35 @@ private:
     // addressing, at most half full, a power of two long): every instruction
     // of a source asks for its mnemonic. A slot's key is its first row's text.
     std::vector<MnemonicRange> mnemonicRanges;
-    // Indexed by the position of a mnemonic's first row.
-    std::vector<MnemonicFacts> mnemonicFacts;
+    // Indexed by the position of a mnemonic's first row; made when the
+    // mnemonic is first looked up, so that a run touches the facts of the
+    // mnemonics its source uses and no others. They are only learnt, so a
+    // copy of the platform learns them again instead of copying them.
+    class FactsTable {
+    public:
+        FactsTable() = default;
+        FactsTable(const FactsTable& other) : facts(other.facts.size()) {}
+        FactsTable& operator=(const FactsTable& other) {
+            if (this != &other) {
+                facts.clear();
+                facts.resize(other.facts.size());
+            }
+            return *this;
+        }
+        void resize(size_t rows) { facts.resize(rows); }
+        MnemonicFacts* at(uint32_t firstRow) {
+            std::unique_ptr<MnemonicFacts>& made = facts[firstRow];
+            if (made == nullptr) [[unlikely]] {
+                made = std::make_unique<MnemonicFacts>();
+            }
+            return made.get();
+        }
+
+    private:
+        std::vector<std::unique_ptr<MnemonicFacts>> facts;
+    };
+    FactsTable mnemonicFacts;
+    MnemonicFacts* factsAt(uint32_t firstRow) { return mnemonicFacts.at(firstRow); }
 
     PlatformKind platformKind;
 };
