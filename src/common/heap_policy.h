@@ -5,5 +5,6 @@
 // the next allocations instead of handing them to the system at each free:
 // a run over many files then reuses one file's pages for the next instead
 // of mapping and faulting in new ones, and the heap no longer tunes itself
-// by which blocks happen to be freed first.
+// by which blocks happen to be freed first. The heap's first megabyte, which
+// the instruction tables fill at every start, is brought in with one request.
 void keepFreedMemoryForReuse() noexcept;
