@@ -19,6 +19,7 @@
 #include "preprocessor/directive_table.h"
 #include "preprocessor/line_prefetch.h"
 #include "preprocessor/source_file.h"
+#include "preprocessor/statement_pacer.h"
 
 namespace {
 
@@ -102,13 +103,18 @@ void LineProcessor::resetPass() {
 int32_t LineProcessor::run() {
     int32_t status = LINE_DONE;
     AsmLineList& lines = source->lines;
-    beginDrainingNodePools();
-    BatchedLinePrefetch prefetch;
-    while (!lines.empty()) {
-        prefetch.atLine(lines.begin(), lines.end());
-        status = processLine(lines.front());
-        lines.pop_front();
-        if (status == LINE_ABORT) break;
+    StatementPacer* const pacer = source->pacer;
+    if (pacer == nullptr) {
+        beginDrainingNodePools();
+        BatchedLinePrefetch prefetch;
+        while (!lines.empty()) {
+            prefetch.atLine(lines.begin(), lines.end());
+            status = processLine(lines.front());
+            lines.pop_front();
+            if (status == LINE_ABORT) break;
+        }
+    } else {
+        status = runBehindPreprocessor(*pacer);
     }
     assembler->finishPass();
     if (cfiProcedureOpen && !cfiProcedureEnded) {
@@ -116,6 +122,42 @@ int32_t LineProcessor::run() {
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC());
     }
     return status;
+}
+
+// The statements are taken as the preprocessor gives them; their nodes go
+// back to the pool for the statements read next, and their texts' blocks go
+// back as the pass leaves them. The pass's messages are held until the
+// preprocessor has written all of its own.
+int32_t LineProcessor::runBehindPreprocessor(StatementPacer& pacer) {
+    AsmLineList& lines = source->lines;
+    Logger& logger = Logger::instance();
+    struct WrittenAtExit {
+        Logger& logger;
+        ~WrittenAtExit() {
+            logger.holdMessages(false);
+            logger.writeHeldMessages();
+        }
+    } writtenAtExit{logger};
+    BatchedLinePrefetch prefetch;
+    int32_t status = LINE_DONE;
+    bool more = true;
+    while (more && status != LINE_ABORT) {
+        more = pacer.processMore();
+        logger.holdMessages(more);
+        while (!lines.empty() && lines.begin() != pacer.firstUnprocessed()) {
+            prefetch.atLine(lines.begin(), lines.end());
+            status = processLine(lines.front());
+            lines.pop_front();
+            source->releaseConsumedText();
+            if (status == LINE_ABORT) break;
+        }
+    }
+    pacer.finishProcessing();
+    return status;
+}
+
+void LineProcessor::awaitPreprocessing() const {
+    if (source->pacer != nullptr) source->pacer->finishProcessing();
 }
 
 int32_t LineProcessor::processLine(const AsmLine& line) {
@@ -243,6 +285,9 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
 }
 
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
+    // What these print must follow all of the preprocessor's messages, and
+    // which warnings they let through applies to the preprocessor's too.
+    if (id == DIRECTIVE_NOWARN || id == DIRECTIVE_NOWARNEND || id == DIRECTIVE_PRINT) awaitPreprocessing();
     const uint8_t itemSize = dataItemSize(id);
     if (itemSize != NOT_DATA) return dataDirective(operands, line, id, itemSize);
     switch (id) {
@@ -445,7 +490,17 @@ LookAheadKind classifyLookAhead(std::string_view text) {
 void lookAheadLabelAlignment(SourceFile& source) {
     AsmLineList& lines = source.lines;
     if (lines.empty()) return;
-    for (auto it = std::next(lines.begin()); it != lines.end(); ++it) {
+    StatementPacer* const pacer = source.pacer;
+    for (auto last = lines.begin();; ++last) {
+        auto it = std::next(last);
+        // Only final statements are looked at: the preprocessor goes on when
+        // the look-ahead reaches those it has not done yet.
+        while (pacer != nullptr && it == pacer->firstUnprocessed()) {
+            const bool more = pacer->processMore();
+            it = std::next(last);
+            if (!more) break;
+        }
+        if (it == lines.end()) return;
         const LookAheadKind kind = classifyLookAhead(it->text.str());
         if (kind == LookAheadKind::Skipped) continue;
         if ((kind == LookAheadKind::Label && asmOptions().optimizeLabels) || kind == LookAheadKind::AlignedLabel)

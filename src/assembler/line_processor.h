@@ -21,6 +21,7 @@ class AsmPlatform;
 struct ObjectFile;
 struct AsmOptions;
 class SymbolList;
+class StatementPacer;
 struct SourceFile;
 struct SectionRecord;
 struct FdeRecord;
@@ -54,6 +55,10 @@ public:
     // The whole pass; the status of the last line (LINE_ABORT after .abort).
     int32_t run();
     int32_t processLine(const AsmLine& line);
+    // The pass on a file read a piece at a time, following the preprocessor.
+    int32_t runBehindPreprocessor(StatementPacer& pacer);
+    // Waits for the preprocessor to finish the file, when the pass follows it.
+    void awaitPreprocessing() const;
     int32_t dispatchDirective(const AsmLine& line);
     // The statement text with each top-level parenthesised group evaluated;
     // empty, after the error is reported, when a "(" is never closed.

@@ -204,6 +204,8 @@ bool LineProcessor::substituteName(const std::string& name, const AsmLine& line,
         return true;
     }
     if (symbols == nullptr) return false;
+    // The preprocessor's symbols as they stand at the end of the file.
+    awaitPreprocessing();
     const std::string* defined = symbols->find(name);
     if (defined == nullptr) return false;
     value = *defined;

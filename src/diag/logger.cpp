@@ -25,6 +25,8 @@ void Logger::resetForTesting() {
     cmdDisabledWarnings.clear();
     nowarnLevel = 0;
     outputStream = nullptr;
+    holding = false;
+    heldMessages.clear();
 }
 
 bool Logger::shouldPrint(const Log::LogMessage& message) const {
@@ -37,8 +39,23 @@ bool Logger::shouldPrint(const Log::LogMessage& message) const {
 }
 
 void Logger::print(const Log::LogMessage& message) {
-    const std::string line = message.fullText();
-    if (message.kind() == Log::KIND_ERROR) {
+    if (holding) {
+        heldMessages.push_back(HeldMessage{message.kind(), false, message.fullText(), std::string()});
+        return;
+    }
+    write(message.kind(), message.fullText());
+}
+
+void Logger::writeHeldMessages() {
+    std::vector<HeldMessage> held = std::move(heldMessages);
+    heldMessages.clear();
+    for (const HeldMessage& message : held) {
+        if (!message.once || printedTexts.insert(message.text).second) write(message.kind, message.line);
+    }
+}
+
+void Logger::write(int32_t kind, const std::string& line) {
+    if (kind == Log::KIND_ERROR) {
         ++errors;
         if (errorFile.is_open()) {
             errorFile << line << '\n' << std::flush;
@@ -46,7 +63,7 @@ void Logger::print(const Log::LogMessage& message) {
             pendingErrorLines += line;
             pendingErrorLines += '\n';
         }
-    } else if (message.kind() == Log::KIND_WARNING) {
+    } else if (kind == Log::KIND_WARNING) {
         ++warnings;
     }
     output() << line << '\n' << std::flush;
@@ -58,6 +75,11 @@ void Logger::log(const Log::LogMessage& message) {
 
 void Logger::logOnce(const Log::LogMessage& message) {
     if (!shouldPrint(message)) return;
+    if (holding) {
+        // Whether it is the first is known once the messages before it are.
+        heldMessages.push_back(HeldMessage{message.kind(), true, message.fullText(), message.text()});
+        return;
+    }
     if (printedTexts.insert(message.text()).second) print(message);
 }
 

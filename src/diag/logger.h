@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "diag/log_message.h"
 
@@ -40,6 +41,13 @@ public:
     bool shouldPrint(const Log::LogMessage& message) const;
     void print(const Log::LogMessage& message);
 
+    // While held, the messages are kept in order instead of written, and
+    // written by writeHeldMessages(): a stage that runs behind another holds
+    // its messages until that one has finished and written all of its own.
+    bool holdsMessages() const { return holding; }
+    void holdMessages(bool hold) { holding = hold; }
+    void writeHeldMessages();
+
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
     // Tests start from a fresh logger: counts, sets, level, error file, output.
@@ -60,6 +68,16 @@ private:
     Logger& operator=(const Logger&) = delete;
 
     std::ostream& output() const;
+    void write(int32_t kind, const std::string& line);
+
+    struct HeldMessage {
+        int32_t kind;
+        bool once;  // written only when its text has not been written yet
+        std::string line;
+        std::string text;
+    };
+    bool holding = false;
+    std::vector<HeldMessage> heldMessages;
 
     std::ostream* outputStream = nullptr;
     std::string requestedErrorFile;

@@ -261,6 +261,24 @@ void finishCurrentSection(Assembler& assembler) {
     if (section != nullptr) assembler.finishFile(outputFiles().listing, *section);
 }
 
+// A file that could not be read: no object for it.
+FileOutcome endFileUnread(int32_t readResult, FileContext& context, ObjectTarget& target,
+                          const std::string& listingPath, int32_t& runResult) {
+    if (readResult == READ_INPUT_FAILED) {
+        // An input that could not be read whole is no input: the run ends
+        // here, as for a missing one, and the previous object stays.
+        outputFiles().close();
+        target.discardTemporary();
+        resetObjectState();
+        runResult = 1;
+        return FileOutcome::EndRun;
+    }
+    closeFileOutputs(listingPath);
+    resetObjectState();
+    accountFile(context.totals, context.input, target);
+    return FileOutcome::Done;
+}
+
 FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     Logger& logger = Logger::instance();
     const AsmOptions& options = asmOptions();
@@ -315,26 +333,27 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     showObjectOutputAs(shownTemporary);
 
-    const int32_t readResult = readSourceFile(source, source.lines.end(), input, true, opened.release());
-    if (readResult == READ_INPUT_FAILED) {
-        // An input that could not be read whole is no input: the run ends
-        // here, as for a missing one, and the previous object stays.
-        outputFiles().close();
-        target.discardTemporary();
-        resetObjectState();
-        runResult = 1;
-        return FileOutcome::EndRun;
+    // A large file is read a piece at a time, with the preprocessor and the
+    // pass following the reading, so that its statements are never all held
+    // at once; it reads exactly as if read whole.
+    std::unique_ptr<StreamedSourceReader> streamedReader;
+    if (input != "-" && !options.dumpPreprocessed && isStreamableSource(opened.descriptor)) {
+        streamedReader = std::make_unique<StreamedSourceReader>(source, opened.release(), input);
+        source.supply = streamedReader.get();
+        source.pacer = &preprocessor.preprocessor();
+    } else {
+        const int32_t readResult = readSourceFile(source, source.lines.end(), input, true, opened.release());
+        if (readResult != READ_OK) return endFileUnread(readResult, context, target, listingPath, runResult);
+        preprocessor.run();
+        if (options.dumpPreprocessed) dumpSourceLines(source, replaceExtension(target.outputPath, "pp"));
     }
-    if (readResult != READ_OK) {
-        closeFileOutputs(listingPath);
-        resetObjectState();
-        accountFile(context.totals, input, target);
-        return FileOutcome::Done;
-    }
-    preprocessor.run();
-    if (options.dumpPreprocessed) dumpSourceLines(source, replaceExtension(target.outputPath, "pp"));
 
-    if (lineProcessor.run() == 1) {
+    const int32_t passStatus = lineProcessor.run();
+    // Only a file that changed while it was read, or a failing disk, ends
+    // its reading early.
+    if (streamedReader != nullptr && streamedReader->result() != READ_OK)
+        return endFileUnread(streamedReader->result(), context, target, listingPath, runResult);
+    if (passStatus == 1) {
         if (!objectFile().sections.empty()) finishCurrentSection(*assembler);
         writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);
         closeFileOutputs(listingPath);

@@ -62,11 +62,10 @@ AsmLinePos Preprocessor::rejectIncludeTooDeep(AsmLinePos cursor) {
 // The body runs from the line after the directive up to the first line that
 // is empty or begins with '.', which must be the closing ".endr".
 bool Preprocessor::findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing) {
-    const AsmLinePos listEnd = source->lines.end();
     AsmLinePos position = std::next(directive);
-    while (position != listEnd && !position->text.empty() && position->text.str().front() != '.') ++position;
+    while (!source->endsAt(position) && !position->text.empty() && position->text.str().front() != '.') ++position;
     closing = position;
-    return position != listEnd && lookupLineDirectiveId(position->text.str()) == DIRECTIVE_ENDR;
+    return position != source->lines.end() && lookupLineDirectiveId(position->text.str()) == DIRECTIVE_ENDR;
 }
 
 AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
@@ -108,7 +107,12 @@ AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
 
     for (int32_t copy = 1; copy < copies; ++copy) {
         AsmLinePos original = firstBody;
-        for (size_t i = 0; i < bodyLength; ++i, ++original) source->lines.insert(afterBlock, *original);
+        for (size_t i = 0; i < bodyLength; ++i, ++original) {
+            const AsmLinePos inserted = source->lines.insert(afterBlock, *original);
+            // A copy of a statement as read must not keep its text's block
+            // alive out of file order: it takes a text of its own.
+            if (source->viewsStreamedText(inserted->text)) inserted->text = PooledString(inserted->text.str());
+        }
     }
     return firstBody;
 }

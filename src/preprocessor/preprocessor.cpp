@@ -7,7 +7,6 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "preprocessor/line_prefetch.h"
 #include "preprocessor/line_report.h"
 #include "preprocessor/macro_processor.h"
 
@@ -20,15 +19,34 @@ Preprocessor::Preprocessor(SourceFile* sourceFile, PreprocessorServices* service
 Preprocessor::~Preprocessor() = default;
 
 int32_t Preprocessor::run() {
+    while (advance(SIZE_MAX)) {
+    }
+    return 0;
+}
+
+bool Preprocessor::advance(size_t lineCount) {
+    if (finished) return false;
     AsmLineList& list = source->lines;
-    AsmLinePos cursor = list.begin();
-    BatchedLinePrefetch prefetch;
-    while (cursor != list.end()) {
+    if (!started) {
+        cursor = list.begin();
+        started = true;
+    }
+    // A pass that follows holds its messages until this walk has written all
+    // of its own; they are written as the walk finishes.
+    const bool passHolds = log->holdsMessages();
+    log->holdMessages(false);
+    for (; lineCount != 0; --lineCount) {
+        if (source->endsAt(cursor)) {
+            finished = true;
+            reportUnterminatedBlocks();
+            log->writeHeldMessages();
+            return false;
+        }
         prefetch.atLine(cursor, list.end());
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
-    reportUnterminatedBlocks();
-    return 0;
+    log->holdMessages(passHolds);
+    return true;
 }
 
 // Most lines name no symbol: they are kept without being copied.

@@ -1,6 +1,9 @@
 #include "preprocessor/source_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 
@@ -426,25 +429,37 @@ public:
         : source(source), splitter(in), insertBefore(insertBefore), fileName(fileName), pooledFileName(fileName) {}
 
     int32_t run() {
+        int32_t result;
+        while ((result = readBlock()) == READ_MORE) {
+        }
+        return result;
+    }
+
+    // Reads the lines of the block at hand and the line that runs into the
+    // next block: READ_MORE while the input goes on.
+    static constexpr int32_t READ_MORE = -1;
+    int32_t readBlock() {
         char* first = nullptr;
         char* last = nullptr;
         for (;;) {
-            for (;;) {
-                if (source.commentState == COMMENT_STATE_NONE && splitter.nextPlainInBlock(first, last)) {
-                    ++lineNumber;
-                    filtered = std::string_view(first, static_cast<size_t>(last - first));
-                } else if (splitter.nextInBlock(first, last)) {
-                    if (!filter(first, last)) return READ_ERROR_REPORTED;
-                } else {
-                    break;
-                }
-                if (!filtered.empty()) insert(filtered, lineNumber);
+            if (source.commentState == COMMENT_STATE_NONE && splitter.nextPlainInBlock(first, last)) {
+                ++lineNumber;
+                filtered = std::string_view(first, static_cast<size_t>(last - first));
+            } else if (splitter.nextInBlock(first, last)) {
+                if (!filter(first, last)) return READ_ERROR_REPORTED;
+            } else {
+                break;
             }
-            if (!splitter.next(first, last)) return READ_OK;
-            if (!filter(first, last)) return READ_ERROR_REPORTED;
             if (!filtered.empty()) insert(filtered, lineNumber);
         }
+        if (!splitter.next(first, last)) return READ_OK;
+        if (!filter(first, last)) return READ_ERROR_REPORTED;
+        if (!filtered.empty()) insert(filtered, lineNumber);
+        return READ_MORE;
     }
+
+    // Texts go into the blocks that the pass gives back as it goes.
+    void keepTextsStreamed() { streamed = true; }
 
 private:
     // Filters the next physical line in place into `filtered`; false after
@@ -466,7 +481,8 @@ private:
     }
 
     void insert(std::string_view text, uint32_t line) {
-        source.lines.emplace(insertBefore, LineText::viewOf(source.keepText(text)), line, pooledFileName);
+        const std::string_view kept = streamed ? source.keepStreamedText(text) : source.keepText(text);
+        source.lines.emplace(insertBefore, LineText::viewOf(kept), line, pooledFileName);
     }
 
     SourceFile& source;
@@ -476,6 +492,7 @@ private:
     const PooledString pooledFileName;
     std::string_view filtered;
     uint32_t lineNumber = 0;
+    bool streamed = false;
 };
 
 }  // namespace
@@ -567,6 +584,171 @@ std::string_view SourceFile::keepText(std::string_view text) {
     blockFree += text.size();
     blockLeft -= text.size();
     return kept;
+}
+
+// A file at least this long is read a piece at a time; in the sanitizer
+// build every file is, in small blocks, so that the tests run that way and
+// any text used after its block went back is caught.
+#ifdef CORV_STREAM_EVERY_FILE
+static size_t streamedThreshold = 0;
+static constexpr size_t STREAMED_BLOCK_SIZE = 4096;
+#else
+static size_t streamedThreshold = size_t{1} << 20;
+static constexpr size_t STREAMED_BLOCK_SIZE = size_t{1} << 18;
+#endif
+
+size_t streamedFileThreshold() { return streamedThreshold; }
+void setStreamedFileThreshold(size_t bytes) { streamedThreshold = bytes; }
+
+namespace {
+
+// False when the bytes hold one from 0x80 up, a NUL or the start of a block
+// comment; `slashBefore` carries a '/' that ended the previous piece.
+bool holdsOnlyStreamableBytes(const char* bytes, size_t size, bool& slashBefore) {
+    size_t at = 0;
+#ifdef __SSE2__
+    for (; at + 16 <= size; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        const unsigned refused = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(chunk, _mm_cmpeq_epi8(chunk, _mm_setzero_si128()))));
+        if (refused != 0) return false;
+        const auto slashes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
+        const auto stars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*'))));
+        if (((slashes << 1 | (slashBefore ? 1u : 0u)) & stars) != 0) return false;
+        slashBefore = (slashes & 0x8000u) != 0;
+    }
+#endif
+    for (; at < size; ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte >= 0x80 || byte == 0 || (slashBefore && byte == '*')) return false;
+        slashBefore = byte == '/';
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isStreamableSource(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (static_cast<uint64_t>(status.st_size) < streamedThreshold) return false;
+    // Read through pread, which leaves the descriptor's position at the start
+    // for the reading proper.
+    static constexpr size_t SCAN_PIECE = size_t{1} << 18;
+    const auto piece = std::make_unique_for_overwrite<char[]>(SCAN_PIECE);
+    off_t offset = 0;
+    bool slashBefore = false;
+    for (;;) {
+        const ssize_t got = pread(descriptor, piece.get(), SCAN_PIECE, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!holdsOnlyStreamableBytes(piece.get(), static_cast<size_t>(got), slashBefore)) return false;
+        offset += got;
+    }
+}
+
+class StreamedSourceReader::Impl {
+public:
+    Impl(SourceFile& source, int descriptor, const std::string& name)
+        : fileName(name), buffer(descriptor, true), in(&buffer), reader(source, in, source.lines.end(), fileName) {
+        reader.keepTextsStreamed();
+    }
+    const std::string fileName;
+    DescriptorReadBuffer buffer;
+    std::istream in;
+    StatementReader reader;
+};
+
+StreamedSourceReader::StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName)
+    : sourceFile(source) {
+    filesReadThisRun().note(identityOfDescriptor(descriptor));
+    impl = std::make_unique<Impl>(source, descriptor, fileName);
+}
+
+StreamedSourceReader::~StreamedSourceReader() = default;
+
+bool StreamedSourceReader::readMore() {
+    while (!ended) {
+        const size_t before = sourceFile.lines.size();
+        const int32_t step = impl->reader.readBlock();
+        if (step != StatementReader::READ_MORE) finish(step);
+        if (sourceFile.lines.size() != before) return true;
+    }
+    return false;
+}
+
+void StreamedSourceReader::stopReading() { ended = true; }
+
+// The same outcomes, in the same order, as a file read whole.
+void StreamedSourceReader::finish(int32_t step) {
+    ended = true;
+    if (impl->buffer.readError() != 0) {
+        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(impl->fileName));
+        readResult = READ_INPUT_FAILED;
+    } else if (step != READ_OK) {
+        readResult = step;
+    } else if (!isOutsideComment(sourceFile)) {
+        Logger::instance().log(Log::MSG_ASM_ERR_MULTILINE_COMMENT_UNENDED());
+        sourceFile.commentState = COMMENT_STATE_NONE;
+        readResult = READ_ERROR_REPORTED;
+    }
+}
+
+bool SourceFile::readOnAt(AsmLinePos& position) {
+    const bool wasEmpty = lines.empty();
+    const AsmLinePos last = wasEmpty ? lines.end() : std::prev(lines.end());
+    if (!supply->readMore()) return false;
+    position = wasEmpty ? lines.begin() : std::next(last);
+    return true;
+}
+
+std::string_view SourceFile::keepStreamedText(std::string_view text) {
+    if (streamedBlocks.empty() || streamedBlocks.back().size - streamedBlocks.back().used < text.size()) {
+        StreamedBlock block;
+        if (text.size() <= STREAMED_BLOCK_SIZE && spareStreamedBlock.data) {
+            block = std::move(spareStreamedBlock);
+        } else {
+            block.size = std::max(STREAMED_BLOCK_SIZE, text.size());
+            block.data = std::make_unique_for_overwrite<char[]>(block.size);
+        }
+        block.used = 0;
+        streamedBlocks.push_back(std::move(block));
+    }
+    StreamedBlock& block = streamedBlocks.back();
+    char* const kept = block.data.get() + block.used;
+    std::memcpy(kept, text.data(), text.size());
+    block.used += text.size();
+    return {kept, text.size()};
+}
+
+bool SourceFile::viewsStreamedText(const LineText& text) const {
+    if (!text.viewsReadText() || text.empty()) return false;
+    const char* const at = text.str().data();
+    return std::any_of(streamedBlocks.begin(), streamedBlocks.end(),
+                       [at](const StreamedBlock& block) { return block.holds(at); });
+}
+
+void SourceFile::releaseTextBeforeFirstLine() {
+    // The last block is the one being filled.
+    size_t done = streamedBlocks.size() - 1;
+    if (!lines.empty()) {
+        const LineText& first = lines.front().text;
+        if (!first.viewsReadText() || first.empty()) return;
+        const char* const at = first.str().data();
+        if (streamedBlocks.front().holds(at)) return;
+        done = 0;
+        for (size_t block = 1; block < streamedBlocks.size(); ++block) {
+            if (streamedBlocks[block].holds(at)) {
+                done = block;
+                break;
+            }
+        }
+    }
+    for (size_t block = 0; block < done; ++block) {
+        if (streamedBlocks[block].size == STREAMED_BLOCK_SIZE) spareStreamedBlock = std::move(streamedBlocks[block]);
+    }
+    streamedBlocks.erase(streamedBlocks.begin(), streamedBlocks.begin() + static_cast<std::ptrdiff_t>(done));
 }
 
 void dumpSourceLines(const SourceFile& source, const std::string& path) {

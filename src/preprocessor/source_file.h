@@ -25,6 +25,18 @@ inline constexpr int32_t READ_FILE_NOT_FOUND = 4;
 // Opened, but a read failed part way (reported): what was read is incomplete.
 inline constexpr int32_t READ_INPUT_FAILED = 5;
 
+class StatementPacer;
+
+// Where the rest of a file read a piece at a time comes from.
+class LineSupply {
+public:
+    virtual ~LineSupply() = default;
+    // Appends the file's next statements to the list; false at its end.
+    virtual bool readMore() = 0;
+    // The statements not read yet are dropped (".end", a block left open).
+    virtual void stopReading() = 0;
+};
+
 struct SourceFile {
     explicit SourceFile(std::string name) : fileName(std::move(name)) {}
 
@@ -39,7 +51,44 @@ struct SourceFile {
     // a heap block and a pool entry of its own.
     std::string_view keepText(std::string_view text);
 
+    // A file read a piece at a time: where its further statements come from,
+    // and how far the preprocessor has got, so that the assembly pass can
+    // follow it. Both are null for a file read whole.
+    LineSupply* supply = nullptr;
+    StatementPacer* pacer = nullptr;
+
+    // True when `position` is the list's end and the file has no further
+    // statements; otherwise a position at the end moves to the first
+    // statement read on.
+    bool endsAt(AsmLinePos& position) {
+        return position == lines.end() && (supply == nullptr || !readOnAt(position));
+    }
+    void stopReading() {
+        if (supply != nullptr) supply->stopReading();
+    }
+
+    // Texts of a file read a piece at a time go into blocks that are given
+    // back once the pass has consumed the statements viewing them. Only the
+    // file's statements as read view them, and those stay in file order in
+    // the list, so the first statement left tells which blocks are done with.
+    std::string_view keepStreamedText(std::string_view text);
+    bool viewsStreamedText(const LineText& text) const;
+    void releaseConsumedText() {
+        if (streamedBlocks.size() > 1) releaseTextBeforeFirstLine();
+    }
+
 private:
+    bool readOnAt(AsmLinePos& position);
+    void releaseTextBeforeFirstLine();
+
+    struct StreamedBlock {
+        std::unique_ptr<char[]> data;
+        size_t size = 0;
+        size_t used = 0;
+        bool holds(const char* text) const { return text >= data.get() && text < data.get() + used; }
+    };
+    std::vector<StreamedBlock> streamedBlocks;  // oldest first; the last is being filled
+    StreamedBlock spareStreamedBlock;
     std::vector<std::unique_ptr<char[]>> textBlocks;
     std::vector<HugePageBlock> hugeTextBlocks;
     size_t heapTextBlocks = 0;
@@ -63,6 +112,38 @@ public:
 // read is noted among the files the run reads.
 int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::string& fileName,
                        bool isMainFile, int openedDescriptor = -1);
+
+// Whether the file open on `descriptor` may be read a piece at a time while
+// the passes follow: a regular file of at least `streamedFileThreshold()`
+// bytes in which no byte can end its reading early or make it fail at the
+// end (none from 0x80 up, no NUL, no block comment that might stay open).
+// Such a file reads exactly as if read whole.
+bool isStreamableSource(int descriptor);
+size_t streamedFileThreshold();
+void setStreamedFileThreshold(size_t bytes);
+
+// The main file read a piece at a time: each readMore() appends the
+// statements of the next stretch of the file.
+class StreamedSourceReader : public LineSupply {
+public:
+    // Reads through `descriptor`, which it closes.
+    StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName);
+    ~StreamedSourceReader() override;
+    bool readMore() override;
+    void stopReading() override;
+    // READ_OK once the file has been read to its end (or stopped), otherwise
+    // what readSourceFile would have returned, reported already.
+    int32_t result() const { return readResult; }
+
+private:
+    void finish(int32_t step);
+
+    class Impl;
+    SourceFile& sourceFile;
+    std::unique_ptr<Impl> impl;
+    int32_t readResult = READ_OK;
+    bool ended = false;
+};
 
 // One physical line without its line end ("\n", "\r\n" or a lone "\r"); the
 // stream's failure state after the call means the end of the input.

@@ -196,3 +196,28 @@ TEST_F(LoggerTest, OpeningTruncatesAnExistingErrorFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A later stage holds its messages while an earlier one still writes: the
+// earlier stage's come first, and a text written once counts the earlier
+// stage's copy as the first.
+TEST_F(LoggerTest, HeldMessagesFollowThoseWrittenMeanwhile) {
+    logger.holdMessages(true);
+    logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("late.s", 1));
+    logger.logOnce(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("late.s", 2, "VAU.ADD", "port"));
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(logger.errorCount(), 0);
+
+    logger.holdMessages(false);
+    logger.logOnce(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("early.s", 9, "VAU.ADD", "port"));
+    logger.writeHeldMessages();
+    EXPECT_EQ(out.str(),
+              "corvAsm: ERROR: Instruction VAU.ADD is conflicting: port. in file <early.s> at line 9\n"
+              "corvAsm: ERROR: Invalid syntax in file <late.s> at line 1\n");
+    EXPECT_EQ(logger.errorCount(), 2);
+    logger.writeHeldMessages();
+    EXPECT_EQ(logger.errorCount(), 2);
+}
+
+}  // namespace

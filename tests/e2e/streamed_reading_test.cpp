@@ -1,0 +1,134 @@
+// A large file is read a piece at a time while the preprocessor and the pass
+// follow the reading. Nothing of that may show: each source here runs once
+// read that way and once with "-pp", which reads it whole before the pass,
+// and the two runs must print, exit and write exactly the same. The sources
+// put messages of the pass early and of the preprocessor late, which the
+// pass must hold back, and the directives that make the pass wait for the
+// preprocessor in between.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "support/run_binary.h"
+#include "support/sample_sources.h"
+
+namespace {
+
+// Enough statements to pass the size from which files are read in pieces.
+std::string fillerLines(size_t count, uint32_t firstRegister) {
+    std::string text;
+    for (size_t line = 0; line < count; ++line) {
+        const uint32_t target = firstRegister + static_cast<uint32_t>(line % 8);
+        text += "IAU.ADD I" + std::to_string(target) + ", I2, I3\n";
+        if (line % 500 == 0) text += "lab" + std::to_string(firstRegister) + "_" + std::to_string(line) + ":\n";
+    }
+    return text;
+}
+
+struct StreamedCase {
+    const char* what;
+    std::vector<std::string> options;
+    std::string head;  // before the filler
+    std::string tail;  // after it
+};
+
+TEST(StreamedReading, PrintsExitsAndWritesAsAWholeRead) {
+    const std::string filler = fillerLines(60000, 4);
+    const std::vector<StreamedCase> cases = {
+        {"a pass error first, preprocessor errors last", {},
+         ".code .text\nIAU.BOGUS I1, I2\n.include \"part.inc\"\n.rept 3\nIAU.SUB I1, I2, I3\nNOP\n.endr\n",
+         ".bogusdirective\nIAU.BOGUS I5, I6\n.resetallsymbols\n"},
+        {"debug lines and listing", {"-a", "-g", "-debug"},
+         ".code .text\n.file 1 \"k.c\"\n.loc 1 3 1\nIAU.ADD I1, I2, I3\n.include \"part.inc\"\n",
+         ".loc 1 9 2\nIAU.ADD I1, I2, I3\n.unknownthing\n"},
+        {".print of a symbol set at the end", {"-a"},
+         ".code .text\n.print \"late is\" LATE\n.print LATE\n",
+         ".set LATE 7\n.print \"late is\" LATE\n"},
+        {".end part way", {"-a"}, ".code .text\nIAU.BOGUS I1, I2\n", ".end\n.bogusdirective\nIAU.BOGUS I3, I4\n"},
+        {".abort part way", {"-a"}, ".code .text\nIAU.ADD I1, I2, I3\n.abort\n", ".bogusdirective\n"},
+        {".nowarn after a pass error", {"-a"}, ".code .text\nIAU.BOGUS I1, I2\n.nowarn\n",
+         ".resetallsymbols\n.nowarnend\n.resetallsymbols\n"},
+        {"a repetition and a macro across the reading", {"-a"},
+         ".code .text\n.macro TWICE r\nIAU.ADD \\r, \\r, \\r\nIAU.ADD \\r, \\r, \\r\n.endm\n",
+         ".rept 2\n" + fillerLines(3000, 1) + ".endr\nTWICE I7\n.if 1\nNOP\n.else\nIAU.BOGUS I1\n.endif\n"},
+    };
+    for (const StreamedCase& streamed : cases) {
+        TempFolder folder;
+        folder.write("big.s", streamed.head + filler + streamed.tail);
+        folder.write("part.inc", "IAU.OR I1, I2, I3\n.print \"in the include\"\n");
+        std::vector<std::string> inPieces = streamed.options;
+        inPieces.insert(inPieces.end(), {"-o:a.o", "big.s"});
+        std::vector<std::string> whole = streamed.options;
+        whole.insert(whole.end(), {"-pp", "-o:b.o", "big.s"});
+
+        const RunResult a = runAssembler(inPieces, folder.path());
+        const RunResult b = runAssembler(whole, folder.path());
+        EXPECT_EQ(a.status, b.status) << streamed.what;
+        EXPECT_EQ(a.output, b.output) << streamed.what;
+        EXPECT_EQ(a.errorOutput, b.errorOutput) << streamed.what;
+        EXPECT_FALSE(a.output.empty() && a.errorOutput.empty() && a.status != 0) << streamed.what;
+        EXPECT_EQ(folder.exists("a.o"), folder.exists("b.o")) << streamed.what;
+        if (folder.exists("a.o")) {
+            EXPECT_TRUE(folder.read("a.o") == folder.read("b.o")) << streamed.what;
+        }
+        if (folder.exists("b.log")) {
+            EXPECT_TRUE(folder.read("a.log") == folder.read("b.log")) << streamed.what;
+        }
+    }
+}
+
+TEST(StreamedReading, MessagesKeepTheirOrder) {
+    TempFolder folder;
+    folder.write("big.s", ".code .text\nIAU.BOGUS I1, I2\n" + fillerLines(60000, 4) + ".bogusdirective\n");
+    const RunResult run = runAssembler({"-a", "big.s"}, folder.path());
+    const size_t preprocessorError = run.output.find("bogusdirective");
+    const size_t passError = run.output.find("IAU.BOGUS");
+    ASSERT_NE(preprocessorError, std::string::npos) << run.output;
+    ASSERT_NE(passError, std::string::npos) << run.output;
+    EXPECT_LT(preprocessorError, passError) << run.output;
+    EXPECT_NE(run.status, 0);
+}
+
+#ifndef CORVASM_TESTS_UNDER_ASAN
+// The exit status of corvAsm run with its data (heap) limited to `bytes`.
+int statusWithDataLimit(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                        rlim_t bytes) {
+    std::vector<std::string> words{CORVASM_BINARY};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const struct rlimit limit{bytes, bytes};
+        if (::chdir(folder.c_str()) != 0 || ::setrlimit(RLIMIT_DATA, &limit) != 0) ::_exit(126);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(StreamedReading, ALargeFileIsNotHeldWhole) {
+    TempFolder folder;
+    const std::string source = ".code .text\n" + fillerLines(400000, 4);
+    folder.write("big.s", source);
+    // Held whole, every statement costs its text and its node, more than
+    // twice the file; read in pieces, only the object grows with the file.
+    const rlim_t limit = 2 * source.size();
+    EXPECT_EQ(statusWithDataLimit({"-a", "-o:a.o", "big.s"}, folder.path(), limit), 0);
+    EXPECT_NE(statusWithDataLimit({"-a", "-pp", "-o:b.o", "big.s"}, folder.path(), limit), 0);
+}
+#endif
+
+}  // namespace
