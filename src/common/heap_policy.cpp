@@ -26,3 +26,20 @@ void keepFreedMemoryForReuse() noexcept {
     }
 #endif
 }
+
+void prepareHeapGrowth(size_t bytes) noexcept {
+#ifdef __GLIBC__
+    // Below a few huge pages there is little to gain; above what the heap
+    // keeps at its top, the room would be handed back at once.
+    constexpr size_t SMALLEST_GROWTH = size_t{4} << 20;
+    constexpr size_t LARGEST_GROWTH = size_t{30} << 20;
+    if (bytes < SMALLEST_GROWTH) return;
+    if (bytes > LARGEST_GROWTH) bytes = LARGEST_GROWTH;
+    if (void* room = std::malloc(bytes)) {
+        huge_pages::adviseHugePages(room, bytes);
+        std::free(room);
+    }
+#else
+    (void)bytes;
+#endif
+}

@@ -48,6 +48,17 @@ void populateRange(void* start, size_t bytes) noexcept {
 #endif
 }
 
+void adviseHugePages(void* start, size_t bytes) noexcept {
+#ifdef MADV_HUGEPAGE
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + BLOCK_BYTES - 1) & ~(BLOCK_BYTES - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(BLOCK_BYTES - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 void* takeBlock() {
     if (keptCount > 0) return keptBlocks[--keptCount];
     return mapAlignedRegion(BLOCK_BYTES, true);

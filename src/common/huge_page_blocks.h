@@ -22,6 +22,10 @@ void unmapRegion(void* region, size_t bytes) noexcept;
 // comes in at its first write as before.
 void populateRange(void* start, size_t bytes) noexcept;
 
+// Advises the whole huge pages inside a range of anonymous memory to be
+// backed by huge pages when first written. Only advice, as above.
+void adviseHugePages(void* start, size_t bytes) noexcept;
+
 // A huge-page block of BLOCK_BYTES. The last two given back are kept for the
 // next taken, so that a run over many files does not fault new pages in for
 // each of them.

@@ -337,7 +337,11 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     // pass following the reading, so that its statements are never all held
     // at once; it reads exactly as if read whole.
     std::unique_ptr<StreamedSourceReader> streamedReader;
-    if (input != "-" && !options.dumpPreprocessed && isStreamableSource(opened.descriptor)) {
+    uint64_t inputBytes = 0;
+    if (input != "-" && !options.dumpPreprocessed && isStreamableSource(opened.descriptor, inputBytes)) {
+        // What the file leaves on the heap (the object, its labels and rows)
+        // stays below its own size.
+        prepareHeapGrowth(static_cast<size_t>(inputBytes));
         streamedReader = std::make_unique<StreamedSourceReader>(source, opened.release(), input);
         source.supply = streamedReader.get();
         source.pacer = &preprocessor.preprocessor();

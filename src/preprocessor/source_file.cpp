@@ -628,9 +628,10 @@ bool holdsOnlyStreamableBytes(const char* bytes, size_t size, bool& slashBefore)
 
 }  // namespace
 
-bool isStreamableSource(int descriptor) {
+bool isStreamableSource(int descriptor, uint64_t& bytes) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    bytes = static_cast<uint64_t>(status.st_size);
     if (static_cast<uint64_t>(status.st_size) < streamedThreshold) return false;
     // Read through pread, which leaves the descriptor's position at the start
     // for the reading proper.

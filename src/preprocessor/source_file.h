@@ -117,8 +117,8 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
 // the passes follow: a regular file of at least `streamedFileThreshold()`
 // bytes in which no byte can end its reading early or make it fail at the
 // end (none from 0x80 up, no NUL, no block comment that might stay open).
-// Such a file reads exactly as if read whole.
-bool isStreamableSource(int descriptor);
+// Such a file reads exactly as if read whole. `bytes` is set to its size.
+bool isStreamableSource(int descriptor, uint64_t& bytes);
 size_t streamedFileThreshold();
 void setStreamedFileThreshold(size_t bytes);
 

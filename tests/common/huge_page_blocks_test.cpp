@@ -42,6 +42,22 @@ TEST(HugePageBlocks, PopulatedRangesKeepTheirContents) {
     huge_pages::unmapRegion(region, bytes);
 }
 
+// Advice over the heap's room for growth touches neither the memory around
+// the huge pages inside the range nor what is already there.
+TEST(HugePageBlocks, AdviceKeepsContentsAroundAndInside) {
+    const size_t bytes = 3 * huge_pages::BLOCK_BYTES;
+    auto* region = static_cast<unsigned char*>(huge_pages::mapAlignedRegion(4 * huge_pages::BLOCK_BYTES, false));
+    region[12345] = 3;
+    region[huge_pages::BLOCK_BYTES + 7] = 4;
+    huge_pages::adviseHugePages(region + 12345, bytes);
+    huge_pages::adviseHugePages(region + 5, 100);
+    EXPECT_EQ(region[12345], 3);
+    EXPECT_EQ(region[huge_pages::BLOCK_BYTES + 7], 4);
+    std::memset(region, 0x5A, 4 * huge_pages::BLOCK_BYTES);
+    EXPECT_EQ(region[4 * huge_pages::BLOCK_BYTES - 1], 0x5A);
+    huge_pages::unmapRegion(region, 4 * huge_pages::BLOCK_BYTES);
+}
+
 // A block given back is the next one taken, as long as few are kept; an
 // owner gives its block back once, whether moved or not.
 TEST(HugePageBlocks, GivenBackBlocksServeTheNextOwners) {
