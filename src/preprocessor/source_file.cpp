@@ -460,6 +460,9 @@ public:
 
     // Texts go into the blocks that the pass gives back as it goes.
     void keepTextsStreamed() { streamed = true; }
+    // Only finds whether the input reads without an error: nothing is kept
+    // and nothing reported.
+    void onlyCheck() { checkOnly = true; }
 
 private:
     // Filters the next physical line in place into `filtered`; false after
@@ -470,7 +473,7 @@ private:
         try {
             filterSourceLine(source, newEnd, first, last, first);
         } catch (const NonAsciiCharacterException& nonAscii) {
-            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
+            if (!checkOnly) Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
             // The failed line's comment state is meaningless; a later include
             // into the same file must not start inside a comment.
             source.commentState = COMMENT_STATE_NONE;
@@ -481,6 +484,7 @@ private:
     }
 
     void insert(std::string_view text, uint32_t line) {
+        if (checkOnly) return;
         const std::string_view kept = streamed ? source.keepStreamedText(text) : source.keepText(text);
         source.lines.emplace(insertBefore, LineText::viewOf(kept), line, pooledFileName);
     }
@@ -493,6 +497,7 @@ private:
     std::string_view filtered;
     uint32_t lineNumber = 0;
     bool streamed = false;
+    bool checkOnly = false;
 };
 
 }  // namespace
@@ -628,6 +633,21 @@ bool holdsOnlyStreamableBytes(const char* bytes, size_t size, bool& slashBefore)
 
 }  // namespace
 
+// Whether the file reads to its end without an error, read through once
+// and the descriptor then put back at its start.
+static bool readsWithoutError(int descriptor) {
+    SourceFile scratch("");
+    bool clean;
+    {
+        DescriptorReadBuffer buffer(descriptor, false);
+        std::istream in(&buffer);
+        StatementReader reader(scratch, in, scratch.lines.end(), scratch.fileName);
+        reader.onlyCheck();
+        clean = reader.run() == READ_OK && buffer.readError() == 0 && isOutsideComment(scratch);
+    }
+    return lseek(descriptor, 0, SEEK_SET) == 0 && clean;
+}
+
 bool isStreamableSource(int descriptor, uint64_t& bytes) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
@@ -644,7 +664,10 @@ bool isStreamableSource(int descriptor, uint64_t& bytes) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
-        if (!holdsOnlyStreamableBytes(piece.get(), static_cast<size_t>(got), slashBefore)) return false;
+        // Bytes that may end the reading with an error need the reading
+        // itself to tell.
+        if (!holdsOnlyStreamableBytes(piece.get(), static_cast<size_t>(got), slashBefore))
+            return readsWithoutError(descriptor);
         offset += got;
     }
 }
@@ -672,7 +695,12 @@ StreamedSourceReader::~StreamedSourceReader() = default;
 bool StreamedSourceReader::readMore() {
     while (!ended) {
         const size_t before = sourceFile.lines.size();
+        // A block comment may run on from one stretch into the next; files
+        // included meanwhile start outside any comment, as after a whole read.
+        sourceFile.commentState = commentState;
         const int32_t step = impl->reader.readBlock();
+        commentState = sourceFile.commentState;
+        sourceFile.commentState = COMMENT_STATE_NONE;
         if (step != StatementReader::READ_MORE) finish(step);
         if (sourceFile.lines.size() != before) return true;
     }
@@ -689,9 +717,9 @@ void StreamedSourceReader::finish(int32_t step) {
         readResult = READ_INPUT_FAILED;
     } else if (step != READ_OK) {
         readResult = step;
-    } else if (!isOutsideComment(sourceFile)) {
+    } else if (commentState != COMMENT_STATE_NONE) {
         Logger::instance().log(Log::MSG_ASM_ERR_MULTILINE_COMMENT_UNENDED());
-        sourceFile.commentState = COMMENT_STATE_NONE;
+        commentState = COMMENT_STATE_NONE;
         readResult = READ_ERROR_REPORTED;
     }
 }

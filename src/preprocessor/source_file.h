@@ -115,9 +115,10 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
 
 // Whether the file open on `descriptor` may be read a piece at a time while
 // the passes follow: a regular file of at least `streamedFileThreshold()`
-// bytes in which no byte can end its reading early or make it fail at the
-// end (none from 0x80 up, no NUL, no block comment that might stay open).
-// Such a file reads exactly as if read whole. `bytes` is set to its size.
+// bytes that reads to its end without an error (a byte outside ASCII, a
+// block comment left open), which would have stopped it before any
+// statement was preprocessed. Such a file reads exactly as if read whole.
+// `bytes` is set to its size.
 bool isStreamableSource(int descriptor, uint64_t& bytes);
 size_t streamedFileThreshold();
 void setStreamedFileThreshold(size_t bytes);
@@ -142,6 +143,7 @@ private:
     SourceFile& sourceFile;
     std::unique_ptr<Impl> impl;
     int32_t readResult = READ_OK;
+    uint32_t commentState = COMMENT_STATE_NONE;  // of this file's own reading
     bool ended = false;
 };
 
