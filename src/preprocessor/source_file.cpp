@@ -473,7 +473,9 @@ private:
         try {
             filterSourceLine(source, newEnd, first, last, first);
         } catch (const NonAsciiCharacterException& nonAscii) {
-            if (!checkOnly) Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
+            if (!checkOnly) {
+                Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
+            }
             // The failed line's comment state is meaningless; a later include
             // into the same file must not start inside a comment.
             source.commentState = COMMENT_STATE_NONE;
@@ -595,15 +597,12 @@ std::string_view SourceFile::keepText(std::string_view text) {
 // build every file is, in small blocks, so that the tests run that way and
 // any text used after its block went back is caught.
 #ifdef CORV_STREAM_EVERY_FILE
-static size_t streamedThreshold = 0;
+static constexpr uint64_t STREAMED_FILE_THRESHOLD = 0;
 static constexpr size_t STREAMED_BLOCK_SIZE = 4096;
 #else
-static size_t streamedThreshold = size_t{1} << 20;
+static constexpr uint64_t STREAMED_FILE_THRESHOLD = uint64_t{1} << 20;
 static constexpr size_t STREAMED_BLOCK_SIZE = size_t{1} << 18;
 #endif
-
-size_t streamedFileThreshold() { return streamedThreshold; }
-void setStreamedFileThreshold(size_t bytes) { streamedThreshold = bytes; }
 
 namespace {
 
@@ -652,7 +651,7 @@ bool isStreamableSource(int descriptor, uint64_t& bytes) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
     bytes = static_cast<uint64_t>(status.st_size);
-    if (static_cast<uint64_t>(status.st_size) < streamedThreshold) return false;
+    if (bytes < STREAMED_FILE_THRESHOLD) return false;
     // Read through pread, which leaves the descriptor's position at the start
     // for the reading proper.
     static constexpr size_t SCAN_PIECE = size_t{1} << 18;

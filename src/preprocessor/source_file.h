@@ -114,14 +114,11 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
                        bool isMainFile, int openedDescriptor = -1);
 
 // Whether the file open on `descriptor` may be read a piece at a time while
-// the passes follow: a regular file of at least `streamedFileThreshold()`
-// bytes that reads to its end without an error (a byte outside ASCII, a
-// block comment left open), which would have stopped it before any
-// statement was preprocessed. Such a file reads exactly as if read whole.
-// `bytes` is set to its size.
+// the passes follow: a regular file of a megabyte or more that reads to its
+// end without an error (a byte outside ASCII, a block comment left open),
+// which would have stopped it before any statement was preprocessed. Such a
+// file reads exactly as if read whole. `bytes` is set to its size.
 bool isStreamableSource(int descriptor, uint64_t& bytes);
-size_t streamedFileThreshold();
-void setStreamedFileThreshold(size_t bytes);
 
 // The main file read a piece at a time: each readMore() appends the
 // statements of the next stretch of the file.
