@@ -90,10 +90,7 @@ public:
     // The walk a stretch at a time, for a pass that follows it.
     AsmLinePos firstUnprocessed() override { return started ? cursor : source->lines.begin(); }
     bool processMore() override { return advance(LINES_PER_STRETCH); }
-    void finishProcessing() override {
-        while (advance(LINES_PER_STRETCH)) {
-        }
-    }
+    void finishProcessing() override { run(); }
     // One step of the walk for the line at the cursor; returns where to go on.
     AsmLinePos processLine(AsmLinePos cursor);
     AsmLinePos dispatchDirective(AsmLinePos cursor);

@@ -750,28 +750,27 @@ std::string_view SourceFile::keepStreamedText(std::string_view text) {
     return {kept, text.size()};
 }
 
-bool SourceFile::viewsStreamedText(const LineText& text) const {
-    if (!text.viewsReadText() || text.empty()) return false;
+size_t SourceFile::streamedBlockViewedBy(const LineText& text) const {
+    if (!text.viewsReadText() || text.empty()) return streamedBlocks.size();
     const char* const at = text.str().data();
-    return std::any_of(streamedBlocks.begin(), streamedBlocks.end(),
-                       [at](const StreamedBlock& block) { return block.holds(at); });
+    // The oldest block first: the pass mostly reads statements viewing it.
+    size_t block = 0;
+    while (block < streamedBlocks.size() && !streamedBlocks[block].holds(at)) ++block;
+    return block;
+}
+
+bool SourceFile::viewsStreamedText(const LineText& text) const {
+    return streamedBlockViewedBy(text) < streamedBlocks.size();
 }
 
 void SourceFile::releaseTextBeforeFirstLine() {
-    // The last block is the one being filled.
+    // With no statement left, every block but the one being filled is done
+    // with; otherwise those before the first statement's. A statement of an
+    // included file tells nothing.
     size_t done = streamedBlocks.size() - 1;
     if (!lines.empty()) {
-        const LineText& first = lines.front().text;
-        if (!first.viewsReadText() || first.empty()) return;
-        const char* const at = first.str().data();
-        if (streamedBlocks.front().holds(at)) return;
-        done = 0;
-        for (size_t block = 1; block < streamedBlocks.size(); ++block) {
-            if (streamedBlocks[block].holds(at)) {
-                done = block;
-                break;
-            }
-        }
+        done = streamedBlockViewedBy(lines.front().text);
+        if (done == streamedBlocks.size()) return;
     }
     for (size_t block = 0; block < done; ++block) {
         if (streamedBlocks[block].size == STREAMED_BLOCK_SIZE) spareStreamedBlock = std::move(streamedBlocks[block]);

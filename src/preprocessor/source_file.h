@@ -80,6 +80,8 @@ struct SourceFile {
 private:
     bool readOnAt(AsmLinePos& position);
     void releaseTextBeforeFirstLine();
+    // The index of the block the text views; the block count when none.
+    size_t streamedBlockViewedBy(const LineText& text) const;
 
     struct StreamedBlock {
         std::unique_ptr<char[]> data;
