@@ -1,5 +1,7 @@
 #include "analyzer/analyzer_objects.h"
 
+#include <algorithm>
+
 #include "analyzer/analyzer_feed.h"
 #include "analyzer/element_lanes.h"
 #include "analyzer/instr_resource_table.h"
@@ -22,6 +24,14 @@ CAsmObject::~CAsmObject() {
 [[gnu::always_inline]] static inline void copyText(std::string& to, std::string_view from) {
     to.clear();
     to.append(from.data(), from.size());
+}
+
+// Every operand is read upper-cased; copying it so costs no more than
+// copying it.
+static void copyUpperCased(char* to, std::string_view from) {
+    for (const char c : from) {
+        *to++ = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
+    }
 }
 
 // Inlined into the two assigns below, the only callers, which run for every
@@ -57,25 +67,52 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     int32_t index = static_cast<int32_t>(source.row);
     if (!rows.contains(index)) {
         resourceUsages.clear();
-        operandTexts.clear();
+        operandTotal = 0;
         return;
     }
     // The usages of the last use stay until resolution overwrites them all:
     // copying over them costs less than building the list anew.
     rowIndex = index;
-    // Assigned over the texts already there, which keeps their buffers.
     const size_t count = source.operandCount;
-    if (count < operandTexts.size()) {
-        operandTexts.erase(operandTexts.begin() + static_cast<std::ptrdiff_t>(count), operandTexts.end());
+    if (operandEnds.size() < count) {
+        operandEnds.resize(count);
     }
+    uint32_t used = 0;
     for (size_t position = 0; position < count; ++position) {
         const std::string_view operand = source.operand(position);
-        if (position < operandTexts.size()) {
-            operandTexts[position].assign(operand);
-        } else {
-            operandTexts.emplace_back(operand);
+        const size_t end = used + operand.size();
+        if (operandChars.size() < end) {
+            operandChars.resize(std::max(end, 2 * operandChars.size()));
         }
+        copyUpperCased(operandChars.data() + used, operand);
+        used = static_cast<uint32_t>(end);
+        operandEnds[position] = used;
     }
+    operandTotal = count;
+}
+
+void CInstruction::replaceOperand(size_t position, std::string_view text) {
+    const uint32_t begin = position == 0 ? 0 : operandEnds[position - 1];
+    const uint32_t end = operandEnds[position];
+    const std::string rest(operandChars.data() + end, operandEnds[operandTotal - 1] - end);
+    const size_t total = begin + text.size() + rest.size();
+    if (operandChars.size() < total) {
+        operandChars.resize(total);
+    }
+    std::copy(text.begin(), text.end(), operandChars.begin() + begin);
+    std::copy(rest.begin(), rest.end(), operandChars.begin() + static_cast<std::ptrdiff_t>(begin + text.size()));
+    const int64_t shift = static_cast<int64_t>(text.size()) - static_cast<int64_t>(end - begin);
+    for (size_t later = position; later < operandTotal; ++later) {
+        operandEnds[later] = static_cast<uint32_t>(operandEnds[later] + shift);
+    }
+}
+
+std::vector<std::string> CInstruction::operands() const {
+    std::vector<std::string> texts;
+    for (size_t position = 0; position < operandTotal; ++position) {
+        texts.emplace_back(operand(position));
+    }
+    return texts;
 }
 
 // A separator's text is always "||".

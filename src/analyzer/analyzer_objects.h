@@ -82,7 +82,14 @@ public:
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
     const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
     int32_t tableIndex() const { return rowIndex; }
-    const std::vector<std::string>& operands() const { return operandTexts; }
+    // The operands as kept: upper-cased, and after resolution with their
+    // elements renamed to lanes (generation B).
+    size_t operandCount() const { return operandTotal; }
+    std::string_view operand(size_t position) const {
+        const uint32_t begin = position == 0 ? 0 : operandEnds[position - 1];
+        return std::string_view(operandChars.data() + begin, operandEnds[position] - begin);
+    }
+    std::vector<std::string> operands() const;
     uint32_t cycle() const { return issueCycle; }
     void setCycle(uint32_t cycle) { issueCycle = cycle; }
     uint32_t mask() const { return laneMask; }
@@ -128,7 +135,14 @@ private:
     std::vector<ResourceUsage> resourceUsages;
     int32_t rowIndex = -1;
     uint32_t issueCycle = 0;
-    std::vector<std::string> operandTexts;
+    // The operand texts one after another, and where each ends: the buffers
+    // keep their size from instruction to instruction, so that taking the
+    // operands of the next one copies their bytes and nothing else.
+    std::vector<char> operandChars;
+    std::vector<uint32_t> operandEnds;
+    size_t operandTotal = 0;
+    // Gives the operand at that position a text of another length.
+    void replaceOperand(size_t position, std::string_view text);
     // Reused by every resolution of this object, so that resolving allocates nothing.
     std::string signatureLetters;
     std::string digitFormLetters;

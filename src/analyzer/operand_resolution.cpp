@@ -27,26 +27,7 @@ static constexpr size_t TWO_OPERAND_CONDITION_USAGE = 6;
 // The named-range entry that stands for a position without a register.
 static const char* const NO_REGISTER_ENTRY = "--";
 
-static void upperCaseInPlace(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-}
-
-// Upper-cases the text and tells whether it holds a dot, in one pass over
-// the few bytes of an operand.
-static bool upperCaseFindingDot(std::string& text) {
-    bool dot = false;
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        dot |= c == '.';
-    }
-    return dot;
-}
+static bool holdsDot(std::string_view text) { return text.find('.') != std::string_view::npos; }
 
 // The second signature's letter for an "m" operand: a number 0 to 9 gives its
 // digit, a text that is no name and no number the digit 0.
@@ -68,22 +49,26 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     const bool generationB = resources.isGenerationB();
     const RowFacts& rowFacts = analyzer.rowFactsOf(rowIndex);
     const bool textIsRowMnemonic = table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
-    const size_t operandCount = operandTexts.size();
-    // Generation A upper-cases each operand as its id is looked up; B renames
-    // lanes first, which needs every operand upper-cased. Bit i: operand i
-    // holds a dot (only generation B's letters tell dotted operands apart).
+    const size_t operandCount = operandTotal;
+    // The operands were upper-cased as they were taken. Generation B renames
+    // elements to lanes first. Bit i: operand i holds a dot (only generation
+    // B's letters tell dotted operands apart).
     uint32_t dottedOperands = 0;
     if (generationB) {
         for (size_t i = 0; i < operandCount; ++i) {
-            std::string& operand = operandTexts[i];
-            if (!upperCaseFindingDot(operand)) {
+            const std::string_view text = operand(i);
+            if (!holdsDot(text)) {
                 continue;
             }
             if (i < 32) {
                 dottedOperands |= 1u << i;
             }
-            if (operand[0] == 'V') {
-                elementToLaneInPlace(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), operand);
+            if (text[0] == 'V') {
+                std::string lane(text);
+                elementToLaneInPlace(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), lane);
+                if (lane != text) {
+                    replaceOperand(i, lane);
+                }
             }
         }
     }
@@ -104,13 +89,9 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     shape.row = rowIndex;
     shape.operandCount = static_cast<uint32_t>(operandCount);
     for (size_t i = 0; i < operandCount; ++i) {
-        std::string& operand = operandTexts[i];
-        if (!generationB) {
-            upperCaseInPlace(operand);
-        }
-        int32_t id = resources.idOfOperand(operand, static_cast<uint32_t>(i), halvedOperands);
-        bool hasDot = i < 32 ? (dottedOperands >> i) & 1u
-                             : generationB && operand.find('.') != std::string::npos;
+        const std::string_view text = operand(i);
+        int32_t id = resources.idOfOperand(text, static_cast<uint32_t>(i), halvedOperands);
+        bool hasDot = i < 32 ? (dottedOperands >> i) & 1u : generationB && holdsDot(text);
         char letter = resources.classLetter(id, hasDot);
         char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
         ids[i] = id;
@@ -217,13 +198,13 @@ static bool namesRegisters(const NamedResourceRange* entry, const NamedResourceR
 // A span of special registers: from the entry operand 0 names to the last
 // id of the entry `count` places further on. Counts pointing outside the
 // table stop at its first or last entry.
-static void placeOnRegisterSpan(ResourceUsage& usage, const std::string& start, const std::string& count,
+static void placeOnRegisterSpan(ResourceUsage& usage, std::string_view start, std::string_view count,
                                 const ResourceTable& resources) {
     const NamedResourceRangeTable& ranges = resources.namedRanges();
     const NamedResourceRange* entry = resources.findNamedRange(start);
     if (namesRegisters(entry, ranges)) {
         uint32_t value = 0;
-        if (!parseNumber(count, value)) {
+        if (!parseNumber(std::string(count), value)) {
             value = 0;
         }
         int64_t position = (entry - ranges.begin) + static_cast<int64_t>(static_cast<int32_t>(value));
@@ -261,7 +242,7 @@ bool CInstruction::resolveOperands(CodeAnalyzer& analyzer, const std::vector<int
                 placeOnRegister(usage, id, resources);
             }
         } else if (flags & INSTR_NAMED_REGISTER_OPERAND) {
-            const NamedResourceRange* entry = resources.findNamedRange(operandTexts[i]);
+            const NamedResourceRange* entry = resources.findNamedRange(operand(i));
             if (namesRegisters(entry, resources.namedRanges())) {
                 usage.first = static_cast<int32_t>(entry->first);
                 usage.last = static_cast<int32_t>(entry->last);
@@ -277,8 +258,8 @@ bool CInstruction::resolveOperands(CodeAnalyzer& analyzer, const std::vector<int
                     return false;
                 }
             }
-        } else if ((flags & INSTR_REGISTER_SPAN_OPERAND) && i == 0 && operandTexts.size() >= 2) {
-            placeOnRegisterSpan(usage, operandTexts[0], operandTexts[1], resources);
+        } else if ((flags & INSTR_REGISTER_SPAN_OPERAND) && i == 0 && operandTotal >= 2) {
+            placeOnRegisterSpan(usage, operand(0), operand(1), resources);
             ++i;  // the count is no resource
         }
     }
@@ -290,9 +271,9 @@ void CInstruction::applyAccumulatorDelay() {
         return;
     }
     int32_t resultCycle = resourceUsages[0].fromCycle;
-    bool threeOperands = operandTexts.size() >= 3 && resultCycle == THREE_OPERAND_RESULT_CYCLE && !operandTexts[2].empty();
-    bool twoOperands = !threeOperands && operandTexts.size() >= 2 && resultCycle == TWO_OPERAND_RESULT_CYCLE &&
-                       !operandTexts[1].empty();
+    bool threeOperands = operandTotal >= 3 && resultCycle == THREE_OPERAND_RESULT_CYCLE && !operand(2).empty();
+    bool twoOperands = !threeOperands && operandTotal >= 2 && resultCycle == TWO_OPERAND_RESULT_CYCLE &&
+                       !operand(1).empty();
     if (!threeOperands && !twoOperands) {
         return;
     }

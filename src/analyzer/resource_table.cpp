@@ -93,11 +93,11 @@ static LooseMatch looseMatchOf(const std::string& text) {
     return LooseMatch::NONE;
 }
 
-int32_t ResourceTable::idOfOtherText(const std::string& name) {
+int32_t ResourceTable::idOfOtherText(std::string_view name) {
     if (const int32_t* cached = idCache.find(name)) {
         return *cached;
     }
-    int32_t id = lookUp(name);
+    int32_t id = lookUp(std::string(name));
     idCache.insert(name, id);
     return id;
 }
@@ -158,7 +158,7 @@ static bool endsWith(const char* text, std::string_view suffix) {
 
 // In generation A the X16 lane copies name a 16-bit element e of a vector
 // register; the analyzer models 32-bit lanes, so the element maps to lane e/2.
-int32_t ResourceTable::idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex) {
+int32_t ResourceTable::idOfOperand(std::string_view text, const CInstruction* instruction, uint32_t operandIndex) {
     return idOfOperand(text, operandIndex, halvedElementOperands(instruction));
 }
 
@@ -177,8 +177,8 @@ uint32_t ResourceTable::halvedElementOperands(const char* rowMnemonic) {
     return (element.atOperand0 ? 1u : 0u) | (element.atOperand1 ? 2u : 0u);
 }
 
-int32_t ResourceTable::idOfLaneHolding(const std::string& text) {
-    std::string lane = text;
+int32_t ResourceTable::idOfLaneHolding(std::string_view text) {
+    std::string lane(text);
     int32_t code = static_cast<unsigned char>(lane.back());
     lane.back() = static_cast<char>(48 + (code - 48) / 2);
     return idOf(lane);
@@ -237,14 +237,14 @@ bool ResourceTable::isReadPort(int32_t id) const {
     return id >= 0 && static_cast<size_t>(id) < readPorts.size() && readPorts[static_cast<size_t>(id)];
 }
 
-const NamedResourceRange* ResourceTable::findNamedRange(const std::string& name) const {
+const NamedResourceRange* ResourceTable::findNamedRange(std::string_view name) const {
     for (const NamedResourceRange* entry = rangeTable->begin; entry != rangeTable->end; ++entry) {
         if (entry->name == name) {
             return entry;
         }
     }
     uint32_t value = 0;
-    if (parseNumber(name, value)) {
+    if (parseNumber(std::string(name), value)) {
         int32_t position = static_cast<int32_t>(value);
         if (position >= 0 && static_cast<size_t>(position) < rangeTable->size()) {
             return rangeTable->begin + position;

@@ -51,20 +51,20 @@ public:
     explicit ResourceTable(const ChipDescriptor& chip);
 
     // The id of a name, of a number, or N for any other text; memoised.
-    int32_t idOf(const std::string& name) {
+    int32_t idOf(std::string_view name) {
         int32_t id = plainRegisterId(name);
         return id >= 0 ? id : idOfOtherText(name);
     }
     // The id of an instruction's operand; in generation A the 16-bit element
     // operands of the X16 lane copies name the 32-bit lane that holds them.
-    int32_t idOfOperand(const std::string& text, const CInstruction* instruction, uint32_t operandIndex);
+    int32_t idOfOperand(std::string_view text, const CInstruction* instruction, uint32_t operandIndex);
     // The operands of the instruction that name a 16-bit element, worked out
     // once per instruction: bit 0 for operand 0, bit 1 for operand 1.
     uint32_t halvedElementOperands(const CInstruction* instruction);
     // The same for an instruction whose row has the mnemonic.
     uint32_t halvedElementOperands(const char* rowMnemonic);
     // idOfOperand with the answer of halvedElementOperands for its instruction.
-    int32_t idOfOperand(const std::string& text, uint32_t operandIndex, uint32_t halvedOperands) {
+    int32_t idOfOperand(std::string_view text, uint32_t operandIndex, uint32_t halvedOperands) {
         if (operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {
             return idOf(text);
         }
@@ -99,7 +99,7 @@ public:
     // B_LBEG .. B_RFB and B_SREPS.
     bool isLoopResource(int32_t id) const;
     // The entry named so, or at that position; namedRanges().end when none.
-    const NamedResourceRange* findNamedRange(const std::string& name) const;
+    const NamedResourceRange* findNamedRange(std::string_view name) const;
 
     const ResourceNameTable& names() const { return *nameTable; }
     const NamedResourceRangeTable& namedRanges() const { return *rangeTable; }
@@ -153,9 +153,9 @@ private:
         return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
     }
     // The id of the 32-bit lane that holds the 16-bit element the text names.
-    int32_t idOfLaneHolding(const std::string& element);
+    int32_t idOfLaneHolding(std::string_view element);
     // idOf for a text that is no plain register name: memoised.
-    int32_t idOfOtherText(const std::string& name);
+    int32_t idOfOtherText(std::string_view name);
 
     const NamedResourceRangeTable* rangeTable;
     const ResourceNameTable* nameTable;
