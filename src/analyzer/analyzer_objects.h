@@ -12,6 +12,7 @@
 
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/row_choice_memo.h"
+#include "analyzer/timeline.h"
 #include "common/instr_resource_record.h"
 
 struct AnalyzedInstruction;
@@ -80,6 +81,8 @@ public:
     void assign(const AnalyzedInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
+    // How a timeline places the usages as resolution left them.
+    const PlacementShape& placementShape() const { return shapeForPlacement; }
     const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
     int32_t tableIndex() const { return rowIndex; }
     // The operands as kept: upper-cased, and after resolution with their
@@ -133,6 +136,9 @@ private:
 
     const InstrResourceTable* table;
     std::vector<ResourceUsage> resourceUsages;
+    PlacementShape shapeForPlacement;
+    // Set when resolution moved a usage to other cycles than its row's.
+    bool movedInTime = false;
     int32_t rowIndex = -1;
     uint32_t issueCycle = 0;
     // The operand texts one after another, and where each ends: the buffers

@@ -41,8 +41,10 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
 }
 
 void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids) {
+    movedInTime = false;
     if (rowIndex < 0) {
         ids.clear();
+        shapeForPlacement = placementShapeOf(resourceUsages);
         return;
     }
     ResourceTable& resources = analyzer.resources();
@@ -109,12 +111,22 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     if (choice != nullptr && !choice->readsOperandTexts) {
         placeOnRegisters(choice->registerPlacements, ids, resources);
     } else if (!resolveOperands(analyzer, ids, resolvedLength)) {
+        shapeForPlacement = placementShapeOf(resourceUsages);
         return;
     }
     if (!resources.isGenerationB()) {
         applyAccumulatorDelay();
     }
-    splitReadWrite(analyzer.rowFactsOf(rowIndex));
+    const RowFacts& chosenRow = analyzer.rowFactsOf(rowIndex);
+    splitReadWrite(chosenRow);
+    // Rows of register spans and named registers never take the row's shape
+    // (unitPositionKnown), so the one-cycle shift of a span's loop register
+    // needs no note.
+    if (movedInTime || !chosenRow.unitPositionKnown) {
+        shapeForPlacement = placementShapeOf(resourceUsages);
+    } else {
+        shapeForPlacement = PlacementShape{chosenRow.reach, chosenRow.unitPosition};
+    }
 }
 
 // The choice depends only on the first row, its mnemonic and the letters, so
@@ -251,6 +263,7 @@ bool CInstruction::resolveOperands(CodeAnalyzer& analyzer, const std::vector<int
                 if (resources.isLoopResource(usage.first)) {
                     ++usage.fromCycle;
                     ++usage.toCycle;
+                    movedInTime = true;
                 }
                 // Code that writes the loop bounds cannot be followed cycle by cycle.
                 if (usage.first == resources.loopBeginId() || usage.first == resources.loopEndId()) {
@@ -296,6 +309,7 @@ void CInstruction::applyAccumulatorDelay() {
     if (!delayed) {
         return;
     }
+    movedInTime = true;
     auto delay = [this](size_t position) {
         if (position < resourceUsages.size()) {
             resourceUsages[position].fromCycle += ACCUMULATOR_DELAY;
@@ -315,14 +329,7 @@ void CInstruction::applyAccumulatorDelay() {
 // The row's read-write usage: a read in its first cycle, then a write in its
 // last.
 void CInstruction::splitReadWrite(const RowFacts& facts) {
-    if (facts.readWritePosition < 0) {
-        return;
+    if (facts.readWritePosition >= 0) {
+        splitReadWriteUsage(resourceUsages, facts.readWritePosition);
     }
-    auto readWrite = resourceUsages.begin() + facts.readWritePosition;
-    ResourceUsage read = *readWrite;
-    read.kind = READ;
-    read.toCycle = read.fromCycle;
-    readWrite->kind = WRITE;
-    readWrite->fromCycle = readWrite->toCycle;
-    resourceUsages.insert(readWrite, read);
 }

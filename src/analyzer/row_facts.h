@@ -17,6 +17,19 @@ struct RowFacts {
     uint32_t halvedOperands = 0;
     // The element width its mnemonic names (elementWidthOf).
     uint32_t elementWidth = 0;
+    // How a timeline places an instruction of the row once its usages are
+    // resolved (read-write usage split): the largest last cycle of its
+    // usages (usageReach), and the position of its first unit usage. Both
+    // hold unless resolution moves a usage in time; the unit position holds
+    // for every row whose operands only place usages on registers
+    // (unitPositionKnown).
+    int32_t reach = 0;
+    uint32_t unitPosition = 0;
+    bool unitPositionKnown = false;
 };
 
 std::vector<RowFacts> rowFactsOf(const InstrResourceTable& table, ResourceTable& resources);
+
+// Splits the read-write usage at the position into a read in its first cycle
+// and, after it, a write in its last.
+void splitReadWriteUsage(std::vector<ResourceUsage>& usages, int32_t position);

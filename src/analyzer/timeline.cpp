@@ -18,14 +18,17 @@ UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resour
     return ids;
 }
 
-// The largest toCycle of the usages, 0 when none is positive, at most
-// LONGEST_FOLLOWED_REACH.
-static int32_t reachOf(std::span<const ResourceUsage> usages) {
+int32_t usageReach(std::span<const ResourceUsage> usages) {
     int32_t reach = 0;
     for (const ResourceUsage& usage : usages) {
         reach = std::max(reach, usage.toCycle);
     }
     return std::min(reach, LONGEST_FOLLOWED_REACH);
+}
+
+PlacementShape placementShapeOf(std::span<const ResourceUsage> usages) {
+    return PlacementShape{usageReach(usages),
+                          static_cast<size_t>(std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin())};
 }
 
 static bool halvesOfOneWrite(int32_t a, int32_t b) {
@@ -71,14 +74,14 @@ void Timeline::extend(Cycle n) {
 }
 
 void Timeline::forgetBefore(Cycle cycle) {
-    while (slotCount > 0 && firstCycle < cycle) {
-        firstSlot = (firstSlot + 1) & ringMask;
-        --slotCount;
-        ++firstCycle;
+    if (firstCycle >= cycle) {
+        return;
     }
-    if (slotCount == 0 && firstCycle < cycle) {
-        firstCycle = cycle;
-    }
+    const size_t dropped = static_cast<size_t>(std::min<Cycle>(cycle - firstCycle, static_cast<Cycle>(slotCount)));
+    firstSlot = (firstSlot + dropped) & ringMask;
+    slotCount -= dropped;
+    // With no slot left the next one starts at the cycle itself.
+    firstCycle = slotCount == 0 ? cycle : firstCycle + static_cast<Cycle>(dropped);
 }
 
 void Timeline::clear() {
@@ -86,10 +89,8 @@ void Timeline::clear() {
     firstCycle = 0;
 }
 
-static bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
-
 int32_t Timeline::place(const CInstruction& instruction, Cycle cycle, ClashList& clashes) {
-    return place(std::span<const ResourceUsage>(instruction.usages()), cycle, clashes);
+    return place(std::span<const ResourceUsage>(instruction.usages()), instruction.placementShape(), cycle, clashes);
 }
 
 int32_t Timeline::place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes) {
@@ -120,9 +121,14 @@ template <class Visit>
 // against the reservations held before the placement, and a placement with
 // clashes takes back its reservations and its new slots.
 int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes) {
+    return place(usages, placementShapeOf(usages), cycle, clashes);
+}
+
+int32_t Timeline::place(std::span<const ResourceUsage> usages, const PlacementShape& shape, Cycle cycle,
+                        ClashList& clashes) {
     size_t count = usages.size();
-    size_t unitPosition = std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin();
-    placedReach = reachOf(usages);
+    size_t unitPosition = shape.unitPosition;
+    placedReach = shape.reach;
     size_t slotsBefore = slotCount;
     Cycle missingSlots = cycle + placedReach - endCycle() + 1;
     if (missingSlots > 0) {

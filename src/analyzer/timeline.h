@@ -98,6 +98,23 @@ inline UsageIds usageIds(const ResourceUsage& usage, const ResourceTable& resour
 // and the timeline must not grow a slot for every cycle of it.
 inline constexpr int32_t LONGEST_FOLLOWED_REACH = 1 << 16;
 
+// The largest toCycle of the usages, 0 when none is positive, at most
+// LONGEST_FOLLOWED_REACH.
+int32_t usageReach(std::span<const ResourceUsage> usages);
+
+// A unit usage: one of the ids 0 to 7. A placement visits the usages in
+// pairs around the first of them.
+inline bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
+
+// What a placement reads off its usages before it visits them, when the
+// caller knows it already: their usageReach, and the position of the first
+// unit usage (their count when there is none).
+struct PlacementShape {
+    int32_t reach = 0;
+    size_t unitPosition = 0;
+};
+PlacementShape placementShapeOf(std::span<const ResourceUsage> usages);
+
 class Timeline {
 public:
     explicit Timeline(const ResourceTable& resources);
@@ -106,6 +123,8 @@ public:
     int32_t place(const CInstruction& instruction, Cycle cycle, ClashList& clashes);
     int32_t place(const std::vector<ResourceUsage>& usages, Cycle cycle, ClashList& clashes);
     int32_t place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes);
+    int32_t place(std::span<const ResourceUsage> usages, const PlacementShape& shape, Cycle cycle,
+                  ClashList& clashes);
     // The largest toCycle of the last placement's usages, clashed or not: 0
     // when none is positive, at most LONGEST_FOLLOWED_REACH.
     int32_t lastReach() const { return placedReach; }

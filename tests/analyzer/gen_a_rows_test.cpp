@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analyzer/instr_resource_table.h"
+#include "analyzer/timeline.h"
 #include "analyzer/tables/resource_row_format.h"
 #include "analyzer/tables/resource_row_template.h"
 #include "common/instr_resource_record.h"
@@ -59,7 +60,6 @@ Shape shapeOf(const InstrResourceRecord& row) {
     return {row.flags, row.signature, usages};
 }
 
-bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 bool isPort(int32_t id) { return id >= 170 && id <= 199; }
 bool isReadPort(int32_t id) { return (id >= 170 && id <= 181) || (id >= 188 && id <= 193); }
 

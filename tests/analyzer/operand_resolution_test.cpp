@@ -210,6 +210,46 @@ TEST_F(OperandResolution, OnlyTheDirectlyPrecedingAccumulationDelays) {
     EXPECT_EQ(std::get<3>(usagesOf(resolve("SAU.ACCPW.F32 I1, I2"))[0]), 2);
 }
 
+// A placement takes the reach and unit position of the instruction's row as
+// they are once resolved, and reads them off the usages where resolution
+// moved some in time or placed some by name.
+TEST_F(OperandResolution, PlacementShapesAreThoseOfTheResolvedUsages) {
+    const char* const texts[] = {
+        "VAU.ADD.F32 V1, V2, V3", "LSU0.LDI.32 I1, I2", "CMU.CPIT B_MREPS, I5", "CMU.CPIT I_STATE, I5",
+        "CMU.CPZT C_CMU0, 1",     "CMU.CPZT B_IP_0, 1", "SAU.ACCP.F32 I3",      "SAU.ACCPW.F32 I1, I2",
+        "VAU.MACP.F32 V4, V5",    "VAU.MACPW.F32 V1, V2, V3", "IAU.ADD I1, I2, 5", "NOP",
+    };
+    for (const char* text : texts) {
+        const CInstruction& instruction = resolve(text);
+        const PlacementShape expected = placementShapeOf(instruction.usages());
+        EXPECT_EQ(instruction.placementShape().reach, expected.reach) << text;
+        EXPECT_EQ(instruction.placementShape().unitPosition, expected.unitPosition) << text;
+    }
+}
+
+TEST(RowPlacementFacts, EveryRowOfBothGenerations) {
+    CodeAnalyzer generationA(chipCV6392, ForceLoadDelay{});
+    CodeAnalyzer generationB(chipCV6752, ForceLoadDelay{});
+    for (CodeAnalyzer* analyzer : {&generationA, &generationB}) {
+        size_t known = 0;
+        for (size_t index = 0; index < analyzer->table().size(); ++index) {
+            const InstrResourceRecord& row = analyzer->table().rows()[index];
+            const RowFacts& facts = analyzer->rowFactsOf(static_cast<int32_t>(index));
+            std::vector<ResourceUsage> usages = row.usages;
+            if (facts.readWritePosition >= 0) {
+                splitReadWriteUsage(usages, facts.readWritePosition);
+            }
+            const PlacementShape expected = placementShapeOf(usages);
+            EXPECT_EQ(facts.reach, expected.reach) << row.mnemonic;
+            if (facts.unitPositionKnown) {
+                ++known;
+                EXPECT_EQ(facts.unitPosition, expected.unitPosition) << row.mnemonic;
+            }
+        }
+        EXPECT_GT(known, analyzer->table().size() * 9 / 10);
+    }
+}
+
 TEST(ElementLanes, ElementWidthOfMnemonics) {
     struct Case {
         const char* mnemonic;
