@@ -44,6 +44,43 @@ TEST_F(InstructionTest, SplitsOperandsAtCommasAndBlanks) {
     EXPECT_TRUE(instruction("BRU.NOP").operandList().empty());
 }
 
+// What the split must give: operands between runs of commas, blanks and
+// tabs; blanks at the end do not count, a comma there leaves an empty last
+// operand.
+std::vector<std::string> referenceSplit(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    std::vector<std::string> operands;
+    if (text.empty()) return operands;
+    auto separator = [](char c) { return c == ',' || c == ' ' || c == '\t'; };
+    size_t start = 0;
+    while (true) {
+        size_t end = start;
+        while (end < text.size() && !separator(text[end])) ++end;
+        operands.push_back(text.substr(start, end - start));
+        if (end == text.size()) return operands;
+        while (end < text.size() && separator(text[end])) ++end;
+        start = end;
+    }
+}
+
+// Texts of every length up to past the scan's limit, in a reused
+// instruction whose earlier texts leave other bytes behind them.
+TEST_F(InstructionTest, SplitAgreesWithTheByteByByteRuleAtEveryLength) {
+    const char alphabet[] = {',', ' ', '\t', 'I', '1', 'v', '.', 'x'};
+    uint32_t seed = 12345;
+    auto next = [&seed]() { return seed = seed * 1103515245u + 12345u, seed >> 16; };
+    AsmInstruction reused = instruction("IAU.ADD I1, I2");
+    for (size_t length = 1; length <= 90; ++length) {
+        for (int round = 0; round < 40; ++round) {
+            std::string operands(length, 'x');
+            for (char& c : operands) c = alphabet[next() % sizeof(alphabet)];
+            operands[0] = 'I';  // the text after the mnemonic's blanks
+            reused.assign("IAU.ADD " + operands, "t.s", 7, &platform);
+            EXPECT_EQ(reused.operandList(), referenceSplit(operands)) << '"' << operands << '"';
+        }
+    }
+}
+
 struct PlainRegisterCase {
     const char* operand;
     char letter;
