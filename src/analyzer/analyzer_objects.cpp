@@ -94,13 +94,8 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
 void CInstruction::replaceOperand(size_t position, std::string_view text) {
     const uint32_t begin = position == 0 ? 0 : operandEnds[position - 1];
     const uint32_t end = operandEnds[position];
-    const std::string rest(operandChars.data() + end, operandEnds[operandTotal - 1] - end);
-    const size_t total = begin + text.size() + rest.size();
-    if (operandChars.size() < total) {
-        operandChars.resize(total);
-    }
-    std::copy(text.begin(), text.end(), operandChars.begin() + begin);
-    std::copy(rest.begin(), rest.end(), operandChars.begin() + static_cast<std::ptrdiff_t>(begin + text.size()));
+    operandChars.erase(operandChars.begin() + begin, operandChars.begin() + end);
+    operandChars.insert(operandChars.begin() + begin, text.begin(), text.end());
     const int64_t shift = static_cast<int64_t>(text.size()) - static_cast<int64_t>(end - begin);
     for (size_t later = position; later < operandTotal; ++later) {
         operandEnds[later] = static_cast<uint32_t>(operandEnds[later] + shift);

@@ -340,6 +340,11 @@ TEST_F(GenerationBResolution, ElementOperandsBecomeByteLanes) {
         EXPECT_EQ(analyzer().table().rows()[static_cast<size_t>(copy.tableIndex())].signature, std::string("ic"));
         EXPECT_EQ(copy.usages()[1].first, c.first) << c.text;
     }
+    // A lane longer or shorter than its element moves the operands after it.
+    pipe({"CMU.CPVI.X32 i1, v3.3, v4.1, V5.0"}, ++line);
+    EXPECT_EQ(analyzer().current()->operands(), (std::vector<std::string>{"I1", "V3.12", "V4.4", "V5.0"}));
+    pipe({"CMU.CPVI.X8 I1, V3.12, V4.10"}, ++line);
+    EXPECT_EQ(analyzer().current()->operands(), (std::vector<std::string>{"I1", "V3.12", "V4.10"}));
     pipe({"CMU.CPVI.X32 I1, V3"}, ++line);
     EXPECT_EQ(analyzer().current()->usages()[1].first, 88);
     EXPECT_EQ(analyzer().current()->usages()[1].last, 103);
