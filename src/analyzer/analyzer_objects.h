@@ -81,9 +81,9 @@ public:
     void assign(const AnalyzedInstruction& source, const InstrResourceTable& table);
 
     std::vector<ResourceUsage>& usages() { return resourceUsages; }
+    const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
     // How a timeline places the usages as resolution left them.
     const PlacementShape& placementShape() const { return shapeForPlacement; }
-    const std::vector<ResourceUsage>& usages() const { return resourceUsages; }
     int32_t tableIndex() const { return rowIndex; }
     // The operands as kept: upper-cased, and after resolution with their
     // elements renamed to lanes (generation B).
