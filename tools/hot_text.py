@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Writes the linker script that gathers the code a run executes.
+
+Usage: hot_text.py <link map> <callgrind output>... > hot_text.ld
+
+The map is that of a static corvAsm linked without the script; each
+callgrind output is that of a run of the same binary under
+"valgrind --tool=callgrind --dump-instr=yes". Every input section of the
+output .text that holds an executed instruction is named in the script, in
+the order of the map, so that the linker places them side by side in one
+output section before .text. The kernel maps file pages around each page a
+run touches: executed code spread over the whole text maps nearly all of it.
+"""
+import bisect
+import re
+import sys
+
+
+def text_input_sections(map_path):
+    """(address, size, section, file) of every input section of .text."""
+    lines = open(map_path, encoding="utf-8", errors="replace").read().split("\n")
+    start = next(i for i, line in enumerate(lines) if line.startswith("Linker script and memory map"))
+    sections = []
+    output_section = None
+    i = start
+    while i < len(lines):
+        line = lines[i]
+        top = re.match(r"^(\.\S+)\s+0x[0-9a-f]+\s+0x[0-9a-f]+", line)
+        if top:
+            output_section = top.group(1)
+            i += 1
+            continue
+        # A long section name stands on a line of its own.
+        alone = re.match(r"^ (\.\S+)\s*$", line)
+        if alone and i + 1 < len(lines):
+            place = re.match(r"^\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+(\S.*)$", lines[i + 1])
+            if place:
+                sections.append((int(place.group(1), 16), int(place.group(2), 16), alone.group(1),
+                                 place.group(3), output_section))
+                i += 2
+                continue
+        inline = re.match(r"^ (\.\S+)\s+0x([0-9a-f]+)\s+0x([0-9a-f]+)\s+(\S.*)$", line)
+        if inline:
+            sections.append((int(inline.group(2), 16), int(inline.group(3), 16), inline.group(1),
+                             inline.group(4), output_section))
+        i += 1
+    return sorted(s[:4] for s in sections if s[4] == ".text" and s[1] > 0)
+
+
+def executed_addresses(callgrind_path):
+    """Every instruction address that a callgrind output names."""
+    position = None
+    for line in open(callgrind_path, encoding="utf-8", errors="replace"):
+        absolute = re.match(r"^(0x[0-9a-f]+)\s+\d", line)
+        if absolute:
+            position = int(absolute.group(1), 16)
+            yield position
+            continue
+        relative = re.match(r"^([+-])(\d+)\s+\d", line)
+        if relative and position is not None:
+            step = int(relative.group(2))
+            position = position + step if relative.group(1) == "+" else position - step
+            yield position
+
+
+def pattern_of(section, input_file):
+    """The input-section pattern that names this section of this file."""
+    member = re.match(r"^(?:.*/)?([^/(]+)\(([^)]+)\)$", input_file)
+    if member is None:
+        return "*%s(%s)" % (input_file.split("/")[-1], section)
+    archive, object_name = member.group(1), member.group(2)
+    # A section of one function bears its name: it is found in any archive.
+    if section.startswith(".text.") and archive in ("libcorvasm.a", "libstdc++.a"):
+        return "*(%s)" % section
+    return "*%s:%s(%s)" % (archive, object_name, section)
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    sections = text_input_sections(sys.argv[1])
+    starts = [s[0] for s in sections]
+    executed = set()
+    for path in sys.argv[2:]:
+        for address in executed_addresses(path):
+            k = bisect.bisect_right(starts, address) - 1
+            if k >= 0 and address < sections[k][0] + sections[k][1]:
+                executed.add(k)
+    patterns = []
+    for k in sorted(executed):
+        pattern = pattern_of(sections[k][2], sections[k][3])
+        if pattern not in patterns:
+            patterns.append(pattern)
+    hot_bytes = sum(sections[k][1] for k in executed)
+    all_bytes = sum(s[1] for s in sections)
+    print("/* Written by tools/hot_text.sh: the code that runs of the assembler,")
+    print("   %d of %d input sections, %d of %d bytes. */" % (len(executed), len(sections), hot_bytes, all_bytes))
+    print("SECTIONS\n{\n  .text.hot :\n  {")
+    for pattern in patterns:
+        print("    " + pattern)
+    print("  }\n}\nINSERT BEFORE .text;")
+
+
+if __name__ == "__main__":
+    main()
