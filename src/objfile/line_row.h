@@ -25,8 +25,8 @@ struct LineRow {
     uint32_t isa = 0;
     uint32_t flags = 0;          // LINE_FLAG_* bits
     uint32_t discriminator = 0;  // kept, not written
-    uint16_t hasSymbol = 0;      // the row starts a function
     uint32_t symbolIndex = 0;    // ".loc": ELF index or assembler symbol number of the start symbol
+    uint8_t hasSymbol = 0;       // the row starts a function
     uint8_t symbolIsAsm = 0;     // ".loc": symbolIndex is an assembler symbol number
 };
 
