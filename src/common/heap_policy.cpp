@@ -36,7 +36,11 @@ void prepareHeapGrowth(size_t bytes) noexcept {
     if (bytes < SMALLEST_GROWTH) return;
     if (bytes > LARGEST_GROWTH) bytes = LARGEST_GROWTH;
     if (void* room = std::malloc(bytes)) {
-        huge_pages::adviseHugePages(room, bytes);
+        // A huge page is resident whole once any byte of it is written: the
+        // last one the heap reaches would be mostly empty. A file leaves
+        // between a half and the whole of its size on the heap, so its first
+        // three quarters take huge pages and the rest small ones.
+        huge_pages::adviseHugePages(room, bytes / 4 * 3);
         std::free(room);
     }
 #else

@@ -12,7 +12,7 @@
 void keepFreedMemoryForReuse() noexcept;
 
 // For a file that will grow the heap by up to about `bytes`: the heap's top
-// is extended by that much now, and the room advised to huge pages, so that
-// the heap's growth takes a fault per 2 MiB instead of one per page. Room
-// never written takes no memory.
+// is extended by that much now, and the part of the room the file is sure to
+// fill advised to huge pages, so that the heap's growth takes a fault per
+// 2 MiB instead of one per page. Room never written takes no memory.
 void prepareHeapGrowth(size_t bytes) noexcept;
