@@ -10,11 +10,11 @@ uint64_t TextIdMemo::hashOf(std::string_view text) {
     return hash ^ (hash >> 29);
 }
 
-size_t TextIdMemo::positionOf(std::string_view text, uint64_t hash) const {
+size_t TextIdMemo::positionOf(std::string_view text, uint32_t hash) const {
     size_t mask = entries.size() - 1;
     for (size_t position = static_cast<size_t>(hash) & mask;; position = (position + 1) & mask) {
         const Entry& entry = entries[position];
-        if (!entry.used || (entry.hash == hash && entry.text == text)) {
+        if (!entry.used() || (entry.hash == hash && textOf(entry) == text)) {
             return position;
         }
     }
@@ -24,8 +24,8 @@ const int32_t* TextIdMemo::find(std::string_view text) const {
     if (entries.empty()) {
         return nullptr;
     }
-    const Entry& entry = entries[positionOf(text, hashOf(text))];
-    return entry.used ? &entry.id : nullptr;
+    const Entry& entry = entries[positionOf(text, static_cast<uint32_t>(hashOf(text)))];
+    return entry.used() ? &entry.id : nullptr;
 }
 
 void TextIdMemo::insert(std::string_view text, int32_t id) {
@@ -33,25 +33,26 @@ void TextIdMemo::insert(std::string_view text, int32_t id) {
     if (2 * (usedCount + 1) > entries.size()) {
         grow();
     }
-    uint64_t hash = hashOf(text);
+    const auto hash = static_cast<uint32_t>(hashOf(text));
     Entry& entry = entries[positionOf(text, hash)];
-    if (entry.used) {
+    if (entry.used()) {
         entry.id = id;
         return;
     }
-    entry.text.assign(text);
+    entry.textStart = static_cast<uint32_t>(texts.size());
+    entry.textSize = static_cast<uint32_t>(text.size());
+    texts.append(text);
     entry.hash = hash;
     entry.id = id;
-    entry.used = true;
     ++usedCount;
 }
 
 void TextIdMemo::grow() {
     std::vector<Entry> old = std::move(entries);
     entries = std::vector<Entry>(old.empty() ? FIRST_CAPACITY : 2 * old.size());
-    for (Entry& entry : old) {
-        if (entry.used) {
-            entries[positionOf(entry.text, entry.hash)] = std::move(entry);
+    for (const Entry& entry : old) {
+        if (entry.used()) {
+            entries[positionOf(textOf(entry), entry.hash)] = entry;
         }
     }
 }

@@ -19,18 +19,26 @@ public:
     size_t size() const { return usedCount; }
 
 private:
+    // A file names a few thousand distinct texts: each entry is 16 bytes,
+    // its text kept in one buffer with the others.
     struct Entry {
-        std::string text;
-        uint64_t hash = 0;
+        static constexpr uint32_t FREE = UINT32_MAX;
+        uint32_t textStart = 0;
+        uint32_t textSize = FREE;
+        uint32_t hash = 0;  // the low bits of hashOf
         int32_t id = 0;
-        bool used = false;
+        bool used() const { return textSize != FREE; }
     };
 
     static uint64_t hashOf(std::string_view text);
+    std::string_view textOf(const Entry& entry) const {
+        return std::string_view(texts).substr(entry.textStart, entry.textSize);
+    }
     // The entry of the text, or the free entry where it would go.
-    size_t positionOf(std::string_view text, uint64_t hash) const;
+    size_t positionOf(std::string_view text, uint32_t hash) const;
     void grow();
 
     std::vector<Entry> entries;
+    std::string texts;  // the texts of the entries one after the other
     size_t usedCount = 0;
 };
