@@ -72,7 +72,19 @@ def pattern_of(section, input_file):
     # A section of one function bears its name: it is found in any archive.
     if section.startswith(".text.") and archive in ("libcorvasm.a", "libstdc++.a"):
         return "*(%s)" % section
+    # The C library picks one of several versions of a string function by
+    # the processor it runs on ("memchr-avx2.o", "memchr-evex.o", each in a
+    # section named for its instruction set); the profile saw only the one
+    # its processor took, so every version goes with it.
+    if re.search(r"-(sse|ssse|avx|evex|erms)", object_name):
+        return "*%s:%s-*.o(.text .text.*)" % (archive, object_name.split("-")[0])
     return "*%s:%s(%s)" % (archive, object_name, section)
+
+
+# Code that runs only outside the profiler: at start a static program looks
+# up the symbols of the kernel's vDSO, which the profiler does not show it.
+UNPROFILED_MEMBERS = ["dl-lookup.o", "dl-object.o", "dl-setup_hash.o", "pthread_mutex_lock.o",
+                      "pthread_mutex_unlock.o"]
 
 
 def main():
@@ -89,6 +101,10 @@ def main():
     patterns = []
     for k in sorted(executed):
         pattern = pattern_of(sections[k][2], sections[k][3])
+        if pattern not in patterns:
+            patterns.append(pattern)
+    for member in UNPROFILED_MEMBERS:
+        pattern = "*libc.a:%s(.text)" % member
         if pattern not in patterns:
             patterns.append(pattern)
     hot_bytes = sum(sections[k][1] for k in executed)

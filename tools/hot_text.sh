@@ -18,7 +18,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF -DCO
   -DCORV_FUZZ=OFF -DCORV_BENCH=ON -DCORV_HOT_TEXT=OFF "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-Map,$map" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target corvAsm gensource >/dev/null
 
-"$build/gensource" 3000 --seed 7 --out "$work/a.s"
+# Large enough to be read a piece at a time, to prepare the heap's growth
+# and to draw a few warnings, as the large files of a build do.
+"$build/gensource" 200000 --seed 7 --out "$work/a.s"
 "$build/gensource" 3000 --seed 7 --chip cv6752 --out "$work/b.s"
 : >"$work/empty.s"
 
