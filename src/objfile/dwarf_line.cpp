@@ -47,12 +47,15 @@ class LineProgramWriter {
 public:
     LineProgramWriter(std::vector<uint8_t>& program, const LineProgramHeader& header, int32_t lineIndex,
                       uint32_t sectionOffset, uint32_t firstSection)
-        : program(program), header(header), lineIndex(lineIndex), sectionOffset(sectionOffset) {
+        : program(program), programStart(program.size()), header(header), lineIndex(lineIndex),
+          sectionOffset(sectionOffset) {
         state.section = firstSection;
         state.isStmt = header.defaultIsStmt != 0;
     }
 
     LineMachineState state;
+
+    bool wroteAnything() const { return program.size() != programStart; }
 
     void opcode(uint8_t value) { program.push_back(value); }
 
@@ -74,8 +77,8 @@ public:
     void setAddress(uint32_t address, uint32_t section, bool relocate, uint32_t symbolIndex, uint32_t addend) {
         program.insert(program.end(), {0, 5, DW_LNE_SET_ADDRESS});
         if (relocate && lineIndex != -1) {
-            const uint32_t offset =
-                sectionOffset + UNIT_PREFIX_BYTES + header.headerLength + static_cast<uint32_t>(program.size());
+            const uint32_t offset = sectionOffset + UNIT_PREFIX_BYTES + header.headerLength +
+                                    static_cast<uint32_t>(program.size() - programStart);
             addRelocation(FUNCTION_RELOCATION_NAME, offset, addend, 32, symbolIndex, static_cast<uint32_t>(lineIndex),
                           0, RELOC_DATA_WORD, 0);
         }
@@ -145,6 +148,7 @@ public:
 
 private:
     std::vector<uint8_t>& program;
+    size_t programStart;  // what the vector held before the program
     const LineProgramHeader& header;
     int32_t lineIndex;
     uint32_t sectionOffset;
@@ -198,10 +202,10 @@ void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std:
     header.unitLength = length + UNIT_LENGTH_EXCLUDED_PREFIX;
 }
 
-void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& program,
-                          LineProgramHeader& header) {
-    header.unitLength += static_cast<uint32_t>(program.size());
-    appendU32(bytes, header.unitLength);
+// The header, its unit_length covering a program of programBytes.
+static void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header,
+                                uint32_t programBytes) {
+    appendU32(bytes, header.unitLength + programBytes);
     appendU16(bytes, header.version);
     appendU32(bytes, header.headerLength);
     bytes.push_back(header.minimumInstructionLength);
@@ -223,6 +227,12 @@ void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t
         appendUleb128(bytes, 0);
     }
     bytes.push_back(0);
+}
+
+void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& program,
+                          LineProgramHeader& header) {
+    serializeLineHeader(bytes, header, static_cast<uint32_t>(program.size()));
+    header.unitLength += static_cast<uint32_t>(program.size());
     bytes.insert(bytes.end(), program.begin(), program.end());
 }
 
@@ -275,7 +285,7 @@ void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& pr
             currentSection = 0;
         }
         if (currentSection != row.section) {
-            if (!program.empty()) writer.endSequence();
+            if (writer.wroteAnything()) writer.endSequence();
             writer.setFile(row.file);
             currentSection = row.section;
             const bool known = row.section < sections.size();
@@ -295,19 +305,23 @@ int32_t debugLineSection(const std::string& file) {
     return static_cast<int32_t>(appendWriterSection(DEBUG_LINE_NAME, 0, {}, true, file));
 }
 
+// The program is written straight after its header into the section, whose
+// bytes are sized for it first: with "-g" it is about as large as the rows
+// it is written from, which stay held meanwhile.
 template <class Emit>
 void appendLineContribution(int32_t lineIndex, const std::vector<FileEntry>& files,
-                            const std::vector<std::string>& dirs, Emit emit) {
+                            const std::vector<std::string>& dirs, size_t expectedProgramBytes, Emit emit) {
     LineProgramHeader header;
     buildLineHeader(files, dirs, header);
-    SectionRecord& section = objectFile().sections[static_cast<size_t>(lineIndex)];
-    const auto bytesBefore = static_cast<uint32_t>(section.bytes.size());
-    std::vector<uint8_t> program;
-    emit(program, header, bytesBefore);
-    // The emitters add sections to nothing, so the record is still in place.
-    SectionRecord& target = objectFile().sections[static_cast<size_t>(lineIndex)];
-    serializeLineProgram(target.bytes, program, header);
-    target.size = static_cast<uint32_t>(target.bytes.size());
+    std::vector<uint8_t>& bytes = objectFile().sections[static_cast<size_t>(lineIndex)].bytes;
+    const size_t bytesBefore = bytes.size();
+    bytes.reserve(bytesBefore + UNIT_PREFIX_BYTES + header.headerLength + expectedProgramBytes);
+    serializeLineHeader(bytes, header, 0);
+    const size_t programStart = bytes.size();
+    // The emitters add sections to nothing, so the bytes stay in place.
+    emit(bytes, header, static_cast<uint32_t>(bytesBefore));
+    patchU32(bytes, bytesBefore, header.unitLength + static_cast<uint32_t>(bytes.size() - programStart));
+    objectFile().sections[static_cast<size_t>(lineIndex)].size = static_cast<uint32_t>(bytes.size());
 }
 
 }  // namespace
@@ -319,7 +333,7 @@ void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& f
     if (!debugLines && !locCounts) return;
     const int32_t lineIndex = debugLineSection(file);
     if (debugLines) {
-        appendLineContribution(lineIndex, object.debugFiles, object.debugDirs,
+        appendLineContribution(lineIndex, object.debugFiles, object.debugDirs, debugLineRows.byteSize(),
                                [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
                                    emitLineProgramFromRows(debugLineRows, program, header, lineIndex, offset);
                                });
@@ -328,7 +342,7 @@ void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& f
         emitAranges(infoIndex);
         return;
     }
-    appendLineContribution(lineIndex, object.locFiles, object.locDirs,
+    appendLineContribution(lineIndex, object.locFiles, object.locDirs, 0,
                            [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
                                emitLineProgramFromLoc(object.locRows, program, header, lineIndex, offset);
                            });

@@ -27,9 +27,10 @@ struct LineProgramHeader {
 
 void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std::string>& dirs,
                      LineProgramHeader& header);
-// The programs; relocation records for their addresses go to the section at
-// lineIndex (none when it is -1). sectionOffset is the number of bytes the
-// section holds before this contribution.
+// The programs, appended to `program`; relocation records for their
+// addresses go to the section at lineIndex (none when it is -1). The
+// program's first byte lies at sectionOffset plus the header's size in the
+// section, whatever the vector held before it.
 void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& program,
                              const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
 void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
