@@ -48,19 +48,33 @@ def text_input_sections(map_path):
 
 
 def executed_addresses(callgrind_path):
-    """Every instruction address that a callgrind output names."""
+    """Every instruction address that a callgrind output names, with the
+    instructions it counts there. A cost line holds the instruction's place
+    (absolute, relative to the last one, or "*" for the same), the source
+    line's place, then the counts."""
     position = None
+    # The line after a call names the call's place with the cost of the
+    # whole call: the place is executed, the cost is the callee's.
+    after_call = False
     for line in open(callgrind_path, encoding="utf-8", errors="replace"):
-        absolute = re.match(r"^(0x[0-9a-f]+)\s+\d", line)
-        if absolute:
-            position = int(absolute.group(1), 16)
-            yield position
+        if line.startswith("calls="):
+            after_call = True
             continue
-        relative = re.match(r"^([+-])(\d+)\s+\d", line)
-        if relative and position is not None:
-            step = int(relative.group(2))
-            position = position + step if relative.group(1) == "+" else position - step
-            yield position
+        fields = line.split()
+        if len(fields) < 3 or not re.match(r"^(0x[0-9a-f]+|[+-]\d+|\*)$", fields[0]):
+            continue
+        place = fields[0]
+        if place.startswith("0x"):
+            position = int(place, 16)
+        elif position is None:
+            continue
+        elif place[0] == "+":
+            position += int(place[1:])
+        elif place[0] == "-":
+            position -= int(place[1:])
+        count = int(fields[2]) if fields[2].isdigit() else 0
+        yield position, 0 if after_call else count
+        after_call = False
 
 
 def pattern_of(section, input_file):
@@ -92,14 +106,16 @@ def main():
         sys.exit(__doc__)
     sections = text_input_sections(sys.argv[1])
     starts = [s[0] for s in sections]
-    executed = set()
+    executed = {}
     for path in sys.argv[2:]:
-        for address in executed_addresses(path):
+        for address, count in executed_addresses(path):
             k = bisect.bisect_right(starts, address) - 1
             if k >= 0 and address < sections[k][0] + sections[k][1]:
-                executed.add(k)
+                executed[k] = executed.get(k, 0) + count
+    # The most executed first: the code every line runs shares the fewest
+    # cache lines and pages, and the code a run executes once comes after it.
     patterns = []
-    for k in sorted(executed):
+    for k in sorted(executed, key=lambda k: (-executed[k], k)):
         pattern = pattern_of(sections[k][2], sections[k][3])
         if pattern not in patterns:
             patterns.append(pattern)
