@@ -351,7 +351,7 @@ void Assembler::defineLabel(const AsmLine& line) {
     labelCodeOffset = locationCounter;
 
     if (checkLabelName("Label name", name, file, line.line) != STATEMENT_OK) return;
-    labelTable().insert(LabelRecord{name, codeOffset, delaySlots(), 0});
+    labelTable().insert(LabelRecord{name, codeOffset, line.line, delaySlots(), 0});
     if (currentSectionType == 0) {
         Logger::instance().log(Log::MSG_ASM_ERR_LABEL_OUTSIDE_SECTION(file, line.line));
         return;

@@ -13,6 +13,7 @@
 struct LabelRecord {
     std::string name;
     uint32_t offset = 0;          // codeOffset of the label's bundle
+    uint32_t line = 0;
     int32_t countdown = 0;        // delay-slot cycles still to be counted
     uint32_t delaySlotBytes = 0;  // bytes of the delay-slot bundles so far
 };

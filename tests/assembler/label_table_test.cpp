@@ -11,7 +11,7 @@
 namespace {
 
 LabelRecord label(const std::string& name, int32_t delaySlots, uint32_t offset = 0) {
-    return LabelRecord{name, offset, delaySlots, 0};
+    return LabelRecord{name, offset, 1, delaySlots, 0};
 }
 
 TEST(LabelTableTest, CountsTheBytesOfTheSixDelaySlotBundles) {
