@@ -262,6 +262,8 @@ TEST_F(LineProgram, ContributionAfterExistingBytesRelocatesAtItsOwnOffsets) {
     const std::vector<ReadRela> relas = elf.relas(".rela.debug_line");
     ASSERT_EQ(relas.size(), 1u);
     const uint32_t headerLength = ReadElf::u32(line.data, 20 + 6);
+    // The unit's length, written before its program, counts the whole program.
+    EXPECT_EQ(ReadElf::u32(line.data, 20), line.data.size() - 20 - 4);
     EXPECT_EQ(relas[0].offset, 20 + 10 + headerLength + 3);
     EXPECT_EQ(line.data.at(relas[0].offset - 1), 2);  // the set_address opcode precedes the field
 }
