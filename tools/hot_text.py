@@ -6,8 +6,8 @@ Usage: hot_text.py <link map> <callgrind output>... > hot_text.ld
 The map is that of a static corvAsm linked without the script; each
 callgrind output is that of a run of the same binary under
 "valgrind --tool=callgrind --dump-instr=yes". Every input section of the
-output .text that holds an executed instruction is named in the script, in
-the order of the map, so that the linker places them side by side in one
+output .text that holds an executed instruction is named in the script, the
+most executed first, so that the linker places them side by side in one
 output section before .text. The kernel maps file pages around each page a
 run touches: executed code spread over the whole text maps nearly all of it.
 """
