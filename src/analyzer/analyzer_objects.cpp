@@ -91,12 +91,12 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     operandTotal = count;
 }
 
-void CInstruction::replaceOperand(size_t position, std::string_view text) {
-    const uint32_t begin = position == 0 ? 0 : operandEnds[position - 1];
+void CInstruction::replaceOperandFrom(size_t position, size_t offset, std::string_view tail) {
+    const uint32_t begin = (position == 0 ? 0 : operandEnds[position - 1]) + static_cast<uint32_t>(offset);
     const uint32_t end = operandEnds[position];
     operandChars.erase(operandChars.begin() + begin, operandChars.begin() + end);
-    operandChars.insert(operandChars.begin() + begin, text.begin(), text.end());
-    const int64_t shift = static_cast<int64_t>(text.size()) - static_cast<int64_t>(end - begin);
+    operandChars.insert(operandChars.begin() + begin, tail.begin(), tail.end());
+    const int64_t shift = static_cast<int64_t>(tail.size()) - static_cast<int64_t>(end - begin);
     for (size_t later = position; later < operandTotal; ++later) {
         operandEnds[later] = static_cast<uint32_t>(operandEnds[later] + shift);
     }

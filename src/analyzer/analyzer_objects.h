@@ -147,8 +147,8 @@ private:
     std::vector<char> operandChars;
     std::vector<uint32_t> operandEnds;
     size_t operandTotal = 0;
-    // Gives the operand at that position a text of another length.
-    void replaceOperand(size_t position, std::string_view text);
+    // Replaces the operand's text from `offset` on, with a text of any length.
+    void replaceOperandFrom(size_t position, size_t offset, std::string_view tail);
     // Reused by every resolution of this object, so that resolving allocates nothing.
     std::string signatureLetters;
     std::string digitFormLetters;

@@ -6,8 +6,8 @@
 #include "common/numbers.h"
 
 struct LaneRename {
-    const char* from;
-    const char* to;
+    std::string_view from;
+    std::string_view to;
 };
 
 // Element number after the dot -> first byte lane of the element.
@@ -78,15 +78,24 @@ static std::span<const LaneRename> laneToElementTable(uint32_t width) {
     }
 }
 
+// The new text of the first pair whose key equals the text's part from
+// `start` on; empty when none does.
+static std::string_view renameOf(std::string_view text, size_t start, std::span<const LaneRename> renames) {
+    const std::string_view suffix = text.substr(start);
+    for (const LaneRename& rename : renames) {
+        if (suffix == rename.from) {
+            return rename.to;
+        }
+    }
+    return {};
+}
+
 // Renames the text's part from `start` on by the first pair whose key equals
 // that part; leaves it as it is when none does.
 static void renameFrom(std::string& text, size_t start, std::span<const LaneRename> renames) {
-    const std::string_view suffix = std::string_view(text).substr(start);
-    for (const LaneRename& rename : renames) {
-        if (suffix == rename.from) {
-            text.replace(start, std::string::npos, rename.to);
-            return;
-        }
+    const std::string_view renamed = renameOf(text, start, renames);
+    if (!renamed.empty()) {
+        text.replace(start, std::string::npos, renamed);
     }
 }
 
@@ -96,12 +105,22 @@ std::string elementToLane(uint32_t elementWidth, const std::string& operand) {
     return renamed;
 }
 
-void elementToLaneInPlace(uint32_t elementWidth, std::string& operand) {
-    size_t dot = operand.find('.');
-    if (elementWidth <= BYTE_WIDTH || dot == std::string::npos) {
-        return;
+LaneEdit elementToLaneEdit(uint32_t elementWidth, std::string_view operand) {
+    if (elementWidth <= BYTE_WIDTH) {
+        return {};
     }
-    renameFrom(operand, dot + 1, elementToLaneTable(elementWidth));
+    const size_t dot = operand.find('.');
+    if (dot == std::string_view::npos) {
+        return {};
+    }
+    return LaneEdit{dot + 1, renameOf(operand, dot + 1, elementToLaneTable(elementWidth))};
+}
+
+void elementToLaneInPlace(uint32_t elementWidth, std::string& operand) {
+    const LaneEdit edit = elementToLaneEdit(elementWidth, operand);
+    if (!edit.lane.empty()) {
+        operand.replace(edit.from, std::string::npos, edit.lane);
+    }
 }
 
 std::string laneToElement(uint32_t elementWidth, const std::string& name) {

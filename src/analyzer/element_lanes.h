@@ -3,8 +3,10 @@
 // generation-B analyzer models byte lanes: element e of width w lies in byte
 // lane e * w / 8, and byte lane b belongs to element b / (w / 8).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The element width in bits that the mnemonic names after its operation
 // ("SAU.ADD.I8" 8, "CMU.CPIV.X16" 16), else 32.
@@ -13,9 +15,16 @@ uint32_t elementWidthOf(const std::string& mnemonic);
 // "V3.2" of a 32-bit instruction is byte lane "V3.8"; element 0, widths of 8
 // bits or less and suffixes without a lane are left as they are.
 std::string elementToLane(uint32_t elementWidth, const std::string& operand);
-// The same rename made in the operand's own text, which keeps its buffer:
-// operand resolution renames every dotted vector operand it reads.
+// The same rename made in the operand's own text, which keeps its buffer.
 void elementToLaneInPlace(uint32_t elementWidth, std::string& operand);
+// What that rename changes: everything from `from` (just past the dot) on
+// becomes `lane`; lane is empty when the operand stays as it is. Operand
+// resolution renames every dotted vector operand it reads, in place.
+struct LaneEdit {
+    size_t from = 0;
+    std::string_view lane;
+};
+LaneEdit elementToLaneEdit(uint32_t elementWidth, std::string_view operand);
 // "V3.13" of a 32-bit instruction is element "V3.3".
 std::string laneToElement(uint32_t elementWidth, const std::string& name);
 

@@ -27,7 +27,17 @@ static constexpr size_t TWO_OPERAND_CONDITION_USAGE = 6;
 // The named-range entry that stands for a position without a register.
 static const char* const NO_REGISTER_ENTRY = "--";
 
-static bool holdsDot(std::string_view text) { return text.find('.') != std::string_view::npos; }
+// Nearly every operand is a register of two or three characters: those are
+// looked at directly, without a call.
+static bool holdsDot(std::string_view text) {
+    switch (text.size()) {
+    case 0: return false;
+    case 1: return text[0] == '.';
+    case 2: return text[0] == '.' || text[1] == '.';
+    case 3: return text[0] == '.' || text[1] == '.' || text[2] == '.';
+    default: return text.find('.') != std::string_view::npos;
+    }
+}
 
 // The second signature's letter for an "m" operand: a number 0 to 9 gives its
 // digit, a text that is no name and no number the digit 0.
@@ -52,28 +62,6 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     const RowFacts& rowFacts = analyzer.rowFactsOf(rowIndex);
     const bool textIsRowMnemonic = table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
     const size_t operandCount = operandTotal;
-    // The operands were upper-cased as they were taken. Generation B renames
-    // elements to lanes first. Bit i: operand i holds a dot (only generation
-    // B's letters tell dotted operands apart).
-    uint32_t dottedOperands = 0;
-    if (generationB) {
-        for (size_t i = 0; i < operandCount; ++i) {
-            const std::string_view text = operand(i);
-            if (!holdsDot(text)) {
-                continue;
-            }
-            if (i < 32) {
-                dottedOperands |= 1u << i;
-            }
-            if (text[0] == 'V') {
-                std::string lane(text);
-                elementToLaneInPlace(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), lane);
-                if (lane != text) {
-                    replaceOperand(i, lane);
-                }
-            }
-        }
-    }
     // Every id that resolution reads is written below; only the count matters.
     if (ids.size() < operandCount) {
         ids.resize(operandCount);
@@ -91,9 +79,19 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     shape.row = rowIndex;
     shape.operandCount = static_cast<uint32_t>(operandCount);
     for (size_t i = 0; i < operandCount; ++i) {
-        const std::string_view text = operand(i);
+        // The operands were upper-cased as they were taken. Generation B
+        // renames elements to lanes, and only its letters tell dotted
+        // operands apart.
+        std::string_view text = operand(i);
+        const bool hasDot = generationB && holdsDot(text);
+        if (hasDot && text[0] == 'V') {
+            const LaneEdit edit = elementToLaneEdit(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), text);
+            if (!edit.lane.empty()) {
+                replaceOperandFrom(i, edit.from, edit.lane);
+                text = operand(i);
+            }
+        }
         int32_t id = resources.idOfOperand(text, static_cast<uint32_t>(i), halvedOperands);
-        bool hasDot = i < 32 ? (dottedOperands >> i) & 1u : generationB && holdsDot(text);
         char letter = resources.classLetter(id, hasDot);
         char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
         ids[i] = id;
