@@ -357,6 +357,11 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     // its reading early.
     if (streamedReader != nullptr && streamedReader->result() != READ_OK)
         return endFileUnread(streamedReader->result(), context, target, listingPath, runResult);
+    if (streamedReader != nullptr) {
+        source.supply = nullptr;
+        streamedReader.reset();
+        source.releaseStreamedText();
+    }
     if (passStatus == 1) {
         if (!objectFile().sections.empty()) finishCurrentSection(*assembler);
         writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);

@@ -601,7 +601,10 @@ static constexpr uint64_t STREAMED_FILE_THRESHOLD = 0;
 static constexpr size_t STREAMED_BLOCK_SIZE = 4096;
 #else
 static constexpr uint64_t STREAMED_FILE_THRESHOLD = uint64_t{1} << 20;
-static constexpr size_t STREAMED_BLOCK_SIZE = size_t{1} << 18;
+// The reading keeps a block or two ahead of the pass, and the memory they
+// take stays with the heap: small blocks keep the run's memory low, and
+// cost no time.
+static constexpr size_t STREAMED_BLOCK_SIZE = size_t{1} << 16;
 #endif
 
 namespace {
@@ -776,6 +779,12 @@ void SourceFile::releaseTextBeforeFirstLine() {
         if (streamedBlocks[block].size == STREAMED_BLOCK_SIZE) spareStreamedBlock = std::move(streamedBlocks[block]);
     }
     streamedBlocks.erase(streamedBlocks.begin(), streamedBlocks.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+void SourceFile::releaseStreamedText() {
+    if (!lines.empty()) return;
+    streamedBlocks.clear();
+    spareStreamedBlock = StreamedBlock{};
 }
 
 void dumpSourceLines(const SourceFile& source, const std::string& path) {

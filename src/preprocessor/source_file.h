@@ -76,6 +76,11 @@ struct SourceFile {
     void releaseConsumedText() {
         if (streamedBlocks.size() > 1) releaseTextBeforeFirstLine();
     }
+    // Once the pass has taken the file's last statement nothing views its
+    // text: the blocks go back to the heap, where the object's output takes
+    // them. Blocks still viewed by a statement left (a pass that stopped
+    // early) stay.
+    void releaseStreamedText();
 
 private:
     bool readOnAt(AsmLinePos& position);
