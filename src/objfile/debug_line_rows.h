@@ -1,8 +1,8 @@
 #pragma once
 // The "-g" rows: one per code statement, so a large source makes millions.
-// Each row is kept as the difference to the row before it, a byte or two
-// for the usual next line a few bytes further on; a change of section or
-// file adds both in full. The rows are read back in order, once, when the
+// Each row is kept as the difference to the row before it, one byte for
+// the usual next line a few bytes further on; a change of section or file
+// adds both in full. The rows are read back in order, once, when the
 // line program is written.
 
 #include <cstddef>
@@ -28,6 +28,8 @@ public:
         bool next(LineRow& row);
 
     private:
+        void readLongRow();
+
         const DebugLineRows& rows;
         size_t position = 0;
         uint32_t address = 0;

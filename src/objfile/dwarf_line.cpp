@@ -307,7 +307,8 @@ int32_t debugLineSection(const std::string& file) {
 
 // The program is written straight after its header into the section, whose
 // bytes are sized for it first: with "-g" it is about as large as the rows
-// it is written from, which stay held meanwhile.
+// it is written from (a byte for the usual row), which stay held meanwhile.
+// A program larger than expected only makes the bytes grow.
 template <class Emit>
 void appendLineContribution(int32_t lineIndex, const std::vector<FileEntry>& files,
                             const std::vector<std::string>& dirs, size_t expectedProgramBytes, Emit emit) {
@@ -333,7 +334,8 @@ void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& f
     if (!debugLines && !locCounts) return;
     const int32_t lineIndex = debugLineSection(file);
     if (debugLines) {
-        appendLineContribution(lineIndex, object.debugFiles, object.debugDirs, debugLineRows.byteSize(),
+        const size_t expectedProgramBytes = debugLineRows.byteSize() + debugLineRows.byteSize() / 2;
+        appendLineContribution(lineIndex, object.debugFiles, object.debugDirs, expectedProgramBytes,
                                [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
                                    emitLineProgramFromRows(debugLineRows, program, header, lineIndex, offset);
                                });

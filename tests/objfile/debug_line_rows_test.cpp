@@ -31,6 +31,8 @@ const RowsCase rowsCases[] = {
     {"largest values", {{0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu}, {0, 0, 0, 0},
                         {0x80000000u, 1, 1, 0x80000000u}, {0x7FFFFFFFu, 1, 1, 0x7FFFFFFFu}}},
     {"section 0 and file 0 first", {{0, 0, 0, 1}, {2, 0, 0, 2}}},
+    {"steps at the edges of the one-byte row",
+     {{0, 1, 1, 1}, {0, 1, 1, 1}, {31, 1, 1, 4}, {63, 1, 1, 8}, {95, 1, 1, 11}, {95, 1, 1, 10}, {94, 1, 1, 10}}},
 };
 
 TEST(DebugLineRows, RowsReadBackAsAppended) {
@@ -60,13 +62,13 @@ TEST(DebugLineRows, EmptyRowsReadNothing) {
 }
 
 // The point of the compact form: a statement a few bytes after the one
-// before it costs two bytes, not a whole row.
-TEST(DebugLineRows, SteadyCodeTakesTwoBytesARow) {
+// before it costs one byte, not a whole row.
+TEST(DebugLineRows, SteadyCodeTakesOneByteARow) {
     DebugLineRows rows;
     constexpr uint32_t count = 100000;
     for (uint32_t i = 0; i < count; ++i) rows.append(i * 8, 3, 1, i + 1);
     EXPECT_EQ(rows.size(), count);
-    EXPECT_LE(rows.byteSize(), size_t{2} * count + 8);
+    EXPECT_LE(rows.byteSize(), size_t{1} * count + 8);
     const std::vector<LineRow> back = rows.toRows();
     ASSERT_EQ(back.size(), count);
     EXPECT_EQ(back.back().address, (count - 1) * 8);
