@@ -206,6 +206,9 @@ void LineProcessor::pushPendingLocRow() {
         rows.pop_back();
         mergeReplacedLocRow(replaced, row);
     }
+    // Under "-g" the line program is made from the statements, and of the
+    // ".loc" rows only the last is ever read again: it alone is kept.
+    if (asmOptions().debugLines && !rows.empty()) rows.pop_back();
     rows.push_back(row);
     bundleSinceLocRow = 0;
     locPending = 0;
