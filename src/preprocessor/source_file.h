@@ -74,7 +74,7 @@ struct SourceFile {
     std::string_view keepStreamedText(std::string_view text);
     bool viewsStreamedText(const LineText& text) const;
     void releaseConsumedText() {
-        if (streamedBlocks.size() > 1) releaseTextBeforeFirstLine();
+        if (streamedBlocks.size() > 1 && !firstLineViewsOldestBlock()) releaseTextBeforeFirstLine();
     }
     // Once the pass has taken the file's last statement nothing views its
     // text: the blocks go back to the heap, where the object's output takes
@@ -85,6 +85,12 @@ struct SourceFile {
 private:
     bool readOnAt(AsmLinePos& position);
     void releaseTextBeforeFirstLine();
+    // The usual answer after a statement, found without a call: the first
+    // statement left still views the oldest block, so none is done with.
+    bool firstLineViewsOldestBlock() const {
+        return !lines.empty() && lines.front().text.viewsReadText() &&
+               streamedBlocks.front().holds(lines.front().text.str().data());
+    }
     // The index of the block the text views; the block count when none.
     size_t streamedBlockViewedBy(const LineText& text) const;
 
