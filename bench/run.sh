@@ -63,12 +63,16 @@ timed_run() {
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
 }
 
-# One run under /usr/bin/time: prints the peak resident memory in kilobytes.
+# The peak resident memory in kilobytes, the median of RUNS runs under
+# /usr/bin/time: where the kernel places the heap's huge pages moves one
+# run's peak by up to a megabyte either way.
 peak_kilobytes() {
   local source="$1"; shift
-  /usr/bin/time -f "%M" -o "$work/mem" "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log" ||
-    fail_run "$source ($*)"
-  tail -1 "$work/mem"
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%M" -o "$work/mem" "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log" ||
+      fail_run "$source ($*)"
+    tail -1 "$work/mem"
+  done | median
 }
 
 declare -A seconds memory
@@ -224,12 +228,17 @@ wall_seconds() {  # command...
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
 }
 
-# "peak_kilobytes minor_faults" of one run under /usr/bin/time.
+# "peak_kilobytes minor_faults", each the median of RUNS runs under
+# /usr/bin/time (see peak_kilobytes).
 memory_and_faults() {  # command...
-  /usr/bin/time -f "%M %R" -o "$work/mem" "$@" >"$work/runlog" 2>&1 ||
-    { echo "bench/run.sh: failed: $*" >&2; tail -5 "$work/runlog" >&2; exit 1; }
-  if reports_error "$work/runlog"; then echo "bench/run.sh: errors reported: $*" >&2; exit 1; fi
-  tail -1 "$work/mem"
+  : >"$work/mems"
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%M %R" -o "$work/mem" "$@" >"$work/runlog" 2>&1 ||
+      { echo "bench/run.sh: failed: $*" >&2; tail -5 "$work/runlog" >&2; exit 1; }
+    if reports_error "$work/runlog"; then echo "bench/run.sh: errors reported: $*" >&2; exit 1; fi
+    tail -1 "$work/mem" >>"$work/mems"
+  done
+  echo "$(awk '{ print $1 }' "$work/mems" | median) $(awk '{ print $2 }' "$work/mems" | median)"
 }
 
 corv_flags() {  # mode
