@@ -201,6 +201,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
 [[gnu::always_inline]] inline void AsmInstruction::assignText(std::string_view text, uint32_t lineNumber,
                                                               AsmPlatform* targetPlatform) {
     analyzerId = 0xFFFFFFFF;
+    latencyRow = 0xFFFFFFFF;
     line = lineNumber;
     isNop = 0;
     mnemonicKnown = 0;
@@ -396,10 +397,13 @@ void AsmInstruction::classify() {
     if (facts->rowTable != rows.table || facts->rowTableSize != rows.count) {
         facts->analyzerRow = analyzer_feed::rowOf(mnemonic);
         facts->analyzerRowFlags = analyzer_feed::rowFlags(facts->analyzerRow);
+        facts->analyzerRowLatency = static_cast<uint32_t>(analyzer_feed::rowLatency(facts->analyzerRow));
         facts->rowTable = rows.table;
         facts->rowTableSize = rows.count;
     }
     analyzerId = facts->analyzerRow;
+    latencyRow = analyzerId;
+    latencyOfRow = facts->analyzerRowLatency;
     if (analyzerId == NO_ANALYZER_ROW) {
         Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
         return;
@@ -456,9 +460,13 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
     if (asmOptions().analyzerDisabled) {
         return std::nullopt;
     }
-    int32_t latency = instruction.analyzerId == NO_ANALYZER_ROW ? analyzer_feed::maxLatency()
-                                                                : analyzer_feed::rowLatency(instruction.analyzerId);
-    return static_cast<uint32_t>(latency);
+    if (instruction.analyzerId == NO_ANALYZER_ROW) {
+        return analyzer_feed::maxLatency();
+    }
+    if (instruction.analyzerId == instruction.latencyRow) {
+        return instruction.latencyOfRow;
+    }
+    return static_cast<uint32_t>(analyzer_feed::rowLatency(instruction.analyzerId));
 }
 
 // ---------------------------------------------------------------------------

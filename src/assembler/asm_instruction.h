@@ -141,6 +141,10 @@ public:
     }
 
     uint32_t analyzerId = 0xFFFFFFFF;
+    // The latency of the row classification found, read with the row: every
+    // instruction's latency is asked when its bundle is emitted.
+    uint32_t latencyRow = 0xFFFFFFFF;
+    uint32_t latencyOfRow = 0;
     std::string file;
     uint32_t line = 0;
     uint8_t isNop = 0;

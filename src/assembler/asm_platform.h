@@ -41,6 +41,7 @@ struct MnemonicFacts {
     size_t rowTableSize = 0;
     uint32_t analyzerRow = 0;
     uint64_t analyzerRowFlags = 0;  // the flags of that row
+    uint32_t analyzerRowLatency = 0;  // and its latency
     // The fields of the mnemonic's rows, decoded when it is first encoded.
     DecodedRows decodedRows;
 };
