@@ -25,8 +25,11 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 
-// Source files are read through a buffer of this size.
-static constexpr size_t READ_BUFFER_SIZE = 0x20000;
+// Source files are read through a buffer of this size. A large file's text
+// blocks and the pieces its first scan reads are as large: the buffers one
+// file gives back are then taken again by the next, and a run over many
+// files does not grow from file to file.
+static constexpr size_t READ_BUFFER_SIZE = 0x10000;
 
 std::istream& readLine(std::istream& in, std::string& line) {
     line.clear();
@@ -604,7 +607,7 @@ static constexpr uint64_t STREAMED_FILE_THRESHOLD = uint64_t{1} << 20;
 // The reading keeps a block or two ahead of the pass, and the memory they
 // take stays with the heap: small blocks keep the run's memory low, and
 // cost no time.
-static constexpr size_t STREAMED_BLOCK_SIZE = size_t{1} << 16;
+static constexpr size_t STREAMED_BLOCK_SIZE = READ_BUFFER_SIZE;
 #endif
 
 namespace {
@@ -657,7 +660,7 @@ bool isStreamableSource(int descriptor, uint64_t& bytes) {
     if (bytes < STREAMED_FILE_THRESHOLD) return false;
     // Read through pread, which leaves the descriptor's position at the start
     // for the reading proper.
-    static constexpr size_t SCAN_PIECE = size_t{1} << 18;
+    static constexpr size_t SCAN_PIECE = READ_BUFFER_SIZE;
     const auto piece = std::make_unique_for_overwrite<char[]>(SCAN_PIECE);
     off_t offset = 0;
     bool slashBefore = false;
