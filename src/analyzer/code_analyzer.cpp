@@ -190,6 +190,7 @@ void CodeAnalyzer::resetForNextFile() {
     timeline.clear();
     earlierReach = 0;
     pendingReports.clear();
+    resourceModel.forgetTextIds();
 }
 
 void CodeAnalyzer::clearObjects() {

@@ -50,6 +50,10 @@ class ResourceTable {
 public:
     explicit ResourceTable(const ChipDescriptor& chip);
 
+    // Forgets the memo of the ids of texts, for the next file: the ids do not
+    // change, and a run of many files keeps one file's texts at a time.
+    void forgetTextIds() { idCache.clear(); }
+
     // The id of a name, of a number, or N for any other text; memoised.
     int32_t idOf(std::string_view name) {
         int32_t id = plainRegisterId(name);

@@ -1,5 +1,7 @@
 #include "analyzer/text_id_memo.h"
 
+#include <algorithm>
+
 static constexpr size_t FIRST_CAPACITY = 256;
 
 uint64_t TextIdMemo::hashOf(std::string_view text) {
@@ -45,6 +47,12 @@ void TextIdMemo::insert(std::string_view text, int32_t id) {
     entry.hash = hash;
     entry.id = id;
     ++usedCount;
+}
+
+void TextIdMemo::clear() {
+    std::fill(entries.begin(), entries.end(), Entry{});
+    texts.clear();
+    usedCount = 0;
 }
 
 void TextIdMemo::grow() {

@@ -17,6 +17,9 @@ public:
     void insert(std::string_view text, int32_t id);
 
     size_t size() const { return usedCount; }
+    // Forgets every text and keeps the room: a run of many files holds one
+    // file's texts at a time.
+    void clear();
 
 private:
     // A file names a few thousand distinct texts: each entry is 16 bytes,

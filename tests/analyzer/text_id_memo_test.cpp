@@ -44,4 +44,20 @@ TEST(TextIdMemo, InsertingAKnownTextReplacesItsId) {
     EXPECT_EQ(*memo.find("0x10"), 2);
 }
 
+// Between two files the memo forgets its texts, and takes new ones as before.
+TEST(TextIdMemo, ClearedMemoKnowsNothingAndKeepsAnew) {
+    TextIdMemo memo;
+    for (int32_t i = 0; i < 1000; ++i) memo.insert("L" + std::to_string(i), i);
+    memo.clear();
+    EXPECT_EQ(memo.size(), 0u);
+    for (int32_t i = 0; i < 1000; ++i) EXPECT_EQ(memo.find("L" + std::to_string(i)), nullptr) << i;
+    memo.insert("L7", 70);
+    memo.insert("", 3);
+    ASSERT_NE(memo.find("L7"), nullptr);
+    EXPECT_EQ(*memo.find("L7"), 70);
+    ASSERT_NE(memo.find(""), nullptr);
+    EXPECT_EQ(*memo.find(""), 3);
+    EXPECT_EQ(memo.size(), 2u);
+}
+
 }  // namespace
