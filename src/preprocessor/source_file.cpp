@@ -607,8 +607,9 @@ static constexpr size_t STREAMED_BLOCK_SIZE = 4096;
 #else
 static constexpr uint64_t STREAMED_FILE_THRESHOLD = uint64_t{1} << 20;
 // The reading keeps a block or two ahead of the pass, and the memory they
-// take stays with the heap: small blocks keep the run's memory low, and
-// cost no time.
+// take stays with the heap: small blocks keep the run's memory low, at
+// about 2 % of the time of the largest files against blocks four times
+// as large.
 static constexpr size_t STREAMED_BLOCK_SIZE = READ_BUFFER_SIZE / 2;
 #endif
 

@@ -9,15 +9,19 @@
 
 namespace {
 
+void expectKept(const TextIdMemo& memo, const std::string& text, int32_t id) {
+    const int32_t* found = memo.find(text);
+    ASSERT_NE(found, nullptr) << text;
+    EXPECT_EQ(*found, id) << text;
+}
+
 TEST(TextIdMemo, KnowsOnlyWhatItKept) {
     TextIdMemo memo;
     EXPECT_EQ(memo.find("I1"), nullptr);
     memo.insert("I1", 9);
     memo.insert("", 251);
-    ASSERT_NE(memo.find("I1"), nullptr);
-    EXPECT_EQ(*memo.find("I1"), 9);
-    ASSERT_NE(memo.find(""), nullptr);
-    EXPECT_EQ(*memo.find(""), 251);
+    expectKept(memo, "I1", 9);
+    expectKept(memo, "", 251);
     EXPECT_EQ(memo.find("I10"), nullptr);
     EXPECT_EQ(memo.find("I"), nullptr);
     EXPECT_EQ(memo.size(), 2u);
@@ -53,10 +57,8 @@ TEST(TextIdMemo, ClearedMemoKnowsNothingAndKeepsAnew) {
     for (int32_t i = 0; i < 1000; ++i) EXPECT_EQ(memo.find("L" + std::to_string(i)), nullptr) << i;
     memo.insert("L7", 70);
     memo.insert("", 3);
-    ASSERT_NE(memo.find("L7"), nullptr);
-    EXPECT_EQ(*memo.find("L7"), 70);
-    ASSERT_NE(memo.find(""), nullptr);
-    EXPECT_EQ(*memo.find(""), 3);
+    expectKept(memo, "L7", 70);
+    expectKept(memo, "", 3);
     EXPECT_EQ(memo.size(), 2u);
 }
 
