@@ -278,6 +278,7 @@ void AsmInstruction::splitText(std::string_view rest) {
     operandText.resize(rest.size());
     copyText(operandText.data(), rest.data(), rest.size());
     plainRegisterCount = 0;
+    pointedRead = 0;
     operandBounds.clear();
     operandStringsBuilt = false;
     builtOperands = 0;
@@ -361,6 +362,7 @@ void AsmInstruction::setOperands(std::vector<std::string> list) {
     // The registers read from the text no longer describe these operands:
     // encode reads each one through its string.
     plainRegisterCount = 0;
+    pointedRead = 0;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -584,8 +586,16 @@ private:
             static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
             return false;
         }
-        return decideRegisterQuickly(instruction.operandView(static_cast<size_t>(decoded.arg)), decoded.registerKind,
-                                     decoded.width, lastVariant, ccWarnings, fieldBits, result);
+        const std::string_view operand = instruction.operandView(static_cast<size_t>(decoded.arg));
+        if (operand.size() >= 4) {
+            // Read once for all the rows tried, where the text would be read again for each.
+            if (const PointedRegister* pointed = instruction.pointedRegisterAt(decoded.arg)) {
+                return decidePointedRegister(*pointed, decoded.registerKind, decoded.width, lastVariant, ccWarnings,
+                                             fieldBits, result);
+            }
+        }
+        return decideRegisterQuickly(operand, decoded.registerKind, decoded.width, lastVariant, ccWarnings, fieldBits,
+                                     result);
     }
 
     // The immediate encoder's shortcut, read from the operand's place in
@@ -663,6 +673,19 @@ private:
 
 const std::string VariantTrial::EMPTY_OPERAND;
 
+const PointedRegister* AsmInstruction::readPointedRegister(int32_t position) const {
+    const auto bit = static_cast<uint8_t>(1u << position);
+    pointedRead |= bit;
+    const PointedRegister pointed = pointedRegisterOf(operandView(static_cast<size_t>(position)));
+    if (pointed.letter == 0) {
+        pointedOperands &= static_cast<uint8_t>(~bit);
+        return nullptr;
+    }
+    pointedRegisters[static_cast<size_t>(position)] = pointed;
+    pointedOperands |= bit;
+    return &pointedRegisters[static_cast<size_t>(position)];
+}
+
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).
 static size_t lastTriedVariant(std::span<const EncodingEntry> variants) {
@@ -710,11 +733,11 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         if (variant.fields.empty()) {
             continue;
         }
+        bool isLast = position == lastVariant;
+        const PackedRow& packed = decodedRows.packedRow(position);
         relocationTags.clear();
         staged.clear();
-        bool isLast = position == lastVariant;
         VariantTrial trial(*this, assembler, isLast, ccWarnings);
-        const PackedRow& packed = decodedRows.packedRow(position);
         FieldResult result = packed.packed ? trial.runPacked(packed, decodedRows.operandFieldsOf(position))
                                            : trial.run(decodedRows.fieldsOf(position));
         if (result != FIELD_ENCODED) {

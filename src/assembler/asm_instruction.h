@@ -13,6 +13,7 @@
 
 #include "common/instr_resource_record.h"
 #include "common/string_pool.h"
+#include "assembler/register_text.h"
 
 class AsmPlatform;
 class BranchFixupRecorder;
@@ -27,46 +28,12 @@ inline constexpr uint32_t ALL_PORTS = 0xFFFF;
 inline constexpr int32_t ENCODE_OK = 0;
 inline constexpr int32_t ENCODE_FAILED = 2;
 
-// An operand that names a whole register in the plainest way: one letter
-// (I or V, either case) and one or two digits, at most 31. The letter is 0
-// for every other operand.
-struct PlainRegisterOperand {
-    char letter = 0;
-    uint8_t number = 0;
-};
-
-// What the text is as a plain register: every operand is read so when an
-// instruction is built, and every plain register field reads its operand so.
-inline PlainRegisterOperand plainRegisterOf(const char* text, size_t size) {
-    if (size < 2 || size > 3) {
-        return {};
-    }
-    const char letter = static_cast<char>(text[0] & ~0x20);
-    if (letter != 'I' && letter != 'V') {
-        return {};
-    }
-    uint32_t number = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
-    if (number > 9) {
-        return {};
-    }
-    if (size == 3) {
-        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[2])) - '0';
-        if (digit > 9) {
-            return {};
-        }
-        number = number * 10 + digit;
-        if (number > 31) {
-            return {};
-        }
-    }
-    return {letter, static_cast<uint8_t>(number)};
-}
-
 class AsmInstruction {
 public:
     // The operands read before as plain registers; beyond this many they are
     // read through their text.
     static constexpr size_t PLAIN_REGISTER_SLOTS = 8;
+    static_assert(PLAIN_REGISTER_SLOTS <= 8, "one bit of pointedRead per slot");
 
     // An empty instruction of no mnemonic, to be given one by assign().
     AsmInstruction() = default;
@@ -139,6 +106,22 @@ public:
         }
         return plainRegisters[static_cast<size_t>(position)];
     }
+    // The operand at that position as a pointed register, or null when it
+    // is not one, is missing, or lies beyond PLAIN_REGISTER_SLOTS. Each
+    // operand is read so once, when first asked: the rows of a mnemonic ask
+    // for the same operands over and over.
+    const PointedRegister* pointedRegisterAt(int32_t position) const {
+        if (position < 0 || position >= static_cast<int32_t>(PLAIN_REGISTER_SLOTS) ||
+            static_cast<size_t>(position) >= operandCount()) {
+            return nullptr;
+        }
+        if (((pointedRead >> position) & 1) == 0) {
+            // Numbers and short names, most operands that are no plain
+            // register, are not even read.
+            return operandView(static_cast<size_t>(position)).size() < 4 ? nullptr : readPointedRegister(position);
+        }
+        return ((pointedOperands >> position) & 1) != 0 ? &pointedRegisters[static_cast<size_t>(position)] : nullptr;
+    }
 
     uint32_t analyzerId = 0xFFFFFFFF;
     // The latency of the row classification found, read with the row: every
@@ -168,6 +151,7 @@ private:
     const std::string& buildOperandString(size_t position) const;
     void writeOperandString(size_t position) const;
     void classify();
+    const PointedRegister* readPointedRegister(int32_t position) const;
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
     std::span<const EncodingEntry> currentVariants();
@@ -178,6 +162,11 @@ private:
     MnemonicFacts* facts = nullptr;
     std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
+    // Bit i: operand i was read as a pointed register (pointedRead), and
+    // it is one, held in pointedRegisters[i] (pointedOperands).
+    mutable std::array<PointedRegister, PLAIN_REGISTER_SLOTS> pointedRegisters{};
+    mutable uint8_t pointedRead = 0;
+    mutable uint8_t pointedOperands = 0;
     // Where each operand lies in operandText.
     struct OperandBounds {
         uint32_t begin = 0;

@@ -105,6 +105,10 @@ int32_t registerKindIndex(const char* kind);
 // and everything that may report, to encodeRegister's general road.
 bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
                            bool ccWarnings, uint64_t& word, FieldResult& result);
+// The same for an operand already read as a pointed register: exactly
+// decideRegisterQuickly's answer for its text.
+bool decidePointedRegister(const PointedRegister& pointed, int32_t kindIndex, int32_t width, bool lastVariant,
+                           bool ccWarnings, uint64_t& word, FieldResult& result);
 // "As" and "Av".
 FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word);
 // "C", "N1".."N8", "O4", "W", "U", "M", "Z".

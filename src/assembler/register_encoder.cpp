@@ -289,63 +289,6 @@ static bool cannotNameRegister(std::string_view operand) {
     return letter != 'I' && letter != 'V';
 }
 
-static bool isDecimalDigit(char character) { return character >= '0' && character <= '9'; }
-
-// A register written with a point and nothing else around it ("V3.0",
-// "i5.h"), in only the shapes the general road takes for a register name:
-// a number up to 31 in one or two digits, and after the point L, H, or a
-// number up to 15 in one or two digits.
-struct PointedRegister {
-    char letter = 0;  // 'I' or 'V'; 0 when the text is not of this shape
-    uint8_t number = 0;
-    char selector = 0;  // the selector's one character, upper-cased; 0 for two digits
-    uint8_t selectorNumber = 0;  // the selector's value when it is written in digits
-};
-
-static PointedRegister pointedRegisterOf(std::string_view operand) {
-    const size_t size = operand.size();
-    if (size < 4 || size > 6) {
-        return {};
-    }
-    const char letter = static_cast<char>(operand[0] & ~0x20);
-    if ((letter != 'I' && letter != 'V') || !isDecimalDigit(operand[1])) {
-        return {};
-    }
-    uint32_t number = static_cast<uint32_t>(operand[1] - '0');
-    size_t point = 2;
-    if (isDecimalDigit(operand[2])) {
-        number = number * 10 + static_cast<uint32_t>(operand[2] - '0');
-        point = 3;
-    }
-    if (number > 31 || operand[point] != '.') {
-        return {};
-    }
-    PointedRegister pointed;
-    pointed.letter = letter;
-    pointed.number = static_cast<uint8_t>(number);
-    const size_t selectorSize = size - point - 1;
-    const char first = operand[point + 1];
-    if (selectorSize == 1) {
-        const char upper = (first >= 'a' && first <= 'z') ? static_cast<char>(first - 'a' + 'A') : first;
-        if (isDecimalDigit(upper)) {
-            pointed.selectorNumber = static_cast<uint8_t>(upper - '0');
-        } else if (upper != 'L' && upper != 'H') {
-            return {};
-        }
-        pointed.selector = upper;
-        return pointed;
-    }
-    if (selectorSize != 2 || !isDecimalDigit(first) || !isDecimalDigit(operand[point + 2])) {
-        return {};
-    }
-    const uint32_t selectorNumber = static_cast<uint32_t>((first - '0') * 10 + (operand[point + 2] - '0'));
-    if (selectorNumber > 15) {
-        return {};
-    }
-    pointed.selectorNumber = static_cast<uint8_t>(selectorNumber);
-    return pointed;
-}
-
 // What a field of that role stores for the selector: VALUE_READ, or
 // SELECTOR_REFUSED when the general road refuses it without a message (a
 // mismatch), or SELECTOR_REPORTED when it logs one.
@@ -392,37 +335,13 @@ int32_t registerKindIndex(const char* kind) {
     return found != nullptr ? static_cast<int32_t>(found - REGISTER_KINDS) : NO_REGISTER_KIND;
 }
 
-bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result) {
-    // A number or a name tried against a register field of a variant that
-    // is not the last one is a mismatch that reports nothing: an earlier
-    // variant mostly takes a register where a later one takes an immediate.
-    if (!lastVariant && cannotNameRegister(operand)) {
-        result = FIELD_MISMATCH;
-        return true;
-    }
-    if (ccWarnings || kindIndex < 0 || static_cast<size_t>(kindIndex) >= std::size(REGISTER_KINDS)) {
-        return false;  // a reserved name is reported whatever the field makes of it
-    }
-    const RegisterKind& kind = REGISTER_KINDS[kindIndex];
-    const char fieldLetter = kind.kind[0];
-    const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
-    if (plain.letter != 0) {
-        // One of the field's own file in a whole-register field is too large
-        // for it (the plain road took all others), which is reported.
-        if (lastVariant || (plain.letter == fieldLetter && kind.role == RegisterRole::WHOLE)) {
-            return false;
-        }
-        result = FIELD_MISMATCH;
-        return true;
-    }
-    const PointedRegister pointed = pointedRegisterOf(operand);
-    if (pointed.letter == 0) {
-        return false;
-    }
+// The pointed register's outcome in a field of that kind, once the kind is
+// known to be one of the table's and "-ccwarnings" off.
+static bool decidePointed(const RegisterKind& kind, const PointedRegister& pointed, int32_t width,
+                          bool lastVariant, uint64_t& word, FieldResult& result) {
     uint32_t value = 0;
-    const SelectorReading reading = pointed.letter == fieldLetter ? readSelector(kind.role, pointed, value)
-                                                                  : SelectorReading::SELECTOR_REFUSED;
+    const SelectorReading reading = pointed.letter == kind.kind[0] ? readSelector(kind.role, pointed, value)
+                                                                   : SelectorReading::SELECTOR_REFUSED;
     if (reading == SelectorReading::SELECTOR_REFUSED && !lastVariant) {
         result = FIELD_MISMATCH;
         return true;
@@ -433,6 +352,48 @@ bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t 
     word = appendField(word, width, storedSelector(kind.role, value));
     result = FIELD_ENCODED;
     return true;
+}
+
+static bool isTableKind(int32_t kindIndex) {
+    return kindIndex >= 0 && static_cast<size_t>(kindIndex) < std::size(REGISTER_KINDS);
+}
+
+bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
+                           bool ccWarnings, uint64_t& word, FieldResult& result) {
+    // A number or a name tried against a register field of a variant that
+    // is not the last one is a mismatch that reports nothing: an earlier
+    // variant mostly takes a register where a later one takes an immediate.
+    if (!lastVariant && cannotNameRegister(operand)) {
+        result = FIELD_MISMATCH;
+        return true;
+    }
+    if (ccWarnings || !isTableKind(kindIndex)) {
+        return false;  // a reserved name is reported whatever the field makes of it
+    }
+    const RegisterKind& kind = REGISTER_KINDS[kindIndex];
+    const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
+    if (plain.letter != 0) {
+        // One of the field's own file in a whole-register field is too large
+        // for it (the plain road took all others), which is reported.
+        if (lastVariant || (plain.letter == kind.kind[0] && kind.role == RegisterRole::WHOLE)) {
+            return false;
+        }
+        result = FIELD_MISMATCH;
+        return true;
+    }
+    const PointedRegister pointed = pointedRegisterOf(operand);
+    if (pointed.letter == 0) {
+        return false;
+    }
+    return decidePointed(kind, pointed, width, lastVariant, word, result);
+}
+
+bool decidePointedRegister(const PointedRegister& pointed, int32_t kindIndex, int32_t width, bool lastVariant,
+                           bool ccWarnings, uint64_t& word, FieldResult& result) {
+    if (ccWarnings || !isTableKind(kindIndex)) {
+        return false;
+    }
+    return decidePointed(REGISTER_KINDS[kindIndex], pointed, width, lastVariant, word, result);
 }
 
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {

@@ -77,6 +77,45 @@ TEST_F(RegisterShortcutTest, EveryOperandGetsTheAnswerOfTheFullReading) {
     EXPECT_GT(encoded, 300);
 }
 
+// An instruction reads a pointed operand once and hands the reading to every
+// field of every row it tries: that reading must decide exactly as the text.
+TEST_F(RegisterShortcutTest, APointedReadingDecidesAsItsText) {
+    int decided = 0;
+    for (const char* kind : KINDS) {
+        for (int32_t width : WIDTHS) {
+            for (const char* operandText : OPERANDS) {
+                const PointedRegister pointed = pointedRegisterOf(operandText);
+                if (pointed.letter == 0) {
+                    continue;
+                }
+                for (bool lastVariant : {false, true}) {
+                    for (bool ccWarnings : {false, true}) {
+                        const int32_t kindIndex = registerKindIndex(kind);
+                        uint64_t textWord = 0x5;
+                        uint64_t readingWord = 0x5;
+                        FieldResult textResult = FIELD_ENCODED;
+                        FieldResult readingResult = FIELD_ENCODED;
+                        const bool byText = decideRegisterQuickly(operandText, kindIndex, width, lastVariant,
+                                                                  ccWarnings, textWord, textResult);
+                        const bool byReading = decidePointedRegister(pointed, kindIndex, width, lastVariant,
+                                                                     ccWarnings, readingWord, readingResult);
+                        const std::string where = std::string(kind) + " width " + std::to_string(width) + " '" +
+                                                  operandText + "'" + (lastVariant ? " last" : "") +
+                                                  (ccWarnings ? " -ccwarnings" : "");
+                        ASSERT_EQ(byReading, byText) << where;
+                        if (byText) {
+                            EXPECT_EQ(readingResult, textResult) << where;
+                            EXPECT_EQ(readingWord, textWord) << where;
+                            ++decided;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(decided, 100);
+}
+
 // Worked cases of the operands the shortcuts were made for: an element of a
 // vector register, and a vector register tried against rows of integer
 // registers before the row that takes it.
@@ -130,5 +169,29 @@ INSTANTIATE_TEST_SUITE_P(
         ShortcutRowCase{ELEMENT_ROWS, "LSU.TEST V33.0, I4", 0,
                         {"Invalid register name: V33.0(expected format: V<regNo>.<subregNo>)"}},
         ShortcutRowCase{ELEMENT_ROWS, "LSU.TEST I3, I4", (3u << 13) | (4u << 8) | 0x51, {}}));
+
+// One instruction object is given text after text, as a pipe reuses its
+// instructions: the reading of an operand must never outlive its text.
+TEST_F(ShortcutRowTest, AReusedInstructionReadsEachTextAnew) {
+    useRows(EncodingTable(ELEMENT_ROWS.begin(), ELEMENT_ROWS.end()));
+    struct Step {
+        const char* line;
+        int32_t status;
+        uint64_t word;
+    };
+    const Step steps[] = {
+        {"LSU.TEST V3.0, I4", ENCODE_OK, (3u << 14) | (1u << 13) | (4u << 8) | 0x52},
+        {"LSU.TEST I3, I4", ENCODE_OK, (3u << 13) | (4u << 8) | 0x51},
+        {"LSU.TEST V5.1, I6", ENCODE_OK, (5u << 14) | (6u << 8) | 0x52},
+        {"LSU.TEST V5.L, I6", ENCODE_FAILED, 0},
+        {"LSU.TEST V7.0, I1", ENCODE_OK, (7u << 14) | (1u << 13) | (1u << 8) | 0x52},
+    };
+    AsmInstruction reused;
+    for (const Step& step : steps) {
+        reused.assign(step.line, "t.s", 7, &platform);
+        EXPECT_EQ(reused.encode(fixups), step.status) << step.line;
+        EXPECT_EQ(reused.encodedWord, step.word) << step.line;
+    }
+}
 
 }  // namespace
