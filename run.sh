@@ -6,5 +6,5 @@ if [ $# -lt 1 ]; then
   echo "usage: ./run.sh <file.s> [options]" >&2
   exit 1
 fi
-tools/setup.sh build -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF >&2
+tools/setup.sh --profiled build -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF >&2
 exec build/corvAsm "$@"

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 jobs="$(nproc)"
 # The tests are asked for by name: "./run.sh" builds the same folder without them.
-tools/setup.sh build -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=ON
+tools/setup.sh --profiled build -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=ON
 (cd build && ctest --output-on-failure -j "$jobs")
 # Each process of the sanitizer build starts slowly, so its suite runs as a
 # few processes of many tests each.

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the build needs (when missing) and builds into the folder given
-# as $1 with the extra CMake arguments that follow.
+# Usage: tools/setup.sh [--profiled] <build folder> [CMake arguments...]
+# Installs what the build needs (when missing) and builds into the folder
+# with the extra CMake arguments. "--profiled" optimises the build from the
+# counts of tools/train_profile.sh (trained first when they are missing or
+# older than the code).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +25,11 @@ if [ ${#need_packages[@]} -gt 0 ]; then
   apt-get install -y -qq "${need_packages[@]}" >/dev/null
 fi
 
+profile_args=(-DCORV_PROFILE_USE= -DCORV_PROFILE_GENERATE=)
+if [ "${1:-}" = "--profiled" ]; then
+  shift
+  profile_args=(-DCORV_PROFILE_USE="$(tools/train_profile.sh)" -DCORV_PROFILE_GENERATE=)
+fi
 build_dir="$1"; shift
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
+cmake -S . -B "$build_dir" -G Ninja "${profile_args[@]}" "$@" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
