@@ -77,6 +77,10 @@ def executed_addresses(callgrind_path):
         after_call = False
 
 
+CLONE_SUFFIXES = re.compile(r"(\.(part|isra|constprop|cold)(\.\d+)?)+$")
+TEMPERATURE_PREFIX = re.compile(r"^(hot|unlikely|startup|exit)\.")
+
+
 def pattern_of(section, input_file):
     """The input-section pattern that names this section of this file."""
     member = re.match(r"^(?:.*/)?([^/(]+)\(([^)]+)\)$", input_file)
@@ -84,8 +88,14 @@ def pattern_of(section, input_file):
         return "*%s(%s)" % (input_file.split("/")[-1], section)
     archive, object_name = member.group(1), member.group(2)
     # A section of one function bears its name: it is found in any archive.
+    # The pattern takes the function's clones too (".part.0", ".isra.0", ...),
+    # and, in a build optimised from a profile, the part of its code that ran
+    # there (".text.hot.<name>"); the part that never ran
+    # (".text.unlikely.<name>") is left to the rest of the text. Which clones
+    # a function has differs from build to build.
     if section.startswith(".text.") and archive in ("libcorvasm.a", "libstdc++.a"):
-        return "*(%s)" % section
+        name = CLONE_SUFFIXES.sub("", TEMPERATURE_PREFIX.sub("", section[len(".text."):]))
+        return "*(.text.hot.%s .text.hot.%s.* .text.%s .text.%s.*)" % (name, name, name, name)
     # The C library picks one of several versions of a string function by
     # the processor it runs on ("memchr-avx2.o", "memchr-evex.o", each in a
     # section named for its instruction set); the profile saw only the one
@@ -123,6 +133,14 @@ def main():
         pattern = "*libc.a:%s(.text)" % member
         if pattern not in patterns:
             patterns.append(pattern)
+    # Last, the parts of those functions that a build optimised from a
+    # profile set apart as never run there: a run on other input may still
+    # run them, and they then lie beside the rest rather than anywhere.
+    for pattern in list(patterns):
+        function = re.match(r"^\*\(\.text\.hot\.(\S+) ", pattern)
+        if function:
+            name = function.group(1)
+            patterns.append("*(.text.unlikely.%s .text.unlikely.%s.*)" % (name, name))
     hot_bytes = sum(sections[k][1] for k in executed)
     all_bytes = sum(s[1] for s in sections)
     print("/* Written by tools/hot_text.sh: the code that runs of the assembler,")

@@ -14,8 +14,12 @@ build=build-hot
 work="$build/hot-work"
 mkdir -p "$work"
 map="$(pwd)/$work/corvAsm.map"
+# Built as the release build is, from the training's counts: the functions
+# and their clones are those the release build has.
+profile=$(tools/train_profile.sh)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF -DCORV_SANITIZE=OFF \
-  -DCORV_FUZZ=OFF -DCORV_BENCH=ON -DCORV_HOT_TEXT=OFF "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-Map,$map" >/dev/null
+  -DCORV_FUZZ=OFF -DCORV_BENCH=ON -DCORV_HOT_TEXT=OFF -DCORV_PROFILE_USE="$profile" -DCORV_PROFILE_GENERATE= \
+  "-DCMAKE_EXE_LINKER_FLAGS=-Wl,-Map,$map" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target corvAsm gensource >/dev/null
 
 # Large enough to be read a piece at a time, to prepare the heap's growth
