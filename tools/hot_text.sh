@@ -26,21 +26,29 @@ cmake --build "$build" -j "$(nproc)" --target corvAsm gensource >/dev/null
 # and to draw a few warnings, as the large files of a build do.
 "$build/gensource" 200000 --seed 7 --out "$work/a.s"
 "$build/gensource" 3000 --seed 7 --chip cv6752 --out "$work/b.s"
+# A build also hands several files to one run.
+for seed in 1 2 3; do
+  "$build/gensource" 3000 --seed "$seed" --out "$work/f$seed.s"
+done
 : >"$work/empty.s"
 
 # The modes a build uses, on both generations; messages and status do not
 # matter here.
+# Several files in one run take no "-o:" (each object is named for its file).
+out="-o:$work/out.o"
+several="$work/f1.s $work/f2.s $work/f3.s"
 runs=(
-  "-a $work/a.s" "$work/a.s" "-g $work/a.s"
-  "-a -cv:cv6752 $work/b.s" "-cv:cv6752 $work/b.s" "-g -cv:cv6712 $work/b.s"
-  "$work/empty.s"
+  "$out -a $work/a.s" "$out $work/a.s" "$out -g $work/a.s"
+  "$out -a -cv:cv6752 $work/b.s" "$out -cv:cv6752 $work/b.s" "$out -g -cv:cv6712 $work/b.s"
+  "-a $several" "$several" "-g $several"
+  "$out $work/empty.s"
 )
 profiles=()
 for i in "${!runs[@]}"; do
   profile="$work/run$i.callgrind"
   # shellcheck disable=SC2086 # each entry is a list of arguments
   valgrind --tool=callgrind --dump-instr=yes --callgrind-out-file="$profile" \
-    "$build/corvAsm" -o:"$work/out.o" ${runs[$i]} >/dev/null 2>&1 || true
+    "$build/corvAsm" ${runs[$i]} >/dev/null 2>&1 || true
   profiles+=("$profile")
 done
 python3 tools/hot_text.py "$map" "${profiles[@]}" >tools/hot_text.ld
