@@ -1,6 +1,6 @@
 #include "preprocessor/line_file_name.h"
 
-#include <deque>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -9,9 +9,11 @@ namespace {
 // The names given a number so far, from number 1 on. They stay for the whole
 // run (the few names keep their pool entries) where they are, since callers
 // hold references to them; the table is never destroyed: statements may
-// outlive any other static object.
+// outlive any other static object. A list adds every name the same way: a
+// deque's growth by a whole block would run only in runs of many files,
+// bringing in a page of code for it alone.
 struct FileNameTable {
-    std::deque<PooledString> names;
+    std::list<PooledString> names;
     std::vector<const PooledString*> byNumber{nullptr};
     // By the address of the pooled text, which equal names share.
     std::unordered_map<const std::string*, uint32_t> numbers;
