@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -202,8 +203,11 @@ void extendIncludePaths(const std::string& input) {
         if (entry.empty() || entry == "." || entry == "./") hasCurrentDirectory = true;
     }
     if (!hasCurrentDirectory) includePaths.push_back("");
+    // The search takes the first folder that holds the file: a folder met
+    // again would only be searched again in vain, once per input of a run.
     std::string directory = directoryOf(input);
-    if (!directory.empty()) includePaths.push_back(directory);
+    if (!directory.empty() && std::find(includePaths.begin(), includePaths.end(), directory) == includePaths.end())
+        includePaths.push_back(std::move(directory));
 }
 
 enum class FileOutcome { Done, Aborted, EndRun, Failed };

@@ -4,6 +4,7 @@
 // (hash, position) slots. The list keeps the names; the index only compares
 // against them, so it holds no copy of any text.
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ class FirstPositionIndex {
 public:
     static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
 
-    FirstPositionIndex() { clear(); }
+    FirstPositionIndex() : slots(FIRST_SLOTS) {}
 
     // The position stored for the name, or NOT_FOUND. `nameAt(position)`
     // gives the name of an entry of the list.
@@ -35,13 +36,21 @@ public:
         if (++usedSlots * 2 > slots.size()) grow();
     }
 
+    // A table grown for an earlier list stays as large, emptied, unless
+    // emptying it would cost more than growing it again: grown anew for
+    // every file of a run, it left a chain of freed blocks behind each time.
     void clear() {
-        slots.assign(FIRST_SLOTS, Slot{});
+        if (slots.size() > KEPT_SLOTS) {
+            std::vector<Slot>(FIRST_SLOTS).swap(slots);
+        } else {
+            std::fill(slots.begin(), slots.end(), Slot{});
+        }
         usedSlots = 0;
     }
 
 private:
     static constexpr size_t FIRST_SLOTS = 64;
+    static constexpr size_t KEPT_SLOTS = 8192;
 
     struct Slot {
         uint32_t hash = 0;

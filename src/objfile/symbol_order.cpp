@@ -30,7 +30,9 @@ void sortElfSymbols() {
         newIndex[order[position]] = position;
         sorted[position] = symbols[order[position]];
     }
-    symbols = std::move(sorted);
+    // Copied back rather than moved in, so that the symbols keep the buffer
+    // that earlier files of the run have grown.
+    std::copy(sorted.begin(), sorted.end(), symbols.begin());
     const auto count = static_cast<uint32_t>(symbols.size());
     for (RelocationRecord& record : object.relocations.all())
         if (!refersToAsmSymbol(record.kind) && record.symbolIndex < count) record.symbolIndex = newIndex[record.symbolIndex];

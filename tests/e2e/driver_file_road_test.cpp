@@ -280,4 +280,23 @@ TEST(DriverFileRoad, AbortStatusCountsTheErrorsOfTheFilesBeforeIt) {
     EXPECT_FALSE(folder.exists("c.o"));
 }
 
+// Every input's folder joins the include search for the rest of the run, in
+// the order the inputs come, however often a folder comes again: a file not
+// beside its includer is taken from the first such folder that holds it.
+TEST(DriverFileRoad, IncludesAreSearchedInTheFoldersOfEarlierInputsInTheirOrder) {
+    TempFolder folder;
+    folder.write("sub/a.s", GOOD_SOURCE);
+    folder.write("other/c.s", GOOD_SOURCE);
+    folder.write("sub/d.s", ".include \"only_other.inc\"\n");
+    folder.write("third/e.s", ".include \"both.inc\"\n");
+    folder.write("other/only_other.inc", GOOD_SOURCE);
+    folder.write("sub/both.inc", GOOD_SOURCE);
+    folder.write("other/both.inc", ".code\nBAD_MNEMONIC\n");
+    RunResult result = runAssembler({"sub/a.s", "other/c.s", "sub/d.s", "third/e.s"}, folder.path());
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.status, 0);
+    for (const char* object : {"sub/a.o", "other/c.o", "sub/d.o", "third/e.o"})
+        EXPECT_TRUE(isRelocatableObject(folder / object)) << object;
+}
+
 }  // namespace

@@ -72,4 +72,24 @@ TEST_F(FirstPositionIndexTest, ClearForgetsEveryName) {
     EXPECT_EQ(find("n1"), 0u);
 }
 
+// Emptied after lists of every size (a table kept and emptied, or dropped
+// for a small one), the index serves the next list as a fresh one: names of
+// the last list only are gone, and names of both take their new positions.
+TEST_F(FirstPositionIndexTest, AnIndexEmptiedAfterAnyListServesTheNextAsNew) {
+    for (int earlier : {100, 3000, 20000}) {
+        index.clear();
+        names.clear();
+        for (int i = 0; i < earlier; ++i) add("old" + std::to_string(i));
+        for (int i = 0; i < 50; ++i) add("both" + std::to_string(i));
+        index.clear();
+        names.clear();
+        for (int i = 49; i >= 0; --i) add("both" + std::to_string(i));
+        for (int i = 0; i < 200; ++i) add("new" + std::to_string(i));
+        for (int i = 0; i < 50; ++i) ASSERT_EQ(find("both" + std::to_string(i)), static_cast<uint32_t>(49 - i)) << earlier;
+        for (int i = 0; i < 200; ++i) ASSERT_EQ(find("new" + std::to_string(i)), static_cast<uint32_t>(50 + i)) << earlier;
+        for (int i = 0; i < earlier; i += 97)
+            ASSERT_EQ(find("old" + std::to_string(i)), FirstPositionIndex::NOT_FOUND) << earlier << " " << i;
+    }
+}
+
 }  // namespace
