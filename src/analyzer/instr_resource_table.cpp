@@ -4,15 +4,27 @@
 #include <cstring>
 
 #include "common/chip.h"
+#include "common/heap_policy.h"
 #include "common/stable_text_order.h"
 
 // The load cycles of the generation-B LSU rows that a forced load delay moves.
 static constexpr int32_t LOAD_RESULT_CYCLE = 6;
 static constexpr int32_t LOAD_RESULT_SECOND_CYCLE = 7;
 
+// A little less than what the analyzer's tables of each generation keep on
+// the heap once built (rows, usages, indexes and row facts): brought in
+// before the first row is made, their pages cost one request instead of a
+// fault each, and none is brought in that the tables leave unused.
+size_t InstrResourceTable::heapBroughtInFor(uint32_t chip) {
+    ChipDescriptor descriptor{chip, 0x7FFF};
+    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) return size_t{1024} << 10;
+    return descriptor.matches(chipCV6xxx) ? size_t{608} << 10 : 0;
+}
+
 static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDelay) {
     ChipDescriptor descriptor{chip, 0x7FFF};
     if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) {
+        bringInHeap(InstrResourceTable::heapBroughtInFor(chip));
         ResourceRecords rows = makeResourceRecordsGenB();
         if (loadDelay.set) {
             applyForcedLoadDelay(rows, loadDelay.cycles);
@@ -20,6 +32,7 @@ static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDela
         return rows;
     }
     if (descriptor.matches(chipCV6xxx)) {
+        bringInHeap(InstrResourceTable::heapBroughtInFor(chip));
         return makeResourceRecordsGenA();
     }
     return {};

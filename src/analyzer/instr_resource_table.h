@@ -3,6 +3,7 @@
 // mnemonic and then by signature length, with the look-ups the assembly pass
 // and operand resolution make.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ public:
     // this figure is needed, and the rows cost more to build than a small
     // file costs to assemble.
     static uint32_t maxLatencyOf(uint32_t chip, const ForceLoadDelay& loadDelay);
+    // The heap brought in with one request before the chip's tables are
+    // built: a little less than they keep there.
+    static size_t heapBroughtInFor(uint32_t chip);
 
     const ResourceRecords& rows() const { return records; }
     // The operand signature of a row inside the table.

@@ -20,10 +20,7 @@ void keepFreedMemoryForReuse() noexcept {
     mallopt(M_TRIM_THRESHOLD, KEPT_FREE_TOP);
     // Every run builds its instruction tables on the heap first: the pages
     // they take are brought in with one request, and stay with the heap.
-    if (void* first = std::malloc(FIRST_HEAP_BYTES)) {
-        huge_pages::populateRange(first, FIRST_HEAP_BYTES);
-        std::free(first);
-    }
+    bringInHeap(FIRST_HEAP_BYTES);
 #endif
 }
 

@@ -71,12 +71,22 @@ void stableSortByText(std::vector<Item>& items, TextOf textOf, TieOf tieOf) {
         return;
     }
     std::sort(keys.begin(), keys.end(), keyLess);
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    for (const SortKey& key : keys) {
-        sorted.push_back(std::move(items[key.position]));
+    // Each row is moved once, along the cycles of the order, rather than
+    // into a sorted copy: the table is never held twice.
+    for (size_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].position == start) {
+            continue;
+        }
+        Item held = std::move(items[start]);
+        size_t at = start;
+        for (size_t from = keys[at].position; from != start; from = keys[at].position) {
+            items[at] = std::move(items[from]);
+            keys[at].position = static_cast<uint32_t>(at);
+            at = from;
+        }
+        items[at] = std::move(held);
+        keys[at].position = static_cast<uint32_t>(at);
     }
-    items.swap(sorted);
 }
 
 template <typename Item, typename TextOf>
