@@ -40,24 +40,30 @@ static constexpr uint32_t BYTE_WIDTH = 8;
 // past the unit name ("LSU0.").
 static constexpr size_t WIDTH_SEARCH_START = 5;
 
-uint32_t elementWidthOf(const std::string& mnemonic) {
+uint32_t elementWidthOf(std::string_view mnemonic) {
     if (mnemonic.size() < WIDTH_SEARCH_START + 1) {
         return DEFAULT_ELEMENT_WIDTH;
     }
     size_t dot = mnemonic.find('.', WIDTH_SEARCH_START);
-    if (dot == std::string::npos) {
+    if (dot == std::string_view::npos) {
         return DEFAULT_ELEMENT_WIDTH;
     }
     size_t digit = mnemonic.find_first_of("0123456789", dot + 1);
-    if (digit == std::string::npos) {
+    if (digit == std::string_view::npos) {
         return DEFAULT_ELEMENT_WIDTH;
     }
-    std::string digits = mnemonic.substr(digit);
-    uint32_t width = 0;
-    if (parseDecimal(digits, width) != digits.size()) {
-        return DEFAULT_ELEMENT_WIDTH;
+    // Only digits may follow, and their number must fit 32 bits.
+    uint64_t width = 0;
+    for (const char c : mnemonic.substr(digit)) {
+        if (c < '0' || c > '9') {
+            return DEFAULT_ELEMENT_WIDTH;
+        }
+        width = width * 10 + static_cast<uint64_t>(c - '0');
+        if (width > 0xFFFFFFFFull) {
+            return DEFAULT_ELEMENT_WIDTH;
+        }
     }
-    return width;
+    return static_cast<uint32_t>(width);
 }
 
 static std::span<const LaneRename> elementToLaneTable(uint32_t width) {

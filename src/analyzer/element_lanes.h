@@ -10,7 +10,7 @@
 
 // The element width in bits that the mnemonic names after its operation
 // ("SAU.ADD.I8" 8, "CMU.CPIV.X16" 16), else 32.
-uint32_t elementWidthOf(const std::string& mnemonic);
+uint32_t elementWidthOf(std::string_view mnemonic);
 
 // "V3.2" of a 32-bit instruction is byte lane "V3.8"; element 0, widths of 8
 // bits or less and suffixes without a lane are left as they are.

@@ -18,7 +18,7 @@ static constexpr int32_t LOAD_RESULT_SECOND_CYCLE = 7;
 size_t InstrResourceTable::heapBroughtInFor(uint32_t chip) {
     ChipDescriptor descriptor{chip, 0x7FFF};
     if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) return size_t{1024} << 10;
-    return descriptor.matches(chipCV6xxx) ? size_t{608} << 10 : 0;
+    return descriptor.matches(chipCV6xxx) ? size_t{480} << 10 : 0;
 }
 
 static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDelay) {
@@ -109,7 +109,11 @@ void InstrResourceTable::indexMnemonics() {
     rowLatencies.clear();
     firstRows.clear();
     rowMnemonics.reserve(records.size());
+    rowSignatures.reserve(records.size());
+    rowLatencies.reserve(records.size());
     rowGroups.reserve(records.size());
+    // Room for a mnemonic per row: the table never grows again.
+    firstRows.reserve(records.size());
     for (const InstrResourceRecord& row : records) {
         rowMnemonics.emplace_back(row.mnemonic);
         rowSignatures.emplace_back(row.signature);

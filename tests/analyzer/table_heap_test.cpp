@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -15,11 +15,15 @@
 
 namespace {
 
+// Measured on a second build of the tables, after whatever the process keeps
+// for good (texts the rows share) is there already: what the tables alone
+// keep, whichever tests ran before.
 TEST(AnalyzerTableHeap, WhatIsBroughtInAheadIsALittleLessThanTheTablesKeep) {
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "needs the C library's own heap figures";
 #else
     for (const ChipDescriptor* chip : {&chipCV6392, &chipCV6712, &chipCV6752}) {
+        std::make_unique<CodeAnalyzer>(*chip, ForceLoadDelay{}).reset();
         const size_t before = mallinfo2().uordblks;
         auto analyzer = std::make_unique<CodeAnalyzer>(*chip, ForceLoadDelay{});
         const size_t kept = mallinfo2().uordblks - before;

@@ -3,6 +3,10 @@
 // carries INSTR_CONFLICT_GROUP_A, which the pipe check pairs with the LSU
 // swizzles.
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +43,7 @@ const ElementType* elementTypeOf(std::string_view name) {
 
 std::vector<std::string_view> wordsOf(std::string_view text, char separator) {
     std::vector<std::string_view> words;
+    words.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     std::size_t start = 0;
     for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
         words.push_back(text.substr(start, at - start));
@@ -70,7 +75,10 @@ constexpr InstrFlags kCopyFlags = INSTR_CONFLICT_GROUP_A;
 std::vector<ResourceUsage> copyRowUsages(std::string_view mnemonic, std::string_view signature) {
     // "CMU", "CP", size, then the source and destination types if any.
     const std::vector<std::string_view> words = wordsOf(mnemonic, '.');
-    const int32_t size = std::stoi(std::string(words.at(2)));
+    int32_t size = 0;
+    const std::string_view sizeText = words.at(2);
+    if (std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size).ec != std::errc{})
+        throw std::invalid_argument("copy size of " + std::string(mnemonic));
     const ElementType* from = words.size() > 4 ? elementTypeOf(words[3]) : nullptr;
     const ElementType* to = words.size() > 4 ? elementTypeOf(words[4]) : nullptr;
     const int32_t destinationBits = size;
@@ -80,6 +88,7 @@ std::vector<ResourceUsage> copyRowUsages(std::string_view mnemonic, std::string_
     const char source = signature.at(1);
 
     std::vector<ResourceUsage> usages;
+    usages.reserve(3 + std::size(kIntegerWritePorts) + std::size(kIntegerReadPorts));
     usages.emplace_back(-1, extentOf(destination, destinationBits), WRITE, cycle, cycle);
     usages.emplace_back(-1, extentOf(source, sourceBits), READ, 0, 0);
     usages.emplace_back(CMU, CMU, OCCUPY, 0, 0);
