@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "isa/encoding_entry.h"
 
@@ -47,20 +48,26 @@ inline EncodingField lsuOpcodeField(const GenALsuUnit& unit, int32_t lsu0Value, 
 }
 
 // Moves the rows built family by family into `table` in the order of the
-// unit's mnemonic list. The sort is stable, so the rows of one mnemonic keep
-// the order in which their family made them; a mnemonic missing from the
-// list keeps its rows, after the listed ones.
+// unit's mnemonic list. The rows of one mnemonic keep the order in which
+// their family made them; a mnemonic missing from the list keeps its rows,
+// after the listed ones. Each row's place in the list is looked up once, and
+// the rows are dealt out by it (what a stable sort by that place gives).
 inline void appendInMnemonicOrder(EncodingTable& table, EncodingTable&& familyRows,
                                   std::span<const char* const> mnemonicOrder) {
     std::unordered_map<std::string_view, std::size_t> rankOf;
     for (std::size_t rank = 0; rank < mnemonicOrder.size(); ++rank)
         rankOf.emplace(mnemonicOrder[rank], rank);
-    auto rank = [&](const EncodingEntry& row) {
-        auto found = rankOf.find(row.mnemonic);
-        return found == rankOf.end() ? mnemonicOrder.size() : found->second;
-    };
-    std::stable_sort(familyRows.begin(), familyRows.end(),
-                     [&](const EncodingEntry& a, const EncodingEntry& b) { return rank(a) < rank(b); });
+    std::vector<std::size_t> ranks(familyRows.size());
+    // firstOfRank[r + 1] counts the rows of rank r, then becomes where they start.
+    std::vector<std::size_t> firstOfRank(mnemonicOrder.size() + 2, 0);
+    for (std::size_t row = 0; row < familyRows.size(); ++row) {
+        auto found = rankOf.find(familyRows[row].mnemonic);
+        ranks[row] = found == rankOf.end() ? mnemonicOrder.size() : found->second;
+        ++firstOfRank[ranks[row] + 1];
+    }
+    for (std::size_t rank = 1; rank < firstOfRank.size(); ++rank) firstOfRank[rank] += firstOfRank[rank - 1];
+    std::vector<std::size_t> order(familyRows.size());
+    for (std::size_t row = 0; row < familyRows.size(); ++row) order[firstOfRank[ranks[row]]++] = row;
     table.reserve(table.size() + familyRows.size());
-    for (EncodingEntry& row : familyRows) table.push_back(std::move(row));
+    for (std::size_t row : order) table.push_back(std::move(familyRows[row]));
 }

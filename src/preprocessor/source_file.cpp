@@ -283,7 +283,7 @@ namespace {
 class LineSplitter {
 public:
     explicit LineSplitter(std::istream& in)
-        : stream(in.good() ? in.rdbuf() : nullptr), block(READ_BUFFER_SIZE + SCAN_OVERRUN) {}
+        : stream(in.good() ? in.rdbuf() : nullptr), block(std::make_unique_for_overwrite<char[]>(READ_BUFFER_SIZE + SCAN_OVERRUN)) {}
 
     // The next line when it lies inside the block already read and the line
     // filter would leave it exactly as it is (plain bytes and single spaces
@@ -298,9 +298,9 @@ public:
             afterCarriageReturn = false;
             if (block[position] == '\n' && ++position == filled) return false;
         }
-        char* const begin = block.data() + position;
+        char* const begin = block.get() + position;
         if (*begin == ' ') return false;
-        const char* const blockEnd = block.data() + filled;
+        const char* const blockEnd = block.get() + filled;
         unsigned previousSpace = 0;
         for (const char* chunk = begin; chunk < blockEnd; chunk += 16) {
             // Line ends are special bytes too, so the first stop also finds
@@ -335,7 +335,7 @@ public:
             afterCarriageReturn = false;
             if (block[position] == '\n' && ++position == filled) return false;
         }
-        char* begin = block.data() + position;
+        char* begin = block.get() + position;
         char* lineEnd = findLineEnd(begin, filled - position);
         if (lineEnd == nullptr) return false;
         finishLine(lineEnd);
@@ -356,7 +356,7 @@ public:
                 if (position == filled && !refill()) return false;
             }
         }
-        char* begin = block.data() + position;
+        char* begin = block.get() + position;
         char* lineEnd = findLineEnd(begin, filled - position);
         if (lineEnd != nullptr) {
             finishLine(lineEnd);
@@ -366,7 +366,7 @@ public:
         }
         carried.assign(begin, filled - position);
         while (refill()) {
-            begin = block.data();
+            begin = block.get();
             lineEnd = findLineEnd(begin, filled);
             if (lineEnd == nullptr) {
                 carried.append(begin, filled);
@@ -393,7 +393,7 @@ private:
     }
 
     void finishLine(const char* lineEnd) {
-        position = static_cast<size_t>(lineEnd - block.data()) + 1;
+        position = static_cast<size_t>(lineEnd - block.get()) + 1;
         afterCarriageReturn = *lineEnd == '\r';
     }
 
@@ -401,11 +401,13 @@ private:
         position = 0;
         filled = 0;
         if (stream == nullptr) return false;
-        const std::streamsize got = stream->sgetn(block.data(), static_cast<std::streamsize>(READ_BUFFER_SIZE));
+        const std::streamsize got = stream->sgetn(block.get(), static_cast<std::streamsize>(READ_BUFFER_SIZE));
         filled = got > 0 ? static_cast<size_t>(got) : 0;
+        // What the scan reads past the end is never used, but always the same.
+        std::memset(block.get() + filled, 0, SCAN_OVERRUN);
         // Most files have no carriage return at all; then one search per line
         // finds its end.
-        blockHoldsCarriageReturn = filled != 0 && std::memchr(block.data(), '\r', filled) != nullptr;
+        blockHoldsCarriageReturn = filled != 0 && std::memchr(block.get(), '\r', filled) != nullptr;
         return filled != 0;
     }
 
@@ -414,7 +416,8 @@ private:
     static constexpr size_t SCAN_OVERRUN = 16;
 
     std::streambuf* stream;
-    std::vector<char> block;
+    // Left as it is until read into: a small file fills a few bytes of it.
+    std::unique_ptr<char[]> block;
     std::string carried;
     size_t position = 0;
     size_t filled = 0;
