@@ -3,8 +3,6 @@
 #include <span>
 #include <string_view>
 
-#include "common/numbers.h"
-
 struct LaneRename {
     std::string_view from;
     std::string_view to;

@@ -22,9 +22,9 @@ size_t InstrResourceTable::heapBroughtInFor(uint32_t chip) {
 }
 
 static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDelay) {
+    if (const size_t ahead = InstrResourceTable::heapBroughtInFor(chip); ahead != 0) bringInHeap(ahead);
     ChipDescriptor descriptor{chip, 0x7FFF};
     if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) {
-        bringInHeap(InstrResourceTable::heapBroughtInFor(chip));
         ResourceRecords rows = makeResourceRecordsGenB();
         if (loadDelay.set) {
             applyForcedLoadDelay(rows, loadDelay.cycles);
@@ -32,7 +32,6 @@ static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDela
         return rows;
     }
     if (descriptor.matches(chipCV6xxx)) {
-        bringInHeap(InstrResourceTable::heapBroughtInFor(chip));
         return makeResourceRecordsGenA();
     }
     return {};
