@@ -11,6 +11,7 @@
 // at once, so that the statements already assembled give their memory to the
 // object that grows meanwhile.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,7 @@ public:
             ++liveBlocks;
             return block;
         }
-        if (unusedBegin == unusedEnd) addSlab();  // may throw: nothing is counted yet
+        if (unusedBegin == unusedEnd) carveFurther();  // may throw: nothing is counted yet
         void* block = unusedBegin;
         unusedBegin += BlockSize;
         ++newestSlab->liveBlocks;
@@ -110,8 +111,8 @@ private:
             older = next;
         }
         newestSlab->older = nullptr;
+        // Carved again from its start, up to the pages it has brought in.
         unusedBegin = reinterpret_cast<char*>(newestSlab) + FIRST_BLOCK;
-        unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
     }
 
     // Until no block is in use, freed blocks are not reused and every slab
@@ -158,17 +159,43 @@ private:
             slab = mapSlab();
         }
         ++heldSlabs;
+        unusedBegin = reinterpret_cast<char*>(slab) + FIRST_BLOCK;
+        unusedEnd = unusedBegin;
+        slabEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
+        // The header lies on the first page brought in.
+        bringInMoreBlocks();
         slab->older = newestSlab;
         slab->newer = nullptr;
         slab->liveBlocks = 0;
         if (newestSlab != nullptr) newestSlab->newer = slab;
         newestSlab = slab;
-        unusedBegin = reinterpret_cast<char*>(slab) + FIRST_BLOCK;
-        unusedEnd = unusedBegin + BlockSize * BLOCKS_PER_SLAB;
     }
 
-    // A new slab has its pages brought in at once: it is filled from end to
-    // end. Once a file's statements fill two megabytes of slabs, the next
+    // More blocks of the newest slab, or a new slab when it has none left.
+    static void carveFurther() {
+        if (unusedEnd != slabEnd) {
+            bringInMoreBlocks();
+        } else {
+            addSlab();
+        }
+    }
+
+    // A slab's pages are brought in a stretch at a time, ahead of the blocks
+    // carved from them: a small file's statements take a few pages of their
+    // first slab, not the whole of it. The stretches double; once a file
+    // has needed a second slab, each slab is brought in whole.
+    static void bringInMoreBlocks() noexcept {
+        const char* const slabStart = slabEnd - BlockSize * BLOCKS_PER_SLAB;
+        size_t blocks = heldSlabs > 1 ? BLOCKS_PER_SLAB
+                                      : std::max(FIRST_STRETCH_BLOCKS, static_cast<size_t>(unusedEnd - slabStart) / BlockSize);
+        blocks = std::min(blocks, static_cast<size_t>(slabEnd - unusedEnd) / BlockSize);
+        char* const newEnd = unusedEnd + blocks * BlockSize;
+        huge_pages::populateRange(unusedEnd, static_cast<size_t>(newEnd - unusedEnd));
+        unusedEnd = newEnd;
+    }
+
+    // A new slab is filled from end to end, its pages brought in ahead of
+    // the blocks. Once a file's statements fill two megabytes of slabs, the next
     // ones are cut from huge-page regions: one fault brings in eight slabs
     // (where the system has huge pages). A slab cut from one goes back on its
     // own as any other.
@@ -184,13 +211,14 @@ private:
             slab = hugeRegionLeft;
             hugeRegionLeft += SLAB_BYTES;
         }
-        huge_pages::populateRange(slab, SLAB_BYTES);
         return static_cast<SlabHeader*>(slab);
     }
 
     static inline constinit FreeBlock* freeBlocks = nullptr;
     static inline constinit char* unusedBegin = nullptr;
-    static inline constinit char* unusedEnd = nullptr;
+    static inline constinit char* unusedEnd = nullptr;  // the end of the blocks brought in
+    static inline constinit char* slabEnd = nullptr;    // the end of the newest slab's blocks
+    static constexpr size_t FIRST_STRETCH_BLOCKS = (size_t{1} << 14) / BlockSize;
     static inline constinit SlabHeader* newestSlab = nullptr;
     static inline constinit size_t liveBlocks = 0;
     static constexpr size_t MAX_SPARED_SLABS = 16;
