@@ -146,6 +146,7 @@ public:
 private:
     void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);
     void splitText(std::string_view rest);
+    void splitLongText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
     void buildOperandStrings() const;
     const std::string& buildOperandString(size_t position) const;

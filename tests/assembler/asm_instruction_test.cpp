@@ -63,7 +63,7 @@ std::vector<std::string> referenceSplit(std::string text) {
     }
 }
 
-// Texts of every length up to past the scan's limit, in a reused
+// Texts of every length up to past the scan's limit (64 bytes), in a reused
 // instruction whose earlier texts leave other bytes behind them.
 TEST_F(InstructionTest, SplitAgreesWithTheByteByByteRuleAtEveryLength) {
     const char alphabet[] = {',', ' ', '\t', 'I', '1', 'v', '.', 'x'};
@@ -74,7 +74,10 @@ TEST_F(InstructionTest, SplitAgreesWithTheByteByByteRuleAtEveryLength) {
         for (int round = 0; round < 40; ++round) {
             std::string operands(length, 'x');
             for (char& c : operands) c = alphabet[next() % sizeof(alphabet)];
-            operands[0] = 'I';  // the text after the mnemonic's blanks
+            // The text after the mnemonic's spaces: a tab or a comma there
+            // leaves an empty first operand.
+            static const char firstBytes[] = {'I', 'I', ',', '\t'};
+            operands[0] = firstBytes[round % 4];
             reused.assign("IAU.ADD " + operands, "t.s", 7, &platform);
             EXPECT_EQ(reused.operandList(), referenceSplit(operands)) << '"' << operands << '"';
         }

@@ -45,6 +45,27 @@ TEST_F(PipeStatementTest, RefusedLinesAddNothing) {
     }
 }
 
+// A "||" at any distance into a line or a continuation line splits the same
+// pipe, and two of them in a row are still found.
+TEST_F(PipeStatementTest, DoublePipesAreFoundWhereverTheyFall) {
+    for (size_t blanks = 0; blanks < 150; ++blanks) {
+        const std::string padding(blanks, ' ');
+        SetUp();
+        statement("IAU.ADD I1, I2, I3 " + padding + "|| BRU.BRA 0x10");
+        EXPECT_EQ(assembled(), "AE 3C 40 84 01 40 00 00") << blanks;
+        TearDown();
+        SetUp();
+        statement("IAU.ADD I1, I2, I3");
+        statement("||" + padding + " BRU.BRA 0x10");
+        EXPECT_EQ(assembled(), "AE 3C 40 84 01 40 00 00") << blanks;
+        TearDown();
+        SetUp();
+        EXPECT_EQ(statement("IAU.ADD I1, I2, I3 " + padding + "|| || BRU.BRA 0x10"), STATEMENT_ERROR) << blanks;
+        EXPECT_EQ(printed(), std::vector<std::string>{error("Double pipe found")}) << blanks;
+        TearDown();
+    }
+}
+
 TEST_F(PipeStatementTest, ContinuedPipeAfterADirective) {
     statement("NOP");
     assembler->flushPipe();
