@@ -1,16 +1,17 @@
 #pragma once
 // One bit per byte of a short text (at most 64 bytes), for up to two classes
-// of bytes at once. Statements are short, and a walk byte by byte, or a
-// library search call, takes a hard-to-predict branch at each find; with the
-// bits, finds are counted trailing zeros. Texts are read with loads that
-// overlap inside the text, never past its end.
+// of bytes at once. The texts of a statement are short, and a walk byte by
+// byte takes a hard-to-predict branch wherever a byte of a class is found;
+// with the bits, each find is a count of trailing zeros. Texts are read with
+// loads that overlap inside the text, never past its end.
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "common/text_hash.h"
 
 // The longest text shortTextBits() reads.
 inline constexpr size_t SHORT_TEXT_BITS_LIMIT = 64;
@@ -28,27 +29,6 @@ inline uint64_t lowBits(size_t size) { return size >= 64 ? ~uint64_t{0} : (uint6
 inline uint64_t bitsFrom(uint64_t bits, size_t position) { return position >= 64 ? 0 : bits >> position; }
 
 namespace short_text_bits_detail {
-
-inline uint64_t load64(const char* at) {
-    uint64_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-inline uint64_t load32(const char* at) {
-    uint32_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-// The first 0 to 8 bytes of a text, zero-padded.
-inline uint64_t loadShort(const char* at, size_t count) {
-    if (count >= 8) return load64(at);
-    if (count >= 4) return load32(at) | (load32(at + count - 4) << (8 * (count - 4)));
-    if (count == 0) return 0;
-    const auto byte = [at](size_t index) { return static_cast<uint64_t>(static_cast<unsigned char>(at[index])); };
-    return byte(0) | (byte(count / 2) << (8 * (count / 2))) | (byte(count - 1) << (8 * (count - 1)));
-}
 
 // Adds the bits of sixteen bytes that begin `shift` bytes into the text
 // (the first class in the low half of `piece`, the second in the high half);
@@ -79,8 +59,11 @@ inline ShortTextBits shortTextBits(const char* text, size_t size, [[maybe_unused
 #ifdef __SSE2__
     if (size <= 16) {
         // The first eight bytes and the last eight, side by side.
-        const uint64_t head = detail::loadShort(text, size < 8 ? size : 8);
-        const uint64_t tail = size > 8 ? detail::load64(text + size - 8) : 0;
+        // Zero-padded: a zero byte is in neither class.
+        uint64_t head = 0;
+        uint64_t unused = 0;
+        if (size != 0) text_hash::loadTail(text, size < 8 ? size : 8, head, unused);
+        const uint64_t tail = size > 8 ? text_hash::load64(text + size - 8) : 0;
         const uint32_t piece = classify(_mm_set_epi64x(static_cast<long long>(tail), static_cast<long long>(head)));
         detail::addBits(bits, piece & 0x00FF00FFu, 0);
         if (size > 8) detail::addBits(bits, (piece >> 8) & 0x00FF00FFu, size - 8);
