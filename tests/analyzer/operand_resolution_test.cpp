@@ -56,6 +56,32 @@ TEST_F(OperandResolution, VectorAddResolvesItsThreeRegisters) {
     EXPECT_EQ(lower.operands(), (std::vector<std::string>{"V1", "V2", "V3"}));
 }
 
+// Operands are kept upper-cased at every length: letters of both cases,
+// the bytes on either side of the alphabet's ends, and bytes with the top
+// bit set, which stay as they are.
+TEST_F(OperandResolution, OperandsOfEveryLengthAreKeptUpperCased) {
+    const std::string bytes = "aZz{`@_9.\xE9\xC0qM";
+    std::vector<std::string> written;
+    std::vector<std::string> upper;
+    for (size_t length = 1; length <= 20; ++length) {
+        std::string operand;
+        for (size_t at = 0; at < length; ++at) operand += bytes[(length + at) % bytes.size()];
+        written.push_back(operand);
+        for (char& c : operand) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        upper.push_back(operand);
+    }
+    for (size_t first = 0; first < written.size(); first += 4) {
+        std::string text = "VAU.ADD.F32 V1";
+        for (size_t at = first; at < first + 4; ++at) text += ", " + written[at];
+        std::vector<std::string> expected = {"V1"};
+        expected.insert(expected.end(), upper.begin() + static_cast<std::ptrdiff_t>(first),
+                        upper.begin() + static_cast<std::ptrdiff_t>(first + 4));
+        EXPECT_EQ(resolve(text).operands(), expected) << text;
+    }
+}
+
 TEST_F(OperandResolution, SignatureChoosesTheRow) {
     struct Case {
         const char* text;
