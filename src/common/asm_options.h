@@ -2,9 +2,9 @@
 // The whole configuration of a run. It lives below every folder that reads
 // it; only the driver fills it, once, from the command line.
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,7 +45,7 @@ struct AsmOptions {
     bool noCompressedNops = false;
     bool noFinalSlotCompression = false;
     bool debugLines = false;
-    std::unordered_map<int32_t, bool> werror{{WERROR_ASSEMBLER, false}, {WERROR_ANALYZER, false}};
+    std::array<bool, 2> werror{};  // by WERROR_ASSEMBLER and WERROR_ANALYZER
     std::vector<std::pair<std::string, std::string>> defines;
     uint32_t relocBase = 200;
     bool arm = false;
@@ -53,10 +53,9 @@ struct AsmOptions {
     ForceLoadDelay forceLoadDelay;
 };
 
-// The process-wide options object, built on first use so that no other
-// start-up code can see it unbuilt. Inline: the pass reads it several times
-// per instruction.
-inline AsmOptions& asmOptions() {
-    static AsmOptions options;
-    return options;
-}
+// The process-wide options object. Built at compile time (constinit), so
+// no start-up code can see it unbuilt, and read without the first-use test
+// of a local static: the pass reads it several times per instruction.
+inline constinit AsmOptions processAsmOptions{};
+
+inline AsmOptions& asmOptions() { return processAsmOptions; }
