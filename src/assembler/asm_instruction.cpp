@@ -12,11 +12,11 @@
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
+#include "assembler/operand_separator_bits.h"
 #include "assembler/symbol_operands.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
-#include "common/short_text_bits.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -124,25 +124,6 @@ constexpr std::array<uint8_t, 256> OPERAND_BYTE_CLASSES = [] {
 
 inline bool hasClass(char c, uint8_t byteClass) {
     return (OPERAND_BYTE_CLASSES[static_cast<unsigned char>(c)] & byteClass) != 0;
-}
-
-// The separators (first) and the blanks (second) of an operand text of at
-// most SHORT_TEXT_BITS_LIMIT bytes.
-ShortTextBits separatorBitsOf(std::string_view text) {
-    return shortTextBits(
-        text.data(), text.size(),
-        [](auto bytes) {
-#ifdef __SSE2__
-            const auto blank =
-                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
-            return classMasks(_mm_or_si128(blank, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))), blank);
-#else
-            return bytes;
-#endif
-        },
-        [](char byte) {
-            return (hasClass(byte, SEPARATOR_BYTE) ? 1u : 0u) | (hasClass(byte, BLANK_BYTE) ? 2u : 0u);
-        });
 }
 
 constexpr size_t SHORT_COPY_LIMIT = 16;
@@ -297,20 +278,20 @@ void AsmInstruction::splitText(std::string_view rest) {
     operandBounds.clear();
     operandStringsBuilt = false;
     builtOperands = 0;
-    if (rest.size() > SHORT_TEXT_BITS_LIMIT) [[unlikely]] {
+    if (rest.size() > SEPARATOR_BITS_LIMIT) [[unlikely]] {
         splitLongText(rest);
         return;
     }
-    const ShortTextBits bits = separatorBitsOf(rest);
-    const uint64_t kept = lowBits(rest.size()) & ~bits.second;
+    const SeparatorBits bits = separatorBitsOf(rest.data(), rest.size());
+    const uint64_t kept = lowBits(rest.size()) & ~bits.blanks;
     const size_t size = kept == 0 ? 0 : 64 - static_cast<size_t>(std::countl_zero(kept));
     operandText.resize(size);
     copyText(operandText.data(), rest.data(), size);
     if (size == 0) {
         return;
     }
-    const uint64_t separators = bits.first & lowBits(size);
-    const uint64_t words = ~bits.first & lowBits(size);
+    const uint64_t separators = bits.separators & lowBits(size);
+    const uint64_t words = ~bits.separators & lowBits(size);
     size_t start = 0;
     while (true) {
         const uint64_t after = bitsFrom(separators, start);
