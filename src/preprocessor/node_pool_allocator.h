@@ -186,8 +186,8 @@ private:
     // has needed a second slab, each slab is brought in whole.
     static void bringInMoreBlocks() noexcept {
         const char* const slabStart = slabEnd - BlockSize * BLOCKS_PER_SLAB;
-        size_t blocks = heldSlabs > 1 ? BLOCKS_PER_SLAB
-                                      : std::max(FIRST_STRETCH_BLOCKS, static_cast<size_t>(unusedEnd - slabStart) / BlockSize);
+        const size_t carved = static_cast<size_t>(unusedEnd - slabStart) / BlockSize;
+        size_t blocks = heldSlabs > 1 ? BLOCKS_PER_SLAB : std::max(FIRST_STRETCH_BLOCKS, carved);
         blocks = std::min(blocks, static_cast<size_t>(slabEnd - unusedEnd) / BlockSize);
         char* const newEnd = unusedEnd + blocks * BlockSize;
         huge_pages::populateRange(unusedEnd, static_cast<size_t>(newEnd - unusedEnd));

@@ -283,7 +283,8 @@ namespace {
 class LineSplitter {
 public:
     explicit LineSplitter(std::istream& in)
-        : stream(in.good() ? in.rdbuf() : nullptr), block(std::make_unique_for_overwrite<char[]>(READ_BUFFER_SIZE + SCAN_OVERRUN)) {}
+        : stream(in.good() ? in.rdbuf() : nullptr),
+          block(std::make_unique_for_overwrite<char[]>(READ_BUFFER_SIZE + SCAN_OVERRUN)) {}
 
     // The next line when it lies inside the block already read and the line
     // filter would leave it exactly as it is (plain bytes and single spaces
