@@ -7,7 +7,7 @@
 #include "analyzer/instr_resource_table.h"
 
 CAsmObject::CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line)
-    : objectKind(kind), objectText(std::move(text)), fileName(std::move(file)), lineNumber(line) {}
+    : objectKind(kind), objectText(std::move(text)), shownText(objectText), fileName(std::move(file)), lineNumber(line) {}
 
 CAsmObject::~CAsmObject() {
     if (prevObject != nullptr) {
@@ -47,6 +47,13 @@ static void copyUpperCased(char* to, std::string_view from) {
 
 [[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view text, std::string_view file, uint32_t line) {
     copyText(objectText, text);
+    shownText = objectText;
+    relocate(file, line);
+}
+
+[[gnu::always_inline]] inline void CAsmObject::relocateLasting(std::string_view text, std::string_view file,
+                                                              uint32_t line) {
+    shownText = text;
     relocate(file, line);
 }
 
@@ -57,7 +64,6 @@ CInstruction::CInstruction(const AnalyzedInstruction& source, const InstrResourc
 }
 
 void CInstruction::assign(const AnalyzedInstruction& source, const InstrResourceTable& rows) {
-    relocate(source.mnemonic, source.file, source.line);
     table = &rows;
     rowIndex = -1;
     issueCycle = 0;
@@ -66,9 +72,18 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     delaySlot = 0;
     int32_t index = static_cast<int32_t>(source.row);
     if (!rows.contains(index)) {
+        relocate(source.mnemonic, source.file, source.line);
         resourceUsages.clear();
         operandTotal = 0;
         return;
+    }
+    // Nearly every instruction is named as its row is: the row's text is
+    // shown rather than copied.
+    const std::string_view rowText = rows.mnemonicOf(static_cast<uint32_t>(index));
+    if (rowText == source.mnemonic) {
+        relocateLasting(rowText, source.file, source.line);
+    } else {
+        relocate(source.mnemonic, source.file, source.line);
     }
     // The usages of the last use stay until resolution overwrites them all:
     // copying over them costs less than building the list anew.

@@ -38,7 +38,9 @@ public:
     uint32_t kind() const { return objectKind; }
     CAsmObject* next() const { return nextObject; }
     CAsmObject* prev() const { return prevObject; }
-    const std::string& text() const { return objectText; }
+    // The object's own copy, or for an instruction named as its row is, the
+    // row's mnemonic, which lives as long as the analyzer's table.
+    std::string_view text() const { return shownText; }
     const std::string& file() const { return fileName; }
     uint32_t line() const { return lineNumber; }
     void setNext(CAsmObject* object) { nextObject = object; }
@@ -53,6 +55,8 @@ public:
 protected:
     // Gives a reused object the text and location of a new one.
     void relocate(std::string_view text, std::string_view file, uint32_t line);
+    // The same with a text that outlives the object, shown without a copy.
+    void relocateLasting(std::string_view text, std::string_view file, uint32_t line);
     // The same for an object whose text never changes.
     void relocate(std::string_view file, uint32_t line);
 
@@ -63,6 +67,7 @@ private:
     // Plain strings: the window of kept objects is small, and a reused object
     // takes a new text without a look-up in the pool.
     std::string objectText;
+    std::string_view shownText;
     std::string fileName;
     uint32_t lineNumber;
 };
@@ -104,6 +109,12 @@ public:
     void setInDelaySlots(uint8_t value) { delaySlot = value; }
     // The mnemonic of the instruction's row, "" without a row.
     const char* rowMnemonic() const;
+    // Whether the instruction is named so; answered without comparing when
+    // its text is the row's own.
+    bool isRowMnemonic(std::string_view rowText) const {
+        const std::string_view shown = text();
+        return (shown.data() == rowText.data() && shown.size() == rowText.size()) || shown == rowText;
+    }
     // The flags of the instruction's row, 0 without a row.
     InstrFlags rowFlags() const { return table->flags(rowIndex); }
 

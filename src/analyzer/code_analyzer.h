@@ -100,7 +100,9 @@ public:
 
     // However long a file, the list keeps at least this many of its latest
     // objects; older instructions are dropped once no report can name them.
-    static constexpr size_t KEPT_OBJECTS = 512;
+    // Enough for two NOP runs' kept cycles and their neighbours; each object
+    // dropped is the next one reused, so a short list keeps it in the caches.
+    static constexpr size_t KEPT_OBJECTS = 160;
 
 private:
     // A conflict found while placing, logged (or not) when the run ends.

@@ -83,7 +83,7 @@ const CInstruction* CodeAnalyzer::earlierHolder(const CInstruction& instruction,
 }
 
 static std::string detailLine(const std::string& subject, const char* verb, const CInstruction& earlier) {
-    return "\n " + subject + " is already " + verb + " at this cycle by " + earlier.text() + " at line " +
+    return "\n " + subject + " is already " + verb + " at this cycle by " + std::string(earlier.text()) + " at line " +
            std::to_string(earlier.line());
 }
 
@@ -132,7 +132,7 @@ bool CodeAnalyzer::reportClashes(const CInstruction& instruction, const ClashLis
         return false;
     }
     pendingReports.push_back(
-        {counts && !may, instruction.file(), instruction.line(), instruction.text(), std::move(details)});
+        {counts && !may, instruction.file(), instruction.line(), std::string(instruction.text()), std::move(details)});
     return true;
 }
 

@@ -60,7 +60,7 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     ResourceTable& resources = analyzer.resources();
     const bool generationB = resources.isGenerationB();
     const RowFacts& rowFacts = analyzer.rowFactsOf(rowIndex);
-    const bool textIsRowMnemonic = table->mnemonicOf(static_cast<uint32_t>(rowIndex)) == text();
+    const bool textIsRowMnemonic = isRowMnemonic(table->mnemonicOf(static_cast<uint32_t>(rowIndex)));
     const size_t operandCount = operandTotal;
     // Every id that resolution reads is written below; only the count matters.
     if (ids.size() < operandCount) {

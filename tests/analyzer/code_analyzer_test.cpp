@@ -15,7 +15,7 @@ class AnalyzerFeed : public AnalyzerFixture {};
 
 std::vector<std::string> textsOf(const CodeAnalyzer& analyzer) {
     std::vector<std::string> texts;
-    for (const CAsmObject* object : objectsOf(analyzer)) texts.push_back(object->text());
+    for (const CAsmObject* object : objectsOf(analyzer)) texts.emplace_back(object->text());
     return texts;
 }
 
