@@ -7,7 +7,11 @@
 #include "analyzer/instr_resource_table.h"
 
 CAsmObject::CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line)
-    : objectKind(kind), objectText(std::move(text)), shownText(objectText), fileName(std::move(file)), lineNumber(line) {}
+    : objectKind(kind),
+      objectText(std::move(text)),
+      shownText(objectText),
+      fileName(std::move(file)),
+      lineNumber(line) {}
 
 CAsmObject::~CAsmObject() {
     if (prevObject != nullptr) {
