@@ -17,8 +17,8 @@ static constexpr int32_t LOAD_RESULT_SECOND_CYCLE = 7;
 // fault each, and none is brought in that the tables leave unused.
 size_t InstrResourceTable::heapBroughtInFor(uint32_t chip) {
     ChipDescriptor descriptor{chip, 0x7FFF};
-    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) return size_t{1024} << 10;
-    return descriptor.matches(chipCV6xxx) ? size_t{480} << 10 : 0;
+    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) return size_t{896} << 10;
+    return descriptor.matches(chipCV6xxx) ? size_t{400} << 10 : 0;
 }
 
 static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDelay) {
@@ -106,13 +106,10 @@ void InstrResourceTable::indexMnemonics() {
     rowSignatures.clear();
     rowGroups.clear();
     rowLatencies.clear();
-    firstRows.clear();
     rowMnemonics.reserve(records.size());
     rowSignatures.reserve(records.size());
     rowLatencies.reserve(records.size());
     rowGroups.reserve(records.size());
-    // Room for a mnemonic per row: the table never grows again.
-    firstRows.reserve(records.size());
     for (const InstrResourceRecord& row : records) {
         rowMnemonics.emplace_back(row.mnemonic);
         rowSignatures.emplace_back(row.signature);
@@ -123,7 +120,6 @@ void InstrResourceTable::indexMnemonics() {
         while (end < records.size() && rowMnemonics[end] == rowMnemonics[first]) {
             ++end;
         }
-        firstRows.emplace(rowMnemonics[first], static_cast<uint32_t>(first));
         for (size_t index = first; index < end; ++index) {
             rowGroups.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(end));
         }
@@ -139,23 +135,29 @@ bool InstrResourceTable::less(const InstrResourceRecord& a, const InstrResourceR
     return std::strlen(a.signature) < std::strlen(b.signature);
 }
 
+// The rows are sorted by mnemonic: the first row not before it is the
+// mnemonic's first, when it has rows. Asked once per mnemonic, so a search
+// costs less than building a map at every start.
+uint32_t InstrResourceTable::firstRowAtOrAfter(std::string_view mnemonic) const {
+    return static_cast<uint32_t>(std::lower_bound(rowMnemonics.begin(), rowMnemonics.end(), mnemonic) -
+                                 rowMnemonics.begin());
+}
+
 uint32_t InstrResourceTable::indexOf(const std::string& mnemonic) const {
-    auto found = firstRows.find(std::string_view(mnemonic));
-    return found == firstRows.end() ? NO_ANALYZER_ROW : found->second;
+    const uint32_t first = firstRowAtOrAfter(mnemonic);
+    return first < rowMnemonics.size() && rowMnemonics[first] == mnemonic ? first : NO_ANALYZER_ROW;
 }
 
 std::pair<uint32_t, uint32_t> InstrResourceTable::variantRange(std::string_view mnemonic, int64_t hint) const {
     if (hint >= 0 && static_cast<uint64_t>(hint) < records.size() && rowMnemonics[static_cast<size_t>(hint)] == mnemonic) {
         return rowGroups[static_cast<size_t>(hint)];
     }
-    auto found = firstRows.find(mnemonic);
-    if (found == firstRows.end()) {
+    const uint32_t first = firstRowAtOrAfter(mnemonic);
+    if (first == rowMnemonics.size() || rowMnemonics[first] != mnemonic) {
         // No rows: the empty range where the mnemonic would sort in.
-        auto after = std::lower_bound(rowMnemonics.begin(), rowMnemonics.end(), mnemonic);
-        uint32_t position = static_cast<uint32_t>(after - rowMnemonics.begin());
-        return {position, position};
+        return {first, first};
     }
-    return rowGroups[found->second];
+    return rowGroups[first];
 }
 
 std::vector<uint32_t> InstrResourceTable::variants(const std::string& mnemonic, int64_t hint) const {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,6 +66,8 @@ public:
 private:
     void sortRows();
     void indexMnemonics();
+    // The first row whose mnemonic does not sort before this one.
+    uint32_t firstRowAtOrAfter(std::string_view mnemonic) const;
 
     ResourceRecords records;
     // Per row: its mnemonic, and the half-open row range of that mnemonic.
@@ -74,8 +75,6 @@ private:
     std::vector<std::string_view> rowSignatures;
     std::vector<std::pair<uint32_t, uint32_t>> rowGroups;
     std::vector<int32_t> rowLatencies;
-    // Mnemonic -> its first row.
-    std::unordered_map<std::string_view, uint32_t> firstRows;
     mutable std::optional<uint32_t> cachedMaxLatency;
 };
 

@@ -58,9 +58,9 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
       chipOfRun(chip),
       generationB(analyzesAsGenerationB(chip)) {
     readPorts.assign(nameTable->size(), false);
+    namesInOrder.reserve(nameTable->size());
     for (size_t id = nameTable->size(); id-- > 0;) {
         std::string_view name = (*nameTable)[id].name;
-        exactIds[name] = static_cast<int32_t>(id);  // walking down leaves the lowest id of a name
         readPorts[id] = name.size() >= 5 && name.substr(1, 4) == "RFrp";
         namesInOrder.emplace_back(name, static_cast<int32_t>(id));
     }
@@ -106,8 +106,11 @@ int32_t ResourceTable::lookUp(const std::string& name) const {
     LooseMatch mode = looseMatchOf(name);
     int32_t id = -1;
     if (mode == LooseMatch::NONE) {
-        auto exact = exactIds.find(std::string_view(name));
-        if (exact != exactIds.end()) {
+        // In name order, then id order: the first entry of the name holds
+        // its lowest id.
+        auto exact = std::lower_bound(namesInOrder.begin(), namesInOrder.end(), std::string_view(name),
+                                      [](const auto& named, std::string_view text) { return named.first < text; });
+        if (exact != namesInOrder.end() && exact->first == name) {
             id = exact->second;
         }
     } else {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -175,7 +174,6 @@ private:
     static constexpr size_t PLAIN_REGISTER_COUNT = 32;
     std::array<int32_t, PLAIN_REGISTER_COUNT> integerRegisterIds{};
     std::array<int32_t, PLAIN_REGISTER_COUNT> vectorRegisterIds{};
-    std::unordered_map<std::string_view, int32_t> exactIds;
     // Every name with its id, in name order (then id): the names that begin
     // with a text lie together there.
     std::vector<std::pair<std::string_view, int32_t>> namesInOrder;

@@ -7,8 +7,10 @@
 // each row once, costs a fraction of that.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,12 +23,22 @@ struct SortKey {
     uint64_t low;
     uint32_t tie;
     uint32_t position;
+    // The text's length, capped: any length beyond the pieces reads the same.
+    uint32_t length;
 };
+
+// A text no longer than this lies whole in its key's two pieces.
+inline constexpr size_t PIECES_LENGTH = 16;
 
 // Compares as the texts' bytes do, unsigned: a text shorter than the
 // piece is padded with zeros, which sort before any byte of a name.
 inline uint64_t piece(std::string_view text, size_t from) {
     uint64_t bytes = 0;
+    if (text.size() >= from + 8) {
+        // Read whole, the first byte ends up highest.
+        std::memcpy(&bytes, text.data() + from, 8);
+        return std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
+    }
     const size_t end = std::min<size_t>(text.size(), from + 8);
     for (size_t index = from; index < end; ++index) {
         bytes |= uint64_t{static_cast<unsigned char>(text[index])} << (56 - 8 * (index - from));
@@ -50,7 +62,8 @@ void stableSortByText(std::vector<Item>& items, TextOf textOf, TieOf tieOf) {
         const std::string_view text = textOf(items[position]);
         texts.push_back(text);
         keys.push_back({stable_text_order::piece(text, 0), stable_text_order::piece(text, 8),
-                        static_cast<uint32_t>(tieOf(items[position])), static_cast<uint32_t>(position)});
+                        static_cast<uint32_t>(tieOf(items[position])), static_cast<uint32_t>(position),
+                        static_cast<uint32_t>(std::min(text.size(), stable_text_order::PIECES_LENGTH + 1))});
     }
     const auto keyLess = [&texts](const SortKey& a, const SortKey& b) {
         if (a.high != b.high) {
@@ -59,7 +72,13 @@ void stableSortByText(std::vector<Item>& items, TextOf textOf, TieOf tieOf) {
         if (a.low != b.low) {
             return a.low < b.low;
         }
-        if (const int order = texts[a.position].compare(texts[b.position]); order != 0) {
+        // Two texts whole in equal pieces differ at most in length: the
+        // bytes the shorter one lacks read as zeros in the longer one.
+        if (a.length <= stable_text_order::PIECES_LENGTH && b.length <= stable_text_order::PIECES_LENGTH) {
+            if (a.length != b.length) {
+                return a.length < b.length;
+            }
+        } else if (const int order = texts[a.position].compare(texts[b.position]); order != 0) {
             return order < 0;
         }
         if (a.tie != b.tie) {

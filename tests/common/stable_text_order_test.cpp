@@ -17,9 +17,11 @@ struct Row {
 };
 
 // Names that share long beginnings (past the sixteen bytes the keys hold),
-// are prefixes of one another, or hold bytes above 0x7F, with ties.
+// are prefixes of one another, hold bytes above 0x7F, or end in zero bytes
+// (which read like the padding of a shorter name), with ties.
 std::vector<Row> madeRows(uint32_t seed, size_t count) {
-    static const std::string PIECES[] = {"CMU.CP.128", ".U32", ".F16", ".R", "SAU.ADD", ".I8", "\xC3\xA9", "", "A"};
+    static const std::string PIECES[] = {"CMU.CP.128", ".U32", ".F16", ".R", "SAU.ADD", ".I8", "\xC3\xA9", "", "A",
+                                         std::string(1, '\0')};
     std::mt19937 random(seed);
     std::vector<Row> rows;
     for (size_t position = 0; position < count; ++position) {

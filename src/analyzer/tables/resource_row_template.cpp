@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <unordered_set>
+
+#include "common/text_hash.h"
 
 std::vector<std::string> expandBraceForms(std::string_view forms) {
     std::vector<std::string> texts;
@@ -13,16 +14,20 @@ std::vector<std::string> expandBraceForms(std::string_view forms) {
 
 namespace {
 
-// The kept texts, in blocks that never move, found again through a set of
-// views into them. Built once and never taken apart: the rows point into it
-// until the process ends.
+// The kept texts, in blocks that never move, found again through an open
+// table of views into them: each text is hashed once per look-up, and no
+// text costs a heap block of its own. Built once and never taken apart: the
+// rows point into it until the process ends.
 class RowTexts {
 public:
-    RowTexts() { index.reserve(EXPECTED_TEXTS); }
+    RowTexts() : slots(INITIAL_SLOTS) {}
 
     const char* intern(std::string_view text) {
-        const auto found = index.find(text);
-        if (found != index.end()) return found->data();
+        const uint64_t hash = text_hash::hashText(text);
+        const size_t mask = slots.size() - 1;
+        for (size_t at = hash & mask; slots[at].data() != nullptr; at = (at + 1) & mask) {
+            if (slots[at] == text) return slots[at].data();
+        }
         const size_t size = text.size() + 1;
         if (size > blockLeft) {
             const size_t blockSize = std::max(size, BLOCK_SIZE);
@@ -35,14 +40,36 @@ public:
         kept[text.size()] = '\0';
         blockFree += size;
         blockLeft -= size;
-        index.insert(std::string_view(kept, text.size()));
+        // At most half full, so that a search soon meets an empty slot.
+        if (2 * (held + 1) > slots.size()) grow();
+        place(std::string_view(kept, text.size()), hash);
+        ++held;
         return kept;
     }
 
 private:
+    // A slot whose view has no data is empty; a kept text, even an empty
+    // one, points into a block.
+    void place(std::string_view text, uint64_t hash) {
+        const size_t mask = slots.size() - 1;
+        size_t at = hash & mask;
+        while (slots[at].data() != nullptr) at = (at + 1) & mask;
+        slots[at] = text;
+    }
+
+    void grow() {
+        std::vector<std::string_view> old(2 * slots.size());
+        old.swap(slots);
+        for (const std::string_view text : old) {
+            if (text.data() != nullptr) place(text, text_hash::hashText(text));
+        }
+    }
+
     static constexpr size_t BLOCK_SIZE = size_t{1} << 16;
-    static constexpr size_t EXPECTED_TEXTS = 4096;
-    std::unordered_set<std::string_view> index;
+    // Twice the texts of the larger generation's tables.
+    static constexpr size_t INITIAL_SLOTS = 4096;
+    std::vector<std::string_view> slots;
+    size_t held = 0;
     std::vector<std::unique_ptr<char[]>> blocks;
     char* blockFree = nullptr;
     size_t blockLeft = 0;
