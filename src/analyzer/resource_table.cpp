@@ -7,6 +7,7 @@
 #include "analyzer/analyzer_objects.h"
 #include "common/asm_options.h"
 #include "common/numbers.h"
+#include "common/stable_text_order.h"
 
 struct RegisterGroupBounds {
     int32_t intFirst;
@@ -64,7 +65,10 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
         readPorts[id] = name.size() >= 5 && name.substr(1, 4) == "RFrp";
         namesInOrder.emplace_back(name, static_cast<int32_t>(id));
     }
-    std::sort(namesInOrder.begin(), namesInOrder.end());
+    // By name, then id (ids are unique): the keyed sort compares few texts.
+    stableSortByText(
+        namesInOrder, [](const std::pair<std::string_view, int32_t>& named) { return named.first; },
+        [](const std::pair<std::string_view, int32_t>& named) { return named.second; });
     for (size_t number = 0; number < PLAIN_REGISTER_COUNT; ++number) {
         integerRegisterIds[number] = lookUp("I" + std::to_string(number));
         vectorRegisterIds[number] = lookUp("V" + std::to_string(number));
