@@ -83,8 +83,8 @@ const CInstruction* CodeAnalyzer::earlierHolder(const CInstruction& instruction,
 }
 
 static std::string detailLine(const std::string& subject, const char* verb, const CInstruction& earlier) {
-    return "\n " + subject + " is already " + verb + " at this cycle by " + std::string(earlier.text()) + " at line " +
-           std::to_string(earlier.line());
+    return "\n " + subject + " is already " + verb + " at this cycle by " + std::string(earlier.text()) +
+           " at line " + std::to_string(earlier.line());
 }
 
 bool CodeAnalyzer::reportClashes(const CInstruction& instruction, const ClashList& clashes, int32_t earlierReach) {
@@ -131,8 +131,8 @@ bool CodeAnalyzer::reportClashes(const CInstruction& instruction, const ClashLis
     if (!(counts && !may) && pairMask == 0) {
         return false;
     }
-    pendingReports.push_back(
-        {counts && !may, instruction.file(), instruction.line(), std::string(instruction.text()), std::move(details)});
+    pendingReports.push_back({counts && !may, instruction.file(), instruction.line(), std::string(instruction.text()),
+                              std::move(details)});
     return true;
 }
 

@@ -855,3 +855,18 @@ TEST(ResourceRowTemplate, InternedTextsAreSharedAndStable) {
     EXPECT_EQ(internRowText(std::string("LSU1.LD.") + "64"), first);
     EXPECT_STREQ(first, "LSU1.LD.64");
 }
+
+// More texts than the table first holds: it grows, and every text kept
+// before and after is found again at its first copy.
+TEST(ResourceRowTemplate, InternedTextsSurviveTheTableGrowing) {
+    std::vector<const char*> kept;
+    for (int i = 0; i < 5000; ++i) kept.push_back(internRowText("GROW." + std::to_string(i)));
+    const char* empty = internRowText("");
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = "GROW." + std::to_string(i);
+        ASSERT_EQ(internRowText(text), kept[static_cast<size_t>(i)]) << text;
+        ASSERT_STREQ(kept[static_cast<size_t>(i)], text.c_str());
+    }
+    EXPECT_EQ(internRowText(std::string()), empty);
+    EXPECT_STREQ(empty, "");
+}

@@ -58,15 +58,15 @@ private:
     }
 
     void grow() {
-        std::vector<std::string_view> old(2 * slots.size());
-        old.swap(slots);
-        for (const std::string_view text : old) {
+        const std::vector<std::string_view> previous = std::move(slots);
+        slots.assign(2 * previous.size(), std::string_view());
+        for (const std::string_view text : previous) {
             if (text.data() != nullptr) place(text, text_hash::hashText(text));
         }
     }
 
     static constexpr size_t BLOCK_SIZE = size_t{1} << 16;
-    // Twice the texts of the larger generation's tables.
+    // More than twice the texts of the larger generation's tables.
     static constexpr size_t INITIAL_SLOTS = 4096;
     std::vector<std::string_view> slots;
     size_t held = 0;
