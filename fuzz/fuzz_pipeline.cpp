@@ -26,6 +26,10 @@
 namespace {
 
 std::filesystem::path workFolder;
+// FUZZ_CHIP, when set, names the chip every input is assembled for
+// ("cv6752", "cv6752-nn"): each chip has rows, operand forms and analyzer
+// tables of its own.
+std::string chipArgument;
 // A stream without a buffer: whatever the logger prints is dropped.
 std::ostream discardedOutput(nullptr);
 
@@ -64,6 +68,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* made = ::mkdtemp(pattern);
     if (made == nullptr) ::abort();
     workFolder = made;
+    if (const char* chip = ::getenv("FUZZ_CHIP"); chip != nullptr && *chip != '\0') {
+        chipArgument = std::string("-cv:") + chip;
+    }
     // ".print" writes to standard output directly, and a source may include
     // "/dev/stdin": neither may reach the terminal of the fuzzing session.
     redirectToDevNull(STDOUT_FILENO, O_WRONLY);
@@ -81,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetProcessState();
 
     std::vector<std::string> arguments{"corvAsm", "-o:" + (workFolder / "out.o").string(), source.string()};
+    if (!chipArgument.empty()) arguments.insert(arguments.begin() + 1, chipArgument);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

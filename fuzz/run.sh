@@ -3,7 +3,9 @@
 # Builds the libFuzzer target (clang, address and undefined-behaviour
 # sanitizers) into build-fuzz/ and runs it for SECONDS on the seed corpus.
 # Environment: FUZZ_JOBS (parallel workers, default 1; more than one runs in
-# fork mode and keeps going after a crash), FUZZ_MAX_LEN (default 8192).
+# fork mode and keeps going after a crash), FUZZ_MAX_LEN (default 8192),
+# FUZZ_CHIP (a chip to assemble every input for, such as cv6752 or cv6752-nn;
+# each chip keeps a corpus and artifacts folder of its own).
 # Findings are written to build-fuzz/artifacts/; copy each into
 # tests/regressions/ once it is mended.
 set -euo pipefail
@@ -30,8 +32,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$
 cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target fuzz_pipeline corvAsm
 
 # The working corpus grows across runs; the seeds are copied in each time.
-corpus="$build/corpus"
-artifacts="$build/artifacts"
+suffix="${FUZZ_CHIP:+_$FUZZ_CHIP}"
+corpus="$build/corpus$suffix"
+artifacts="$build/artifacts$suffix"
 mkdir -p "$corpus" "$artifacts"
 for seed in fuzz/corpus/*.s tests/encodings/*.s examples/*.s tests/regressions/*.s; do
   [ -f "$seed" ] && cp -f "$seed" "$corpus/seed_$(basename "$seed")"
