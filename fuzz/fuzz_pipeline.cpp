@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,10 @@
 namespace {
 
 std::filesystem::path workFolder;
-// FUZZ_CHIP, when set, names the chip every input is assembled for
-// ("cv6752", "cv6752-nn"): each chip has rows, operand forms and analyzer
-// tables of its own.
-std::string chipArgument;
+// FUZZ_ARGS, when set, holds options given before every input, separated
+// by blanks ("-cv:cv6752 -g"): each chip has rows, operand forms and analyzer
+// tables of its own, and each mode roads of its own through the pass.
+std::vector<std::string> extraArguments;
 // A stream without a buffer: whatever the logger prints is dropped.
 std::ostream discardedOutput(nullptr);
 
@@ -68,8 +69,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* made = ::mkdtemp(pattern);
     if (made == nullptr) ::abort();
     workFolder = made;
-    if (const char* chip = ::getenv("FUZZ_CHIP"); chip != nullptr && *chip != '\0') {
-        chipArgument = std::string("-cv:") + chip;
+    if (const char* options = ::getenv("FUZZ_ARGS"); options != nullptr) {
+        std::istringstream words(options);
+        for (std::string word; words >> word;) extraArguments.push_back(word);
     }
     // ".print" writes to standard output directly, and a source may include
     // "/dev/stdin": neither may reach the terminal of the fuzzing session.
@@ -88,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetProcessState();
 
     std::vector<std::string> arguments{"corvAsm", "-o:" + (workFolder / "out.o").string(), source.string()};
-    if (!chipArgument.empty()) arguments.insert(arguments.begin() + 1, chipArgument);
+    arguments.insert(arguments.begin() + 1, extraArguments.begin(), extraArguments.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -4,8 +4,8 @@
 # sanitizers) into build-fuzz/ and runs it for SECONDS on the seed corpus.
 # Environment: FUZZ_JOBS (parallel workers, default 1; more than one runs in
 # fork mode and keeps going after a crash), FUZZ_MAX_LEN (default 8192),
-# FUZZ_CHIP (a chip to assemble every input for, such as cv6752 or cv6752-nn;
-# each chip keeps a corpus and artifacts folder of its own).
+# FUZZ_ARGS (options given before every input, such as "-cv:cv6752 -g"; each
+# set of options keeps a corpus and artifacts folder of its own).
 # Findings are written to build-fuzz/artifacts/; copy each into
 # tests/regressions/ once it is mended.
 set -euo pipefail
@@ -32,7 +32,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$
 cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target fuzz_pipeline corvAsm
 
 # The working corpus grows across runs; the seeds are copied in each time.
-suffix="${FUZZ_CHIP:+_$FUZZ_CHIP}"
+suffix=$(printf '%s' "${FUZZ_ARGS:-}" | tr -c 'A-Za-z0-9.-' '_')
+suffix="${suffix:+_$suffix}"
 corpus="$build/corpus$suffix"
 artifacts="$build/artifacts$suffix"
 mkdir -p "$corpus" "$artifacts"
