@@ -29,7 +29,7 @@ namespace {
 std::filesystem::path workFolder;
 // FUZZ_ARGS, when set, holds options given before every input, separated
 // by blanks ("-cv:cv6752 -g"): each chip has rows, operand forms and analyzer
-// tables of its own, and each mode roads of its own through the pass.
+// tables of its own, and each mode its own paths through the pass.
 std::vector<std::string> extraArguments;
 // A stream without a buffer: whatever the logger prints is dropped.
 std::ostream discardedOutput(nullptr);
