@@ -1,38 +1,43 @@
 #pragma once
-// The position of the first entry of every distinct name in a list that
-// only grows (or is emptied as a whole): one open-addressing table of
-// (hash, position) slots. The list keeps the names; the index only compares
-// against them, so it holds no copy of any text.
+// The position of the first entry of every distinct key in a list that only
+// grows (or is emptied as a whole): one open-addressing table of (tag,
+// position) slots. FirstPositionIndex keys by name: the list keeps the
+// names, the tag is a name's hash and the index only compares against the
+// list, so it holds no copy of any text. FirstIndexByKey keys by a 32-bit
+// number, which is its own tag: a look-up reads one slot, where a node-based
+// map reads a bucket and then a node allocated elsewhere.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "common/text_hash.h"
 
-class FirstPositionIndex {
+// The slots both indexes share. `Home` gives the slot a tag starts from.
+template <class Home>
+class FirstPositionSlots {
 public:
     static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
 
-    FirstPositionIndex() : slots(FIRST_SLOTS) {}
+    FirstPositionSlots() : slots(FIRST_SLOTS) {}
 
-    // The position stored for the name, or NOT_FOUND. `nameAt(position)`
-    // gives the name of an entry of the list.
-    template <class NameAt>
-    uint32_t find(std::string_view name, const NameAt& nameAt) const {
-        const Slot& slot = slots[slotFor(name, hashName(name), nameAt)];
+    // `matches(position)` tells, for a slot of the same tag, whether the
+    // entry at that position has the key sought.
+    template <class Matches>
+    uint32_t find(uint32_t tag, const Matches& matches) const {
+        const Slot& slot = slots[slotFor(tag, matches)];
         return slot.positionPlusOne == 0 ? NOT_FOUND : slot.positionPlusOne - 1;
     }
 
-    // Stores the position for the name unless the name has one already: the
-    // first entry of a name stays the one found.
-    template <class NameAt>
-    void addIfAbsent(std::string_view name, uint32_t position, const NameAt& nameAt) {
-        const uint32_t hash = hashName(name);
-        Slot& slot = slots[slotFor(name, hash, nameAt)];
+    // Stores the position unless the key has one already: the first entry
+    // of a key stays the one found.
+    template <class Matches>
+    void addIfAbsent(uint32_t tag, uint32_t position, const Matches& matches) {
+        Slot& slot = slots[slotFor(tag, matches)];
         if (slot.positionPlusOne != 0) return;
-        slot = Slot{hash, position + 1};
+        slot = Slot{tag, position + 1};
         if (++usedSlots * 2 > slots.size()) grow();
     }
 
@@ -53,24 +58,19 @@ private:
     static constexpr size_t KEPT_SLOTS = 8192;
 
     struct Slot {
-        uint32_t hash = 0;
+        uint32_t tag = 0;
         uint32_t positionPlusOne = 0;  // 0: a free slot
     };
 
-    // The hash only places names in the table and nothing is ever listed in
-    // table order, so any well-mixed hash serves; the low half is the half
-    // the slot mask reads.
-    static uint32_t hashName(std::string_view name) { return static_cast<uint32_t>(text_hash::hashText(name)); }
-
-    // The slot holding the name, or the free slot where it would go; the
+    // The slot holding the key, or the free slot where it would go; the
     // table is never more than half full, so a free slot is always met.
-    template <class NameAt>
-    size_t slotFor(std::string_view name, uint32_t hash, const NameAt& nameAt) const {
+    template <class Matches>
+    size_t slotFor(uint32_t tag, const Matches& matches) const {
         const size_t mask = slots.size() - 1;
-        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        for (size_t at = Home{}(tag) & mask;; at = (at + 1) & mask) {
             const Slot& slot = slots[at];
             if (slot.positionPlusOne == 0) return at;
-            if (slot.hash == hash && std::string_view(nameAt(slot.positionPlusOne - 1)) == name) return at;
+            if (slot.tag == tag && matches(slot.positionPlusOne - 1)) return at;
         }
     }
 
@@ -80,7 +80,7 @@ private:
         const size_t mask = slots.size() - 1;
         for (const Slot& slot : old) {
             if (slot.positionPlusOne == 0) continue;
-            size_t at = slot.hash & mask;
+            size_t at = Home{}(slot.tag) & mask;
             while (slots[at].positionPlusOne != 0) at = (at + 1) & mask;
             slots[at] = slot;
         }
@@ -88,4 +88,64 @@ private:
 
     std::vector<Slot> slots;
     size_t usedSlots = 0;
+};
+
+// A name's hash is well mixed already: its low bits place it.
+struct HashIsHome {
+    size_t operator()(uint32_t tag) const { return tag; }
+};
+
+class FirstPositionIndex {
+public:
+    static constexpr uint32_t NOT_FOUND = FirstPositionSlots<HashIsHome>::NOT_FOUND;
+
+    // The position stored for the name, or NOT_FOUND. `nameAt(position)`
+    // gives the name of an entry of the list.
+    template <class NameAt>
+    uint32_t find(std::string_view name, const NameAt& nameAt) const {
+        return slots.find(hashName(name), sameName(name, nameAt));
+    }
+
+    // Stores the position for the name unless the name has one already.
+    template <class NameAt>
+    void addIfAbsent(std::string_view name, uint32_t position, const NameAt& nameAt) {
+        slots.addIfAbsent(hashName(name), position, sameName(name, nameAt));
+    }
+
+    void clear() { slots.clear(); }
+
+private:
+    // The hash only places names in the table and nothing is ever listed in
+    // table order, so any well-mixed hash serves; the low half is the half
+    // the slot mask reads.
+    static uint32_t hashName(std::string_view name) { return static_cast<uint32_t>(text_hash::hashText(name)); }
+
+    template <class NameAt>
+    static auto sameName(std::string_view name, const NameAt& nameAt) {
+        return [name, &nameAt](uint32_t position) { return std::string_view(nameAt(position)) == name; };
+    }
+
+    FirstPositionSlots<HashIsHome> slots;
+};
+
+// Keys such as string-table offsets grow in steps of a name's length: the
+// multiplication spreads them over the whole table.
+struct MixedKeyHome {
+    size_t operator()(uint32_t key) const { return static_cast<size_t>((uint64_t{key} * 0x9E3779B97F4A7C15ull) >> 32); }
+};
+
+class FirstIndexByKey {
+public:
+    static constexpr uint32_t NOT_FOUND = FirstPositionSlots<MixedKeyHome>::NOT_FOUND;
+
+    uint32_t find(uint32_t key) const { return slots.find(key, keyIsTag); }
+    // Stores the index for the key unless the key has one already.
+    void addIfAbsent(uint32_t key, uint32_t index) { slots.addIfAbsent(key, index, keyIsTag); }
+    void clear() { slots.clear(); }
+
+private:
+    // The tag is the key itself: a slot of the same tag holds it.
+    static constexpr auto keyIsTag = [](uint32_t) { return true; };
+
+    FirstPositionSlots<MixedKeyHome> slots;
 };

@@ -45,11 +45,10 @@ int32_t ObjectFile::firstSymbolNamedAt(uint32_t nameOffset) {
         // in place): index it again from scratch.
         if (attempt == 1 || symbolsIndexed > elfSymbols.size()) forgetSymbolNames();
         for (; symbolsIndexed < elfSymbols.size(); ++symbolsIndexed)
-            symbolByNameOffset.try_emplace(elfSymbols[symbolsIndexed].st_name, static_cast<uint32_t>(symbolsIndexed));
-        auto found = symbolByNameOffset.find(nameOffset);
-        if (found == symbolByNameOffset.end()) return -1;
-        if (found->second < elfSymbols.size() && elfSymbols[found->second].st_name == nameOffset)
-            return static_cast<int32_t>(found->second);
+            symbolByNameOffset.addIfAbsent(elfSymbols[symbolsIndexed].st_name, static_cast<uint32_t>(symbolsIndexed));
+        const uint32_t found = symbolByNameOffset.find(nameOffset);
+        if (found == FirstIndexByKey::NOT_FOUND) return -1;
+        if (found < elfSymbols.size() && elfSymbols[found].st_name == nameOffset) return static_cast<int32_t>(found);
     }
     return -1;
 }

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "objfile/asm_symbol_table.h"
 #include "objfile/call_frame_info.h"
 #include "objfile/elf_records.h"
+#include "objfile/first_position_index.h"
 #include "objfile/line_row.h"
 #include "objfile/relocation_list.h"
 #include "objfile/section_record.h"
@@ -58,7 +58,7 @@ struct ObjectFile {
 
 private:
     // st_name -> first symbol index, brought up to date on each look-up.
-    std::unordered_map<uint32_t, uint32_t> symbolByNameOffset;
+    FirstIndexByKey symbolByNameOffset;
     size_t symbolsIndexed = 0;
 };
 

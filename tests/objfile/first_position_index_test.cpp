@@ -1,4 +1,5 @@
-// The index of first positions by name over a list it does not own.
+// The indexes of first positions: by name over a list they do not own, and
+// by a number.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,28 @@ TEST_F(FirstPositionIndexTest, AnIndexEmptiedAfterAnyListServesTheNextAsNew) {
         for (int i = 0; i < earlier; i += 97)
             ASSERT_EQ(find("old" + std::to_string(i)), FirstPositionIndex::NOT_FOUND) << earlier << " " << i;
     }
+}
+
+// Keys of every kind: 0, the largest, keys that share a slot before the
+// table grows, and keys added again with a later index.
+TEST(FirstIndexByKeyTest, EveryKeyKeepsItsFirstIndexThroughGrowthAndClear) {
+    FirstIndexByKey index;
+    EXPECT_EQ(index.find(0), FirstIndexByKey::NOT_FOUND);
+    index.addIfAbsent(0, 7);
+    index.addIfAbsent(0xFFFFFFFF, 8);
+    index.addIfAbsent(0, 9);
+    EXPECT_EQ(index.find(0), 7u);
+    EXPECT_EQ(index.find(0xFFFFFFFF), 8u);
+    const uint32_t count = 20000;
+    for (uint32_t i = 1; i <= count; ++i) index.addIfAbsent(i * 13, i);
+    for (uint32_t i = 1; i <= count; ++i) index.addIfAbsent(i * 13, i + count);
+    for (uint32_t i = 1; i <= count; ++i) ASSERT_EQ(index.find(i * 13), i) << i;
+    EXPECT_EQ(index.find(14), FirstIndexByKey::NOT_FOUND);
+    EXPECT_EQ(index.find(0), 7u);
+    index.clear();
+    EXPECT_EQ(index.find(13), FirstIndexByKey::NOT_FOUND);
+    index.addIfAbsent(13, 2);
+    EXPECT_EQ(index.find(13), 2u);
 }
 
 }  // namespace
