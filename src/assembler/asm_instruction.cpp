@@ -17,6 +17,7 @@
 #include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
+#include "common/short_copy.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -126,43 +127,9 @@ inline bool hasClass(char c, uint8_t byteClass) {
     return (OPERAND_BYTE_CLASSES[static_cast<unsigned char>(c)] & byteClass) != 0;
 }
 
-constexpr size_t SHORT_COPY_LIMIT = 16;
-
 // Operands whose strings are built one at a time; beyond these the whole
 // list is built.
 constexpr size_t OPERAND_BITS = 64;
-
-// Copies up to SHORT_COPY_LIMIT bytes as two overlapping pieces of the
-// largest power of two that fits.
-template <typename Piece>
-void copyTwoPieces(char* destination, const char* source, size_t size) {
-    Piece head;
-    Piece tail;
-    std::memcpy(&head, source, sizeof(Piece));
-    std::memcpy(&tail, source + size - sizeof(Piece), sizeof(Piece));
-    std::memcpy(destination, &head, sizeof(Piece));
-    std::memcpy(destination + size - sizeof(Piece), &tail, sizeof(Piece));
-}
-
-inline void copyShortText(char* destination, const char* source, size_t size) {
-    if (size >= 8) {
-        copyTwoPieces<uint64_t>(destination, source, size);
-    } else if (size >= 4) {
-        copyTwoPieces<uint32_t>(destination, source, size);
-    } else if (size >= 2) {
-        copyTwoPieces<uint16_t>(destination, source, size);
-    } else if (size == 1) {
-        destination[0] = source[0];
-    }
-}
-
-inline void copyText(char* destination, const char* source, size_t size) {
-    if (size <= SHORT_COPY_LIMIT) {
-        copyShortText(destination, source, size);
-    } else {
-        std::memcpy(destination, source, size);
-    }
-}
 
 }  // namespace
 
@@ -286,7 +253,7 @@ void AsmInstruction::splitText(std::string_view rest) {
     const uint64_t kept = lowBits(rest.size()) & ~bits.blanks;
     const size_t size = kept == 0 ? 0 : 64 - static_cast<size_t>(std::countl_zero(kept));
     operandText.resize(size);
-    copyText(operandText.data(), rest.data(), size);
+    short_copy::copyText(operandText.data(), rest.data(), size);
     if (size == 0) {
         return;
     }
@@ -311,7 +278,7 @@ void AsmInstruction::splitText(std::string_view rest) {
         rest.remove_suffix(1);
     }
     operandText.resize(rest.size());
-    copyText(operandText.data(), rest.data(), rest.size());
+    short_copy::copyText(operandText.data(), rest.data(), rest.size());
     if (operandText.empty()) {
         return;
     }
@@ -383,7 +350,7 @@ void AsmInstruction::writeOperandString(size_t position) const {
     const OperandBounds& bounds = operandBounds[position];
     std::string& operand = operandStrings[position];
     operand.resize(bounds.size);
-    copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
+    short_copy::copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
 }
 
 void AsmInstruction::setOperands(std::vector<std::string> list) {

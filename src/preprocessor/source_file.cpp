@@ -9,6 +9,7 @@
 
 #include "common/descriptor_reader.h"
 #include "common/file_identity.h"
+#include "common/short_copy.h"
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <algorithm>
@@ -595,7 +596,7 @@ std::string_view SourceFile::keepText(std::string_view text) {
         huge_pages::populateRange(populatedEnd, stretch);
         populatedEnd += stretch;
     }
-    std::memcpy(blockFree, text.data(), text.size());
+    short_copy::copyText(blockFree, text.data(), text.size());
     const std::string_view kept(blockFree, text.size());
     blockFree += text.size();
     blockLeft -= text.size();
@@ -758,7 +759,7 @@ std::string_view SourceFile::keepStreamedText(std::string_view text) {
     }
     StreamedBlock& block = streamedBlocks.back();
     char* const kept = block.data.get() + block.used;
-    std::memcpy(kept, text.data(), text.size());
+    short_copy::copyText(kept, text.data(), text.size());
     block.used += text.size();
     return {kept, text.size()};
 }
