@@ -1,6 +1,6 @@
 #pragma once
-// Copies of texts the size of a source line or an operand list, a few dozen
-// bytes: two overlapping pieces of a fixed size, a handful of unaligned
+// Copies of texts the size of a source line or an operand list, up to a
+// hundred bytes or so: two overlapping pieces of a fixed size, a handful of unaligned
 // moves. The library's copy, or the string instruction that the compiler may
 // put in its place, takes longer to start than such a copy takes.
 
@@ -10,7 +10,7 @@
 
 namespace short_copy {
 
-inline constexpr size_t SHORT_COPY_LIMIT = 64;
+inline constexpr size_t SHORT_COPY_LIMIT = 128;
 
 template <size_t N>
 struct Piece {
@@ -32,7 +32,9 @@ inline void copyTwoPieces(char* destination, const char* source, size_t size) {
 // Any size up to SHORT_COPY_LIMIT.
 inline void copyShortText(char* destination, const char* source, size_t size) {
     if (size >= 16) {
-        if (size >= 32) {
+        if (size >= 64) {
+            copyTwoPieces<Piece<64>>(destination, source, size);
+        } else if (size >= 32) {
             copyTwoPieces<Piece<32>>(destination, source, size);
         } else {
             copyTwoPieces<Piece<16>>(destination, source, size);

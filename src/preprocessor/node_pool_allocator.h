@@ -18,6 +18,7 @@
 #include <new>
 
 #include "common/huge_page_blocks.h"
+#include "common/prefetch.h"
 
 // Counts the requests to drain; each pool starts draining at its next freed
 // block after a request, and stops when none of its blocks is in use.
@@ -33,6 +34,9 @@ public:
         if (freeBlocks != nullptr) {
             FreeBlock* block = freeBlocks;
             freeBlocks = block->next;
+            // A freed block is reused long after it was freed, out of the
+            // cache by then: the next one is asked for while this one is used.
+            if (freeBlocks != nullptr) prefetchForRead(freeBlocks);
             ++slabOf(block)->liveBlocks;
             ++liveBlocks;
             return block;
