@@ -9,7 +9,7 @@
 
 TEST(ShortCopyTest, EverySizeCopiesItsBytesAndNothingElse) {
     std::string source;
-    for (int i = 0; i < 100; ++i) source.push_back(static_cast<char>('!' + i % 90));
+    for (size_t i = 0; i < short_copy::SHORT_COPY_LIMIT + 16; ++i) source.push_back(static_cast<char>('!' + i % 90));
     for (size_t size = 0; size <= short_copy::SHORT_COPY_LIMIT + 8; ++size) {
         std::string destination(size + 16, '#');
         short_copy::copyText(destination.data() + 8, source.data() + 3, size);
