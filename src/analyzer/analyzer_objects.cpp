@@ -5,6 +5,7 @@
 #include "analyzer/analyzer_feed.h"
 #include "analyzer/element_lanes.h"
 #include "analyzer/instr_resource_table.h"
+#include "common/short_text.h"
 
 CAsmObject::CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line)
     : objectKind(kind),
@@ -42,7 +43,7 @@ static void copyUpperCased(char* to, std::string_view from) {
 // instruction and separator handed over.
 [[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view file, uint32_t line) {
     // A reused object mostly held a statement of the same file.
-    if (std::string_view(fileName) != file) {
+    if (!short_text::sameText(fileName, file)) {
         copyText(fileName, file);
     }
     lineNumber = line;
@@ -84,7 +85,7 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     // Nearly every instruction is named as its row is: the row's text is
     // shown rather than copied.
     const std::string_view rowText = rows.mnemonicOf(static_cast<uint32_t>(index));
-    if (rowText == source.mnemonic) {
+    if (short_text::sameText(rowText, source.mnemonic)) {
         relocateLasting(rowText, source.file, source.line);
     } else {
         relocate(source.mnemonic, source.file, source.line);

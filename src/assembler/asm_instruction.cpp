@@ -17,7 +17,7 @@
 #include "common/asm_options.h"
 #include "common/chip.h"
 #include "common/numbers.h"
-#include "common/short_copy.h"
+#include "common/short_text.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -253,7 +253,7 @@ void AsmInstruction::splitText(std::string_view rest) {
     const uint64_t kept = lowBits(rest.size()) & ~bits.blanks;
     const size_t size = kept == 0 ? 0 : 64 - static_cast<size_t>(std::countl_zero(kept));
     operandText.resize(size);
-    short_copy::copyText(operandText.data(), rest.data(), size);
+    short_text::copyText(operandText.data(), rest.data(), size);
     if (size == 0) {
         return;
     }
@@ -278,7 +278,7 @@ void AsmInstruction::splitText(std::string_view rest) {
         rest.remove_suffix(1);
     }
     operandText.resize(rest.size());
-    short_copy::copyText(operandText.data(), rest.data(), rest.size());
+    short_text::copyText(operandText.data(), rest.data(), rest.size());
     if (operandText.empty()) {
         return;
     }
@@ -350,7 +350,7 @@ void AsmInstruction::writeOperandString(size_t position) const {
     const OperandBounds& bounds = operandBounds[position];
     std::string& operand = operandStrings[position];
     operand.resize(bounds.size);
-    short_copy::copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
+    short_text::copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
 }
 
 void AsmInstruction::setOperands(std::vector<std::string> list) {

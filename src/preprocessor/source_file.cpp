@@ -9,7 +9,7 @@
 
 #include "common/descriptor_reader.h"
 #include "common/file_identity.h"
-#include "common/short_copy.h"
+#include "common/short_text.h"
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <algorithm>
@@ -596,7 +596,7 @@ std::string_view SourceFile::keepText(std::string_view text) {
         huge_pages::populateRange(populatedEnd, stretch);
         populatedEnd += stretch;
     }
-    short_copy::copyText(blockFree, text.data(), text.size());
+    short_text::copyText(blockFree, text.data(), text.size());
     const std::string_view kept(blockFree, text.size());
     blockFree += text.size();
     blockLeft -= text.size();
@@ -759,7 +759,7 @@ std::string_view SourceFile::keepStreamedText(std::string_view text) {
     }
     StreamedBlock& block = streamedBlocks.back();
     char* const kept = block.data.get() + block.used;
-    short_copy::copyText(kept, text.data(), text.size());
+    short_text::copyText(kept, text.data(), text.size());
     block.used += text.size();
     return {kept, text.size()};
 }

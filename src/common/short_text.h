@@ -1,14 +1,16 @@
 #pragma once
-// Copies of texts the size of a source line or an operand list, up to a
-// hundred bytes or so: two overlapping pieces of a fixed size, a handful of unaligned
-// moves. The library's copy, or the string instruction that the compiler may
-// put in its place, takes longer to start than such a copy takes.
+// Copies and compares of texts the size of a source line, a mnemonic or an
+// operand list, up to a hundred bytes or so: two overlapping pieces of a
+// fixed size, a handful of unaligned moves. The library's copy and compare,
+// or the string instruction that the compiler may put in place of a copy,
+// take longer to start than such a copy or compare takes.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
-namespace short_copy {
+namespace short_text {
 
 inline constexpr size_t SHORT_COPY_LIMIT = 128;
 
@@ -59,4 +61,32 @@ inline void copyText(char* destination, const char* source, size_t size) {
     }
 }
 
-}  // namespace short_copy
+// Whether the size bytes at a and b are the same, as the two pieces of
+// each, for a size from sizeof(Chunk) to twice that.
+template <typename Chunk>
+inline bool sameTwoPieces(const char* a, const char* b, size_t size) {
+    Chunk headA;
+    Chunk headB;
+    Chunk tailA;
+    Chunk tailB;
+    std::memcpy(&headA, a, sizeof(Chunk));
+    std::memcpy(&headB, b, sizeof(Chunk));
+    std::memcpy(&tailA, a + size - sizeof(Chunk), sizeof(Chunk));
+    std::memcpy(&tailB, b + size - sizeof(Chunk), sizeof(Chunk));
+    return ((headA ^ headB) | (tailA ^ tailB)) == 0;
+}
+
+// a == b, for texts of any size.
+inline bool sameText(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size >= 8) {
+        if (size <= 16) return sameTwoPieces<uint64_t>(a.data(), b.data(), size);
+        return std::memcmp(a.data(), b.data(), size) == 0;
+    }
+    if (size >= 4) return sameTwoPieces<uint32_t>(a.data(), b.data(), size);
+    if (size >= 2) return sameTwoPieces<uint16_t>(a.data(), b.data(), size);
+    return size == 0 || a[0] == b[0];
+}
+
+}  // namespace short_text
