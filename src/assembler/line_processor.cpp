@@ -143,12 +143,6 @@ int32_t LineProcessor::runBehindPreprocessor(StatementPacer& pacer) {
     bool more = true;
     while (more && status != LINE_ABORT) {
         more = pacer.processMore();
-        // Nodes are carved in order from slabs that went back once drained,
-        // rather than reused from a free list: a block freed thousands of
-        // statements ago is out of the cache when the reader takes it again,
-        // and carving walks memory in order. Asked again for every stretch,
-        // since the pool stops draining whenever the list runs empty.
-        beginDrainingNodePools();
         logger.holdMessages(more);
         while (!lines.empty() && lines.begin() != pacer.firstUnprocessed()) {
             prefetch.atLine(lines.begin(), lines.end());
