@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/robustness_support.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
