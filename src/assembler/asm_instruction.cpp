@@ -218,7 +218,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
 
 // Every encode asks, and the answer is nearly always the rows already held.
 inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
-    if (knownVariants.empty() || !sameMnemonic(knownVariants.front().mnemonic, mnemonic)) [[unlikely]] {
+    if (knownVariants.empty() || !short_text::sameText(knownVariants.front().mnemonic, mnemonic)) [[unlikely]] {
         const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
         knownVariants = lookup.rows;
         facts = lookup.facts;
@@ -230,7 +230,7 @@ inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
 }
 
 uint8_t AsmInstruction::relocatingKind() const {
-    if (facts != nullptr && !knownVariants.empty() && sameMnemonic(knownVariants.front().mnemonic, mnemonic)) {
+    if (facts != nullptr && !knownVariants.empty() && short_text::sameText(knownVariants.front().mnemonic, mnemonic)) {
         return facts->relocating;
     }
     return static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));

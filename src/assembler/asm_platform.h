@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assembler/field_kinds.h"
+#include "common/short_text.h"
 #include "isa/encoding_entry.h"
 
 enum class PlatformKind : uint8_t {
@@ -53,35 +54,6 @@ struct MnemonicLookup {
     MnemonicFacts* facts = nullptr;
 };
 
-// Whether two mnemonics are the same text. Mnemonics are short: those of
-// eight bytes or more are compared a word at a time (the last word
-// overlapping), shorter ones byte by byte, without a library call.
-inline bool sameMnemonic(std::string_view left, std::string_view right) {
-    const size_t size = left.size();
-    if (size != right.size()) {
-        return false;
-    }
-    if (size < 8) {
-        for (size_t position = 0; position < size; ++position) {
-            if (left[position] != right[position]) {
-                return false;
-            }
-        }
-        return true;
-    }
-    auto wordAt = [](const char* text) {
-        uint64_t word = 0;
-        std::memcpy(&word, text, 8);
-        return word;
-    };
-    for (size_t position = 0; position + 8 < size; position += 8) {
-        if (wordAt(left.data() + position) != wordAt(right.data() + position)) {
-            return false;
-        }
-    }
-    return wordAt(left.data() + size - 8) == wordAt(right.data() + size - 8);
-}
-
 // The hash the mnemonic index is built with.
 uint64_t mnemonicHash(std::string_view text);
 // Writes the text with its ASCII letters upper-cased to the destination
@@ -117,7 +89,7 @@ public:
                 return {};
             }
             if (range.hash == shortHash && range.length == mnemonic.size() &&
-                sameMnemonic(encodings[range.first].mnemonic, mnemonic)) {
+                short_text::sameText(encodings[range.first].mnemonic, mnemonic)) {
                 return {std::span<const EncodingEntry>(encodings).subspan(range.first, range.count),
                         factsAt(range.first)};
             }

@@ -76,13 +76,23 @@ inline bool sameTwoPieces(const char* a, const char* b, size_t size) {
     return ((headA ^ headB) | (tailA ^ tailB)) == 0;
 }
 
-// a == b, for texts of any size.
+// a == b, for texts of any size: eight bytes at a time from eight bytes
+// on (the last word overlapping), pieces below, without a library call.
 inline bool sameText(std::string_view a, std::string_view b) {
     const size_t size = a.size();
     if (size != b.size()) return false;
     if (size >= 8) {
         if (size <= 16) return sameTwoPieces<uint64_t>(a.data(), b.data(), size);
-        return std::memcmp(a.data(), b.data(), size) == 0;
+        uint64_t wordA;
+        uint64_t wordB;
+        for (size_t at = 0; at + 8 < size; at += 8) {
+            std::memcpy(&wordA, a.data() + at, 8);
+            std::memcpy(&wordB, b.data() + at, 8);
+            if (wordA != wordB) return false;
+        }
+        std::memcpy(&wordA, a.data() + size - 8, 8);
+        std::memcpy(&wordB, b.data() + size - 8, 8);
+        return wordA == wordB;
     }
     if (size >= 4) return sameTwoPieces<uint32_t>(a.data(), b.data(), size);
     if (size >= 2) return sameTwoPieces<uint16_t>(a.data(), b.data(), size);

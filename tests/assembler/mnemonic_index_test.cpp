@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assembler/platforms.h"
+#include "common/short_text.h"
 
 namespace {
 
@@ -168,12 +169,12 @@ TEST(SameMnemonicTest, FindsADifferenceAnywhereAndOnlyThere) {
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWX";
     for (size_t length = 0; length <= letters.size(); ++length) {
         const std::string text = letters.substr(0, length);
-        EXPECT_TRUE(sameMnemonic(text, std::string(text))) << length;
-        EXPECT_FALSE(sameMnemonic(text, text + "A")) << length;
+        EXPECT_TRUE(short_text::sameText(text, std::string(text))) << length;
+        EXPECT_FALSE(short_text::sameText(text, text + "A")) << length;
         for (size_t position = 0; position < length; ++position) {
             std::string other = text;
             other[position] = 'a';
-            EXPECT_FALSE(sameMnemonic(text, other)) << length << ':' << position;
+            EXPECT_FALSE(short_text::sameText(text, other)) << length << ':' << position;
         }
     }
 }

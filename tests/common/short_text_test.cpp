@@ -23,7 +23,7 @@ TEST(ShortTextTest, EverySizeCopiesItsBytesAndNothingElse) {
 // Every size, with a difference at each position in turn (the first and
 // last bytes included), and texts of different sizes that share a prefix.
 TEST(ShortTextTest, TextsAreTheSameExactlyWhenEveryByteIs) {
-    for (size_t size = 0; size <= 40; ++size) {
+    for (size_t size = 0; size <= 70; ++size) {
         std::string a;
         for (size_t i = 0; i < size; ++i) a.push_back(static_cast<char>('a' + i % 26));
         std::string b = a;
