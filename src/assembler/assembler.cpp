@@ -154,10 +154,8 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
     using Piece = PieceBounds;
     std::vector<Piece>& pieces = pieceBounds;
     pieces.clear();
-    const std::string_view textView(text);
     auto addPiece = [&](const Piece& piece) {
-        return addInstructionText(textView.substr(piece.begin, piece.end - piece.begin), line.fileName,
-                                  line.line);
+        return addInstructionText(text.substr(piece.begin, piece.end - piece.begin), line.fileName, line.line);
     };
 
     if (startsWithDoublePipe(text)) {
@@ -167,10 +165,10 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
         size_t begin = DOUBLE_PIPE.size();
         for (size_t found = text.find(DOUBLE_PIPE, begin); found != std::string::npos;
              found = text.find(DOUBLE_PIPE, begin)) {
-            pieces.push_back({begin, found});
+            pieces.emplace_back(begin, found);
             begin = found + DOUBLE_PIPE.size();
         }
-        pieces.push_back({begin, text.size()});
+        pieces.emplace_back(begin, text.size());
         for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
             int32_t status = addPiece(*piece);
             if (status != STATEMENT_OK) return status;
@@ -183,7 +181,7 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
     for (;;) {
         size_t found = text.find(DOUBLE_PIPE, begin);
         if (found == std::string::npos) {
-            pieces.push_back({begin, text.size()});
+            pieces.emplace_back(begin, text.size());
             break;
         }
         size_t next = skipBlanks(text, found + DOUBLE_PIPE.size());
@@ -191,7 +189,7 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
             doublePipe = true;
             break;
         }
-        pieces.push_back({begin, found});
+        pieces.emplace_back(begin, found);
         begin = next;
     }
     if (doublePipe) {
