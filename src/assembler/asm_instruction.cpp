@@ -705,7 +705,6 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     std::span<const EncodingEntry> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
-    const bool ccWarnings = asmOptions().ccWarnings;
     // What a variant tried before staged must not reach the next one.
     std::vector<RelocationRecord>& staged = objectFile().stagedRelocations;
     auto fail = [&]() {
@@ -734,7 +733,9 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         const PackedRow& packed = decodedRows.packedRow(position);
         relocationTags.clear();
         staged.clear();
-        VariantTrial trial(*this, assembler, isLast, ccWarnings);
+        // The option is read here, not kept from before the loop: kept, it
+        // was spilled as a byte and read back as two, which waits on the store.
+        VariantTrial trial(*this, assembler, isLast, asmOptions().ccWarnings);
         FieldResult result = packed.packed ? trial.runPacked(packed, decodedRows.operandFieldsOf(position))
                                            : trial.run(decodedRows.fieldsOf(position));
         if (result != FIELD_ENCODED) {

@@ -446,12 +446,16 @@ public:
     }
 
     // Reads the lines of the block at hand and the line that runs into the
-    // next block: READ_MORE while the input goes on.
+    // next block: READ_MORE while the input goes on. A call stops after
+    // LINES_PER_CALL lines of the block, so that a pass that follows the
+    // reading finds their texts and list nodes still in the cache.
     static constexpr int32_t READ_MORE = -1;
+    static constexpr size_t LINES_PER_CALL = 256;
     int32_t readBlock() {
         char* first = nullptr;
         char* last = nullptr;
-        for (;;) {
+        for (size_t lines = 0;; ++lines) {
+            if (lines == LINES_PER_CALL) return READ_MORE;
             if (source.commentState == COMMENT_STATE_NONE && splitter.nextPlainInBlock(first, last)) {
                 ++lineNumber;
                 filtered = std::string_view(first, static_cast<size_t>(last - first));
