@@ -21,7 +21,16 @@ public:
     // the set answer yes to every question.
     static constexpr int32_t CAPACITY = 1024;
 
-    void clear() { words.fill(0); }
+    // Written out word by word: every new timeline slot clears a set, and
+    // the compiler's string instruction for a fill takes longer to start
+    // than these sixteen stores take.
+    void clear() {
+        static_assert(CAPACITY / WORD_BITS == 16, "clear() writes sixteen words");
+        words[0] = 0, words[1] = 0, words[2] = 0, words[3] = 0;
+        words[4] = 0, words[5] = 0, words[6] = 0, words[7] = 0;
+        words[8] = 0, words[9] = 0, words[10] = 0, words[11] = 0;
+        words[12] = 0, words[13] = 0, words[14] = 0, words[15] = 0;
+    }
 
     void add(int32_t id) {
         if (id < 0 || id >= CAPACITY) {

@@ -81,7 +81,10 @@ static void applyPlatformData(AsmPlatform& platform, const BranchFieldLayout& br
 // The NOP row, then every builder's rows in call order; the vector-shift
 // family is the one place where the two generation-B tables differ.
 static EncodingTable makeEncodingTableGenB(EncodingBuilder vecShiftBuilder) {
+    // The rows of both full tables, so that the table is never moved as it grows.
+    static constexpr size_t GEN_B_ROW_COUNT = 2567;
     EncodingTable table;
+    table.reserve(GEN_B_ROW_COUNT);
     table.emplace_back("NOP", std::initializer_list<EncodingField>{NOP_FIELD});
     std::span<const EncodingBuilder> builders = genBBuilderOrder();
     for (size_t position = 0; position < builders.size(); ++position) {
