@@ -32,6 +32,12 @@ std::string fillerLines(size_t count, uint32_t firstRegister) {
     return text;
 }
 
+std::string manyLines(size_t count, const std::string& line) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) text += line;
+    return text;
+}
+
 struct StreamedCase {
     const char* what;
     std::vector<std::string> options;
@@ -59,6 +65,10 @@ TEST(StreamedReading, PrintsExitsAndWritesAsAWholeRead) {
          ".code .text\n.include \"part.inc\"\n/* a long comment\n" + std::string(300000, 'c') +
              "\n*/ IAU.ADD I1, I2, I3 /* short */\n",
          "/* one\nmore */\nIAU.BOGUS I1\n"},
+        {"a block comment of many short lines, open across the reader's hand-overs", {"-a", "-g"},
+         ".code .text\nIAU.ADD I1, I2, I3 /* opened here\n" + manyLines(1000, "still in the comment\n") +
+             "*/ IAU.SUB I1, I2, I3\n",
+         "/*\n" + manyLines(700, "x\n") + "*/\nIAU.BOGUS I1\n"},
         {"text outside ASCII in comments and strings", {"-a"},
          ".code .text\n// na\xc3\xafve comment\n.data .d\n.ascii \"\xc3\xa9t\xc3\xa9\"\n.code .text\n",
          "/* \xe2\x82\xac */\n.bogusdirective\n"},
