@@ -157,6 +157,9 @@ private:
     // Where the pieces of a line begin and end; kept so that a line costs no
     // allocation.
     struct PieceBounds {
+        // Made in place by emplace_back, with a constructor every compiler
+        // of the project accepts there.
+        PieceBounds(size_t first, size_t last) : begin(first), end(last) {}
         size_t begin;
         size_t end;
     };
