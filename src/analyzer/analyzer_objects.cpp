@@ -71,6 +71,7 @@ CInstruction::CInstruction(const AnalyzedInstruction& source, const InstrResourc
 void CInstruction::assign(const AnalyzedInstruction& source, const InstrResourceTable& rows) {
     table = &rows;
     rowIndex = -1;
+    flagsOfRow = 0;
     issueCycle = 0;
     laneMask = ALL_LANES;
     pipeFlags = 0;

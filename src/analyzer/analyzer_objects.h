@@ -115,8 +115,9 @@ public:
         const std::string_view shown = text();
         return (shown.data() == rowText.data() && shown.size() == rowText.size()) || shown == rowText;
     }
-    // The flags of the instruction's row, 0 without a row.
-    InstrFlags rowFlags() const { return table->flags(rowIndex); }
+    // The flags of the row that resolution chose, 0 without a row or
+    // before resolution.
+    InstrFlags rowFlags() const { return flagsOfRow; }
 
     // Turns the row's operand-relative usages into resource ids for these
     // operands, after choosing the row whose signature fits them.
@@ -151,6 +152,9 @@ private:
     // Set when resolution moved a usage to other cycles than its row's.
     bool movedInTime = false;
     int32_t rowIndex = -1;
+    // The flags of the chosen row, kept beside it: the row itself lies far
+    // away in the table, and the flags are asked for again and again.
+    InstrFlags flagsOfRow = 0;
     uint32_t issueCycle = 0;
     // The operand texts one after another, and where each ends: the buffers
     // keep their size from instruction to instruction, so that taking the

@@ -105,7 +105,14 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     const RowChoiceMemo::Choice* choice =
         rememberable ? rememberedChoice(analyzer.rowChoices(), shape, ids, resources) : nullptr;
     size_t resolvedLength = choice != nullptr ? choice->matchedLength : chooseRow(signatureLetters, digitFormLetters);
-    resourceUsages = table->rows()[static_cast<size_t>(rowIndex)].usages;
+    if (choice != nullptr) {
+        resourceUsages.assign(choice->usages, choice->usages + choice->usageCount);
+        flagsOfRow = choice->flags;
+    } else {
+        const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
+        resourceUsages = row.usages;
+        flagsOfRow = row.flags;
+    }
     if (choice != nullptr && !choice->readsOperandTexts) {
         placeOnRegisters(choice->registerPlacements, ids, resources);
     } else if (!resolveOperands(analyzer, ids, resolvedLength)) {
@@ -142,11 +149,14 @@ const RowChoiceMemo::Choice* CInstruction::rememberedChoice(RowChoiceMemo& memo,
     choice.row = rowIndex;
     const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
     choice.readsOperandTexts = (row.flags & (INSTR_NAMED_REGISTER_OPERAND | INSTR_REGISTER_SPAN_OPERAND)) != 0;
+    choice.usageCount = static_cast<uint32_t>(row.usages.size());
+    choice.usages = row.usages.data();
+    choice.flags = row.flags;
     // Whether an operand is a register follows from its letter, so the
     // placements are the same for every instruction of the key.
     for (size_t i = 0; i < choice.matchedLength && i < row.usages.size(); ++i) {
         if (ids[i] < resources.nameCount() && resources.isRegisterOperandId(ids[i]) && row.usages[i].first < 0) {
-            choice.registerPlacements |= 1u << i;
+            choice.registerPlacements |= static_cast<uint16_t>(1u << i);
         }
     }
     memo.insert(key, choice);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/instr_resource_record.h"
+
 class RowChoiceMemo {
 public:
     // Operand lists longer than this are not kept (their letters do not fit the key).
@@ -33,11 +35,17 @@ public:
         int32_t row = -1;
         uint32_t matchedLength = 0;
         // Bit i: usage i is operand-relative and operand i a register, so
-        // the usage moves onto the operand's ids.
-        uint32_t registerPlacements = 0;
+        // the usage moves onto the operand's ids (i < MAX_OPERANDS).
+        uint16_t registerPlacements = 0;
         // The row names registers by the operands' texts: resolution has to
         // read them rather than follow registerPlacements.
         bool readsOperandTexts = false;
+        // The chosen row's usages and flags, copied here from the table so
+        // that an instruction finding its choice reads one entry, not the
+        // entry and then the row: the table's rows lie far apart in memory.
+        uint32_t usageCount = 0;
+        const ResourceUsage* usages = nullptr;
+        InstrFlags flags = 0;
     };
 
     // Packs the letters of an operand list of at most MAX_OPERANDS.
@@ -71,7 +79,8 @@ public:
     size_t size() const { return usedCount; }
 
 private:
-    struct Entry {
+    // One cache line an entry, so that a look-up reads one line.
+    struct alignas(64) Entry {
         Key key;
         Choice choice;
         bool used = false;
@@ -82,6 +91,8 @@ private:
         hash ^= (static_cast<uint64_t>(static_cast<uint32_t>(key.row)) << 4 | key.operandCount) * 0xC2B2AE3D27D4EB4FULL;
         return static_cast<size_t>(hash ^ (hash >> 29));
     }
+
+    static_assert(sizeof(Entry) == 64, "an entry fills one cache line");
 
     std::vector<Entry> entries = std::vector<Entry>(CAPACITY);
     size_t usedCount = 0;
