@@ -69,6 +69,7 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
     stableSortByText(
         namesInOrder, [](const std::pair<std::string_view, int32_t>& named) { return named.first; },
         [](const std::pair<std::string_view, int32_t>& named) { return named.second; });
+    pointedRegisterIds.fill(UNKNOWN_ID);
     for (size_t number = 0; number < PLAIN_REGISTER_COUNT; ++number) {
         integerRegisterIds[number] = lookUp("I" + std::to_string(number));
         vectorRegisterIds[number] = lookUp("V" + std::to_string(number));

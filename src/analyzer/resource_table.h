@@ -56,7 +56,17 @@ public:
     // The id of a name, of a number, or N for any other text; memoised.
     int32_t idOf(std::string_view name) {
         int32_t id = plainRegisterId(name);
-        return id >= 0 ? id : idOfOtherText(name);
+        if (id >= 0) {
+            return id;
+        }
+        if (const int32_t slot = pointedRegisterSlot(name); slot >= 0) {
+            int32_t& known = pointedRegisterIds[static_cast<size_t>(slot)];
+            if (known == UNKNOWN_ID) {
+                known = idOfOtherText(name);
+            }
+            return known;
+        }
+        return idOfOtherText(name);
     }
     // The id of an instruction's operand; in generation A the 16-bit element
     // operands of the X16 lane copies name the 32-bit lane that holds them.
@@ -155,6 +165,47 @@ private:
         }
         return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
     }
+    // Where "I<n>.<k>" or "V<n>.<k>" (n below 32, k below 16, both without a
+    // leading zero) keeps its id in pointedRegisterIds, or -1 for any other
+    // text. Inline: in generation B most vector operands are written so.
+    static int32_t pointedRegisterSlot(std::string_view text) {
+        const size_t length = text.size();
+        if (length < 4 || length > 6 || (text[0] != 'I' && text[0] != 'V')) {
+            return -1;
+        }
+        uint32_t number = static_cast<unsigned char>(text[1]) - static_cast<uint32_t>('0');
+        size_t dot = 2;
+        if (number > 9) {
+            return -1;
+        }
+        if (text[2] != '.') {
+            const uint32_t units = static_cast<unsigned char>(text[2]) - static_cast<uint32_t>('0');
+            if (number == 0 || units > 9) {
+                return -1;
+            }
+            number = number * 10 + units;
+            dot = 3;
+        }
+        if (number >= PLAIN_REGISTER_COUNT || text[dot] != '.' || length - dot > 3 || length - dot < 2) {
+            return -1;
+        }
+        uint32_t lane = static_cast<unsigned char>(text[dot + 1]) - static_cast<uint32_t>('0');
+        if (lane > 9) {
+            return -1;
+        }
+        if (length - dot == 3) {
+            const uint32_t units = static_cast<unsigned char>(text[dot + 2]) - static_cast<uint32_t>('0');
+            if (lane == 0 || units > 9) {
+                return -1;
+            }
+            lane = lane * 10 + units;
+            if (lane >= POINTED_LANES) {
+                return -1;
+            }
+        }
+        const uint32_t file = text[0] == 'V' ? 1 : 0;
+        return static_cast<int32_t>((file * PLAIN_REGISTER_COUNT + number) * POINTED_LANES + lane);
+    }
     // The id of the 32-bit lane that holds the 16-bit element the text names.
     int32_t idOfLaneHolding(std::string_view element);
     // idOf for a text that is no plain register name: memoised.
@@ -174,6 +225,12 @@ private:
     static constexpr size_t PLAIN_REGISTER_COUNT = 32;
     std::array<int32_t, PLAIN_REGISTER_COUNT> integerRegisterIds{};
     std::array<int32_t, PLAIN_REGISTER_COUNT> vectorRegisterIds{};
+    // The ids of the pointed register names, found by idOfOtherText when
+    // first asked and then kept for the run: the texts are few, and the
+    // memo of other texts is forgotten at each file.
+    static constexpr uint32_t POINTED_LANES = 16;
+    static constexpr int32_t UNKNOWN_ID = INT32_MIN;
+    std::array<int32_t, 2 * PLAIN_REGISTER_COUNT * POINTED_LANES> pointedRegisterIds;
     // Every name with its id, in name order (then id): the names that begin
     // with a text lie together there.
     std::vector<std::pair<std::string_view, int32_t>> namesInOrder;

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "analyzer/code_analyzer.h"
 #include "analyzer/resource_table.h"
@@ -255,6 +256,34 @@ TEST(ResourceTableIdOf, PlainRegisterNamesAndTheirNearMisses) {
             EXPECT_EQ(table->idOf(other), table->nameCount()) << other;
         }
     }
+}
+
+// Register names with a lane, element or half, and texts that only look like
+// them, asked of two fresh tables in opposite orders: any two texts kept in
+// one place would answer for each other in one of the orders. The answers
+// hold again once the memo of texts is forgotten.
+TEST(ResourceTableIdOf, PointedRegisterNamesAnswerAlikeInAnyOrder) {
+    std::vector<std::string> texts;
+    for (const char* letter : {"I", "V"}) {
+        for (const char* number : {"0", "5", "9", "10", "31", "32", "05", "00", "99"}) {
+            for (const char* selector : {"0", "1", "7", "9", "10", "15", "16", "00", "01", "99", "L", "H", ""}) {
+                texts.push_back(std::string(letter) + number + "." + selector);
+            }
+        }
+    }
+    texts.insert(texts.end(), {"V5.0X", "V5..0", "V.50", "I1.2.3", "X5.1", "v5.1", "V5.15"});
+    for (const ChipDescriptor* chip : {&chipCV6392, &chipCV6752}) {
+        ResourceTable forward(*chip);
+        ResourceTable backward(*chip);
+        std::vector<int32_t> ids(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i) ids[i] = forward.idOf(texts[i]);
+        for (size_t i = texts.size(); i-- > 0;) EXPECT_EQ(backward.idOf(texts[i]), ids[i]) << texts[i];
+        forward.forgetTextIds();
+        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(forward.idOf(texts[i]), ids[i]) << texts[i];
+    }
+    EXPECT_EQ(tableB().idOf("V5.15"), 135);
+    EXPECT_EQ(tableA().idOf("V10.0"), 80);
+    EXPECT_EQ(tableA().idOf("I12.1"), 20);
 }
 
 // Operands of the generation-A X16 lane copies name 16-bit elements, looked
