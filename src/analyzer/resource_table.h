@@ -141,6 +141,30 @@ private:
     int32_t lookUp(const std::string& name) const;
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;
+    // The number of one or two decimal digits at the position, below the
+    // limit and without a leading zero ("0", "7", "31"; not "05"), or -1.
+    // end: just past its digits.
+    static int32_t smallNumberAt(std::string_view text, size_t position, uint32_t limit, size_t& end) {
+        if (position >= text.size()) {
+            return -1;
+        }
+        uint32_t number = static_cast<unsigned char>(text[position]) - static_cast<uint32_t>('0');
+        if (number > 9) {
+            return -1;
+        }
+        end = position + 1;
+        if (end < text.size()) {
+            const uint32_t units = static_cast<unsigned char>(text[end]) - static_cast<uint32_t>('0');
+            if (units <= 9) {
+                if (number == 0) {
+                    return -1;
+                }
+                number = number * 10 + units;
+                ++end;
+            }
+        }
+        return number < limit ? static_cast<int32_t>(number) : -1;
+    }
     // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
     // Inline: most operands are plain registers.
     int32_t plainRegisterId(std::string_view text) const {
@@ -148,63 +172,36 @@ private:
         if (length < 2 || length > 3 || (text[0] != 'I' && text[0] != 'V')) {
             return -1;
         }
-        size_t number = static_cast<unsigned char>(text[1]) - static_cast<size_t>('0');
-        if (number > 9) {
+        size_t end = 0;
+        const int32_t number = smallNumberAt(text, 1, PLAIN_REGISTER_COUNT, end);
+        if (number < 0 || end != length) {
             return -1;
         }
-        if (length == 3) {
-            size_t units = static_cast<unsigned char>(text[2]) - static_cast<size_t>('0');
-            // No leading zero: "I05" names no register.
-            if (number == 0 || units > 9) {
-                return -1;
-            }
-            number = number * 10 + units;
-            if (number >= PLAIN_REGISTER_COUNT) {
-                return -1;
-            }
-        }
-        return text[0] == 'I' ? integerRegisterIds[number] : vectorRegisterIds[number];
+        const auto position = static_cast<size_t>(number);
+        return text[0] == 'I' ? integerRegisterIds[position] : vectorRegisterIds[position];
     }
-    // Where "I<n>.<k>" or "V<n>.<k>" (n below 32, k below 16, both without a
-    // leading zero) keeps its id in pointedRegisterIds, or -1 for any other
-    // text. Inline: in generation B most vector operands are written so.
+    // Where "I<n>.<k>" or "V<n>.<k>" (n below 32, k below 16, both as
+    // smallNumberAt reads them) keeps its id in pointedRegisterIds, or -1 for
+    // any other text. Inline: in generation B most vector operands are
+    // written so.
     static int32_t pointedRegisterSlot(std::string_view text) {
         const size_t length = text.size();
         if (length < 4 || length > 6 || (text[0] != 'I' && text[0] != 'V')) {
             return -1;
         }
-        uint32_t number = static_cast<unsigned char>(text[1]) - static_cast<uint32_t>('0');
-        size_t dot = 2;
-        if (number > 9) {
+        size_t dot = 0;
+        const int32_t number = smallNumberAt(text, 1, PLAIN_REGISTER_COUNT, dot);
+        if (number < 0 || text[dot] != '.') {
             return -1;
         }
-        if (text[2] != '.') {
-            const uint32_t units = static_cast<unsigned char>(text[2]) - static_cast<uint32_t>('0');
-            if (number == 0 || units > 9) {
-                return -1;
-            }
-            number = number * 10 + units;
-            dot = 3;
-        }
-        if (number >= PLAIN_REGISTER_COUNT || text[dot] != '.' || length - dot > 3 || length - dot < 2) {
+        size_t end = 0;
+        const int32_t lane = smallNumberAt(text, dot + 1, POINTED_LANES, end);
+        if (lane < 0 || end != length) {
             return -1;
-        }
-        uint32_t lane = static_cast<unsigned char>(text[dot + 1]) - static_cast<uint32_t>('0');
-        if (lane > 9) {
-            return -1;
-        }
-        if (length - dot == 3) {
-            const uint32_t units = static_cast<unsigned char>(text[dot + 2]) - static_cast<uint32_t>('0');
-            if (lane == 0 || units > 9) {
-                return -1;
-            }
-            lane = lane * 10 + units;
-            if (lane >= POINTED_LANES) {
-                return -1;
-            }
         }
         const uint32_t file = text[0] == 'V' ? 1 : 0;
-        return static_cast<int32_t>((file * PLAIN_REGISTER_COUNT + number) * POINTED_LANES + lane);
+        return static_cast<int32_t>((file * PLAIN_REGISTER_COUNT + static_cast<uint32_t>(number)) * POINTED_LANES +
+                                    static_cast<uint32_t>(lane));
     }
     // The id of the 32-bit lane that holds the 16-bit element the text names.
     int32_t idOfLaneHolding(std::string_view element);
