@@ -9,7 +9,7 @@ void addInstruction(const AnalyzedInstruction& instruction, uint8_t inDelaySlots
     CodeAnalyzer::instance().addInstruction(instruction, inDelaySlots, pipeFlags, pipePortMask);
 }
 
-void addSeparator(const std::string& file, uint32_t line) { CodeAnalyzer::instance().addSeparator(file, line); }
+void addSeparator(const PooledString& file, uint32_t line) { CodeAnalyzer::instance().addSeparator(file, line); }
 
 void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles) {
     CodeAnalyzer::instance().addNopCycles(nop, cycles);

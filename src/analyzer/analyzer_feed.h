@@ -11,6 +11,8 @@
 
 #include "common/instr_resource_record.h"
 
+class PooledString;
+
 // An assembled unit instruction as the analyzer reads it. The texts belong
 // to the caller and are read only while the instruction is handed over.
 struct AnalyzedInstruction {
@@ -22,6 +24,9 @@ struct AnalyzedInstruction {
     const void* owner = nullptr;
     uint32_t unit = 8;  // the unit the mnemonic names; 8 for none
     std::string_view file;
+    // The string pool's entry of file, when the caller holds one: the
+    // analyzer then keeps the entry rather than a copy of the name.
+    const PooledString* pooledFile = nullptr;
     uint32_t line = 0;
     uint32_t row = NO_ANALYZER_ROW;  // the analyzer row the pass classified it by
     InstrFlags flags = 0;            // the row's category bits
@@ -38,7 +43,7 @@ namespace analyzer_feed {
 // the pipe's category bits and the AND of its port masks.
 void addInstruction(const AnalyzedInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
                     uint32_t pipePortMask);
-void addSeparator(const std::string& file, uint32_t line);
+void addSeparator(const PooledString& file, uint32_t line);
 // The same as `cycles` NOP instructions outside any pipe.
 void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles);
 void addDirective(const std::string& word, const std::string& file, uint32_t line);

@@ -7,11 +7,11 @@
 #include "analyzer/instr_resource_table.h"
 #include "common/short_text.h"
 
-CAsmObject::CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line)
+CAsmObject::CAsmObject(std::string text, uint32_t kind, PooledString file, uint32_t line)
     : objectKind(kind),
       objectText(std::move(text)),
       shownText(objectText),
-      fileName(std::move(file)),
+      fileEntry(std::move(file)),
       lineNumber(line) {}
 
 CAsmObject::~CAsmObject() {
@@ -31,6 +31,20 @@ CAsmObject::~CAsmObject() {
     to.append(from.data(), from.size());
 }
 
+// A reused object mostly held a statement of the same file: with the
+// caller's entry that is one comparison of entries; a name alone is compared
+// as text, and entered into the pool only when it differs.
+[[gnu::always_inline]] static inline void takeFile(PooledString& held, const PooledString* pooledFile,
+                                                   std::string_view file) {
+    if (pooledFile != nullptr) {
+        if (!(held == *pooledFile)) {
+            held = *pooledFile;
+        }
+    } else if (!(held == file)) {
+        held = PooledString(file);
+    }
+}
+
 // Every operand is read upper-cased; copying it so costs no more than
 // copying it.
 static void copyUpperCased(char* to, std::string_view from) {
@@ -41,29 +55,28 @@ static void copyUpperCased(char* to, std::string_view from) {
 
 // Inlined into the two assigns below, the only callers, which run for every
 // instruction and separator handed over.
-[[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view file, uint32_t line) {
-    // A reused object mostly held a statement of the same file.
-    if (!short_text::sameText(fileName, file)) {
-        copyText(fileName, file);
-    }
+[[gnu::always_inline]] inline void CAsmObject::relocate(const PooledString* pooledFile, std::string_view file,
+                                                       uint32_t line) {
+    takeFile(fileEntry, pooledFile, file);
     lineNumber = line;
     detach();
 }
 
-[[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view text, std::string_view file, uint32_t line) {
+[[gnu::always_inline]] inline void CAsmObject::relocate(std::string_view text, const PooledString* pooledFile,
+                                                       std::string_view file, uint32_t line) {
     copyText(objectText, text);
     shownText = objectText;
-    relocate(file, line);
+    relocate(pooledFile, file, line);
 }
 
-[[gnu::always_inline]] inline void CAsmObject::relocateLasting(std::string_view text, std::string_view file,
-                                                              uint32_t line) {
+[[gnu::always_inline]] inline void CAsmObject::relocateLasting(std::string_view text, const PooledString* pooledFile,
+                                                              std::string_view file, uint32_t line) {
     shownText = text;
-    relocate(file, line);
+    relocate(pooledFile, file, line);
 }
 
 CInstruction::CInstruction(const AnalyzedInstruction& source, const InstrResourceTable& rows)
-    : CAsmObject(std::string(source.mnemonic), OBJECT_INSTRUCTION, std::string(source.file), source.line),
+    : CAsmObject(std::string(source.mnemonic), OBJECT_INSTRUCTION, PooledString(), source.line),
       table(&rows) {
     assign(source, rows);
 }
@@ -78,7 +91,7 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     delaySlot = 0;
     int32_t index = static_cast<int32_t>(source.row);
     if (!rows.contains(index)) {
-        relocate(source.mnemonic, source.file, source.line);
+        relocate(source.mnemonic, source.pooledFile, source.file, source.line);
         resourceUsages.clear();
         operandTotal = 0;
         return;
@@ -87,9 +100,9 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     // shown rather than copied.
     const std::string_view rowText = rows.mnemonicOf(static_cast<uint32_t>(index));
     if (short_text::sameText(rowText, source.mnemonic)) {
-        relocateLasting(rowText, source.file, source.line);
+        relocateLasting(rowText, source.pooledFile, source.file, source.line);
     } else {
-        relocate(source.mnemonic, source.file, source.line);
+        relocate(source.mnemonic, source.pooledFile, source.file, source.line);
     }
     // The usages of the last use stay until resolution overwrites them all:
     // copying over them costs less than building the list anew.
@@ -132,7 +145,7 @@ std::vector<std::string> CInstruction::operands() const {
 }
 
 // A separator's text is always "||".
-void CSeparator::assign(const std::string& file, uint32_t line) { relocate(file, line); }
+void CSeparator::assign(const PooledString& file, uint32_t line) { relocate(&file, file.str(), line); }
 
 // Only lane renaming and reports ask, so the width is read off the mnemonic
 // on demand; an instruction without a row has the default width.

@@ -14,6 +14,7 @@
 #include "analyzer/row_choice_memo.h"
 #include "analyzer/timeline.h"
 #include "common/instr_resource_record.h"
+#include "common/string_pool.h"
 
 struct AnalyzedInstruction;
 class CodeAnalyzer;
@@ -28,7 +29,7 @@ inline constexpr uint32_t ALL_LANES = 0xFFFF;
 
 class CAsmObject {
 public:
-    CAsmObject(std::string text, uint32_t kind, std::string file, uint32_t line);
+    CAsmObject(std::string text, uint32_t kind, PooledString file, uint32_t line);
     // Links the two neighbours to each other.
     virtual ~CAsmObject();
 
@@ -41,7 +42,7 @@ public:
     // The object's own copy, or for an instruction named as its row is, the
     // row's mnemonic, which lives as long as the analyzer's table.
     std::string_view text() const { return shownText; }
-    const std::string& file() const { return fileName; }
+    const std::string& file() const { return fileEntry.str(); }
     uint32_t line() const { return lineNumber; }
     void setNext(CAsmObject* object) { nextObject = object; }
     void setPrev(CAsmObject* object) { prevObject = object; }
@@ -53,22 +54,28 @@ public:
     }
 
 protected:
-    // Gives a reused object the text and location of a new one.
-    void relocate(std::string_view text, std::string_view file, uint32_t line);
+    // Gives a reused object the text and location of a new one. The file is
+    // the pool's entry of its name when the caller has one (null otherwise),
+    // and its name.
+    void relocate(std::string_view text, const PooledString* pooledFile, std::string_view file, uint32_t line);
     // The same with a text that outlives the object, shown without a copy.
-    void relocateLasting(std::string_view text, std::string_view file, uint32_t line);
+    void relocateLasting(std::string_view text, const PooledString* pooledFile, std::string_view file,
+                         uint32_t line);
     // The same for an object whose text never changes.
-    void relocate(std::string_view file, uint32_t line);
+    void relocate(const PooledString* pooledFile, std::string_view file, uint32_t line);
 
 private:
     CAsmObject* nextObject = nullptr;
     CAsmObject* prevObject = nullptr;
     uint32_t objectKind;
-    // Plain strings: the window of kept objects is small, and a reused object
-    // takes a new text without a look-up in the pool.
+    // A plain string: the window of kept objects is small, and a reused
+    // object takes a new text without a look-up in the pool.
     std::string objectText;
     std::string_view shownText;
-    std::string fileName;
+    // The pool's entry of the file name: the assembly pass hands over its
+    // own, so that a statement of the file before is known as such by the
+    // entry, without comparing the names.
+    PooledString fileEntry;
     uint32_t lineNumber;
 };
 
@@ -175,14 +182,14 @@ private:
 // Stands between two instructions of one pipe.
 class CSeparator : public CAsmObject {
 public:
-    CSeparator(std::string file, uint32_t line) : CAsmObject("||", OBJECT_SEPARATOR, std::move(file), line) {}
-    void assign(const std::string& file, uint32_t line);
+    CSeparator(const PooledString& file, uint32_t line) : CAsmObject("||", OBJECT_SEPARATOR, file, line) {}
+    void assign(const PooledString& file, uint32_t line);
 };
 
 class CPreprocDirective : public CAsmObject {
 public:
-    CPreprocDirective(std::string text, std::string file, uint32_t line)
-        : CAsmObject(std::move(text), OBJECT_DIRECTIVE, std::move(file), line) {}
+    CPreprocDirective(std::string text, const std::string& file, uint32_t line)
+        : CAsmObject(std::move(text), OBJECT_DIRECTIVE, PooledString(file), line) {}
 };
 
 // The instruction behind an object of the list, or null for other objects.

@@ -115,7 +115,7 @@ bool CodeAnalyzer::continuesNopRun(const AnalyzedInstruction& source, uint8_t in
 // The next instruction shares the cycle of the instruction before the
 // separator. Taking that cycle, rather than stepping the counter back, keeps
 // the cycles in order when a separator follows no instruction.
-void CodeAnalyzer::addSeparator(const std::string& file, uint32_t line) {
+void CodeAnalyzer::addSeparator(const PooledString& file, uint32_t line) {
     if (isOff()) {
         return;
     }

@@ -60,7 +60,7 @@ public:
     // ask for billions of them.
     void addInstruction(const AnalyzedInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
                         uint32_t pipePortMask);
-    void addSeparator(const std::string& file, uint32_t line);
+    void addSeparator(const PooledString& file, uint32_t line);
     // The same as `cycles` calls of addInstruction(nop, 0, 0, ALL_LANES), in
     // time independent of the count once the run is long.
     void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles);

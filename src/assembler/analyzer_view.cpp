@@ -13,6 +13,7 @@ const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction)
     filled.owner = &instruction;
     filled.unit = static_cast<uint32_t>(instruction.unit);
     filled.file = instruction.file;
+    filled.pooledFile = &instruction.pooledFile();
     filled.line = instruction.line;
     filled.row = instruction.analyzerId;
     filled.flags = instruction.categoryFlags;

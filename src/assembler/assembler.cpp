@@ -244,8 +244,7 @@ int32_t Assembler::addInstructionText(std::string_view text, const PooledString&
 
 // --- pipe flush ---------------------------------------------------------------
 
-void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
-                                  const std::string& pipeFile) {
+void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe) {
     if (firstRepetition) {
         ObjectFile& object = objectFile();
         if (!object.stagedRelocations.empty()) object.commitStagedRelocations();
@@ -255,7 +254,7 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
     if (asmOptions().analyzerDisabled) return;
     analyzer_feed::addInstruction(analyzerView.fill(instruction), delaySlotCounter != delaySlotIdle ? 1 : 0,
                                   pipe.flagsOr, pipe.portMaskAnd);
-    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(pipeFile, instruction.line);
+    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(flushFileEntry, instruction.line);
 }
 
 namespace {
@@ -271,7 +270,7 @@ bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skippe
 
 // Encodes and stores each instruction of the pipe once, then commits the
 // assembled ones for every repetition.
-void Assembler::assemblePipe(const std::string& pipeFile) {
+void Assembler::assemblePipe() {
     const size_t count = pipe.instructions.size();
     std::vector<uint8_t>& skipped = skippedInstructions;
     if (skipped.size() < count) skipped.resize(count);
@@ -296,7 +295,7 @@ void Assembler::assemblePipe(const std::string& pipeFile) {
             if (skipped[i]) continue;
             anyAssembled = true;
             if (analyzerDisabled && !first) continue;
-            commitInstruction(instruction, first, i + 1 == count, pipeFile);
+            commitInstruction(instruction, first, i + 1 == count);
         }
         if (!(pipe.flagsOr & INSTR_NOP)) advanceDelaySlotCounter(1);
         if (pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH)) delaySlotCounter = 0;
@@ -326,7 +325,7 @@ void Assembler::flushPipe() {
         emitNopPipe(pipe.instructions.front());
     } else {
         trackLatency();
-        assemblePipe(pipeFile);
+        assemblePipe();
         checkSwizzleVrfInput(pipe);
     }
     emitCurrentBundle(pipeFile, pipeLine);

@@ -141,11 +141,10 @@ public:
 
 protected:
     // The pipe's relocations and analyzer feed for one instruction.
-    void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe,
-                           const std::string& pipeFile);
+    void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe);
     int32_t addInstructionText(std::string_view text, const PooledString& file, uint32_t line);
     void listInstructionText(std::string_view text);
-    void assemblePipe(const std::string& pipeFile);
+    void assemblePipe();
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
     void feedNopCycles(AsmInstruction& nop, uint32_t cycles);
@@ -167,7 +166,8 @@ private:
     // Per pipe, reused: the file of its first instruction and which of its
     // instructions were left out.
     std::string flushFile;
-    // The pool's entry whose text flushFile holds, when it came from one.
+    // The pool's entry of the first instruction's file (empty for an empty
+    // name); its text is flushFile.
     PooledString flushFileEntry;
     std::vector<uint8_t> skippedInstructions;
     // The analyzer's view of the instruction handed over last, reused by every one.
