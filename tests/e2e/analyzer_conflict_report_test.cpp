@@ -192,6 +192,27 @@ TEST(AnalyzerConflictReport, TheDisabledAnalyzerReportsNone) {
     expectReports(cases, {"-a"});
 }
 
+// A report names the file of the instruction it is about, as the pass handed
+// it over: across an include and its return, and in the second file of a run
+// whose analyzer objects held the first file's statements.
+TEST(AnalyzerConflictReport, NamesTheFileOfEachStatementAcrossIncludesAndFiles) {
+    TempFolder folder;
+    folder.write("main.s", ".code text\nIAU.MUL I1, I2, I3\n.include \"inc.s\"\nIAU.ADD I4, I5, I6\n");
+    folder.write("inc.s", "IAU.ADD I4, I5, I6\nNOP\nIAU.MUL I1, I2, I3\n");
+    folder.write("other.s", ".code text\nIAU.MUL I1, I2, I3\nIAU.ADD I4, I5, I6\n");
+    RunResult result = runAssembler({"main.s", "other.s"}, folder.path());
+    auto error = [](int earlierLine, const std::string& file, int line) {
+        return "corvAsm: ERROR: Instruction IAU.ADD is conflicting: " + multiplyAddDetails(earlierLine) +
+               ". in file <" + file + "> at line " + std::to_string(line) + "\n";
+    };
+    EXPECT_EQ(result.output, error(2, "./inc.s", 1) + error(3, "main.s", 4) +
+                                 "corvAsm: INFO: File <main.s> assembled with 2 error(s), 0 warning(s)\n" +
+                                 error(2, "other.s", 3) +
+                                 "corvAsm: INFO: File <other.s> assembled with 1 error(s), 0 warning(s)\n"
+                                 "corvAsm: INFO: Assembled 2 files with 3 errors and 0 warnings.\n");
+    EXPECT_EQ(result.status, 3);
+}
+
 }  // namespace
 
 #endif
