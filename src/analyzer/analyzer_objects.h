@@ -5,6 +5,7 @@
 // resource usages resolved to resource ids.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -129,8 +130,11 @@ public:
     // Turns the row's operand-relative usages into resource ids for these
     // operands, after choosing the row whose signature fits them.
     void resolveUsages(CodeAnalyzer& analyzer);
-    // The same, with a list the caller lends for the operands' ids.
-    void resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids);
+    // The same, with a list the caller lends for the operands' ids. Answers
+    // the placing steps of the usages when the analyzer's memo keeps them for
+    // the row chosen (valid until the next resolution), or none, when the
+    // placement works them out itself.
+    std::span<const PlacingStep> resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids);
     // A floating-point accumulate-and-write directly after an accumulating
     // instruction writes its results five cycles later (generation A).
     void applyAccumulatorDelay();
@@ -144,8 +148,8 @@ private:
     // chooseRow, answered from the memo when an instruction of the same shape
     // came before, and kept there otherwise. key: the instruction's first row
     // and its operands' letters; the row's mnemonic must be the instruction's.
-    const RowChoiceMemo::Choice* rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
-                                                  const std::vector<int32_t>& ids, const ResourceTable& resources);
+    const RowChoiceMemo::Choice* rememberedChoice(CodeAnalyzer& analyzer, const RowChoiceMemo::Key& key,
+                                                  const std::vector<int32_t>& ids);
     // Moves the usages of the placement bits onto the ids of their register operands.
     void placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids, const ResourceTable& resources);
     // False when an operand switched the analysis off.

@@ -71,12 +71,12 @@ void CodeAnalyzer::addInstruction(const AnalyzedInstruction& source, uint8_t inD
     if ((pipeFlags & PIPE_LANE_MASK_FLAGS) != 0 || enabledVectorLanes) {
         instruction->andMask(pipePortMask);
     }
-    instruction->resolveUsages(*this, operandIds);
+    const std::span<const PlacingStep> steps = instruction->resolveUsages(*this, operandIds);
     if ((instruction->rowFlags() & INSTR_NOP) != 0 && pipeFlags == 0) {
         ++nopRunLength;
     }
     if (!isOff()) {
-        place(*instruction);
+        place(*instruction, steps);
         dropUnreachableObjects(instruction->cycle());
     }
 }

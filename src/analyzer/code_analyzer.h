@@ -88,6 +88,7 @@ public:
     // index must be one of its rows.
     const RowFacts& rowFactsOf(int32_t index) const { return rowFacts[static_cast<size_t>(index)]; }
     RowChoiceMemo& rowChoices() { return rowChoiceMemo; }
+    const Timeline& placementTimeline() const { return timeline; }
 
     void append(CAsmObject* object);
     const CAsmObject* head() const { return firstObject; }
@@ -116,7 +117,9 @@ private:
 
     void clearObjects();
     CInstruction* newInstruction(const AnalyzedInstruction& source);
-    void place(const CInstruction& instruction);
+    // steps: the usages' placing steps, or none when the timeline works
+    // them out.
+    void place(const CInstruction& instruction, std::span<const PlacingStep> steps);
     // Drops the oldest objects while the list is long and they are out of
     // every later instruction's reach.
     void dropUnreachableObjects(uint32_t currentCycle);

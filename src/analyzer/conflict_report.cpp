@@ -31,11 +31,14 @@ bool CodeAnalyzer::isSharedResource(int32_t id) const {
     return std::find(sharedResourceIds.begin(), sharedResourceIds.end(), id) != sharedResourceIds.end();
 }
 
-void CodeAnalyzer::place(const CInstruction& instruction) {
+void CodeAnalyzer::place(const CInstruction& instruction, std::span<const PlacingStep> steps) {
     Cycle cycle = instruction.cycle();
     timeline.forgetBefore(cycle);
     clashes.count = 0;
-    if (timeline.place(instruction, cycle, clashes) != PLACED) {
+    const int32_t placed =
+        steps.empty() ? timeline.place(instruction, cycle, clashes)
+                      : timeline.place(instruction.usages(), steps, instruction.placementShape().reach, cycle, clashes);
+    if (placed != PLACED) {
         reportClashes(instruction, clashes, earlierReach);
     }
     earlierReach = std::max(earlierReach, timeline.lastReach());

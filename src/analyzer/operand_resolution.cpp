@@ -50,12 +50,12 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
     resolveUsages(analyzer, ids);
 }
 
-void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids) {
+std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids) {
     movedInTime = false;
     if (rowIndex < 0) {
         ids.clear();
         shapeForPlacement = placementShapeOf(resourceUsages);
-        return;
+        return {};
     }
     ResourceTable& resources = analyzer.resources();
     const bool generationB = resources.isGenerationB();
@@ -103,7 +103,7 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         }
     }
     const RowChoiceMemo::Choice* choice =
-        rememberable ? rememberedChoice(analyzer.rowChoices(), shape, ids, resources) : nullptr;
+        rememberable ? rememberedChoice(analyzer, shape, ids) : nullptr;
     size_t resolvedLength = choice != nullptr ? choice->matchedLength : chooseRow(signatureLetters, digitFormLetters);
     if (choice != nullptr) {
         resourceUsages.assign(choice->usages, choice->usages + choice->usageCount);
@@ -117,7 +117,7 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
         placeOnRegisters(choice->registerPlacements, ids, resources);
     } else if (!resolveOperands(analyzer, ids, resolvedLength)) {
         shapeForPlacement = placementShapeOf(resourceUsages);
-        return;
+        return {};
     }
     if (!resources.isGenerationB()) {
         applyAccumulatorDelay();
@@ -129,27 +129,34 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& i
     // needs no note.
     if (movedInTime || !chosenRow.unitPositionKnown) {
         shapeForPlacement = placementShapeOf(resourceUsages);
-    } else {
-        shapeForPlacement = PlacementShape{chosenRow.reach, chosenRow.unitPosition};
+        return {};
     }
+    shapeForPlacement = PlacementShape{chosenRow.reach, chosenRow.unitPosition};
+    // The memo keeps steps only for rows whose usages resolution changes no
+    // further than moving them onto the registers' ids.
+    if (choice == nullptr || choice->readsOperandTexts) {
+        return {};
+    }
+    return analyzer.rowChoices().stepsOf(*choice);
 }
 
 // The choice depends only on the first row, its mnemonic and the letters, so
 // a choice made once answers every later instruction of the same shape.
-const RowChoiceMemo::Choice* CInstruction::rememberedChoice(RowChoiceMemo& memo, const RowChoiceMemo::Key& key,
-                                                            const std::vector<int32_t>& ids,
-                                                            const ResourceTable& resources) {
+const RowChoiceMemo::Choice* CInstruction::rememberedChoice(CodeAnalyzer& analyzer, const RowChoiceMemo::Key& key,
+                                                            const std::vector<int32_t>& ids) {
+    RowChoiceMemo& memo = analyzer.rowChoices();
+    const ResourceTable& resources = analyzer.resources();
     if (const RowChoiceMemo::Choice* choice = memo.find(key)) {
         rowIndex = choice->row;
         return choice;
     }
     RowChoiceMemo::unpackLetters(key, signatureLetters, digitFormLetters);
     RowChoiceMemo::Choice choice;
-    choice.matchedLength = static_cast<uint32_t>(chooseRow(signatureLetters, digitFormLetters));
+    choice.matchedLength = static_cast<uint16_t>(chooseRow(signatureLetters, digitFormLetters));
     choice.row = rowIndex;
     const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
     choice.readsOperandTexts = (row.flags & (INSTR_NAMED_REGISTER_OPERAND | INSTR_REGISTER_SPAN_OPERAND)) != 0;
-    choice.usageCount = static_cast<uint32_t>(row.usages.size());
+    choice.usageCount = static_cast<uint16_t>(row.usages.size());
     choice.usages = row.usages.data();
     choice.flags = row.flags;
     // Whether an operand is a register follows from its letter, so the
@@ -159,7 +166,15 @@ const RowChoiceMemo::Choice* CInstruction::rememberedChoice(RowChoiceMemo& memo,
             choice.registerPlacements |= static_cast<uint16_t>(1u << i);
         }
     }
-    memo.insert(key, choice);
+    // The steps of every usage but those an operand moves: those are
+    // operand-relative in the row, and so left to their usage by the plan.
+    std::vector<PlacingStep> steps;
+    const RowFacts& facts = analyzer.rowFactsOf(choice.row);
+    if (!choice.readsOperandTexts && facts.readWritePosition < 0 && facts.unitPositionKnown &&
+        row.usages.size() <= UINT16_MAX) {
+        analyzer.placementTimeline().planPlacement(row.usages, facts.unitPosition, steps);
+    }
+    memo.insert(key, choice, steps);
     return memo.find(key);
 }
 

@@ -20,10 +20,15 @@ void RowChoiceMemo::unpackLetters(const Key& key, std::string& letters, std::str
     }
 }
 
-void RowChoiceMemo::insert(const Key& key, Choice choice) {
+void RowChoiceMemo::insert(const Key& key, Choice choice, std::span<const PlacingStep> steps) {
     // At most half full, so that a free entry always ends a probe soon.
-    if (2 * (usedCount + 1) > CAPACITY) {
+    if (2 * (usedCount + 1) > CAPACITY || placingSteps.size() + steps.size() > MAX_KEPT_STEPS) {
         clear();
+    }
+    choice.stepsAt = Choice::NO_STEPS;
+    if (!steps.empty() && steps.size() == choice.usageCount) {
+        choice.stepsAt = static_cast<uint32_t>(placingSteps.size());
+        placingSteps.insert(placingSteps.end(), steps.begin(), steps.end());
     }
     const size_t mask = CAPACITY - 1;
     for (size_t position = hashOf(key) & mask;; position = (position + 1) & mask) {
@@ -45,4 +50,5 @@ void RowChoiceMemo::clear() {
         entry.used = false;
     }
     usedCount = 0;
+    placingSteps.clear();
 }

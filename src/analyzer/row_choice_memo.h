@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "analyzer/timeline.h"
 #include "common/instr_resource_record.h"
 
 class RowChoiceMemo {
@@ -17,6 +19,9 @@ public:
     // Operand lists longer than this are not kept (their letters do not fit the key).
     static constexpr size_t MAX_OPERANDS = 8;
     static constexpr size_t CAPACITY = 1024;
+    // The steps kept for all choices together: the table starts again
+    // rather than hold more.
+    static constexpr size_t MAX_KEPT_STEPS = 16 * CAPACITY;
 
     // The first row of the instruction, its operand count and, one byte per
     // operand, the signature letters and their digit forms.
@@ -32,18 +37,24 @@ public:
     // resolution then does with the row's usages, which the same letters
     // decide for every instruction of the shape.
     struct Choice {
+        static constexpr uint32_t NO_STEPS = UINT32_MAX;
+
         int32_t row = -1;
-        uint32_t matchedLength = 0;
+        uint16_t matchedLength = 0;
         // Bit i: usage i is operand-relative and operand i a register, so
         // the usage moves onto the operand's ids (i < MAX_OPERANDS).
         uint16_t registerPlacements = 0;
-        // The row names registers by the operands' texts: resolution has to
-        // read them rather than follow registerPlacements.
-        bool readsOperandTexts = false;
         // The chosen row's usages and flags, copied here from the table so
         // that an instruction finding its choice reads one entry, not the
         // entry and then the row: the table's rows lie far apart in memory.
-        uint32_t usageCount = 0;
+        uint16_t usageCount = 0;
+        // The row names registers by the operands' texts: resolution has to
+        // read them rather than follow registerPlacements.
+        bool readsOperandTexts = false;
+        // Where the memo keeps the placing steps of the usages (one per
+        // usage, those placed on registers left to their usage), NO_STEPS
+        // when resolution changes more of them than the registers' ids.
+        uint32_t stepsAt = NO_STEPS;
         const ResourceUsage* usages = nullptr;
         InstrFlags flags = 0;
     };
@@ -74,7 +85,16 @@ public:
             }
         }
     }
-    void insert(const Key& key, Choice choice);
+    // Keeps the choice, and the placing steps of its usages when there are
+    // any (one per usage).
+    void insert(const Key& key, Choice choice, std::span<const PlacingStep> steps = {});
+    // The placing steps kept with the choice: empty when there are none.
+    std::span<const PlacingStep> stepsOf(const Choice& choice) const {
+        if (choice.stepsAt == Choice::NO_STEPS) {
+            return {};
+        }
+        return std::span<const PlacingStep>(placingSteps).subspan(choice.stepsAt, choice.usageCount);
+    }
     void clear();
     size_t size() const { return usedCount; }
 
@@ -96,4 +116,7 @@ private:
 
     std::vector<Entry> entries = std::vector<Entry>(CAPACITY);
     size_t usedCount = 0;
+    // The steps of the choices kept, one after another; emptied with the
+    // table.
+    std::vector<PlacingStep> placingSteps;
 };

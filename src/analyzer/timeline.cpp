@@ -126,9 +126,13 @@ int32_t Timeline::place(std::span<const ResourceUsage> usages, Cycle cycle, Clas
 
 int32_t Timeline::place(std::span<const ResourceUsage> usages, const PlacementShape& shape, Cycle cycle,
                         ClashList& clashes) {
-    size_t count = usages.size();
-    size_t unitPosition = shape.unitPosition;
-    placedReach = shape.reach;
+    planPlacement(usages, shape.unitPosition, plannedSteps);
+    return place(usages, plannedSteps, shape.reach, cycle, clashes);
+}
+
+int32_t Timeline::place(std::span<const ResourceUsage> usages, std::span<const PlacingStep> steps, int32_t reach,
+                        Cycle cycle, ClashList& clashes) {
+    placedReach = reach;
     size_t slotsBefore = slotCount;
     Cycle missingSlots = cycle + placedReach - endCycle() + 1;
     if (missingSlots > 0) {
@@ -139,16 +143,15 @@ int32_t Timeline::place(std::span<const ResourceUsage> usages, const PlacementSh
     // A placement before the first slot kept is not tested, and reserves
     // only in the slots kept.
     if (cycle < firstCycle) {
-        visitInPlacingOrder(count, unitPosition, [&](size_t position) __attribute__((always_inline)) {
-            reserveWindow(usages[position], cycle);
-        });
+        for (const PlacingStep& step : steps) {
+            reserveWindow(usages[step.usage], cycle);
+        }
         return PLACED;
     }
     PlacementWalk walk{cycle, firstSlot + static_cast<size_t>(cycle - firstCycle)};
-    // Inlined: the walk runs for every usage of every placement.
-    visitInPlacingOrder(count, unitPosition, [&](size_t position) __attribute__((always_inline)) {
-        placeUsage(usages[position], walk);
-    });
+    for (const PlacingStep& step : steps) {
+        placeStep(step, usages, walk);
+    }
     if ((walk.suspect || walk.suspectBits != 0) && findClashes(usages, cycle, clashes) != PLACED) {
         takeBackPlacement();
         slotCount = slotsBefore;
@@ -167,6 +170,39 @@ static_assert(HeldIdSet::CAPACITY == 1 << 10, "the one-word test shifts out the 
     bool oneCycle = (usage.fromCycle == usage.toCycle) &
                     (static_cast<uint32_t>(usage.fromCycle) <= static_cast<uint32_t>(LONGEST_FOLLOWED_REACH));
     return oneWord & oneCycle;
+}
+
+// The held-id test asks with the bits the reservation adds: memory never
+// clashes, and a read asks nothing. memoryWord, memoryBits: where the memory
+// resource's bit lies.
+[[gnu::always_inline]] static inline PlacingStep workedOutStep(const ResourceUsage& usage, size_t position,
+                                                               size_t memoryWord, uint64_t memoryBits) {
+    PlacingStep step;
+    step.usage = static_cast<uint32_t>(position);
+    auto first = static_cast<uint32_t>(usage.first);
+    auto last = static_cast<uint32_t>(usage.last);
+    if (!isOneWordForOneCycle(first, last, usage)) {
+        return step;
+    }
+    HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
+    step.word = static_cast<uint32_t>(ids.word);
+    step.bits = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
+    step.reservation = Reservation{usage.first, usage.last, usage.kind};
+    step.offset = usage.fromCycle;
+    return step;
+}
+
+PlacingStep Timeline::stepOf(const ResourceUsage& usage, size_t position) const {
+    return workedOutStep(usage, position, memoryWord, memoryBits);
+}
+
+void Timeline::planPlacement(std::span<const ResourceUsage> usages, size_t unitPosition,
+                             std::vector<PlacingStep>& steps) const {
+    steps.resize(usages.size());
+    size_t next = 0;
+    visitInPlacingOrder(usages.size(), unitPosition, [&](size_t position) __attribute__((always_inline)) {
+        steps[next++] = workedOutStep(usages[position], position, memoryWord, memoryBits);
+    });
 }
 
 // The window of a usage placed at the cycle, from the cycle on and at most
@@ -191,24 +227,27 @@ static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int
     }
 }
 
-// The held-id test asks with the bits the reservation adds: memory never
-// clashes, and a read asks nothing.
-[[gnu::always_inline]] inline void Timeline::placeUsage(const ResourceUsage& usage, PlacementWalk& walk) {
-    auto first = static_cast<uint32_t>(usage.first);
-    auto last = static_cast<uint32_t>(usage.last);
-    if (!isOneWordForOneCycle(first, last, usage)) {
-        if (!walk.suspect && usage.kind != READ) {
-            walk.suspect = mayClash(usage, walk.cycle);
+// A step worked out before reserves at once; one left to its usage is worked
+// out here, since an operand decided its ids.
+[[gnu::always_inline]] inline void Timeline::placeStep(const PlacingStep& planned,
+                                                       std::span<const ResourceUsage> usages, PlacementWalk& walk) {
+    PlacingStep step = planned;
+    if (step.offset < 0) {
+        const ResourceUsage& usage = usages[planned.usage];
+        step = workedOutStep(usage, planned.usage, memoryWord, memoryBits);
+        if (step.offset < 0) {
+            if (!walk.suspect && usage.kind != READ) {
+                walk.suspect = mayClash(usage, walk.cycle);
+            }
+            reserveWindow(usage, walk.cycle);
+            return;
         }
-        reserveWindow(usage, walk.cycle);
-        return;
     }
-    TimelineSlot& slot = ring[(walk.base + static_cast<size_t>(usage.fromCycle)) & ringMask];
+    TimelineSlot& slot = ring[(walk.base + static_cast<size_t>(step.offset)) & ringMask];
     claim(slot);
-    HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
-    ids.bits = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
+    const HeldIdWord ids{step.word, step.bits};
     walk.suspectBits |= slot.clashCandidates.heldOf(ids);
-    slot.reservations.push_back(Reservation{usage.first, usage.last, usage.kind});
+    slot.reservations.push_back(step.reservation);
     slot.clashCandidates.add(ids);
 }
 

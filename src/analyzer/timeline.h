@@ -115,6 +115,21 @@ struct PlacementShape {
 };
 PlacementShape placementShapeOf(std::span<const ResourceUsage> usages);
 
+// One usage as a placement visits it, worked out ahead of the placement. A
+// usage that holds the ids of one set word for one cycle is the slot offset
+// (its fromCycle), the word and the candidate bits it adds (none for a read)
+// and its reservation; any other usage is read from the usage list when
+// placed (offset BY_USAGE), as is one whose ids an operand decides.
+struct PlacingStep {
+    static constexpr int32_t BY_USAGE = -1;
+
+    uint64_t bits = 0;
+    Reservation reservation{};
+    uint32_t word = 0;
+    uint32_t usage = 0;  // the usage's position in the list
+    int32_t offset = BY_USAGE;
+};
+
 class Timeline {
 public:
     explicit Timeline(const ResourceTable& resources);
@@ -125,6 +140,16 @@ public:
     int32_t place(std::span<const ResourceUsage> usages, Cycle cycle, ClashList& clashes);
     int32_t place(std::span<const ResourceUsage> usages, const PlacementShape& shape, Cycle cycle,
                   ClashList& clashes);
+    // The same, with the usages' steps in placing order and their reach
+    // worked out before (planPlacement).
+    int32_t place(std::span<const ResourceUsage> usages, std::span<const PlacingStep> steps, int32_t reach,
+                  Cycle cycle, ClashList& clashes);
+    // The step of the usage at the position.
+    PlacingStep stepOf(const ResourceUsage& usage, size_t position) const;
+    // The steps of the usages in placing order, for the first unit usage
+    // at unitPosition (their count when there is none).
+    void planPlacement(std::span<const ResourceUsage> usages, size_t unitPosition,
+                       std::vector<PlacingStep>& steps) const;
     // The largest toCycle of the last placement's usages, clashed or not: 0
     // when none is positive, at most LONGEST_FOLLOWED_REACH.
     int32_t lastReach() const { return placedReach; }
@@ -159,7 +184,7 @@ private:
 
     size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
     // Tests a usage against the held ids and reserves it.
-    void placeUsage(const ResourceUsage& usage, PlacementWalk& walk);
+    void placeStep(const PlacingStep& step, std::span<const ResourceUsage> usages, PlacementWalk& walk);
     // Notes the first reservation of the placement under way in the slot.
     void claim(TimelineSlot& slot);
     // The reservations that the slot held before the placement under way.
@@ -191,6 +216,8 @@ private:
     uint64_t placementStamp = 0;
     // The slots the placement under way reserved in; reused by every placement.
     std::vector<TimelineSlot*> claimedSlots;
+    // The steps of a placement whose caller had none worked out.
+    std::vector<PlacingStep> plannedSteps;
     // The bit of the memory resource, which never becomes a clash candidate.
     size_t memoryWord = 0;
     uint64_t memoryBits = 0;

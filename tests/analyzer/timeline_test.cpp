@@ -108,6 +108,31 @@ TEST(Timeline, PortsBeforeTheUnitAndUnitsAloneAreRecordedInPlace) {
     EXPECT_EQ(reservationsAt(timeline, 1), joined(idsWithKind(226, 233, WRITE), idsWithKind(CMU_UNIT, CMU_UNIT, OCCUPY)));
 }
 
+// Steps worked out once for a row serve every instruction of its shape: a
+// usage that an operand places is read from the usage list at each
+// placement, so its register is the instruction's own.
+TEST(Timeline, StepsLeftToTheirUsageTakeTheUsagesIdsOfTheirPlacement) {
+    Timeline timeline(resources());
+    ClashList clashes;
+    // The row as kept: a register write left to its operand, then the unit.
+    const Usages row{{-1, 0, WRITE, 0, 0}, {VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}};
+    std::vector<PlacingStep> steps;
+    timeline.planPlacement(row, 1, steps);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].offset, PlacingStep::BY_USAGE);
+    EXPECT_EQ(steps[1].offset, 0);
+    const Usages first{{44, 47, WRITE, 0, 0}, {VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}};
+    const Usages second{{48, 51, WRITE, 0, 0}, {VAU_UNIT, VAU_UNIT, OCCUPY, 0, 0}};
+    ASSERT_EQ(timeline.place(first, steps, 0, 0, clashes), PLACED);
+    ASSERT_EQ(timeline.place(second, steps, 0, 1, clashes), PLACED);
+    EXPECT_EQ(reservationsAt(timeline, 0), joined(idsWithKind(44, 47, WRITE), idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY)));
+    EXPECT_EQ(reservationsAt(timeline, 1), joined(idsWithKind(48, 51, WRITE), idsWithKind(VAU_UNIT, VAU_UNIT, OCCUPY)));
+    // The same steps with the first register again, in the first cycle:
+    // the unit and each lane of the register clash.
+    EXPECT_EQ(timeline.place(first, steps, 0, 0, clashes), CLASHED);
+    EXPECT_EQ(clashes.count, 5);
+}
+
 struct ClashCase {
     const char* what;
     Usages earlier;
