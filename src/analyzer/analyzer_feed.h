@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/instr_resource_record.h"
+#include "common/text_span.h"
 
 class PooledString;
 
@@ -19,9 +20,13 @@ struct AnalyzedInstruction {
     std::string_view mnemonic;
     // The operands, read one by one through the owner's accessor: a list of
     // them built per instruction would cost more than the analyzer's reading.
+    // An owner that keeps them in one text hands over the text and where
+    // each lies in it instead, read without a call.
     size_t operandCount = 0;
     std::string_view (*operandAt)(const void* owner, size_t position) = nullptr;
     const void* owner = nullptr;
+    const char* operandSource = nullptr;
+    const TextSpan* operandSpans = nullptr;
     uint32_t unit = 8;  // the unit the mnemonic names; 8 for none
     std::string_view file;
     // The string pool's entry of file, when the caller holds one: the
@@ -33,7 +38,12 @@ struct AnalyzedInstruction {
     uint32_t portMask = 0xFFFF;      // the port-enable bits its operands claim
 
     // The operand at that position, below operandCount.
-    std::string_view operand(size_t position) const { return operandAt(owner, position); }
+    std::string_view operand(size_t position) const {
+        if (operandSpans != nullptr) {
+            return std::string_view(operandSource + operandSpans[position].begin, operandSpans[position].size);
+        }
+        return operandAt(owner, position);
+    }
 };
 
 namespace analyzer_feed {

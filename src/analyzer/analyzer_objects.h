@@ -145,11 +145,11 @@ public:
 private:
     // signature holds one letter per operand and is changed in place.
     size_t chooseRow(std::string& signature, const std::string& alternative);
-    // chooseRow, answered from the memo when an instruction of the same shape
-    // came before, and kept there otherwise. key: the instruction's first row
-    // and its operands' letters; the row's mnemonic must be the instruction's.
-    const RowChoiceMemo::Choice* rememberedChoice(CodeAnalyzer& analyzer, const RowChoiceMemo::Key& key,
-                                                  const std::vector<int32_t>& ids);
+    // chooseRow for a shape the memo does not hold yet, kept there for the
+    // later instructions of the shape. key: the instruction's first row and
+    // its operands' letters; the row's mnemonic must be the instruction's.
+    const RowChoiceMemo::Choice* rememberNewChoice(CodeAnalyzer& analyzer, const RowChoiceMemo::Key& key,
+                                                   const std::vector<int32_t>& ids);
     // Moves the usages of the placement bits onto the ids of their register operands.
     void placeOnRegisters(uint32_t placements, const std::vector<int32_t>& ids, const ResourceTable& resources);
     // False when an operand switched the analysis off.

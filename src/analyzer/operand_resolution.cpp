@@ -102,8 +102,16 @@ std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer,
             digitFormLetters[i] = digitForm;
         }
     }
-    const RowChoiceMemo::Choice* choice =
-        rememberable ? rememberedChoice(analyzer, shape, ids) : nullptr;
+    const RowChoiceMemo::Choice* choice = nullptr;
+    if (rememberable) {
+        // Nearly every instruction finds its shape kept.
+        choice = analyzer.rowChoices().find(shape);
+        if (choice != nullptr) {
+            rowIndex = choice->row;
+        } else {
+            choice = rememberNewChoice(analyzer, shape, ids);
+        }
+    }
     size_t resolvedLength = choice != nullptr ? choice->matchedLength : chooseRow(signatureLetters, digitFormLetters);
     if (choice != nullptr) {
         resourceUsages.assign(choice->usages, choice->usages + choice->usageCount);
@@ -142,14 +150,10 @@ std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer,
 
 // The choice depends only on the first row, its mnemonic and the letters, so
 // a choice made once answers every later instruction of the same shape.
-const RowChoiceMemo::Choice* CInstruction::rememberedChoice(CodeAnalyzer& analyzer, const RowChoiceMemo::Key& key,
-                                                            const std::vector<int32_t>& ids) {
+const RowChoiceMemo::Choice* CInstruction::rememberNewChoice(CodeAnalyzer& analyzer, const RowChoiceMemo::Key& key,
+                                                             const std::vector<int32_t>& ids) {
     RowChoiceMemo& memo = analyzer.rowChoices();
     const ResourceTable& resources = analyzer.resources();
-    if (const RowChoiceMemo::Choice* choice = memo.find(key)) {
-        rowIndex = choice->row;
-        return choice;
-    }
     RowChoiceMemo::unpackLetters(key, signatureLetters, digitFormLetters);
     RowChoiceMemo::Choice choice;
     choice.matchedLength = static_cast<uint16_t>(chooseRow(signatureLetters, digitFormLetters));

@@ -11,6 +11,8 @@ const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction)
     filled.operandCount = instruction.operandCount();
     filled.operandAt = operandOf;
     filled.owner = &instruction;
+    filled.operandSpans = instruction.operandSpans();
+    filled.operandSource = instruction.operandSource();
     filled.unit = static_cast<uint32_t>(instruction.unit);
     filled.file = instruction.file;
     filled.pooledFile = &instruction.pooledFile();

@@ -13,6 +13,7 @@
 
 #include "common/instr_resource_record.h"
 #include "common/string_pool.h"
+#include "common/text_span.h"
 #include "assembler/register_text.h"
 
 class AsmPlatform;
@@ -83,6 +84,10 @@ public:
         const OperandBounds& bounds = operandBounds[position];
         return std::string_view(operandText).substr(bounds.begin, bounds.size);
     }
+    // Where each operand lies in operandSource(), or null when the operands
+    // are held as strings (operandView then reads them).
+    const TextSpan* operandSpans() const { return operandStringsBuilt ? nullptr : operandBounds.data(); }
+    const char* operandSource() const { return operandText.data(); }
     // The operand at that position (below operandCount()); when the list is
     // not built, only this operand's string is.
     const std::string& operandAt(size_t position) const {
@@ -169,10 +174,7 @@ private:
     mutable uint8_t pointedRead = 0;
     mutable uint8_t pointedOperands = 0;
     // Where each operand lies in operandText.
-    struct OperandBounds {
-        uint32_t begin = 0;
-        uint32_t size = 0;
-    };
+    using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;
     // Built from operandBounds on request; their storage is kept for reuse.
     mutable std::vector<std::string> operandStrings;
