@@ -1,6 +1,7 @@
 #include "analyzer/analyzer_objects.h"
 
 #include <algorithm>
+#include <array>
 
 #include "analyzer/analyzer_feed.h"
 #include "analyzer/element_lanes.h"
@@ -45,11 +46,21 @@ CAsmObject::~CAsmObject() {
     }
 }
 
+// Each byte's upper-case form: one load a character, where the compare and
+// select took four instructions.
+static constexpr std::array<char, 256> UPPER_CASED = [] {
+    std::array<char, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c) {
+        table[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+    }
+    return table;
+}();
+
 // Every operand is read upper-cased; copying it so costs no more than
 // copying it.
 static void copyUpperCased(char* to, std::string_view from) {
     for (const char c : from) {
-        *to++ = static_cast<char>(c - (static_cast<unsigned char>(c - 'a') < 26 ? 'a' - 'A' : 0));
+        *to++ = UPPER_CASED[static_cast<unsigned char>(c)];
     }
 }
 
