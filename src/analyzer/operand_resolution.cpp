@@ -156,11 +156,11 @@ const RowChoiceMemo::Choice* CInstruction::rememberNewChoice(CodeAnalyzer& analy
     const ResourceTable& resources = analyzer.resources();
     RowChoiceMemo::unpackLetters(key, signatureLetters, digitFormLetters);
     RowChoiceMemo::Choice choice;
-    choice.matchedLength = static_cast<uint16_t>(chooseRow(signatureLetters, digitFormLetters));
+    choice.matchedLength = static_cast<uint8_t>(chooseRow(signatureLetters, digitFormLetters));
     choice.row = rowIndex;
     const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
     choice.readsOperandTexts = (row.flags & (INSTR_NAMED_REGISTER_OPERAND | INSTR_REGISTER_SPAN_OPERAND)) != 0;
-    choice.usageCount = static_cast<uint16_t>(row.usages.size());
+    choice.usageCount = static_cast<uint32_t>(row.usages.size());
     choice.usages = row.usages.data();
     choice.flags = row.flags;
     // Whether an operand is a register follows from its letter, so the
@@ -174,8 +174,7 @@ const RowChoiceMemo::Choice* CInstruction::rememberNewChoice(CodeAnalyzer& analy
     // operand-relative in the row, and so left to their usage by the plan.
     std::vector<PlacingStep> steps;
     const RowFacts& facts = analyzer.rowFactsOf(choice.row);
-    if (!choice.readsOperandTexts && facts.readWritePosition < 0 && facts.unitPositionKnown &&
-        row.usages.size() <= UINT16_MAX) {
+    if (!choice.readsOperandTexts && facts.readWritePosition < 0 && facts.unitPositionKnown) {
         analyzer.placementTimeline().planPlacement(row.usages, facts.unitPosition, steps);
     }
     memo.insert(key, choice, steps);

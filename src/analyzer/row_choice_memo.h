@@ -18,6 +18,7 @@ class RowChoiceMemo {
 public:
     // Operand lists longer than this are not kept (their letters do not fit the key).
     static constexpr size_t MAX_OPERANDS = 8;
+    static_assert(MAX_OPERANDS <= UINT8_MAX, "a choice keeps its matched length in a byte");
     static constexpr size_t CAPACITY = 1024;
     // The steps kept for all choices together: the table starts again
     // rather than hold more.
@@ -40,17 +41,18 @@ public:
         static constexpr uint32_t NO_STEPS = UINT32_MAX;
 
         int32_t row = -1;
-        uint16_t matchedLength = 0;
+        // At most the operand count, which a key holds at most MAX_OPERANDS of.
+        uint8_t matchedLength = 0;
+        // The row names registers by the operands' texts: resolution has to
+        // read them rather than follow registerPlacements.
+        bool readsOperandTexts = false;
         // Bit i: usage i is operand-relative and operand i a register, so
         // the usage moves onto the operand's ids (i < MAX_OPERANDS).
         uint16_t registerPlacements = 0;
         // The chosen row's usages and flags, copied here from the table so
         // that an instruction finding its choice reads one entry, not the
         // entry and then the row: the table's rows lie far apart in memory.
-        uint16_t usageCount = 0;
-        // The row names registers by the operands' texts: resolution has to
-        // read them rather than follow registerPlacements.
-        bool readsOperandTexts = false;
+        uint32_t usageCount = 0;
         // Where the memo keeps the placing steps of the usages (one per
         // usage, those placed on registers left to their usage), NO_STEPS
         // when resolution changes more of them than the registers' ids.

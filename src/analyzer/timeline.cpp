@@ -192,10 +192,6 @@ static_assert(HeldIdSet::CAPACITY == 1 << 10, "the one-word test shifts out the 
     return step;
 }
 
-PlacingStep Timeline::stepOf(const ResourceUsage& usage, size_t position) const {
-    return workedOutStep(usage, position, memoryWord, memoryBits);
-}
-
 void Timeline::planPlacement(std::span<const ResourceUsage> usages, size_t unitPosition,
                              std::vector<PlacingStep>& steps) const {
     steps.resize(usages.size());

@@ -144,8 +144,6 @@ public:
     // worked out before (planPlacement).
     int32_t place(std::span<const ResourceUsage> usages, std::span<const PlacingStep> steps, int32_t reach,
                   Cycle cycle, ClashList& clashes);
-    // The step of the usage at the position.
-    PlacingStep stepOf(const ResourceUsage& usage, size_t position) const;
     // The steps of the usages in placing order, for the first unit usage
     // at unitPosition (their count when there is none).
     void planPlacement(std::span<const ResourceUsage> usages, size_t unitPosition,

@@ -31,7 +31,7 @@ TEST(RowChoiceMemo, KeysDifferingInAnyPartStayApart) {
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        memo.insert(keyOf(c.row, c.letters, c.digitForms), {static_cast<int32_t>(100 + i), static_cast<uint16_t>(i)});
+        memo.insert(keyOf(c.row, c.letters, c.digitForms), {static_cast<int32_t>(100 + i), static_cast<uint8_t>(i)});
     }
     EXPECT_EQ(memo.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -106,7 +106,7 @@ TEST(RowChoiceMemo, KeepsTheStepsOfEachChoiceUntilItStartsAgain) {
     // bound; the choices kept still answer their own steps.
     const std::vector<PlacingStep> many(64, stepFor(7));
     RowChoiceMemo::Choice withMany{5, 1};
-    withMany.usageCount = static_cast<uint16_t>(many.size());
+    withMany.usageCount = static_cast<uint32_t>(many.size());
     for (int32_t row = 10; row < 10 + static_cast<int32_t>(RowChoiceMemo::MAX_KEPT_STEPS / many.size()) + 1; ++row) {
         withMany.row = row;
         memo.insert(keyOf(row, "i", "i"), withMany, many);
