@@ -6,8 +6,8 @@ Usage: hot_text.py <link map> <callgrind output>... > hot_text.ld
 The map is that of a static corvAsm linked without the script; each
 callgrind output is that of a run of the same binary under
 "valgrind --tool=callgrind --dump-instr=yes". Every input section of the
-output .text that holds an executed instruction is named in the script, the
-most executed first, so that the linker places them side by side in one
+output .text that holds an executed instruction is named in the script, in
+the order of the map, so that the linker places them side by side in one
 output section before .text. The kernel maps file pages around each page a
 run touches: executed code spread over the whole text maps nearly all of it.
 """
@@ -77,14 +77,29 @@ def executed_addresses(callgrind_path):
         after_call = False
 
 
-CLONE_SUFFIXES = re.compile(r"(\.(part|isra|constprop|cold)(\.\d+)?)+$")
+CLONE_SUFFIXES = re.compile(r"(\.(part|isra|constprop|cold|lto_priv)(\.\d+)?)+$")
 TEMPERATURE_PREFIX = re.compile(r"^(hot|unlikely|startup|exit)\.")
+
+
+LINK_TIME_PARTITION = re.compile(r"\.ltrans\d*\.ltrans\.o$|\.ltrans\d+\.o$")
+
+
+def function_pattern(section):
+    """The pattern of a function's section, with its clones and the part of
+    it that ran in training, in whichever file it lies."""
+    name = CLONE_SUFFIXES.sub("", TEMPERATURE_PREFIX.sub("", section[len(".text."):]))
+    return "*(.text.hot.%s .text.hot.%s.* .text.%s .text.%s.*)" % (name, name, name, name)
 
 
 def pattern_of(section, input_file):
     """The input-section pattern that names this section of this file."""
     member = re.match(r"^(?:.*/)?([^/(]+)\(([^)]+)\)$", input_file)
     if member is None:
+        # A link optimised across files compiles the code into partitions
+        # whose temporary names change from link to link: its sections are
+        # found by the function's name alone.
+        if LINK_TIME_PARTITION.search(input_file) and section.startswith(".text."):
+            return function_pattern(section)
         return "*%s(%s)" % (input_file.split("/")[-1], section)
     archive, object_name = member.group(1), member.group(2)
     # A section of one function bears its name: it is found in any archive.
@@ -94,8 +109,7 @@ def pattern_of(section, input_file):
     # (".text.unlikely.<name>") is left to the rest of the text. Which clones
     # a function has differs from build to build.
     if section.startswith(".text.") and archive in ("libcorvasm.a", "libstdc++.a"):
-        name = CLONE_SUFFIXES.sub("", TEMPERATURE_PREFIX.sub("", section[len(".text."):]))
-        return "*(.text.hot.%s .text.hot.%s.* .text.%s .text.%s.*)" % (name, name, name, name)
+        return function_pattern(section)
     # The C library picks one of several versions of a string function by
     # the processor it runs on ("memchr-avx2.o", "memchr-evex.o", each in a
     # section named for its instruction set); the profile saw only the one
@@ -122,10 +136,13 @@ def main():
             k = bisect.bisect_right(starts, address) - 1
             if k >= 0 and address < sections[k][0] + sections[k][1]:
                 executed[k] = executed.get(k, 0) + count
-    # The most executed first: the code every line runs shares the fewest
-    # cache lines and pages, and the code a run executes once comes after it.
+    # In the order the link without the script gave them: the compiler
+    # already places the parts of a function that ran in training together
+    # and apart from the rest. Ordered by how often they ran instead, the
+    # code of a line spread over more first-level cache sets, and the run
+    # with the analyzer took about 2 % longer.
     patterns = []
-    for k in sorted(executed, key=lambda k: (-executed[k], k)):
+    for k in sorted(executed):
         pattern = pattern_of(sections[k][2], sections[k][3])
         if pattern not in patterns:
             patterns.append(pattern)
