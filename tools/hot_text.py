@@ -6,9 +6,9 @@ Usage: hot_text.py <link map> <callgrind output>... > hot_text.ld
 The map is that of a static corvAsm linked without the script; each
 callgrind output is that of a run of the same binary under
 "valgrind --tool=callgrind --dump-instr=yes". Every input section of the
-output .text that holds an executed instruction is named in the script, in
-the order of the map, so that the linker places them side by side in one
-output section before .text. The kernel maps file pages around each page a
+output .text that holds an executed instruction is named in the script (the
+C library's first, then the program's in the order of the map), so that the
+linker places them side by side in one output section before .text. The kernel maps file pages around each page a
 run touches: executed code spread over the whole text maps nearly all of it.
 """
 import bisect
@@ -136,13 +136,20 @@ def main():
             k = bisect.bisect_right(starts, address) - 1
             if k >= 0 and address < sections[k][0] + sections[k][1]:
                 executed[k] = executed.get(k, 0) + count
-    # In the order the link without the script gave them: the compiler
-    # already places the parts of a function that ran in training together
-    # and apart from the rest. Ordered by how often they ran instead, the
-    # code of a line spread over more first-level cache sets, and the run
-    # with the analyzer took about 2 % longer.
+    # The C library's functions, which every part of the program calls,
+    # first and the most executed first; then the program's own code in the
+    # order the link without the script gave it: the compiler already places
+    # the parts of a function that ran in training together and apart from
+    # the rest. Ordered by how often they ran, the program's functions
+    # spread the code of a line over more first-level cache sets, and the
+    # run with the analyzer took about 2 % longer.
+    def placing_order(k):
+        if "libc.a" in sections[k][3]:
+            return (0, -executed[k], k)
+        return (1, 0, k)
+
     patterns = []
-    for k in sorted(executed):
+    for k in sorted(executed, key=placing_order):
         pattern = pattern_of(sections[k][2], sections[k][3])
         if pattern not in patterns:
             patterns.append(pattern)
