@@ -63,6 +63,9 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
     for (size_t id = nameTable->size(); id-- > 0;) {
         std::string_view name = (*nameTable)[id].name;
         readPorts[id] = name.size() >= 5 && name.substr(1, 4) == "RFrp";
+        digitNamesExist = digitNamesExist || (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+                                                  return c >= '0' && c <= '9';
+                                              }));
         namesInOrder.emplace_back(name, static_cast<int32_t>(id));
     }
     // By name, then id (ids are unique): the keyed sort compares few texts.
@@ -99,11 +102,19 @@ static LooseMatch looseMatchOf(const std::string& text) {
 }
 
 int32_t ResourceTable::idOfOtherText(std::string_view name) {
+    if (const int32_t number = decimalNumberId(name); number >= 0) {
+        return number;
+    }
     if (const int32_t* cached = idCache.find(name)) {
         return *cached;
     }
     int32_t id = lookUp(std::string(name));
-    idCache.insert(name, id);
+    // The texts past the first few thousand of a file are mostly labels,
+    // named once or twice each: kept, they would spread the memo's table
+    // beyond the cache for the texts that do come again.
+    if (idCache.size() < TEXT_IDS_KEPT) {
+        idCache.insert(name, id);
+    }
     return id;
 }
 
@@ -153,11 +164,7 @@ int32_t ResourceTable::numberId(const std::string& text) const {
     }
     // A number whose id would pass the largest id is no id at all; this also
     // keeps the magnitude of the most negative number from overflowing.
-    const uint32_t count = static_cast<uint32_t>(nameCount());
-    if (magnitude > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) - count) {
-        return static_cast<int32_t>(count);
-    }
-    return static_cast<int32_t>(count + magnitude);
+    return numberIdOf(magnitude);
 }
 
 static bool endsWith(const char* text, std::string_view suffix) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -207,6 +208,34 @@ private:
     int32_t idOfLaneHolding(std::string_view element);
     // idOf for a text that is no plain register name: memoised.
     int32_t idOfOtherText(std::string_view name);
+    // The id of a text of one to nine decimal digits, as lookUp gives it
+    // (no name is such a text), or -1 for any other text. Immediates are most
+    // of the texts asked for: answered so, they stay out of the memo, whose
+    // table grows with a large file's labels until its entries are no longer
+    // in the cache.
+    int32_t decimalNumberId(std::string_view text) const {
+        if (text.empty() || text.size() > 9 || digitNamesExist) {
+            return -1;
+        }
+        uint32_t value = 0;
+        for (const char c : text) {
+            const uint32_t digit = static_cast<unsigned char>(c) - static_cast<uint32_t>('0');
+            if (digit > 9) {
+                return -1;
+            }
+            value = value * 10 + digit;
+        }
+        return numberIdOf(value);
+    }
+    // The id of a number of that magnitude: N plus the magnitude, or N when
+    // that would pass the largest id.
+    int32_t numberIdOf(uint32_t magnitude) const {
+        const auto count = static_cast<uint32_t>(nameCount());
+        if (magnitude > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()) - count) {
+            return static_cast<int32_t>(count);
+        }
+        return static_cast<int32_t>(count + magnitude);
+    }
 
     const NamedResourceRangeTable* rangeTable;
     const ResourceNameTable* nameTable;
@@ -217,6 +246,7 @@ private:
     ChipDescriptor chipOfRun;
     bool generationB;
     TextIdMemo idCache;
+    static constexpr size_t TEXT_IDS_KEPT = 2048;
     // The ids of the plain register names, which most operands are: looked up
     // once, answered without hashing.
     static constexpr size_t PLAIN_REGISTER_COUNT = 32;
@@ -232,6 +262,9 @@ private:
     // with a text lie together there.
     std::vector<std::pair<std::string_view, int32_t>> namesInOrder;
     std::vector<bool> readPorts;
+    // Whether a name is written in decimal digits alone; none is, and
+    // decimalNumberId holds only so.
+    bool digitNamesExist = false;
     int32_t memId;
     int32_t loopBegin;
     int32_t loopEnd;

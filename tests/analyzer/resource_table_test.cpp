@@ -130,6 +130,26 @@ TEST(ResourceTableIdOf, NumbersPastTheIdRangeGiveTheTableSize) {
     EXPECT_EQ(tableA().idOf("0xFFFFFFFF"), 252);  // -1
 }
 
+// Decimal texts of up to nine digits are answered without the memo of
+// texts; every length and leading zeros must give what the full look-up gives.
+TEST(ResourceTableIdOf, DecimalTextsGiveTheIdOfTheirValue) {
+    struct DecimalCase {
+        const char* text;
+        uint32_t value;
+    };
+    const DecimalCase cases[] = {
+        {"0", 0},           {"9", 9},           {"07", 7},           {"0000", 0},          {"123", 123},
+        {"999999999", 999999999}, {"1000000000", 1000000000}, {"000000012", 12}, {"0000000012", 12},
+    };
+    for (ResourceTable* table : {&tableA(), &tableB()}) {
+        const auto names = static_cast<uint32_t>(table->nameCount());
+        for (const DecimalCase& c : cases) {
+            EXPECT_EQ(table->idOf(c.text), static_cast<int32_t>(names + c.value)) << c.text;
+        }
+        EXPECT_EQ(table->idOf("2147483647"), static_cast<int32_t>(names)) << "past the ids";
+    }
+}
+
 TEST(ResourceTableNameOf, NamesIdsWithAndWithoutLanes) {
     EXPECT_EQ(tableA().nameOf(60, true), "V5.0");
     EXPECT_EQ(tableA().nameOf(60, false), "V5");
