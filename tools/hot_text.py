@@ -8,8 +8,9 @@ callgrind output is that of a run of the same binary under
 "valgrind --tool=callgrind --dump-instr=yes". Every input section of the
 output .text that holds an executed instruction is named in the script (the
 C library's first, then the program's in the order of the map), so that the
-linker places them side by side in one output section before .text. The kernel maps file pages around each page a
-run touches: executed code spread over the whole text maps nearly all of it.
+linker places them side by side in one output section before .text. The
+kernel maps file pages around each page a run touches: executed code spread
+over the whole text maps nearly all of it.
 """
 import bisect
 import re

@@ -210,9 +210,8 @@ private:
     int32_t idOfOtherText(std::string_view name);
     // The id of a text of one to nine decimal digits, as lookUp gives it
     // (no name is such a text), or -1 for any other text. Immediates are most
-    // of the texts asked for: answered so, they stay out of the memo, whose
-    // table grows with a large file's labels until its entries are no longer
-    // in the cache.
+    // of the texts asked for: answered so, they take no hash and no probe of
+    // the memo, whose entries a large file's labels keep out of the cache.
     int32_t decimalNumberId(std::string_view text) const {
         if (text.empty() || text.size() > 9 || digitNamesExist) {
             return -1;
@@ -246,6 +245,7 @@ private:
     ChipDescriptor chipOfRun;
     bool generationB;
     TextIdMemo idCache;
+    // The texts of a file the memo keeps; later texts are looked up each time.
     static constexpr size_t TEXT_IDS_KEPT = 2048;
     // The ids of the plain register names, which most operands are: looked up
     // once, answered without hashing.
