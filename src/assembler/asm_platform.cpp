@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 #include "common/stable_text_order.h"
 #include "common/text_hash.h"
@@ -128,7 +129,7 @@ void AsmPlatform::buildMnemonicIndex() {
         if (position == 0 || encodings[position].mnemonic != encodings[position - 1].mnemonic) ++distinct;
     }
     const size_t slotCount = std::bit_ceil(std::max<size_t>(8, distinct * 2));
-    mnemonicRanges.assign(slotCount, MnemonicRange{0, 0, 0, 0});
+    mnemonicRanges.assign(slotCount, MnemonicRange{});
     const size_t mask = slotCount - 1;
     for (uint32_t position = 0; position < encodings.size();) {
         uint32_t end = position + 1;
@@ -137,8 +138,17 @@ void AsmPlatform::buildMnemonicIndex() {
         const uint64_t hash = mnemonicHash(text);
         size_t slot = hash & mask;
         while (mnemonicRanges[slot].count != 0) slot = (slot + 1) & mask;
-        mnemonicRanges[slot] =
-            MnemonicRange{position, end - position, static_cast<uint32_t>(hash), static_cast<uint32_t>(text.size())};
+        // The table's mnemonics are short and have few rows each; a longer
+        // one would only be compared through its row.
+        if (end - position > UINT16_MAX || text.size() > UINT8_MAX) {
+            throw std::length_error("mnemonic index: mnemonic too long or with too many rows");
+        }
+        MnemonicRange& range = mnemonicRanges[slot];
+        range = MnemonicRange{};
+        std::memcpy(range.text, text.data(), std::min(text.size(), KEPT_MNEMONIC_BYTES));
+        range.first = position;
+        range.count = static_cast<uint16_t>(end - position);
+        range.length = static_cast<uint8_t>(text.size());
         position = end;
     }
 }

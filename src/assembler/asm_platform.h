@@ -82,16 +82,16 @@ public:
             sortEncodingsOnce();
         }
         const size_t mask = mnemonicRanges.size() - 1;
-        const uint32_t shortHash = static_cast<uint32_t>(hash);
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            const MnemonicRange& range = mnemonicRanges[slot];
+            MnemonicRange& range = mnemonicRanges[slot];
             if (range.count == 0) {
                 return {};
             }
-            if (range.hash == shortHash && range.length == mnemonic.size() &&
-                short_text::sameText(encodings[range.first].mnemonic, mnemonic)) {
-                return {std::span<const EncodingEntry>(encodings).subspan(range.first, range.count),
-                        factsAt(range.first)};
+            if (range.length == mnemonic.size() && holdsMnemonic(range, mnemonic)) {
+                if (range.facts == nullptr) [[unlikely]] {
+                    range.facts = factsAt(range.first);
+                }
+                return {std::span<const EncodingEntry>(encodings).subspan(range.first, range.count), range.facts};
             }
         }
     }
@@ -123,15 +123,25 @@ protected:
 
 private:
     // The rows of one mnemonic by position in the sorted table; no rows
-    // marks a free slot.
+    // marks a free slot. The slot holds the mnemonic's text (its first bytes
+    // when it is longer) and, once looked up, its facts: a probe reads the
+    // slot alone, not the row and the facts' table behind it.
+    static constexpr size_t KEPT_MNEMONIC_BYTES = 16;
     struct MnemonicRange {
+        char text[KEPT_MNEMONIC_BYTES];
         uint32_t first;
-        uint32_t count;
-        // Low bits of the first row's hash and its length: a probe that
-        // meets another mnemonic rarely has to compare texts.
-        uint32_t hash;
-        uint32_t length;
+        uint16_t count;
+        uint8_t length;
+        MnemonicFacts* facts;
     };
+    static_assert(sizeof(MnemonicRange) == 32, "two slots to a cache line");
+
+    bool holdsMnemonic(const MnemonicRange& range, std::string_view mnemonic) const {
+        if (mnemonic.size() <= KEPT_MNEMONIC_BYTES) {
+            return short_text::sameText(std::string_view(range.text, mnemonic.size()), mnemonic);
+        }
+        return short_text::sameText(encodings[range.first].mnemonic, mnemonic);
+    }
 
     void sortEncodingsOnce();
     void buildMnemonicIndex();
@@ -139,7 +149,24 @@ private:
     // The rows of each mnemonic, found by hashing the mnemonic (open
     // addressing, at most half full, a power of two long): every instruction
     // of a source asks for its mnemonic. A slot's key is its first row's text.
-    std::vector<MnemonicRange> mnemonicRanges;
+    // A copy of the platform has facts tables of its own: its slots start
+    // without facts.
+    class MnemonicSlots : public std::vector<MnemonicRange> {
+    public:
+        MnemonicSlots() = default;
+        MnemonicSlots(const MnemonicSlots& other) : std::vector<MnemonicRange>(other) { forgetFacts(); }
+        MnemonicSlots& operator=(const MnemonicSlots& other) {
+            std::vector<MnemonicRange>::operator=(other);
+            forgetFacts();
+            return *this;
+        }
+
+    private:
+        void forgetFacts() {
+            for (MnemonicRange& range : *this) range.facts = nullptr;
+        }
+    };
+    MnemonicSlots mnemonicRanges;
     // Indexed by the position of a mnemonic's first row; made when the
     // mnemonic is first looked up, so that a run touches the facts of the
     // mnemonics its source uses and no others. They are only learnt, so a

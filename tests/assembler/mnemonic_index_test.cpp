@@ -109,6 +109,27 @@ TEST_F(MnemonicIndexTest, EachMnemonicHasItsOwnFacts) {
     }
 }
 
+// A copy of a platform learns its facts anew: after the original has looked
+// its mnemonics up, the copy's facts are neither the original's nor learnt,
+// and the original's stay its own.
+TEST_F(MnemonicIndexTest, ACopyHasFactsOfItsOwn) {
+    use(rowsOf(manyMnemonics()));
+    std::map<std::string, MnemonicFacts*> originals;
+    for (const auto& entry : expected) {
+        MnemonicFacts* facts = platform.findMnemonic(entry.first).facts;
+        facts->ready = true;
+        originals[entry.first] = facts;
+    }
+    CV6x5xPlatform copy = platform;
+    for (const auto& [name, facts] : originals) {
+        MnemonicFacts* copied = copy.findMnemonic(name).facts;
+        ASSERT_NE(copied, nullptr) << name;
+        EXPECT_NE(copied, facts) << name;
+        EXPECT_FALSE(copied->ready) << name;
+        EXPECT_EQ(platform.findMnemonic(name).facts, facts) << name;
+    }
+}
+
 
 // The instruction's own look-up upper-cases the word and hashes it in one
 // walk: letters change, nothing else does, and the hash is that of the
