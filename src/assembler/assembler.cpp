@@ -10,7 +10,6 @@
 #include "assembler/line_processor.h"
 #include "assembler/output_files.h"
 #include "common/asm_options.h"
-#include "common/short_text.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -25,17 +24,6 @@ namespace {
 constexpr std::string_view DOUBLE_PIPE = "||";
 constexpr std::string_view CONTINUATION_PREFIX = "|| ";
 constexpr std::string_view FUNCTION_END_PREFIX = ".Lfunc_end";
-
-// Where the next "||" begins from `from` on, or npos.
-size_t findDoublePipe(std::string_view text, size_t from) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    for (const char* at = begin + from;; ++at) {
-        at = short_text::findByte(begin, at, end, '|');
-        if (end - at < 2) return std::string_view::npos;
-        if (at[1] == '|') return static_cast<size_t>(at - begin);
-    }
-}
 
 constexpr uint8_t SYMBOL_TYPE_FUNCTION = 2;
 constexpr uint8_t BINDING_GLOBAL_BITS = 0x10;
@@ -175,8 +163,8 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
         // stops the pieces written before it.
         continuation = 1;
         size_t begin = DOUBLE_PIPE.size();
-        for (size_t found = findDoublePipe(text, begin); found != std::string::npos;
-             found = findDoublePipe(text, begin)) {
+        for (size_t found = text.find(DOUBLE_PIPE, begin); found != std::string::npos;
+             found = text.find(DOUBLE_PIPE, begin)) {
             pieces.emplace_back(begin, found);
             begin = found + DOUBLE_PIPE.size();
         }
@@ -191,7 +179,7 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
     bool doublePipe = false;
     size_t begin = 0;
     for (;;) {
-        size_t found = findDoublePipe(text, begin);
+        size_t found = text.find(DOUBLE_PIPE, begin);
         if (found == std::string::npos) {
             pieces.emplace_back(begin, text.size());
             break;

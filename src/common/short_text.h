@@ -1,18 +1,14 @@
 #pragma once
-// Copies, compares and searches of texts the size of a source line, a
-// mnemonic or an operand list, up to a hundred bytes or so: two overlapping
-// pieces of a fixed size, a handful of unaligned moves. The library's copy,
-// compare and search, or the string instruction that the compiler may put in
-// place of a copy, take longer to start than such a copy or compare takes.
+// Copies and compares of texts the size of a source line, a mnemonic or an
+// operand list, up to a hundred bytes or so: two overlapping pieces of a
+// fixed size, a handful of unaligned moves. The library's copy and compare,
+// or the string instruction that the compiler may put in place of a copy,
+// take longer to start than such a copy or compare takes.
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace short_text {
 
@@ -101,36 +97,6 @@ inline bool sameText(std::string_view a, std::string_view b) {
     if (size >= 4) return sameTwoPieces<uint32_t>(a.data(), b.data(), size);
     if (size >= 2) return sameTwoPieces<uint16_t>(a.data(), b.data(), size);
     return size == 0 || a[0] == b[0];
-}
-
-// The first `byte` from `from` on in the text [textBegin, end), or end.
-// Sixteen bytes at a time; the rest is read as the text's last sixteen bytes,
-// so that no load leaves the text. A text shorter than that is read a byte
-// at a time.
-inline const char* findByte(const char* textBegin, const char* from, const char* end, char byte) {
-#ifdef __SSE2__
-    if (end - textBegin >= 16) {
-        const __m128i wanted = _mm_set1_epi8(byte);
-        const auto matches = [&](const char* at) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, wanted)));
-        };
-        while (end - from > 16) {
-            const unsigned found = matches(from);
-            if (found != 0) return from + std::countr_zero(found);
-            from += 16;
-        }
-        // From here at most sixteen bytes remain; those of the last sixteen
-        // that lie before `from` are shifted out.
-        const char* const last = end - 16;
-        const unsigned found = matches(last) >> (from - last);
-        return found != 0 ? from + std::countr_zero(found) : end;
-    }
-#else
-    (void)textBegin;
-#endif
-    while (from != end && *from != byte) ++from;
-    return from;
 }
 
 }  // namespace short_text

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/short_text.h"
 #include "common/tokenizer.h"
 
 // A name is replaced at most this many times in one text.
@@ -80,7 +79,7 @@ bool replaceWholeWords(std::string& text, const std::string& name, const std::st
 
 // Only the places where a name could begin are looked at: a byte that some
 // name begins with, at the start of a word. When every name begins with the
-// same byte, a search for it finds those places.
+// same byte, memchr finds those places.
 template <class Visit>
 bool SymbolList::forEachPossibleName(std::string_view text, const Visit& visit) const {
     const char* const begin = text.data();
@@ -89,8 +88,9 @@ bool SymbolList::forEachPossibleName(std::string_view text, const Visit& visit) 
     const char* candidate = begin;
     for (;;) {
         if (soleFirstByte >= 0) {
-            candidate = short_text::findByte(begin, candidate, end, static_cast<char>(soleFirstByte));
-            if (candidate == end) return false;
+            candidate = static_cast<const char*>(
+                std::memchr(candidate, soleFirstByte, static_cast<size_t>(end - candidate)));
+            if (candidate == nullptr) return false;
         } else {
             while (candidate != end && !prefilter.mayStartWith(*candidate)) ++candidate;
             if (candidate == end) return false;
