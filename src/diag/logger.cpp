@@ -1,6 +1,7 @@
 #include "diag/logger.h"
 
 #include <iostream>
+#include <iterator>
 
 #include "diag/messages.h"
 
@@ -26,7 +27,11 @@ void Logger::resetForTesting() {
     nowarnLevel = 0;
     outputStream = nullptr;
     holding = false;
+    holdingAhead = false;
+    muted = false;
+    atOnce = false;
     heldMessages.clear();
+    heldAheadMessages.clear();
 }
 
 bool Logger::shouldPrint(const Log::LogMessage& message) const {
@@ -38,20 +43,38 @@ bool Logger::shouldPrint(const Log::LogMessage& message) const {
     return true;
 }
 
+std::vector<Logger::HeldMessage>* Logger::heldQueue() {
+    if (atOnce) return nullptr;
+    if (holding) return &heldMessages;
+    if (holdingAhead) return &heldAheadMessages;
+    return nullptr;
+}
+
 void Logger::print(const Log::LogMessage& message) {
-    if (holding) {
-        heldMessages.push_back(HeldMessage{message.kind(), false, message.fullText(), std::string()});
+    if (muted) return;
+    if (std::vector<HeldMessage>* queue = heldQueue()) {
+        queue->push_back(HeldMessage{message.kind(), false, message.fullText(), std::string()});
         return;
     }
     write(message.kind(), message.fullText());
 }
 
 void Logger::writeHeldMessages() {
-    std::vector<HeldMessage> held = std::move(heldMessages);
+    holdingAhead = false;
+    std::vector<HeldMessage> held = std::move(heldAheadMessages);
+    heldAheadMessages.clear();
+    held.insert(held.end(), std::make_move_iterator(heldMessages.begin()), std::make_move_iterator(heldMessages.end()));
     heldMessages.clear();
     for (const HeldMessage& message : held) {
         if (!message.once || printedTexts.insert(message.text).second) write(message.kind, message.line);
     }
+}
+
+void Logger::dropFileMessages() {
+    heldMessages.clear();
+    heldAheadMessages.clear();
+    holdingAhead = false;
+    muted = true;
 }
 
 void Logger::write(int32_t kind, const std::string& line) {
@@ -74,10 +97,10 @@ void Logger::log(const Log::LogMessage& message) {
 }
 
 void Logger::logOnce(const Log::LogMessage& message) {
-    if (!shouldPrint(message)) return;
-    if (holding) {
+    if (muted || !shouldPrint(message)) return;
+    if (std::vector<HeldMessage>* queue = heldQueue()) {
         // Whether it is the first is known once the messages before it are.
-        heldMessages.push_back(HeldMessage{message.kind(), true, message.fullText(), message.text()});
+        queue->push_back(HeldMessage{message.kind(), true, message.fullText(), message.text()});
         return;
     }
     if (printedTexts.insert(message.text()).second) print(message);

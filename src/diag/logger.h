@@ -46,7 +46,32 @@ public:
     // its messages until that one has finished and written all of its own.
     bool holdsMessages() const { return holding; }
     void holdMessages(bool hold) { holding = hold; }
+    // Writes the messages held ahead, then those held behind them.
     void writeHeldMessages();
+
+    // A file read a piece at a time, checked as it is read: the messages of
+    // the stage that runs ahead (the preprocessor's) are held as well, ahead
+    // of those of the stage behind it, until the reading has ended. A
+    // reading that fails part way must print what a failed whole read
+    // prints: its own message alone.
+    void holdAhead(bool hold) { holdingAhead = hold; }
+    // The held messages are dropped, and every later one until unmuted.
+    void dropFileMessages();
+    void unmute() { muted = false; }
+    bool isMuted() const { return muted; }
+    // While one lives, messages are written at once, held or not: the
+    // reading's own failure is printed before the file's messages are dropped.
+    class WritesAtOnce {
+    public:
+        explicit WritesAtOnce(Logger& logger) : logger(logger), was(logger.atOnce) { logger.atOnce = true; }
+        ~WritesAtOnce() { logger.atOnce = was; }
+        WritesAtOnce(const WritesAtOnce&) = delete;
+        WritesAtOnce& operator=(const WritesAtOnce&) = delete;
+
+    private:
+        Logger& logger;
+        bool was;
+    };
 
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
@@ -76,8 +101,15 @@ private:
         std::string line;
         std::string text;
     };
+    // Where a message goes instead of being written, or null.
+    std::vector<HeldMessage>* heldQueue();
+
     bool holding = false;
+    bool holdingAhead = false;
+    bool muted = false;
+    bool atOnce = false;
     std::vector<HeldMessage> heldMessages;
+    std::vector<HeldMessage> heldAheadMessages;
 
     std::ostream* outputStream = nullptr;
     std::string requestedErrorFile;

@@ -342,11 +342,19 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     // at once; it reads exactly as if read whole.
     std::unique_ptr<StreamedSourceReader> streamedReader;
     uint64_t inputBytes = 0;
-    if (input != "-" && !options.dumpPreprocessed && isStreamableSource(opened.descriptor, inputBytes)) {
+    // The reading is checked as it goes, the messages held until it has
+    // ended; but a listing is written as the pass goes and cannot be taken
+    // back, so with one the file is read through first.
+    const bool checkedAsItGoes = !options.debug;
+    size_t filesNoted = 0;
+    if (input != "-" && !options.dumpPreprocessed &&
+        isStreamableSource(opened.descriptor, inputBytes, !checkedAsItGoes)) {
         // What the file leaves on the heap (the object, its labels and rows)
         // stays below its own size.
         prepareHeapGrowth(static_cast<size_t>(inputBytes));
-        streamedReader = std::make_unique<StreamedSourceReader>(source, opened.release(), input);
+        streamedReader = std::make_unique<StreamedSourceReader>(source, opened.release(), input, checkedAsItGoes);
+        filesNoted = filesReadThisRun().count();
+        if (checkedAsItGoes) logger.holdAhead(true);
         source.supply = streamedReader.get();
         source.pacer = &preprocessor.preprocessor();
     } else {
@@ -357,10 +365,14 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
 
     const int32_t passStatus = lineProcessor.run();
-    // Only a file that changed while it was read, or a failing disk, ends
-    // its reading early.
-    if (streamedReader != nullptr && streamedReader->result() != READ_OK)
+    // A reading that failed part way leaves what a failed whole read
+    // leaves: its message, and none of the file's own, nor the files it
+    // read meanwhile.
+    if (streamedReader != nullptr && streamedReader->result() != READ_OK) {
+        logger.unmute();
+        if (checkedAsItGoes) filesReadThisRun().forgetSince(filesNoted);
         return endFileUnread(streamedReader->result(), context, target, listingPath, runResult);
+    }
     if (streamedReader != nullptr) {
         source.supply = nullptr;
         streamedReader.reset();
@@ -467,6 +479,8 @@ int32_t runAssembler(int32_t argc, char** argv) {
     try {
         status = runChecked(argc, argv);
     } catch (const std::exception& failure) {
+        // A failure is never hidden, not even in a file whose messages were muted.
+        Logger::instance().unmute();
         Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;
     }

@@ -477,6 +477,8 @@ public:
     // Only finds whether the input reads without an error: nothing is kept
     // and nothing reported.
     void onlyCheck() { checkOnly = true; }
+    // Reads on reporting its errors, and keeps nothing.
+    void keepNothing() { dropLines = true; }
 
 private:
     // Filters the next physical line in place into `filtered`; false after
@@ -500,7 +502,7 @@ private:
     }
 
     void insert(std::string_view text, uint32_t line) {
-        if (checkOnly) return;
+        if (checkOnly || dropLines) return;
         const std::string_view kept = streamed ? source.keepStreamedText(text) : source.keepText(text);
         source.lines.emplace(insertBefore, LineText::viewOf(kept), line, pooledFileName);
     }
@@ -514,6 +516,7 @@ private:
     uint32_t lineNumber = 0;
     bool streamed = false;
     bool checkOnly = false;
+    bool dropLines = false;
 };
 
 }  // namespace
@@ -665,11 +668,12 @@ static bool readsWithoutError(int descriptor) {
     return lseek(descriptor, 0, SEEK_SET) == 0 && clean;
 }
 
-bool isStreamableSource(int descriptor, uint64_t& bytes) {
+bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
     bytes = static_cast<uint64_t>(status.st_size);
     if (bytes < STREAMED_FILE_THRESHOLD) return false;
+    if (!readThroughFirst) return true;
     // Read through pread, which leaves the descriptor's position at the start
     // for the reading proper.
     static constexpr size_t SCAN_PIECE = READ_BUFFER_SIZE / 2;
@@ -701,44 +705,69 @@ public:
     StatementReader reader;
 };
 
-StreamedSourceReader::StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName)
-    : sourceFile(source) {
+StreamedSourceReader::StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName,
+                                           bool checkedAsItGoes)
+    : sourceFile(source), checkedAsItGoes(checkedAsItGoes) {
     filesReadThisRun().note(identityOfDescriptor(descriptor));
     impl = std::make_unique<Impl>(source, descriptor, fileName);
 }
 
 StreamedSourceReader::~StreamedSourceReader() = default;
 
+// The reading's own messages (it has only failures to report) are written
+// at once, ahead of what the file holds.
+int32_t StreamedSourceReader::readBlock() {
+    const Logger::WritesAtOnce atOnce(Logger::instance());
+    // A block comment may run on from one stretch into the next; files
+    // included meanwhile start outside any comment, as after a whole read.
+    sourceFile.commentState = commentState;
+    const int32_t step = impl->reader.readBlock();
+    commentState = sourceFile.commentState;
+    sourceFile.commentState = COMMENT_STATE_NONE;
+    return step;
+}
+
 bool StreamedSourceReader::readMore() {
     while (!ended) {
         const size_t before = sourceFile.lines.size();
-        // A block comment may run on from one stretch into the next; files
-        // included meanwhile start outside any comment, as after a whole read.
-        sourceFile.commentState = commentState;
-        const int32_t step = impl->reader.readBlock();
-        commentState = sourceFile.commentState;
-        sourceFile.commentState = COMMENT_STATE_NONE;
+        const int32_t step = readBlock();
         if (step != StatementReader::READ_MORE) finish(step);
         if (sourceFile.lines.size() != before) return true;
     }
     return false;
 }
 
-void StreamedSourceReader::stopReading() { ended = true; }
+void StreamedSourceReader::stopReading() {
+    if (ended) return;
+    if (!checkedAsItGoes) {
+        ended = true;
+        return;
+    }
+    impl->reader.keepNothing();
+    int32_t step;
+    while ((step = readBlock()) == StatementReader::READ_MORE) {
+    }
+    finish(step);
+}
 
 // The same outcomes, in the same order, as a file read whole.
 void StreamedSourceReader::finish(int32_t step) {
     ended = true;
-    if (impl->buffer.readError() != 0) {
-        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(impl->fileName));
-        readResult = READ_INPUT_FAILED;
-    } else if (step != READ_OK) {
-        readResult = step;
-    } else if (commentState != COMMENT_STATE_NONE) {
-        Logger::instance().log(Log::MSG_ASM_ERR_MULTILINE_COMMENT_UNENDED());
-        commentState = COMMENT_STATE_NONE;
-        readResult = READ_ERROR_REPORTED;
+    Logger& logger = Logger::instance();
+    {
+        const Logger::WritesAtOnce atOnce(logger);
+        if (impl->buffer.readError() != 0) {
+            logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(impl->fileName));
+            readResult = READ_INPUT_FAILED;
+        } else if (step != READ_OK) {
+            readResult = step;
+        } else if (commentState != COMMENT_STATE_NONE) {
+            logger.log(Log::MSG_ASM_ERR_MULTILINE_COMMENT_UNENDED());
+            commentState = COMMENT_STATE_NONE;
+            readResult = READ_ERROR_REPORTED;
+        }
     }
+    if (readResult != READ_OK && checkedAsItGoes) logger.dropFileMessages();
 }
 
 bool SourceFile::readOnAt(AsmLinePos& position) {

@@ -127,18 +127,24 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
                        bool isMainFile, int openedDescriptor = -1);
 
 // Whether the file open on `descriptor` may be read a piece at a time while
-// the passes follow: a regular file of a megabyte or more that reads to its
-// end without an error (a byte outside ASCII, a block comment left open),
-// which would have stopped it before any statement was preprocessed. Such a
-// file reads exactly as if read whole. `bytes` is set to its size.
-bool isStreamableSource(int descriptor, uint64_t& bytes);
+// the passes follow: a regular file of a megabyte or more. With
+// `readThroughFirst`, only one that reads to its end without an error (a
+// byte outside ASCII, a block comment left open), which would have stopped
+// it before any statement was preprocessed; without, the reading checks as
+// it goes (see StreamedSourceReader). `bytes` is set to its size.
+bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst);
 
 // The main file read a piece at a time: each readMore() appends the
 // statements of the next stretch of the file.
 class StreamedSourceReader : public LineSupply {
 public:
-    // Reads through `descriptor`, which it closes.
-    StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName);
+    // Reads through `descriptor`, which it closes. A reading `checkedAsItGoes`
+    // was not read through first: when it fails, the messages the file held
+    // are dropped and the rest of its messages muted (the logger's
+    // holdAhead() must be on), so that the run prints and counts only the
+    // failure, as a failed whole read does; a stop part way (".end") reads
+    // the rest through, keeping nothing, for the errors a whole read finds.
+    StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName, bool checkedAsItGoes);
     ~StreamedSourceReader() override;
     bool readMore() override;
     void stopReading() override;
@@ -147,6 +153,7 @@ public:
     int32_t result() const { return readResult; }
 
 private:
+    int32_t readBlock();
     void finish(int32_t step);
 
     class Impl;
@@ -155,6 +162,7 @@ private:
     int32_t readResult = READ_OK;
     uint32_t commentState = COMMENT_STATE_NONE;  // of this file's own reading
     bool ended = false;
+    bool checkedAsItGoes = false;
 };
 
 // One physical line without its line end ("\n", "\r\n" or a lone "\r"); the

@@ -221,3 +221,49 @@ TEST_F(LoggerTest, HeldMessagesFollowThoseWrittenMeanwhile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the lines of a text.
+size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+}  // namespace
+
+// A stage running ahead holds its messages ahead of those of the stage
+// behind it, whatever order they came in; messages written at once skip
+// both; a file's messages dropped stay unprinted and uncounted, as do the
+// later ones until the logger is unmuted.
+TEST_F(LoggerTest, MessagesHeldAheadPrecedeThoseHeldBehindAndDroppedOnesNeverCount) {
+    logger.holdAhead(true);
+    logger.holdMessages(true);
+    logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("behind.s", 1));
+    logger.holdMessages(false);
+    logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("ahead.s", 2));
+    logger.logOnce(Log::MSG_ASM_ERR_INVALID_SYNTAX("ahead.s", 3));
+    EXPECT_EQ(out.str(), "");
+    logger.writeHeldMessages();
+    const std::string written = out.str();
+    EXPECT_EQ(lineCount(written), 3u) << written;
+    EXPECT_LT(written.find("ahead.s"), written.find("behind.s")) << written;
+    EXPECT_EQ(logger.errorCount(), 3);
+
+    out.str("");
+    logger.resetCounts();
+    logger.holdAhead(true);
+    logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("held.s", 4));
+    {
+        const Logger::WritesAtOnce atOnce(logger);
+        logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("failure.s", 5));
+    }
+    logger.dropFileMessages();
+    logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("muted.s", 6));
+    logger.writeHeldMessages();
+    EXPECT_TRUE(logger.isMuted());
+    logger.unmute();
+    logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("next.s", 7));
+    const std::string afterDrop = out.str();
+    EXPECT_EQ(lineCount(afterDrop), 2u) << afterDrop;
+    EXPECT_NE(afterDrop.find("failure.s"), std::string::npos) << afterDrop;
+    EXPECT_NE(afterDrop.find("next.s"), std::string::npos) << afterDrop;
+    EXPECT_EQ(logger.errorCount(), 2);
+}

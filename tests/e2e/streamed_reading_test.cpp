@@ -75,6 +75,15 @@ TEST(StreamedReading, PrintsExitsAndWritesAsAWholeRead) {
         {"a block comment left open at the end", {"-a"}, ".code .text\n", "IAU.BOGUS I1\n/* never closed\n"},
         {"a byte outside ASCII in a late statement", {"-a"}, ".code .text\nIAU.BOGUS I1\n",
          "IAU.ADD I1, I2, I3 \xc3\xa9\n"},
+        {"messages of both stages, a .print and an include before a late byte outside ASCII", {},
+         ".code .text\n.include \"part.inc\"\n.bogusdirective\nIAU.BOGUS I1\n.print \"early\"\n",
+         ".resetallsymbols\nIAU.ADD I1, I2, I3 \xc3\xa9\nIAU.BOGUS I2\n"},
+        {"a byte outside ASCII well after .end", {"-a"}, ".code .text\nIAU.BOGUS I1\n.bogusdirective\n",
+         ".end\n" + manyLines(20000, "IAU.ADD I1, I2, I3\n") + "\xc3\xa9\n"},
+        {"a block comment left open well after .end", {"-a"}, ".code .text\n.bogusdirective\n",
+         ".end\n" + manyLines(20000, "IAU.ADD I1, I2, I3\n") + "/* open\n"},
+        {"a late byte outside ASCII with a listing", {"-a", "-debug"}, ".code .text\nIAU.BOGUS I1\n",
+         "IAU.ADD I1, I2, I3 \xc3\xa9\n"},
         {"a repetition and a macro across the reading", {"-a"},
          ".code .text\n.macro TWICE r\nIAU.ADD \\r, \\r, \\r\nIAU.ADD \\r, \\r, \\r\n.endm\n",
          ".rept 2\n" + fillerLines(3000, 1) + ".endr\nTWICE I7\n.if 1\nNOP\n.else\nIAU.BOGUS I1\n.endif\n"},
@@ -102,6 +111,21 @@ TEST(StreamedReading, PrintsExitsAndWritesAsAWholeRead) {
             EXPECT_TRUE(folder.read("a.log") == folder.read("b.log")) << streamed.what;
         }
     }
+}
+
+// A file whose reading fails part way silences none of the files after it.
+TEST(StreamedReading, AFailedReadingLeavesTheNextFileItsMessages) {
+    TempFolder folder;
+    folder.write("bad.s", ".code .text\n.bogusdirective\n" + fillerLines(60000, 4) + "IAU.ADD I1 \xc3\xa9\n");
+    folder.write("good.s", ".code .text\nIAU.BOGUS I1\n.print \"after\"\n");
+    const RunResult a = runAssembler({"-a", "-o:a.o", "-o:c.o", "bad.s", "good.s"}, folder.path());
+    const RunResult b = runAssembler({"-a", "-pp", "-o:b.o", "-o:d.o", "bad.s", "good.s"}, folder.path());
+    EXPECT_EQ(a.status, b.status);
+    EXPECT_EQ(a.output, b.output);
+    EXPECT_EQ(a.errorOutput, b.errorOutput);
+    EXPECT_NE(a.output.find("IAU.BOGUS"), std::string::npos) << a.output;
+    EXPECT_NE(a.output.find("after"), std::string::npos) << a.output;
+    EXPECT_EQ(a.output.find("bogusdirective"), std::string::npos) << a.output;
 }
 
 TEST(StreamedReading, MessagesKeepTheirOrder) {
