@@ -128,7 +128,9 @@ void AsmPlatform::buildMnemonicIndex() {
     for (size_t position = 0; position < encodings.size(); ++position) {
         if (position == 0 || encodings[position].mnemonic != encodings[position - 1].mnemonic) ++distinct;
     }
-    const size_t slotCount = std::bit_ceil(std::max<size_t>(8, distinct * 2));
+    // Every run writes the whole table, a run on a small file too: up to
+    // four fifths full, it takes 64 KB for each chip's mnemonics.
+    const size_t slotCount = std::bit_ceil(std::max<size_t>(8, distinct + distinct / 4));
     mnemonicRanges.assign(slotCount, MnemonicRange{});
     const size_t mask = slotCount - 1;
     for (uint32_t position = 0; position < encodings.size();) {

@@ -147,8 +147,9 @@ private:
     void buildMnemonicIndex();
 
     // The rows of each mnemonic, found by hashing the mnemonic (open
-    // addressing, at most half full, a power of two long): every instruction
-    // of a source asks for its mnemonic. A slot's key is its first row's text.
+    // addressing, at most four fifths full, a power of two long): every
+    // instruction of a source asks for its mnemonic. A slot's key is its
+    // first row's text.
     // A copy of the platform has facts tables of its own: its slots start
     // without facts.
     class MnemonicSlots : public std::vector<MnemonicRange> {
