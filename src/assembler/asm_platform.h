@@ -146,10 +146,6 @@ private:
     void sortEncodingsOnce();
     void buildMnemonicIndex();
 
-    // The rows of each mnemonic, found by hashing the mnemonic (open
-    // addressing, at most four fifths full, a power of two long): every
-    // instruction of a source asks for its mnemonic. A slot's key is its
-    // first row's text.
     // A copy of the platform has facts tables of its own: its slots start
     // without facts.
     class MnemonicSlots : public std::vector<MnemonicRange> {
@@ -167,6 +163,10 @@ private:
             for (MnemonicRange& range : *this) range.facts = nullptr;
         }
     };
+    // The rows of each mnemonic, found by hashing the mnemonic (open
+    // addressing, at most four fifths full, a power of two long): every
+    // instruction of a source asks for its mnemonic. A slot's key is its
+    // first row's text.
     MnemonicSlots mnemonicRanges;
     // Indexed by the position of a mnemonic's first row; made when the
     // mnemonic is first looked up, so that a run touches the facts of the

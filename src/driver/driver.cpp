@@ -479,9 +479,13 @@ int32_t runAssembler(int32_t argc, char** argv) {
     try {
         status = runChecked(argc, argv);
     } catch (const std::exception& failure) {
-        // A failure is never hidden, not even in a file whose messages were muted.
-        Logger::instance().unmute();
-        Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
+        // A failure is never hidden, not even in a file whose messages were
+        // muted or are held.
+        Logger& logger = Logger::instance();
+        logger.unmute();
+        logger.holdMessages(false);
+        logger.writeHeldMessages();
+        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;
     }
     return finishErrorFile(asmOptions(), status);
