@@ -114,7 +114,10 @@ std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer,
     }
     size_t resolvedLength = choice != nullptr ? choice->matchedLength : chooseRow(signatureLetters, digitFormLetters);
     if (choice != nullptr) {
-        resourceUsages.assign(choice->usages, choice->usages + choice->usageCount);
+        // Emptied, then appended: assigning over the usages of the object's
+        // last use would branch on whether it held more or fewer.
+        resourceUsages.clear();
+        resourceUsages.insert(resourceUsages.end(), choice->usages, choice->usages + choice->usageCount);
         flagsOfRow = choice->flags;
     } else {
         const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];

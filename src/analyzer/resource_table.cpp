@@ -74,8 +74,8 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
         [](const std::pair<std::string_view, int32_t>& named) { return named.second; });
     pointedRegisterIds.fill(UNKNOWN_ID);
     for (size_t number = 0; number < PLAIN_REGISTER_COUNT; ++number) {
-        integerRegisterIds[number] = lookUp("I" + std::to_string(number));
-        vectorRegisterIds[number] = lookUp("V" + std::to_string(number));
+        plainRegisterIds[0][number] = lookUp("I" + std::to_string(number));
+        plainRegisterIds[1][number] = lookUp("V" + std::to_string(number));
     }
     memId = idOf("mem");
     loopBegin = idOf("B_LBEG");

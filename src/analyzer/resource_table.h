@@ -79,7 +79,9 @@ public:
     uint32_t halvedElementOperands(const char* rowMnemonic);
     // idOfOperand with the answer of halvedElementOperands for its instruction.
     int32_t idOfOperand(std::string_view text, uint32_t operandIndex, uint32_t halvedOperands) {
-        if (operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {
+        // Nearly every row halves no operand: that test comes first, as
+        // the one that is nearly always the same.
+        if (halvedOperands == 0 || operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {
             return idOf(text);
         }
         return idOfLaneHolding(text);
@@ -167,19 +169,26 @@ private:
         return number < limit ? static_cast<int32_t>(number) : -1;
     }
     // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
-    // Inline: most operands are plain registers.
+    // Inline: most operands are plain registers. One or two digits, the
+    // letter's file, and whether the text is such a name at all are worked
+    // out without a branch each: which of them an operand is follows no
+    // pattern a processor could learn.
     int32_t plainRegisterId(std::string_view text) const {
         const size_t length = text.size();
-        if (length < 2 || length > 3 || (text[0] != 'I' && text[0] != 'V')) {
+        if (length - 2 > 1) {  // lengths 2 and 3 only
             return -1;
         }
-        size_t end = 0;
-        const int32_t number = smallNumberAt(text, 1, PLAIN_REGISTER_COUNT, end);
-        if (number < 0 || end != length) {
+        const char letter = text[0];
+        const uint32_t tens = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
+        const uint32_t units = static_cast<uint32_t>(static_cast<unsigned char>(text[length - 1])) - '0';
+        const bool twoDigits = length == 3;
+        const uint32_t number = twoDigits ? tens * 10 + units : tens;
+        const bool named = ((letter == 'I') | (letter == 'V')) & (tens <= 9) & (units <= 9) &
+                           !(twoDigits & (tens == 0)) & (number < PLAIN_REGISTER_COUNT);
+        if (!named) {
             return -1;
         }
-        const auto position = static_cast<size_t>(number);
-        return text[0] == 'I' ? integerRegisterIds[position] : vectorRegisterIds[position];
+        return plainRegisterIds[letter == 'V' ? 1 : 0][number];
     }
     // Where "I<n>.<k>" or "V<n>.<k>" (n below 32, k below 16, both as
     // smallNumberAt reads them) keeps its id in pointedRegisterIds, or -1 for
@@ -250,8 +259,8 @@ private:
     // The ids of the plain register names, which most operands are: looked up
     // once, answered without hashing.
     static constexpr size_t PLAIN_REGISTER_COUNT = 32;
-    std::array<int32_t, PLAIN_REGISTER_COUNT> integerRegisterIds{};
-    std::array<int32_t, PLAIN_REGISTER_COUNT> vectorRegisterIds{};
+    // Integer registers first, then vector registers.
+    std::array<std::array<int32_t, PLAIN_REGISTER_COUNT>, 2> plainRegisterIds{};
     // The ids of the pointed register names, found by idOfOtherText when
     // first asked and then kept for the run: the texts are few, and the
     // memo of other texts is forgotten at each file.
