@@ -96,7 +96,7 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     table = &rows;
     rowIndex = -1;
     flagsOfRow = 0;
-    issueCycle = 0;
+    setCycle(0);
     laneMask = ALL_LANES;
     pipeFlags = 0;
     delaySlot = 0;

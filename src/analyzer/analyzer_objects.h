@@ -45,6 +45,10 @@ public:
     std::string_view text() const { return shownText; }
     const std::string& file() const { return fileEntry.str(); }
     uint32_t line() const { return lineNumber; }
+    // An instruction's issue cycle; 0 for other objects. Kept here so that
+    // the list's oldest object is judged without asking what it is first.
+    uint32_t cycle() const { return issueCycle; }
+    void setCycle(uint32_t cycle) { issueCycle = cycle; }
     void setNext(CAsmObject* object) { nextObject = object; }
     void setPrev(CAsmObject* object) { prevObject = object; }
     // Takes the object out of its list without touching its neighbours, for
@@ -78,6 +82,7 @@ private:
     // entry, without comparing the names.
     PooledString fileEntry;
     uint32_t lineNumber;
+    uint32_t issueCycle = 0;
 };
 
 class CInstruction : public CAsmObject {
@@ -106,8 +111,6 @@ public:
         return std::string_view(operandChars.data() + begin, operandEnds[position] - begin);
     }
     std::vector<std::string> operands() const;
-    uint32_t cycle() const { return issueCycle; }
-    void setCycle(uint32_t cycle) { issueCycle = cycle; }
     uint32_t mask() const { return laneMask; }
     void andMask(uint32_t value) { laneMask &= value; }
     uint32_t elementWidth() const;
@@ -166,7 +169,6 @@ private:
     // The flags of the chosen row, kept beside it: the row itself lies far
     // away in the table, and the flags are asked for again and again.
     InstrFlags flagsOfRow = 0;
-    uint32_t issueCycle = 0;
     // The operand texts one after another, and where each ends: the buffers
     // keep their size from instruction to instruction, so that taking the
     // operands of the next one copies their bytes and nothing else.

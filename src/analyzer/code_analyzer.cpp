@@ -38,8 +38,9 @@ CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
 
 CodeAnalyzer::~CodeAnalyzer() {
     clearObjects();
-    for (CInstruction* instruction : spareInstructions) delete instruction;
-    for (CSeparator* separator : spareSeparators) delete separator;
+    for (std::vector<CAsmObject*>& spares : spareObjects) {
+        for (CAsmObject* object : spares) delete object;
+    }
 }
 
 void CodeAnalyzer::addInstruction(const AnalyzedInstruction& source, uint8_t inDelaySlots, uint64_t pipeFlags,
@@ -82,11 +83,12 @@ void CodeAnalyzer::addInstruction(const AnalyzedInstruction& source, uint8_t inD
 }
 
 CInstruction* CodeAnalyzer::newInstruction(const AnalyzedInstruction& source) {
-    if (spareInstructions.empty()) {
+    std::vector<CAsmObject*>& spares = sparesOf(OBJECT_INSTRUCTION);
+    if (spares.empty()) {
         return new CInstruction(source, instrTable);
     }
-    CInstruction* instruction = spareInstructions.back();
-    spareInstructions.pop_back();
+    auto* instruction = static_cast<CInstruction*>(spares.back());
+    spares.pop_back();
     instruction->assign(source, instrTable);
     return instruction;
 }
@@ -120,16 +122,21 @@ void CodeAnalyzer::addSeparator(const PooledString& file, uint32_t line) {
         return;
     }
     CSeparator* separator = nullptr;
-    if (spareSeparators.empty()) {
+    std::vector<CAsmObject*>& spares = sparesOf(OBJECT_SEPARATOR);
+    if (spares.empty()) {
         separator = new CSeparator(file, line);
     } else {
-        separator = spareSeparators.back();
-        spareSeparators.pop_back();
+        separator = static_cast<CSeparator*>(spares.back());
+        spares.pop_back();
         separator->assign(file, line);
     }
     append(separator);
     if (anyIssued) {
         nextCycle = lastIssueCycle;
+        // The next instruction takes that cycle. Each object added drops at
+        // most one: how many an instruction would drop otherwise depends on
+        // the pipes far back, which follow no pattern.
+        dropUnreachableObjects(lastIssueCycle);
     }
 }
 
@@ -148,10 +155,13 @@ void CodeAnalyzer::append(CAsmObject* object) {
 
 void CodeAnalyzer::dropUnreachableObjects(uint32_t currentCycle) {
     while (objectCount > KEPT_OBJECTS && firstObject != currentInstruction) {
-        const CInstruction* oldest = asInstruction(firstObject);
+        const CAsmObject* oldest = firstObject;
         // An accumulating instruction one cycle back still delays a result.
-        if (oldest != nullptr &&
-            static_cast<Cycle>(oldest->cycle()) + earlierReach + 1 >= static_cast<Cycle>(currentCycle)) {
+        // Worked out for any object and masked, rather than branched on
+        // whether the oldest is an instruction.
+        const bool reachable =
+            static_cast<Cycle>(oldest->cycle()) + earlierReach + 1 >= static_cast<Cycle>(currentCycle);
+        if ((oldest->kind() == OBJECT_INSTRUCTION) & reachable) {
             return;
         }
         CAsmObject* dropped = firstObject;
@@ -164,13 +174,11 @@ void CodeAnalyzer::dropUnreachableObjects(uint32_t currentCycle) {
 void CodeAnalyzer::recycle(CAsmObject* object) {
     object->detach();
     --objectCount;
-    if (object->kind() == OBJECT_INSTRUCTION) {
-        spareInstructions.push_back(static_cast<CInstruction*>(object));
-    } else if (object->kind() == OBJECT_SEPARATOR) {
-        spareSeparators.push_back(static_cast<CSeparator*>(object));
-    } else {
+    if (object->kind() == OBJECT_DIRECTIVE) [[unlikely]] {
         delete object;
+        return;
     }
+    sparesOf(object->kind()).push_back(object);
 }
 
 bool CodeAnalyzer::runIfEnabled() {

@@ -6,6 +6,7 @@
 // clashed with an earlier one is reported. Each input file is analysed on its
 // own.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -161,8 +162,10 @@ private:
     int32_t earlierReach = 0;
     std::vector<PendingReport> pendingReports;
     size_t objectCount = 0;
-    std::vector<CInstruction*> spareInstructions;
-    std::vector<CSeparator*> spareSeparators;
+    // The objects dropped from the list, for reuse: instructions, then
+    // separators, picked by kind without a branch on it.
+    std::array<std::vector<CAsmObject*>, 2> spareObjects;
+    std::vector<CAsmObject*>& sparesOf(uint32_t kind) { return spareObjects[kind == OBJECT_SEPARATOR ? 1 : 0]; }
     std::vector<int32_t> operandIds;
     std::vector<RowFacts> rowFacts;
     RowChoiceMemo rowChoiceMemo;
