@@ -174,19 +174,29 @@ static_assert(HeldIdSet::CAPACITY == 1 << 10, "the one-word test shifts out the 
 
 // The held-id test asks with the bits the reservation adds: memory never
 // clashes, and a read asks nothing. memoryWord, memoryBits: where the memory
-// resource's bit lies.
+// resource's bit lies. False for a usage of more than one word or cycle.
+[[gnu::always_inline]] static inline bool oneWordIdsOf(const ResourceUsage& usage, size_t memoryWord,
+                                                       uint64_t memoryBits, HeldIdWord& ids) {
+    auto first = static_cast<uint32_t>(usage.first);
+    auto last = static_cast<uint32_t>(usage.last);
+    if (!isOneWordForOneCycle(first, last, usage)) {
+        return false;
+    }
+    ids = HeldIdSet::wordOfOneWordRange(first, last);
+    ids.bits = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
+    return true;
+}
+
 [[gnu::always_inline]] static inline PlacingStep workedOutStep(const ResourceUsage& usage, size_t position,
                                                                size_t memoryWord, uint64_t memoryBits) {
     PlacingStep step;
     step.usage = static_cast<uint32_t>(position);
-    auto first = static_cast<uint32_t>(usage.first);
-    auto last = static_cast<uint32_t>(usage.last);
-    if (!isOneWordForOneCycle(first, last, usage)) {
+    HeldIdWord ids;
+    if (!oneWordIdsOf(usage, memoryWord, memoryBits, ids)) {
         return step;
     }
-    HeldIdWord ids = HeldIdSet::wordOfOneWordRange(first, last);
     step.word = static_cast<uint32_t>(ids.word);
-    step.bits = usage.kind == READ ? 0 : ids.bits & ~(ids.word == memoryWord ? memoryBits : 0);
+    step.bits = ids.bits;
     step.reservation = Reservation{usage.first, usage.last, usage.kind};
     step.offset = usage.fromCycle;
     return step;
@@ -223,27 +233,33 @@ static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int
     }
 }
 
-// A step worked out before reserves at once; one left to its usage is worked
-// out here, since an operand decided its ids.
+// A step worked out before reserves at once, read where it lies: a copy of
+// it would be stored whole and read back a field at a time. One left to its
+// usage is worked out here, since an operand decided its ids.
 [[gnu::always_inline]] inline void Timeline::placeStep(const PlacingStep& planned,
                                                        std::span<const ResourceUsage> usages, PlacementWalk& walk) {
-    PlacingStep step = planned;
-    if (step.offset < 0) {
-        const ResourceUsage& usage = usages[planned.usage];
-        step = workedOutStep(usage, planned.usage, memoryWord, memoryBits);
-        if (step.offset < 0) {
-            if (!walk.suspect && usage.kind != READ) {
-                walk.suspect = mayClash(usage, walk.cycle);
-            }
-            reserveWindow(usage, walk.cycle);
-            return;
-        }
+    if (planned.offset >= 0) {
+        reserveStep(planned.offset, HeldIdWord{planned.word, planned.bits}, planned.reservation, walk);
+        return;
     }
-    TimelineSlot& slot = ring[(walk.base + static_cast<size_t>(step.offset)) & ringMask];
+    const ResourceUsage& usage = usages[planned.usage];
+    HeldIdWord ids;
+    if (oneWordIdsOf(usage, memoryWord, memoryBits, ids)) {
+        reserveStep(usage.fromCycle, ids, Reservation{usage.first, usage.last, usage.kind}, walk);
+        return;
+    }
+    if (!walk.suspect && usage.kind != READ) {
+        walk.suspect = mayClash(usage, walk.cycle);
+    }
+    reserveWindow(usage, walk.cycle);
+}
+
+[[gnu::always_inline]] inline void Timeline::reserveStep(int32_t offset, HeldIdWord ids, const Reservation& reservation,
+                                                         PlacementWalk& walk) {
+    TimelineSlot& slot = ring[(walk.base + static_cast<size_t>(offset)) & ringMask];
     claim(slot);
-    const HeldIdWord ids{step.word, step.bits};
     walk.suspectBits |= slot.clashCandidates.heldOf(ids);
-    slot.reservations.push_back(step.reservation);
+    slot.reservations.push_back(reservation);
     slot.clashCandidates.add(ids);
 }
 

@@ -183,6 +183,9 @@ private:
     size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }
     // Tests a usage against the held ids and reserves it.
     void placeStep(const PlacingStep& step, std::span<const ResourceUsage> usages, PlacementWalk& walk);
+    // Reserves in the slot offset cycles after the walk's cycle, whose held
+    // ids are those of one word.
+    void reserveStep(int32_t offset, HeldIdWord ids, const Reservation& reservation, PlacementWalk& walk);
     // Notes the first reservation of the placement under way in the slot.
     void claim(TimelineSlot& slot);
     // The reservations that the slot held before the placement under way.
