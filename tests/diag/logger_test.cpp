@@ -227,8 +227,6 @@ namespace {
 // Counts the lines of a text.
 size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
-}  // namespace
-
 // A stage running ahead holds its messages ahead of those of the stage
 // behind it, whatever order they came in; messages written at once skip
 // both; a file's messages dropped stay unprinted and uncounted, as do the
@@ -267,3 +265,5 @@ TEST_F(LoggerTest, MessagesHeldAheadPrecedeThoseHeldBehindAndDroppedOnesNeverCou
     EXPECT_NE(afterDrop.find("next.s"), std::string::npos) << afterDrop;
     EXPECT_EQ(logger.errorCount(), 2);
 }
+
+}  // namespace
