@@ -12,13 +12,14 @@ static constexpr int32_t LOAD_RESULT_CYCLE = 6;
 static constexpr int32_t LOAD_RESULT_SECOND_CYCLE = 7;
 
 // A little less than what the analyzer's tables of each generation keep on
-// the heap once built (rows, usages, indexes and row facts): brought in
-// before the first row is made, their pages cost one request instead of a
-// fault each, and none is brought in that the tables leave unused.
+// the heap once built on a run (rows, usages, indexes, row facts and the row
+// texts kept for good): brought in before the first row is made, their pages
+// cost one request instead of a fault each, and none is brought in that the
+// tables leave unused.
 size_t InstrResourceTable::heapBroughtInFor(uint32_t chip) {
     ChipDescriptor descriptor{chip, 0x7FFF};
-    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) return size_t{896} << 10;
-    return descriptor.matches(chipCV6xxx) ? size_t{400} << 10 : 0;
+    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) return size_t{1088} << 10;
+    return descriptor.matches(chipCV6xxx) ? size_t{560} << 10 : 0;
 }
 
 static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDelay) {

@@ -97,6 +97,8 @@ public:
     }
     // The same rows as pointers into the table.
     std::vector<const EncodingEntry*> lookup(std::string_view mnemonic);
+    // Sorts the table for look-ups now rather than at the first one.
+    void prepareLookups() { sortEncodingsOnce(); }
 
     // Payload width of a unit (UnitId) in size class 1 to 3; 0 outside.
     int32_t unitWidth(uint32_t unit, uint32_t sizeClass) const;

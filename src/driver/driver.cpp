@@ -436,6 +436,10 @@ int32_t runChecked(int32_t argc, char** argv) {
         logger.log(Log::MSG_ASM_ERR_INVALID_CHIP_VERSION());
         return 1;
     }
+    // Sorted before the analyzer builds its tables: the sort's passing keys
+    // then take heap pages that the tables go on to reuse, where sorted at
+    // the first instruction they took fresh pages beyond the tables.
+    platform->prepareLookups();
     if (options.arm) platform->elfMachine = 40;
 
     if (options.inputFiles.empty()) {
