@@ -179,6 +179,7 @@ const RowChoiceMemo::Choice* CInstruction::rememberNewChoice(CodeAnalyzer& analy
     const RowFacts& facts = analyzer.rowFactsOf(choice.row);
     if (!choice.readsOperandTexts && facts.readWritePosition < 0 && facts.unitPositionKnown) {
         analyzer.placementTimeline().planPlacement(row.usages, facts.unitPosition, steps);
+        Timeline::groupStepsBySlot(row.usages, steps);
     }
     memo.insert(key, choice, steps);
     return memo.find(key);

@@ -211,6 +211,18 @@ void Timeline::planPlacement(std::span<const ResourceUsage> usages, size_t unitP
     });
 }
 
+void Timeline::groupStepsBySlot(std::span<const ResourceUsage> usages, std::vector<PlacingStep>& steps) {
+    const bool oneCycleEach = std::all_of(usages.begin(), usages.end(), [](const ResourceUsage& usage) {
+        return usage.fromCycle == usage.toCycle;
+    });
+    if (!oneCycleEach) {
+        return;
+    }
+    std::stable_sort(steps.begin(), steps.end(), [&](const PlacingStep& a, const PlacingStep& b) {
+        return usages[a.usage].fromCycle < usages[b.usage].fromCycle;
+    });
+}
+
 // The window of a usage placed at the cycle, from the cycle on and at most
 // up to the horizon.
 static Cycle windowStart(const ResourceUsage& usage, Cycle cycle) { return cycle + std::max(0, usage.fromCycle); }
@@ -256,8 +268,12 @@ static void addClashCandidates(HeldIdSet& held, int64_t first, int64_t last, int
 
 [[gnu::always_inline]] inline void Timeline::reserveStep(int32_t offset, HeldIdWord ids, const Reservation& reservation,
                                                          PlacementWalk& walk) {
-    TimelineSlot& slot = ring[(walk.base + static_cast<size_t>(offset)) & ringMask];
-    claim(slot);
+    if (offset != walk.slotOffset) [[unlikely]] {
+        walk.slot = &ring[(walk.base + static_cast<size_t>(offset)) & ringMask];
+        walk.slotOffset = offset;
+        claim(*walk.slot);
+    }
+    TimelineSlot& slot = *walk.slot;
     walk.suspectBits |= slot.clashCandidates.heldOf(ids);
     slot.reservations.push_back(reservation);
     slot.clashCandidates.add(ids);

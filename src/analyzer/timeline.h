@@ -148,6 +148,12 @@ public:
     // at unitPosition (their count when there is none).
     void planPlacement(std::span<const ResourceUsage> usages, size_t unitPosition,
                        std::vector<PlacingStep>& steps) const;
+    // Reorders planned steps so that those of one slot follow each other,
+    // when every usage holds for one cycle: each slot still meets its
+    // reservations in the placing order, so nothing placed changes, and a
+    // placement finds each slot once. Steps of usages over several cycles
+    // are left in the placing order.
+    static void groupStepsBySlot(std::span<const ResourceUsage> usages, std::vector<PlacingStep>& steps);
     // The largest toCycle of the last placement's usages, clashed or not: 0
     // when none is positive, at most LONGEST_FOLLOWED_REACH.
     int32_t lastReach() const { return placedReach; }
@@ -178,6 +184,11 @@ private:
         size_t base;  // the ring position of the cycle
         uint64_t suspectBits = 0;
         bool suspect = false;
+        // The slot the last step reserved in, already claimed, and its
+        // offset: the usages of a row mostly share their cycles, so the next
+        // step nearly always finds its slot here.
+        TimelineSlot* slot = nullptr;
+        int32_t slotOffset = -1;
     };
 
     size_t ringPosition(Cycle cycle) const { return (firstSlot + static_cast<size_t>(cycle - firstCycle)) & ringMask; }

@@ -133,6 +133,58 @@ TEST(Timeline, StepsLeftToTheirUsageTakeTheUsagesIdsOfTheirPlacement) {
     EXPECT_EQ(clashes.count, 5);
 }
 
+std::vector<uint32_t> usageOrder(const std::vector<PlacingStep>& steps) {
+    std::vector<uint32_t> order;
+    for (const PlacingStep& step : steps) order.push_back(step.usage);
+    return order;
+}
+
+// Steps regrouped so that each slot is visited once still give every slot
+// its reservations in the placing order, and the same clashes.
+TEST(Timeline, StepsGroupedBySlotReserveWhatThePlacingOrderReserves) {
+    const Usages usages = vectorAdd();
+    Timeline inOrder(resources());
+    Timeline grouped(resources());
+    std::vector<PlacingStep> planned;
+    std::vector<PlacingStep> regrouped;
+    inOrder.planPlacement(usages, 3, planned);
+    grouped.planPlacement(usages, 3, regrouped);
+    Timeline::groupStepsBySlot(usages, regrouped);
+    // The write and its port (cycle 2) were visited among the reads of cycle 0.
+    EXPECT_EQ(usageOrder(planned), (std::vector<uint32_t>{0, 4, 1, 5, 2, 6, 3, 7}));
+    EXPECT_EQ(usageOrder(regrouped), (std::vector<uint32_t>{1, 5, 2, 6, 3, 0, 4, 7}));
+    ClashList inOrderClashes;
+    ClashList groupedClashes;
+    for (int32_t round = 0; round < 2; ++round) {
+        const int32_t expected = round == 0 ? PLACED : CLASHED;
+        EXPECT_EQ(inOrder.place(usages, planned, 2, 3, inOrderClashes), expected);
+        EXPECT_EQ(grouped.place(usages, regrouped, 2, 3, groupedClashes), expected);
+        for (int32_t cycle = 0; cycle <= 6; ++cycle) {
+            EXPECT_EQ(reservationsAt(grouped, cycle), reservationsAt(inOrder, cycle)) << cycle;
+            EXPECT_EQ(heldIdsAt(grouped, cycle), heldIdsAt(inOrder, cycle)) << cycle;
+        }
+    }
+    ASSERT_EQ(groupedClashes.count, inOrderClashes.count);
+    EXPECT_GT(groupedClashes.count, 0);
+    for (int32_t i = 0; i < groupedClashes.count; ++i) {
+        EXPECT_EQ(groupedClashes.ids[static_cast<size_t>(i)], inOrderClashes.ids[static_cast<size_t>(i)]);
+        EXPECT_EQ(groupedClashes.cycles[static_cast<size_t>(i)], inOrderClashes.cycles[static_cast<size_t>(i)]);
+    }
+}
+
+// A usage held over several cycles reserves in each of them as it is met:
+// such a row keeps the placing order.
+TEST(Timeline, StepsOfAUsageOverSeveralCyclesKeepThePlacingOrder) {
+    Usages usages = vectorAdd();
+    usages[1].toCycle = 1;
+    Timeline timeline(resources());
+    std::vector<PlacingStep> steps;
+    timeline.planPlacement(usages, 3, steps);
+    const std::vector<uint32_t> planned = usageOrder(steps);
+    Timeline::groupStepsBySlot(usages, steps);
+    EXPECT_EQ(usageOrder(steps), planned);
+}
+
 struct ClashCase {
     const char* what;
     Usages earlier;
