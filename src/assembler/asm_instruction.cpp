@@ -683,6 +683,82 @@ const PointedRegister* AsmInstruction::readPointedRegister(int32_t position) con
     return &pointedRegisters[static_cast<size_t>(position)];
 }
 
+// A row of register fields against operands read as plain registers (or
+// not): exactly what the trial of the row's fields would give, without one
+// where the readings decide it. ENCODED when every field takes its operand
+// and they are all the operands; PASSED_OVER when the trial would pass the
+// row over without a message (see takeOtherField), or when all its fields
+// take their operands and operands are left over, in a row that is not the
+// last; TRIED_IN_FULL for everything else. Nearly every field is a
+// whole-register field that takes its plain register: that road stays
+// inline.
+[[gnu::always_inline]] inline AsmInstruction::PlainRowOutcome AsmInstruction::tryPlainRow(const PlainRowPlan& plan,
+                                                                                            bool lastVariant,
+                                                                                            uint64_t& word) const {
+    word = plan.constantBits;
+    for (size_t position = 0; position < plan.fieldCount; ++position) {
+        const PlainRowPlan::Field& field = plan.fields[position];
+        if (field.arg >= plainRegisterCount) {
+            return PlainRowOutcome::TRIED_IN_FULL;
+        }
+        const PlainRegisterOperand operand = plainRegisters[field.arg];
+        if (static_cast<uint8_t>(operand.letter) == field.letter && operand.number <= field.limit) {
+            word |= placedBits(operand.number, field.shift);
+            continue;
+        }
+        const PlainRowOutcome outcome = takeOtherField(field, lastVariant, word);
+        if (outcome != PlainRowOutcome::ENCODED) {
+            return outcome;
+        }
+    }
+    if (plan.consumedOperands == operandCount()) {
+        return PlainRowOutcome::ENCODED;
+    }
+    return lastVariant ? PlainRowOutcome::TRIED_IN_FULL : PlainRowOutcome::PASSED_OVER;
+}
+
+// A field the inline road left: ENCODED when it takes its operand (its bits
+// placed in the word), else what the trial would do with the row.
+// - A whole-register field of a row that is not the last refuses, without a
+//   message, a register of the other file, a register written with a point
+//   (whatever its file), and a text that cannot name a register.
+// - A field of the pair, element or half of a register written with a point
+//   takes what the pointed reading decides; it refuses a plain register, or
+//   a text that cannot name one, without a message in a row that is not the
+//   last.
+AsmInstruction::PlainRowOutcome AsmInstruction::takeOtherField(const PlainRowPlanField& field, bool lastVariant,
+                                                               uint64_t& word) const {
+    const PlainRegisterOperand operand = plainRegisters[field.arg];
+    if (!field.isPointed()) {
+        if (lastVariant) {
+            return PlainRowOutcome::TRIED_IN_FULL;
+        }
+        if (operand.letter != 0) {
+            return static_cast<uint8_t>(operand.letter) != field.letter ? PlainRowOutcome::PASSED_OVER
+                                                                        : PlainRowOutcome::TRIED_IN_FULL;
+        }
+        return cannotNameRegister(operandView(field.arg)) || pointedRegisterAt(field.arg) != nullptr
+                   ? PlainRowOutcome::PASSED_OVER
+                   : PlainRowOutcome::TRIED_IN_FULL;
+    }
+    const PointedRegister* pointed = pointedRegisterAt(field.arg);
+    if (pointed == nullptr) {
+        const bool refused = operand.letter != 0 || cannotNameRegister(operandView(field.arg));
+        return !lastVariant && refused ? PlainRowOutcome::PASSED_OVER : PlainRowOutcome::TRIED_IN_FULL;
+    }
+    uint64_t fieldBits = 0;
+    FieldResult result = FIELD_ENCODED;
+    if (!decidePointedRegister(*pointed, field.registerKind(), field.limit, lastVariant, false, fieldBits, result)) {
+        return PlainRowOutcome::TRIED_IN_FULL;
+    }
+    if (result != FIELD_ENCODED) {
+        // Only a row that is not the last is given a mismatch.
+        return PlainRowOutcome::PASSED_OVER;
+    }
+    word |= placedBits(fieldBits, field.shift);
+    return PlainRowOutcome::ENCODED;
+}
+
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).
 static size_t lastTriedVariant(std::span<const EncodingEntry> variants) {
@@ -724,12 +800,30 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     if (!decodedRows.holds(variants)) {
         decodedRows.decode(variants);
     }
+    // Every operand read as a plain register or not: rows of plain register
+    // fields are then decided from those readings alone.
+    const bool plainReadings = plainRegisterCount == operandCount() && !asmOptions().ccWarnings;
     for (size_t position = 0; position <= lastVariant; ++position) {
+        bool isLast = position == lastVariant;
+        if (const PlainRowPlan& plan = decodedRows.plainRowPlan(position); plainReadings && plan.fieldCount != 0) {
+            uint64_t word = 0;
+            const PlainRowOutcome outcome = tryPlainRow(plan, isLast, word);
+            if (outcome == PlainRowOutcome::ENCODED) {
+                relocationTags.clear();
+                staged.clear();
+                encodedWord = word;
+                matched = &variants[position];
+                encodeResult = ENCODE_OK;
+                return ENCODE_OK;
+            }
+            if (outcome == PlainRowOutcome::PASSED_OVER) {
+                continue;
+            }
+        }
         const EncodingEntry& variant = variants[position];
         if (variant.fields.empty()) {
             continue;
         }
-        bool isLast = position == lastVariant;
         const PackedRow& packed = decodedRows.packedRow(position);
         relocationTags.clear();
         staged.clear();

@@ -85,6 +85,41 @@ bool isConstantFamily(FieldFamily family) {
     return family == FieldFamily::CONSTANT || family == FieldFamily::ZEROS || family == FieldFamily::UNKNOWN;
 }
 
+// The plan of a packed row whose operand fields are all register fields of
+// the encoder's kinds, one at least consuming an operand; none else.
+PlainRowPlan plainRowPlanOf(const PackedRow& row, std::span<const DecodedField> rowOperandFields) {
+    PlainRowPlan plan;
+    if (!row.packed || rowOperandFields.empty() || rowOperandFields.size() > PlainRowPlan::MAX_FIELDS) {
+        return plan;
+    }
+    for (size_t position = 0; position < rowOperandFields.size(); ++position) {
+        const DecodedField& decoded = rowOperandFields[position];
+        if (decoded.family != FieldFamily::REGISTER || decoded.registerKind < 0 ||
+            decoded.registerKind >= PlainRowPlanField::POINTED || decoded.arg < 0 ||
+            static_cast<size_t>(decoded.arg) >= AsmInstruction::PLAIN_REGISTER_SLOTS || decoded.shift > 64 ||
+            decoded.width <= 0 || decoded.width >= 64) {
+            return PlainRowPlan{};
+        }
+        PlainRowPlanField& field = plan.fields[position];
+        field.arg = static_cast<uint8_t>(decoded.arg);
+        field.shift = static_cast<uint8_t>(decoded.shift);
+        if (decoded.plainRegisterLetter != 0) {
+            field.letter = static_cast<uint8_t>(decoded.plainRegisterLetter);
+            field.limit = decoded.plainRegisterLimit;
+        } else {
+            field.letter = static_cast<uint8_t>(PlainRowPlanField::POINTED | decoded.registerKind);
+            field.limit = static_cast<uint8_t>(decoded.width);
+        }
+        plan.consumedOperands = static_cast<uint8_t>(plan.consumedOperands + (decoded.consumesOperand ? 1 : 0));
+    }
+    if (plan.consumedOperands == 0) {
+        return PlainRowPlan{};
+    }
+    plan.constantBits = row.constantBits;
+    plan.fieldCount = static_cast<uint8_t>(rowOperandFields.size());
+    return plan;
+}
+
 }  // namespace
 
 void DecodedRows::packRow(std::span<const DecodedField> rowFields) {
@@ -116,12 +151,15 @@ void DecodedRows::packRow(std::span<const DecodedField> rowFields) {
     }
     packedRows.push_back(row);
     operandRowStarts.push_back(static_cast<uint32_t>(operandFields.size()));
+    plainRowPlans.push_back(
+        plainRowPlanOf(row, std::span<const DecodedField>(operandFields).subspan(firstOperandField)));
 }
 
 void DecodedRows::decode(std::span<const EncodingEntry> rows) {
     fields.clear();
     rowStarts.clear();
     packedRows.clear();
+    plainRowPlans.clear();
     operandFields.clear();
     operandRowStarts.assign(1, 0);
     for (const EncodingEntry& row : rows) {

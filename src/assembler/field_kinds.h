@@ -4,6 +4,7 @@
 // letters again for every field of every variant it tries, so each row's
 // fields are decoded once into these small records.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -43,6 +44,42 @@ struct DecodedField {
     uint32_t shift = 0;
 };
 
+// A packed row whose operand fields are all register fields, four at most,
+// one of them at least taking an operand: an instruction whose operands
+// were read as plain registers (or not) is tried against it from those
+// readings, without a trial of the row's fields. Most rows of the common
+// instructions are such rows.
+struct PlainRowPlanField {
+    // Set in `letter` for a field of a register written with a point (its
+    // pair, element or half), over the field's register kind: no operand
+    // reading has such a letter.
+    static constexpr uint8_t POINTED = 0x80;
+
+    uint8_t arg = 0;
+    // 'I' or 'V' for a whole-register field (IR, IW, VR, VW); POINTED | the
+    // register kind for the others.
+    uint8_t letter = 0;
+    uint8_t shift = 0;  // at most 64: placedBits() shifts out whatever lies beyond
+    // The largest register number of a whole-register field; the width of
+    // the others.
+    uint8_t limit = 0;
+
+    bool isPointed() const { return (letter & POINTED) != 0; }
+    int32_t registerKind() const { return letter & ~POINTED; }
+};
+
+struct PlainRowPlan {
+    static constexpr size_t MAX_FIELDS = 4;
+    using Field = PlainRowPlanField;
+    uint64_t constantBits = 0;
+    // The operand fields in row order; none when the row has no such plan.
+    uint8_t fieldCount = 0;
+    // The operands they consume: element and half fields read the operand
+    // of the field before them.
+    uint8_t consumedOperands = 0;
+    std::array<Field, MAX_FIELDS> fields{};
+};
+
 // A row's word is built by shifting each field in after the ones before.
 // When no field is 64 bits wide or more, that is the same as placing each
 // field's bits at its shift: the constant and zero fields are then one
@@ -72,6 +109,7 @@ public:
         return std::span<const DecodedField>(fields).subspan(rowStarts[row], rowStarts[row + 1] - rowStarts[row]);
     }
     const PackedRow& packedRow(size_t row) const { return packedRows[row]; }
+    const PlainRowPlan& plainRowPlan(size_t row) const { return plainRowPlans[row]; }
     // The fields of a packed row that are neither constant, zeros nor of an
     // unknown kind, in row order, each with its shift.
     std::span<const DecodedField> operandFieldsOf(size_t row) const {
@@ -87,6 +125,7 @@ private:
     std::vector<DecodedField> fields;
     std::vector<uint32_t> rowStarts;
     std::vector<PackedRow> packedRows;
+    std::vector<PlainRowPlan> plainRowPlans;
     std::vector<DecodedField> operandFields;
     std::vector<uint32_t> operandRowStarts;
 };

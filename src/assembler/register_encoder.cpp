@@ -279,16 +279,6 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
     return encoder.encode(word);
 }
 
-// Whether the text cannot begin a register name: shorter than two
-// characters, or not beginning with I or V in either case.
-static bool cannotNameRegister(std::string_view operand) {
-    if (operand.size() < 2) {
-        return true;
-    }
-    const char letter = static_cast<char>(operand[0] & ~0x20);
-    return letter != 'I' && letter != 'V';
-}
-
 // What a field of that role stores for the selector: VALUE_READ, or
 // SELECTOR_REFUSED when the general road refuses it without a message (a
 // mismatch), or SELECTOR_REPORTED when it logs one.

@@ -54,6 +54,16 @@ struct PointedRegister {
 
 inline bool isDecimalDigit(char character) { return character >= '0' && character <= '9'; }
 
+// Whether the text cannot begin a register name: shorter than two
+// characters, or not beginning with I or V in either case.
+inline bool cannotNameRegister(std::string_view operand) {
+    if (operand.size() < 2) {
+        return true;
+    }
+    const char letter = static_cast<char>(operand[0] & ~0x20);
+    return letter != 'I' && letter != 'V';
+}
+
 inline PointedRegister pointedRegisterOf(std::string_view operand) {
     const size_t size = operand.size();
     if (size < 4 || size > 6) {

@@ -1,0 +1,131 @@
+// An instruction whose operands were read as plain registers (or not) is
+// matched against rows of register fields from those readings alone. For
+// every operand list below, against hand-made rows that fail on a value, on
+// a file, on a point or on a count, and against the rows of the shipped
+// tables, it must get exactly what the trial of every field gives: the same
+// status, word, row and messages. The trial is what an instruction gets
+// whose operands were handed over as strings (setOperands): none of them is
+// then read as a plain register.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assembler/platforms.h"
+#include "encoder_fixture.h"
+
+namespace {
+
+struct RowOutcome {
+    int32_t status = 0;
+    uint64_t word = 0;
+    const EncodingEntry* row = nullptr;
+    std::string messages;
+};
+
+// Plain registers of both files (one too large for a three-bit field),
+// registers with a point (element, half, two-digit element, a selector each
+// role refuses), numbers, a name, a text that begins like a register, and
+// an empty operand.
+const char* const READ_OPERANDS[] = {"I3",   "I12",  "V5",   "V31",  "v2",   "V4.0", "V4.1",  "V4.3", "V6.12",
+                                "I2.L", "I2.3", "V3.H", "V3.X", "12",   "0x1F", "label", "I2X",  "V3.0x1", ""};
+
+class RowReadingsTest : public EncoderFixture {
+protected:
+    RowOutcome outcome(const std::string& mnemonic, const std::vector<std::string>& operands, bool asStrings) {
+        output.str("");
+        output.clear();
+        std::string text = mnemonic;
+        for (size_t position = 0; position < operands.size(); ++position) {
+            text += (position == 0 ? " " : ", ") + operands[position];
+        }
+        AsmInstruction tried = instruction(text);
+        if (asStrings) {
+            tried.setOperands(tried.operandList());
+        }
+        FakeBranchFixups recorder;
+        RowOutcome given;
+        given.status = tried.encode(recorder);
+        given.word = tried.encodedWord;
+        given.row = tried.matched;
+        given.messages = output.str();
+        return given;
+    }
+
+    // Every operand list of up to `most` operands drawn from READ_OPERANDS, or
+    // from `choices` when given.
+    int compareAll(const std::string& mnemonic, size_t most, const std::vector<std::string>& choices = {}) {
+        std::vector<std::string> pool = choices;
+        if (pool.empty()) {
+            pool.assign(std::begin(READ_OPERANDS), std::end(READ_OPERANDS));
+        }
+        int encoded = 0;
+        std::vector<size_t> picks;
+        for (size_t count = 0; count <= most; ++count) {
+            picks.assign(count, 0);
+            while (true) {
+                std::vector<std::string> operands;
+                for (size_t pick : picks) operands.push_back(pool[pick]);
+                const RowOutcome read = outcome(mnemonic, operands, false);
+                const RowOutcome full = outcome(mnemonic, operands, true);
+                std::string where = mnemonic;
+                for (const std::string& operand : operands) where += " '" + operand + "'";
+                EXPECT_EQ(read.status, full.status) << where;
+                EXPECT_EQ(read.word, full.word) << where;
+                EXPECT_EQ(read.row, full.row) << where;
+                EXPECT_EQ(read.messages, full.messages) << where;
+                encoded += full.status == ENCODE_OK ? 1 : 0;
+                size_t position = 0;
+                while (position < count && ++picks[position] == pool.size()) picks[position++] = 0;
+                if (position == count) break;
+            }
+        }
+        return encoded;
+    }
+};
+
+TEST_F(RowReadingsTest, HandMadeRowsDecideAsTheTrialOfTheirFields) {
+    useRows({
+        // A three-bit field: I12 fails on its value, not its file.
+        {"T.ROWS", {{"D", 1, 2}, {"IW", 0, 3}, {"IR", 1, 5}}},
+        {"T.ROWS", {{"D", 2, 2}, {"VW", 0, 5}, {"VR", 1, 5}}},
+        // An element and a register pair of the same operand.
+        {"T.ROWS", {{"D", 3, 2}, {"VE", 0, 1}, {"IR", 1, 5}, {"VRW", 0, 5}}},
+        {"T.ROWS", {{"D", 0, 2}, {"IH", 0, 1}, {"IRW", 0, 5}, {"VR", 1, 5}}},
+        // Three operands, then a last row with an immediate that reports.
+        {"T.ROWS", {{"D", 1, 2}, {"VR", 2, 5}, {"VW", 0, 5}, {"VR", 1, 5}}},
+        {"T.ROWS", {{"D", 0, 1}, {"0x", 1, 4}, {"IW", 0, 5}}},
+        // A last row of register fields alone, which reports what it refuses.
+        {"T.LAST", {{"D", 1, 2}, {"VW", 0, 5}, {"VR", 1, 5}}},
+        {"T.LAST", {{"D", 2, 2}, {"VE", 0, 2}, {"VRW", 0, 5}, {"IR", 1, 3}}},
+    });
+    EXPECT_GT(compareAll("T.ROWS", 3), 50);
+    EXPECT_GT(compareAll("T.LAST", 2), 10);
+}
+
+// The rows of the generation-B instructions that the bench's code uses most,
+// where a copy of two vector registers passes three rows over and a 64-bit
+// load or store of an element one.
+TEST_F(RowReadingsTest, GenerationBRowsDecideAsTheTrialOfTheirFields) {
+    CV6x5xPlatform generationB;
+    platform = generationB;
+    int encoded = 0;
+    for (const char* mnemonic : {"CMU.CP.128", "CMU.CP.32", "LSU0.LD.64", "LSU1.ST.64", "IAU.ADD", "VAU.ADD.I32"}) {
+        encoded += compareAll(mnemonic, 3);
+    }
+    EXPECT_GT(encoded, 100);
+}
+
+TEST_F(RowReadingsTest, DefaultChipRowsDecideAsTheTrialOfTheirFields) {
+    Zenthra2Platform generationA;
+    int encoded = 0;
+    for (const char* mnemonic : {"CMU.CPII", "CMU.CPVV", "LSU0.LD.64.L", "IAU.SHL", "SAU.ADD.I16"}) {
+        const std::span<const EncodingEntry> rows = generationA.findEncodings(mnemonic);
+        ASSERT_FALSE(rows.empty()) << mnemonic;
+        useRows(EncodingTable(rows.begin(), rows.end()));
+        encoded += compareAll(mnemonic, 3);
+    }
+    EXPECT_GT(encoded, 30);
+}
+
+}  // namespace
