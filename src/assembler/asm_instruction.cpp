@@ -12,6 +12,7 @@
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
+#include "assembler/pointed_register_decision.h"
 #include "assembler/operand_separator_bits.h"
 #include "assembler/symbol_operands.h"
 #include "common/asm_options.h"
@@ -748,7 +749,7 @@ AsmInstruction::PlainRowOutcome AsmInstruction::takeOtherField(const PlainRowPla
     }
     uint64_t fieldBits = 0;
     FieldResult result = FIELD_ENCODED;
-    if (!decidePointedRegister(*pointed, field.registerKind(), field.limit, lastVariant, false, fieldBits, result)) {
+    if (!decidePointedInField(*pointed, field.pointedKind(), field.limit, lastVariant, fieldBits, result)) {
         return PlainRowOutcome::TRIED_IN_FULL;
     }
     if (result != FIELD_ENCODED) {

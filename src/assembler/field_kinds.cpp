@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assembler/operand_encoders.h"
+#include "assembler/pointed_register_decision.h"
 
 FieldFamily familyOf(const char* kind) {
     if (kind[0] == 'B' && kind[1] == 'S' && kind[2] == '\0') {
@@ -94,8 +95,8 @@ PlainRowPlan plainRowPlanOf(const PackedRow& row, std::span<const DecodedField> 
     }
     for (size_t position = 0; position < rowOperandFields.size(); ++position) {
         const DecodedField& decoded = rowOperandFields[position];
-        if (decoded.family != FieldFamily::REGISTER || decoded.registerKind < 0 ||
-            decoded.registerKind >= PlainRowPlanField::POINTED || decoded.arg < 0 ||
+        const PointedFieldKind kind = pointedFieldKindOf(decoded.registerKind);
+        if (decoded.family != FieldFamily::REGISTER || kind.letter == 0 || decoded.arg < 0 ||
             static_cast<size_t>(decoded.arg) >= AsmInstruction::PLAIN_REGISTER_SLOTS || decoded.shift > 64 ||
             decoded.width <= 0 || decoded.width >= 64) {
             return PlainRowPlan{};
@@ -107,7 +108,9 @@ PlainRowPlan plainRowPlanOf(const PackedRow& row, std::span<const DecodedField> 
             field.letter = static_cast<uint8_t>(decoded.plainRegisterLetter);
             field.limit = decoded.plainRegisterLimit;
         } else {
-            field.letter = static_cast<uint8_t>(PlainRowPlanField::POINTED | decoded.registerKind);
+            field.letter = static_cast<uint8_t>(PlainRowPlanField::POINTED |
+                                                (kind.letter == 'V' ? PlainRowPlanField::VECTOR_FILE : 0) |
+                                                static_cast<uint8_t>(kind.role));
             field.limit = static_cast<uint8_t>(decoded.width);
         }
         plan.consumedOperands = static_cast<uint8_t>(plan.consumedOperands + (decoded.consumesOperand ? 1 : 0));

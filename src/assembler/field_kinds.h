@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/register_role.h"
 #include "isa/encoding_entry.h"
 
 enum class FieldFamily : uint8_t { CONSTANT, ZEROS, IMMEDIATE, REGISTER, ACCUMULATOR, BRACKET, KEYWORD, BRANCH_SIZE, UNKNOWN };
@@ -51,13 +52,15 @@ struct DecodedField {
 // instructions are such rows.
 struct PlainRowPlanField {
     // Set in `letter` for a field of a register written with a point (its
-    // pair, element or half), over the field's register kind: no operand
+    // pair, element or half), over the field's file and role: no operand
     // reading has such a letter.
     static constexpr uint8_t POINTED = 0x80;
+    static constexpr uint8_t VECTOR_FILE = 0x10;
+    static constexpr uint8_t ROLE_BITS = 0x0F;
 
     uint8_t arg = 0;
-    // 'I' or 'V' for a whole-register field (IR, IW, VR, VW); POINTED | the
-    // register kind for the others.
+    // 'I' or 'V' for a whole-register field (IR, IW, VR, VW); POINTED, the
+    // file and the role for the others.
     uint8_t letter = 0;
     uint8_t shift = 0;  // at most 64: placedBits() shifts out whatever lies beyond
     // The largest register number of a whole-register field; the width of
@@ -65,8 +68,13 @@ struct PlainRowPlanField {
     uint8_t limit = 0;
 
     bool isPointed() const { return (letter & POINTED) != 0; }
-    int32_t registerKind() const { return letter & ~POINTED; }
+    PointedFieldKind pointedKind() const {
+        return {(letter & VECTOR_FILE) != 0 ? 'V' : 'I', static_cast<RegisterRole>(letter & ROLE_BITS)};
+    }
 };
+
+static_assert(static_cast<uint8_t>(RegisterRole::INTEGER_HALF_LOW_TWO) <= PlainRowPlanField::ROLE_BITS,
+              "a role fits below the file bit");
 
 struct PlainRowPlan {
     static constexpr size_t MAX_FIELDS = 4;

@@ -9,29 +9,11 @@
 #include "assembler/asm_instruction.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_keywords.h"
+#include "assembler/pointed_register_decision.h"
 #include "common/asm_options.h"
 #include "common/numbers.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-
-enum class RegisterRole : uint8_t {
-    WHOLE,                 // no point allowed; the register number
-    PAIR,                  // point required; the register number before it
-    ELEMENT,               // point required; the element number after it
-    ELEMENT_INVERTED,      // as ELEMENT, stored as 1 for element 0, 0 for element 1
-    INTEGER_ELEMENT,       // point required; exactly one digit 0 to 3 after it
-    VECTOR_HALF,           // point required; exactly H/1 give 1, L/0 give 2
-    INTEGER_HALF,          // point required; exactly H/1 give 1, L/0 give 0
-    INTEGER_HALF_LOW_TWO,  // point required; exactly H/1 give 1, L/0 give 2
-};
-
-// An inverted element field holds 1 for element 0 and 0 for element 1. The
-// element number itself is checked against the field's width first, so that
-// element 2 of a one-bit field is refused instead of stored as element 1.
-static uint32_t storedSelector(RegisterRole role, uint32_t value) {
-    if (role != RegisterRole::ELEMENT_INVERTED) return value;
-    return value == 0 ? 1 : 0;
-}
 
 struct RegisterKind {
     const char* kind;
@@ -279,47 +261,6 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
     return encoder.encode(word);
 }
 
-// What a field of that role stores for the selector: VALUE_READ, or
-// SELECTOR_REFUSED when the general road refuses it without a message (a
-// mismatch), or SELECTOR_REPORTED when it logs one.
-enum class SelectorReading : uint8_t { VALUE_READ, SELECTOR_REFUSED, SELECTOR_REPORTED };
-
-static SelectorReading readSelector(RegisterRole role, const PointedRegister& pointed, uint32_t& value) {
-    const char selector = pointed.selector;
-    const bool isDigits = selector == 0 || isDecimalDigit(selector);
-    const bool isHigh = selector == 'H' || selector == '1';
-    const bool isLow = selector == 'L' || selector == '0';
-    switch (role) {
-    case RegisterRole::WHOLE: return SelectorReading::SELECTOR_REFUSED;
-    case RegisterRole::PAIR: value = pointed.number; return SelectorReading::VALUE_READ;
-    case RegisterRole::ELEMENT:
-    case RegisterRole::ELEMENT_INVERTED:
-        if (!isDigits) {
-            return SelectorReading::SELECTOR_REFUSED;
-        }
-        value = pointed.selectorNumber;
-        return SelectorReading::VALUE_READ;
-    case RegisterRole::INTEGER_ELEMENT:
-        if (selector < '0' || selector > '3') {
-            return SelectorReading::SELECTOR_REFUSED;
-        }
-        value = pointed.selectorNumber;
-        return SelectorReading::VALUE_READ;
-    case RegisterRole::VECTOR_HALF:
-    case RegisterRole::INTEGER_HALF:
-    case RegisterRole::INTEGER_HALF_LOW_TWO:
-        if (isHigh) {
-            value = 1;
-        } else if (isLow) {
-            value = role == RegisterRole::INTEGER_HALF ? 0 : 2;
-        } else {
-            return SelectorReading::SELECTOR_REPORTED;
-        }
-        return SelectorReading::VALUE_READ;
-    }
-    return SelectorReading::SELECTOR_REPORTED;
-}
-
 int32_t registerKindIndex(const char* kind) {
     const RegisterKind* found = findRegisterKind(kind);
     return found != nullptr ? static_cast<int32_t>(found - REGISTER_KINDS) : NO_REGISTER_KIND;
@@ -329,19 +270,7 @@ int32_t registerKindIndex(const char* kind) {
 // known to be one of the table's and "-ccwarnings" off.
 static bool decidePointed(const RegisterKind& kind, const PointedRegister& pointed, int32_t width,
                           bool lastVariant, uint64_t& word, FieldResult& result) {
-    uint32_t value = 0;
-    const SelectorReading reading = pointed.letter == kind.kind[0] ? readSelector(kind.role, pointed, value)
-                                                                   : SelectorReading::SELECTOR_REFUSED;
-    if (reading == SelectorReading::SELECTOR_REFUSED && !lastVariant) {
-        result = FIELD_MISMATCH;
-        return true;
-    }
-    if (reading != SelectorReading::VALUE_READ || value > fieldMaximum(width)) {
-        return false;
-    }
-    word = appendField(word, width, storedSelector(kind.role, value));
-    result = FIELD_ENCODED;
-    return true;
+    return decidePointedInField(pointed, PointedFieldKind{kind.kind[0], kind.role}, width, lastVariant, word, result);
 }
 
 static bool isTableKind(int32_t kindIndex) {
@@ -384,6 +313,13 @@ bool decidePointedRegister(const PointedRegister& pointed, int32_t kindIndex, in
         return false;
     }
     return decidePointed(REGISTER_KINDS[kindIndex], pointed, width, lastVariant, word, result);
+}
+
+PointedFieldKind pointedFieldKindOf(int32_t kindIndex) {
+    if (!isTableKind(kindIndex)) {
+        return {};
+    }
+    return {REGISTER_KINDS[kindIndex].kind[0], REGISTER_KINDS[kindIndex].role};
 }
 
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
