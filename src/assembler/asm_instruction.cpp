@@ -801,8 +801,8 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     if (!decodedRows.holds(variants)) {
         decodedRows.decode(variants);
     }
-    // Every operand read as a plain register or not: rows of plain register
-    // fields are then decided from those readings alone.
+    // Every operand read as a plain register or not: rows of register
+    // fields are then decided from those readings where they can be.
     const bool plainReadings = plainRegisterCount == operandCount() && !asmOptions().ccWarnings;
     for (size_t position = 0; position <= lastVariant; ++position) {
         bool isLast = position == lastVariant;
