@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyzer/element_lanes.h"
+#include "common/text_span.h"
 #include "analyzer_fixture.h"
 
 namespace {
@@ -21,6 +22,27 @@ std::vector<Usage> usagesOf(const CInstruction& instruction) {
         usages.emplace_back(u.first, u.last, u.kind, u.fromCycle, u.toCycle);
     }
     return usages;
+}
+
+// Hands the instruction over as the assembly pass does when it keeps the
+// operands in one text: the text (blanks, commas and tabs between the
+// operands) and each operand's place in it. The text is overwritten once
+// handed over, so what the analyzer keeps must be its own.
+void feedAsOneText(CodeAnalyzer& analyzer, const std::string& mnemonic, const std::vector<std::string>& operands) {
+    std::string text;
+    std::vector<TextSpan> places;
+    for (size_t position = 0; position < operands.size(); ++position) {
+        if (position > 0) text += position % 2 != 0 ? ", " : " ,\t";
+        places.push_back(TextSpan{static_cast<uint32_t>(text.size()), static_cast<uint32_t>(operands[position].size())});
+        text += operands[position];
+    }
+    const AsmInstruction classified = classifiedInstruction(analyzer, mnemonic + " " + text, 1, "a.s");
+    AnalyzedInstruction view = AnalyzerView(classified);
+    view.operandCount = operands.size();
+    view.operandSource = text.data();
+    view.operandSpans = places.data();
+    analyzer.addInstruction(view, 0, 0, ALL_PORTS);
+    text.assign(text.size(), '#');
 }
 
 class OperandResolution : public AnalyzerFixture {
@@ -79,6 +101,10 @@ TEST_F(OperandResolution, OperandsOfEveryLengthAreKeptUpperCased) {
         expected.insert(expected.end(), upper.begin() + static_cast<std::ptrdiff_t>(first),
                         upper.begin() + static_cast<std::ptrdiff_t>(first + 4));
         EXPECT_EQ(resolve(text).operands(), expected) << text;
+        // The same operands handed over as one text with their places.
+        feedAsOneText(analyzer(), "VAU.ADD.F32",
+                      {"V1", written[first], written[first + 1], written[first + 2], written[first + 3]});
+        EXPECT_EQ(analyzer().current()->operands(), expected) << text;
     }
 }
 
@@ -369,6 +395,12 @@ TEST_F(GenerationBResolution, ElementOperandsBecomeByteLanes) {
     // A lane longer or shorter than its element moves the operands after it.
     pipe({"CMU.CPVI.X32 i1, v3.3, v4.1, V5.0"}, ++line);
     EXPECT_EQ(analyzer().current()->operands(), (std::vector<std::string>{"I1", "V3.12", "V4.4", "V5.0"}));
+    // The same, handed over as one text: the operands after a renamed one
+    // keep their places in it.
+    feedAsOneText(analyzer(), "CMU.CPVI.X32", {"i1", "v3.3", "v4.1", "V5.0"});
+    EXPECT_EQ(analyzer().current()->operands(), (std::vector<std::string>{"I1", "V3.12", "V4.4", "V5.0"}));
+    feedAsOneText(analyzer(), "CMU.CPVI.X16", {"v3.2", "v4.1", "i1"});
+    EXPECT_EQ(analyzer().current()->operands(), (std::vector<std::string>{"V3.4", "V4.2", "I1"}));
     pipe({"CMU.CPVI.X8 I1, V3.12, V4.10"}, ++line);
     EXPECT_EQ(analyzer().current()->operands(), (std::vector<std::string>{"I1", "V3.12", "V4.10"}));
     pipe({"CMU.CPVI.X32 I1, V3"}, ++line);
