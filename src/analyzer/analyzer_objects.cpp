@@ -1,7 +1,6 @@
 #include "analyzer/analyzer_objects.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "analyzer/analyzer_feed.h"

@@ -29,8 +29,6 @@ void AsmPlatform::sortEncodingsOnce() {
 
 namespace {
 
-constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
-
 // Mnemonics are short: eight bytes at a time, then the last few as one chunk.
 uint64_t mixChunk(uint64_t hash, uint64_t chunk) {
     constexpr uint64_t multiplier = 0xFF51AFD7ED558CCDull;
