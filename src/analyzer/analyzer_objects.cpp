@@ -1,7 +1,7 @@
 #include "analyzer/analyzer_objects.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "analyzer/analyzer_feed.h"
 #include "analyzer/element_lanes.h"
@@ -46,14 +46,21 @@ CAsmObject::~CAsmObject() {
     }
 }
 
-// Upper-cases the size bytes at text a word at a time, writing up to seven
-// bytes past them: the caller's buffer has room for them.
-static void upperCaseWords(char* text, size_t size) {
-    for (size_t at = 0; at < size; at += sizeof(uint64_t)) {
-        uint64_t word = 0;
-        std::memcpy(&word, text + at, sizeof word);
-        word = short_text::upperCasedWord(word);
-        std::memcpy(text + at, &word, sizeof word);
+// Each byte's upper-case form: one load a character, where the compare and
+// select took four instructions.
+static constexpr std::array<char, 256> UPPER_CASED = [] {
+    std::array<char, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c) {
+        table[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+    }
+    return table;
+}();
+
+// Every operand is read upper-cased; copying it so costs no more than
+// copying it.
+static void copyUpperCased(char* to, std::string_view from) {
+    for (const char c : from) {
+        *to++ = UPPER_CASED[static_cast<unsigned char>(c)];
     }
 }
 
@@ -111,60 +118,32 @@ void CInstruction::assign(const AnalyzedInstruction& source, const InstrResource
     // The usages of the last use stay until resolution overwrites them all:
     // copying over them costs less than building the list anew.
     rowIndex = index;
-    takeOperands(source);
-}
-
-// Every operand is read upper-cased. Nearly every instruction hands over its
-// operands as one text with their places: that text is copied whole, the
-// places with it; one of a caller without such a text is copied operand by
-// operand.
-void CInstruction::takeOperands(const AnalyzedInstruction& source) {
     const size_t count = source.operandCount;
-    if (operandPlaces.size() < count) {
-        operandPlaces.resize(count);
+    if (operandEnds.size() < count) {
+        operandEnds.resize(count);
+    }
+    uint32_t used = 0;
+    for (size_t position = 0; position < count; ++position) {
+        const std::string_view operand = source.operand(position);
+        const size_t end = used + operand.size();
+        if (operandChars.size() < end) {
+            operandChars.resize(std::max(end, 2 * operandChars.size()));
+        }
+        copyUpperCased(operandChars.data() + used, operand);
+        used = static_cast<uint32_t>(end);
+        operandEnds[position] = used;
     }
     operandTotal = count;
-    if (count == 0) {
-        return;
-    }
-    size_t used = 0;
-    if (source.operandSpans != nullptr) {
-        for (size_t position = 0; position < count; ++position) {
-            const TextSpan& span = source.operandSpans[position];
-            operandPlaces[position] = span;
-            used = std::max<size_t>(used, size_t{span.begin} + span.size);
-        }
-        reserveOperandChars(used);
-        short_text::copyText(operandChars.data(), source.operandSource, used);
-    } else {
-        for (size_t position = 0; position < count; ++position) {
-            const std::string_view operand = source.operand(position);
-            reserveOperandChars(used + operand.size());
-            short_text::copyText(operandChars.data() + used, operand.data(), operand.size());
-            operandPlaces[position] = TextSpan{static_cast<uint32_t>(used), static_cast<uint32_t>(operand.size())};
-            used += operand.size();
-        }
-    }
-    upperCaseWords(operandChars.data(), used);
-}
-
-void CInstruction::growOperandChars(size_t size) {
-    operandChars.resize(std::max(size + OPERAND_WORD_SLACK, 2 * operandChars.size()));
 }
 
 void CInstruction::replaceOperandFrom(size_t position, size_t offset, std::string_view tail) {
-    TextSpan& span = operandPlaces[position];
-    const uint32_t begin = span.begin + static_cast<uint32_t>(offset);
-    const uint32_t end = span.begin + span.size;
+    const uint32_t begin = (position == 0 ? 0 : operandEnds[position - 1]) + static_cast<uint32_t>(offset);
+    const uint32_t end = operandEnds[position];
     operandChars.erase(operandChars.begin() + begin, operandChars.begin() + end);
     operandChars.insert(operandChars.begin() + begin, tail.begin(), tail.end());
     const int64_t shift = static_cast<int64_t>(tail.size()) - static_cast<int64_t>(end - begin);
-    span.size = static_cast<uint32_t>(offset + tail.size());
-    // The operands after it lie after it in the text.
-    for (size_t later = 0; later < operandTotal; ++later) {
-        if (later != position && operandPlaces[later].begin >= end) {
-            operandPlaces[later].begin = static_cast<uint32_t>(operandPlaces[later].begin + shift);
-        }
+    for (size_t later = position; later < operandTotal; ++later) {
+        operandEnds[later] = static_cast<uint32_t>(operandEnds[later] + shift);
     }
 }
 

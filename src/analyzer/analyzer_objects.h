@@ -16,7 +16,6 @@
 #include "analyzer/timeline.h"
 #include "common/instr_resource_record.h"
 #include "common/string_pool.h"
-#include "common/text_span.h"
 
 struct AnalyzedInstruction;
 class CodeAnalyzer;
@@ -108,8 +107,8 @@ public:
     // elements renamed to lanes (generation B).
     size_t operandCount() const { return operandTotal; }
     std::string_view operand(size_t position) const {
-        const TextSpan& span = operandPlaces[position];
-        return std::string_view(operandChars.data() + span.begin, span.size);
+        const uint32_t begin = position == 0 ? 0 : operandEnds[position - 1];
+        return std::string_view(operandChars.data() + begin, operandEnds[position] - begin);
     }
     std::vector<std::string> operands() const;
     uint32_t mask() const { return laneMask; }
@@ -170,25 +169,14 @@ private:
     // The flags of the chosen row, kept beside it: the row itself lies far
     // away in the table, and the flags are asked for again and again.
     InstrFlags flagsOfRow = 0;
-    // The operand texts in order, and where each lies: the buffers keep
-    // their size from instruction to instruction, so that taking the
-    // operands of the next one copies their bytes and nothing else. The
-    // bytes between two operands may be anything; OPERAND_WORD_SLACK bytes
-    // follow the last one, so that the texts are upper-cased a word at a time.
-    static constexpr size_t OPERAND_WORD_SLACK = 8;
+    // The operand texts one after another, and where each ends: the buffers
+    // keep their size from instruction to instruction, so that taking the
+    // operands of the next one copies their bytes and nothing else.
     std::vector<char> operandChars;
-    std::vector<TextSpan> operandPlaces;
+    std::vector<uint32_t> operandEnds;
     size_t operandTotal = 0;
     // Replaces the operand's text from `offset` on, with a text of any length.
     void replaceOperandFrom(size_t position, size_t offset, std::string_view tail);
-    void takeOperands(const AnalyzedInstruction& source);
-    // Room for size bytes of operands and the slack after them.
-    void reserveOperandChars(size_t size) {
-        if (operandChars.size() < size + OPERAND_WORD_SLACK) [[unlikely]] {
-            growOperandChars(size);
-        }
-    }
-    [[gnu::noinline]] void growOperandChars(size_t size);
     // Reused by every resolution of this object, so that resolving allocates nothing.
     std::string signatureLetters;
     std::string digitFormLetters;

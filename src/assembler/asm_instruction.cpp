@@ -729,31 +729,22 @@ const PointedRegister* AsmInstruction::readPointedRegister(int32_t position) con
 //   last.
 AsmInstruction::PlainRowOutcome AsmInstruction::takeOtherField(const PlainRowPlanField& field, bool lastVariant,
                                                                uint64_t& word) const {
-    // Most fields left here are a register of the other file in a row that
-    // is passed over: that road saves no registers on the way in.
-    if (field.isPointed()) {
-        return takePointedField(field, lastVariant, word);
-    }
-    if (lastVariant) {
-        return PlainRowOutcome::TRIED_IN_FULL;
-    }
     const PlainRegisterOperand operand = plainRegisters[field.arg];
-    if (operand.letter != 0) {
-        return static_cast<uint8_t>(operand.letter) != field.letter ? PlainRowOutcome::PASSED_OVER
-                                                                    : PlainRowOutcome::TRIED_IN_FULL;
+    if (!field.isPointed()) {
+        if (lastVariant) {
+            return PlainRowOutcome::TRIED_IN_FULL;
+        }
+        if (operand.letter != 0) {
+            return static_cast<uint8_t>(operand.letter) != field.letter ? PlainRowOutcome::PASSED_OVER
+                                                                        : PlainRowOutcome::TRIED_IN_FULL;
+        }
+        return cannotNameRegister(operandView(field.arg)) || pointedRegisterAt(field.arg) != nullptr
+                   ? PlainRowOutcome::PASSED_OVER
+                   : PlainRowOutcome::TRIED_IN_FULL;
     }
-    return refusesAsWholeRegister(field.arg) ? PlainRowOutcome::PASSED_OVER : PlainRowOutcome::TRIED_IN_FULL;
-}
-
-bool AsmInstruction::refusesAsWholeRegister(uint32_t position) const {
-    return cannotNameRegister(operandView(position)) || pointedRegisterAt(static_cast<int32_t>(position)) != nullptr;
-}
-
-AsmInstruction::PlainRowOutcome AsmInstruction::takePointedField(const PlainRowPlanField& field, bool lastVariant,
-                                                                 uint64_t& word) const {
     const PointedRegister* pointed = pointedRegisterAt(field.arg);
     if (pointed == nullptr) {
-        const bool refused = plainRegisters[field.arg].letter != 0 || cannotNameRegister(operandView(field.arg));
+        const bool refused = operand.letter != 0 || cannotNameRegister(operandView(field.arg));
         return !lastVariant && refused ? PlainRowOutcome::PASSED_OVER : PlainRowOutcome::TRIED_IN_FULL;
     }
     uint64_t fieldBits = 0;

@@ -165,9 +165,6 @@ private:
     PlainRowOutcome tryPlainRow(const PlainRowPlan& plan, bool lastVariant, uint64_t& word) const;
     [[gnu::noinline]] PlainRowOutcome takeOtherField(const PlainRowPlanField& field, bool lastVariant,
                                                      uint64_t& word) const;
-    [[gnu::noinline]] PlainRowOutcome takePointedField(const PlainRowPlanField& field, bool lastVariant,
-                                                       uint64_t& word) const;
-    [[gnu::noinline]] bool refusesAsWholeRegister(uint32_t position) const;
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
     std::span<const EncodingEntry> currentVariants();

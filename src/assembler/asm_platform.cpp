@@ -29,6 +29,8 @@ void AsmPlatform::sortEncodingsOnce() {
 
 namespace {
 
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
+
 // Mnemonics are short: eight bytes at a time, then the last few as one chunk.
 uint64_t mixChunk(uint64_t hash, uint64_t chunk) {
     constexpr uint64_t multiplier = 0xFF51AFD7ED558CCDull;
@@ -42,6 +44,16 @@ uint64_t hashSeed(size_t size) {
 
 uint64_t hashFinish(uint64_t hash) {
     return hash ^ (hash >> 32);
+}
+
+// 'a'..'z' become 'A'..'Z' in each of the eight bytes; bytes with the top
+// bit set are left alone.
+uint64_t upperCasedChunk(uint64_t chunk) {
+    const uint64_t lowSeven = chunk & (0x7F * EVERY_BYTE);
+    const uint64_t aboveZ = lowSeven + (0x7F - 'z') * EVERY_BYTE;
+    const uint64_t fromA = lowSeven + (0x80 - 'a') * EVERY_BYTE;
+    const uint64_t lowerLetters = ~chunk & (fromA ^ aboveZ) & (0x80 * EVERY_BYTE);
+    return chunk - (lowerLetters >> 2);
 }
 
 // The low bytes of the word written as a text shorter than eight, in
@@ -76,7 +88,7 @@ uint64_t hashMnemonicText(const char* source, char* destination, size_t size) {
         uint64_t chunk = 0;
         std::memcpy(&chunk, source + position, 8);
         if constexpr (UpperCase) {
-            chunk = short_text::upperCasedWord(chunk);
+            chunk = upperCasedChunk(chunk);
             std::memcpy(destination + position, &chunk, 8);
         }
         hash = mixChunk(hash, chunk);
@@ -88,7 +100,7 @@ uint64_t hashMnemonicText(const char* source, char* destination, size_t size) {
         uint64_t window = 0;
         std::memcpy(&window, source + size - 8, 8);
         if constexpr (UpperCase) {
-            window = short_text::upperCasedWord(window);
+            window = upperCasedChunk(window);
             std::memcpy(destination + size - 8, &window, 8);
         }
         chunk = window >> (8 * (8 - tail));
@@ -96,7 +108,7 @@ uint64_t hashMnemonicText(const char* source, char* destination, size_t size) {
         uint64_t unusedHigh = 0;
         text_hash::loadTail(source, tail, chunk, unusedHigh);
         if constexpr (UpperCase) {
-            chunk = short_text::upperCasedWord(chunk);
+            chunk = upperCasedChunk(chunk);
             storeShortText(destination, tail, chunk);
         }
     }

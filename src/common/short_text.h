@@ -31,17 +31,6 @@ inline void copyTwoPieces(char* destination, const char* source, size_t size) {
     std::memcpy(destination + size - sizeof(Chunk), &tail, sizeof(Chunk));
 }
 
-// 'a'..'z' become 'A'..'Z' in each of the eight bytes of a word; bytes with
-// the top bit set are left alone.
-inline uint64_t upperCasedWord(uint64_t word) {
-    constexpr uint64_t EVERY_BYTE = 0x0101010101010101ull;
-    const uint64_t lowSeven = word & (0x7F * EVERY_BYTE);
-    const uint64_t aboveZ = lowSeven + (0x7F - 'z') * EVERY_BYTE;
-    const uint64_t fromA = lowSeven + (0x80 - 'a') * EVERY_BYTE;
-    const uint64_t lowerLetters = ~word & (fromA ^ aboveZ) & (0x80 * EVERY_BYTE);
-    return word - (lowerLetters >> 2);
-}
-
 // Any size up to SHORT_COPY_LIMIT.
 inline void copyShortText(char* destination, const char* source, size_t size) {
     if (size >= 16) {
