@@ -60,6 +60,11 @@ uint32_t unitOfMnemonic(const std::string& mnemonic) {
     return NO_UNIT;
 }
 
+bool isSwizzleMnemonic(std::string_view text) {
+    return text.size() > SWIZZLE_PREFIX_LENGTH && text.starts_with("LSU") && (text[3] == '0' || text[3] == '1') &&
+           text.substr(4, 4) == ".SWZ";
+}
+
 AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform) {
     assignPooled(source.text.str(), source.fileName, source.line, targetPlatform);
 }
@@ -146,6 +151,7 @@ static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic
         }
     }
     facts.categoryFlags = categoryFromMnemonic(mnemonic, mnemonic == "NOP");
+    facts.swizzle = isSwizzleMnemonic(mnemonic);
     facts.ready = true;
 }
 
@@ -235,6 +241,13 @@ uint8_t AsmInstruction::relocatingKind() const {
         return facts->relocating;
     }
     return static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
+}
+
+// A pipe asks of every instruction it takes: the mnemonic's fact is one
+// load, where the text's test branched on the mnemonic's length and unit.
+// assign() sets the facts with the mnemonic they are of.
+bool AsmInstruction::namesSwizzle() const {
+    return facts != nullptr ? facts->swizzle : isSwizzleMnemonic(mnemonic);
 }
 
 // Operands are separated by commas and blanks, a run of separators counting

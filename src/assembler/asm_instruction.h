@@ -105,6 +105,8 @@ public:
     const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
+    // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
+    bool namesSwizzle() const;
     // What the operand at that position (as split by the last assign()) is
     // as a plain register; no letter when it is none, missing, or beyond
     // PLAIN_REGISTER_SLOTS.
@@ -207,3 +209,7 @@ inline constexpr InstrFlags PORT_MASK_FLAGS =
 
 // Unit whose name begins the mnemonic (NOP is BRU's), or NO_UNIT.
 uint32_t unitOfMnemonic(const std::string& mnemonic);
+// "LSU0.SWZ" / "LSU1.SWZ": the swizzle mnemonics name their consumer unit
+// by the letter after this prefix.
+inline constexpr size_t SWIZZLE_PREFIX_LENGTH = 8;
+bool isSwizzleMnemonic(std::string_view mnemonic);

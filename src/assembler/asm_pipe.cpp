@@ -11,18 +11,8 @@
 
 namespace {
 
-// "LSU0.SWZ" / "LSU1.SWZ": the swizzle mnemonics name their consumer unit
-// by the letter after this prefix.
-constexpr size_t SWIZZLE_PREFIX_LENGTH = 8;
-
 // BRU.RPIM 0 repeats the pipe this many times.
 constexpr uint32_t REPEAT_COUNT_FOR_ZERO = 14;
-
-bool isSwizzleMnemonic(const std::string& mnemonic) {
-    std::string_view text(mnemonic);
-    return text.size() > SWIZZLE_PREFIX_LENGTH && text.starts_with("LSU") && (text[3] == '0' || text[3] == '1') &&
-           text.substr(4, 4) == ".SWZ";
-}
 
 void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line) {
     Logger& logger = Logger::instance();
@@ -65,6 +55,8 @@ void AsmPipe::reset() {
     repeatCount = 1;
     flagsOr = 0;
     portMaskAnd = ALL_PORTS;
+    holdsSwizzle = false;
+    rowLatencyMax = 0;
 }
 
 bool AsmPipe::check() {
@@ -85,12 +77,9 @@ bool AsmPipe::check() {
 // An instruction that carries both masks of a pair is not in conflict with
 // itself: the pair needs two different instructions of the pipe.
 bool AsmPipe::checkConflictPairs() {
-    // Nearly every pipe holds neither side of any pair: one pass over the
-    // pipe's flags rules the pairs out.
-    uint64_t anyFlags = 0;
-    for (const AsmInstruction& instruction : instructions) {
-        anyFlags |= instruction.categoryFlags;
-    }
+    // Nearly every pipe holds neither side of any pair: the pipe's folded
+    // flags rule the pairs out.
+    const uint64_t anyFlags = flagsOr;
     bool reported = false;
     for (const ConflictPair& pair : conflictPairs) {
         if (!(anyFlags & pair.flagsA) || !(anyFlags & pair.flagsB)) continue;
@@ -120,9 +109,10 @@ bool AsmPipe::checkConflictPairs() {
 }
 
 bool AsmPipe::checkSwizzleConsumer() {
+    if (!holdsSwizzle) return false;
     const AsmInstruction* swizzle = nullptr;
     for (const AsmInstruction& instruction : instructions) {
-        if (isSwizzleMnemonic(instruction.mnemonic)) {
+        if (instruction.namesSwizzle()) {
             swizzle = &instruction;
             break;
         }

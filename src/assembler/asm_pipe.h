@@ -3,6 +3,7 @@
 // category bits, the AND of their port masks and the repeat count, and the
 // checks that run on it before and after its instructions are encoded.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,10 @@
 #include <vector>
 
 #include "assembler/asm_instruction.h"
+#include "common/asm_options.h"
+
+// The instructions whose latency is the delay slots', not their row's.
+inline constexpr InstrFlags SLOT_LATENCY_FLAGS = INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH;
 
 // Two category masks whose instructions must not share a pipe.
 struct ConflictPair {
@@ -89,9 +94,15 @@ public:
     uint32_t repeatCount = 1;
     uint64_t flagsOr = 0;
     uint32_t portMaskAnd = ALL_PORTS;
+    // The largest analyzer latency of the instructions without
+    // SLOT_LATENCY_FLAGS (0 under "-a", and for none).
+    uint32_t rowLatencyMax = 0;
 
 private:
-    // Every instruction added is folded: inline.
+    // Every instruction added is folded: inline. What the checks and the
+    // latency ask of all the pipe's instructions is gathered here, as each
+    // one comes, rather than in a walk of the pipe per question: a pipe's
+    // length follows no pattern, and each walk missed its end.
     void fold(const AsmInstruction& instruction) {
         if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
             repeatCount = repeatCountOf(instruction);
@@ -99,7 +110,12 @@ private:
             portMaskAnd &= instruction.portMask;
         }
         flagsOr |= instruction.categoryFlags;
+        holdsSwizzle |= instruction.namesSwizzle();
+        if (!asmOptions().analyzerDisabled && !(instruction.categoryFlags & SLOT_LATENCY_FLAGS)) {
+            rowLatencyMax = std::max(rowLatencyMax, analyzerLatency(instruction).value_or(0));
+        }
     }
+    bool holdsSwizzle = false;
     bool checkConflictPairs();
     bool checkSwizzleConsumer();
 };

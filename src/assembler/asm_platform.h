@@ -36,6 +36,7 @@ struct MnemonicFacts {
     uint8_t unit = 0;
     uint8_t relocating = 0;           // a RelocatingMnemonic
     bool unsupportedOnCv6322 = false;
+    bool swizzle = false;             // an LSU swizzle, which names its consumer unit
     uint64_t categoryFlags = 0;       // the category bits the mnemonic alone gives
     // The analyzer's row and its flags, valid while the analyzer's table is this one.
     const void* rowTable = nullptr;

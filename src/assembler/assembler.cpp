@@ -305,7 +305,7 @@ void Assembler::assemblePipe() {
         // The count came from an instruction that was refused (out of
         // range): it repeats nothing, and must not drive millions of
         // repetitions.
-        if (first && repeatSourceRefused(pipe, skipped)) break;
+        if (first && (pipe.flagsOr & INSTR_REPEAT_COUNT) && repeatSourceRefused(pipe, skipped)) break;
     }
 }
 

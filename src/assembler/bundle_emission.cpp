@@ -380,21 +380,10 @@ void Assembler::trackLatency() {
     const int32_t slots = delaySlots();
     // Without the analyzer ("-a") no instruction has a table latency: only
     // the jump-type ones count, and the table is not asked per instruction.
-    constexpr InstrFlags SLOT_LATENCY_FLAGS = INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH;
+    // The jump-type instructions all have the delay slots' latency, the
+    // others their rows', folded as the pipe took them (none under "-a").
     const uint32_t slotLatency = slots > 0 ? static_cast<uint32_t>(slots) : 0;
-    uint32_t latest = 0;
-    if (asmOptions().analyzerDisabled) {
-        // Every instruction that counts has the same latency: the pipe's
-        // folded flags tell whether there is one, without a walk.
-        if (pipe.flagsOr & SLOT_LATENCY_FLAGS) latest = slotLatency;
-    } else {
-        for (const AsmInstruction& instruction : pipe.instructions) {
-            const uint32_t latency = (instruction.categoryFlags & SLOT_LATENCY_FLAGS)
-                                         ? slotLatency
-                                         : analyzerLatency(instruction).value_or(0);
-            latest = std::max(latest, latency);
-        }
-    }
+    const uint32_t latest = std::max((pipe.flagsOr & SLOT_LATENCY_FLAGS) ? slotLatency : 0u, pipe.rowLatencyMax);
     const bool jumpType = pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH);
     if (jumpType) {
         const uint32_t outstanding = std::max(latest, remainingLatency);

@@ -194,6 +194,34 @@ TEST_F(BundleDelaySlots, BranchRightAfterALabelOutlivesItsDelaySlots) {
     EXPECT_EQ(result.output, "");
 }
 
+// A pipe's latency is that of its slowest instruction (a 32-bit division, 13
+// cycles), wherever it stands in the pipe, and it is the pipe's own: the
+// pipes after it start from what is left of it, not from it again.
+TEST_F(BundleDelaySlots, APipesLatencyIsItsSlowestInstructionsAndEndsWithIt) {
+    static const struct {
+        const char* source;
+        const char* output;
+    } cases[] = {
+        {"SAU.DIV.I32 I1, I2, I3 || IAU.ADD I4, I5, I6\nIAU.ADD I4, I5, I6\nBRU.BRA 0x10\nNOP 6\n",
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 11 in file "
+         "<t.s> at line 4\n"
+         "corvAsm: INFO: File <t.s> assembled successfully with 1 warning(s)\n"},
+        {"IAU.ADD I4, I5, I6 || SAU.DIV.I32 I1, I2, I3\nIAU.ADD I4, I5, I6\nBRU.BRA 0x10\nNOP 6\n",
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 11 in file "
+         "<t.s> at line 4\n"
+         "corvAsm: INFO: File <t.s> assembled successfully with 1 warning(s)\n"},
+        {"SAU.DIV.I32 I1, I2, I3\nNOP 6\nIAU.ADD I4, I5, I6 || CMU.CPII I7, I8\nBRU.BRA 0x10\nNOP 6\n", ""},
+        {"SAU.DIV.I32 I1, I2, I3\nNOP 6\nIAU.ADD I4, I5, I6 || CMU.CPII I7, I8\nIAU.ADD I4, I5, I6 || "
+         "CMU.CPII I7, I8\nBRU.BRA 0x10\nNOP 6\n",
+         ""},
+    };
+    for (const auto& pipeCase : cases) {
+        const AssembledSource result = assemble(pipeCase.source);
+        EXPECT_EQ(result.output, pipeCase.output) << pipeCase.source;
+        EXPECT_EQ(result.status, 0) << pipeCase.source;
+    }
+}
+
 TEST_F(BundleDelaySlots, SyncWaitsForTheLatencyLeftAtALabel) {
     // 14 cycles at the label: one compressed NOP D0.
     AssembledSource result = assemble("start:\nNOP SYNC\n");
