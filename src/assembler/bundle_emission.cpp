@@ -378,10 +378,9 @@ int32_t Assembler::emitDelaySlotNops(AsmInstruction& nop, int32_t cycles) {
 void Assembler::trackLatency() {
     if (remainingLatency > 0) --remainingLatency;
     const int32_t slots = delaySlots();
-    // Without the analyzer ("-a") no instruction has a table latency: only
-    // the jump-type ones count, and the table is not asked per instruction.
     // The jump-type instructions all have the delay slots' latency, the
-    // others their rows', folded as the pipe took them (none under "-a").
+    // others their rows', folded as the pipe took them (none under "-a",
+    // where no instruction has a table latency).
     const uint32_t slotLatency = slots > 0 ? static_cast<uint32_t>(slots) : 0;
     const uint32_t latest = std::max((pipe.flagsOr & SLOT_LATENCY_FLAGS) ? slotLatency : 0u, pipe.rowLatencyMax);
     const bool jumpType = pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH);
