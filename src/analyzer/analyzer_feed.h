@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/instr_resource_record.h"
+#include "common/plain_register.h"
 #include "common/text_span.h"
 
 class PooledString;
@@ -27,6 +28,12 @@ struct AnalyzedInstruction {
     const void* owner = nullptr;
     const char* operandSource = nullptr;
     const TextSpan* operandSpans = nullptr;
+    // What the pass read the first operands as (plainRegisterOf), when it
+    // read them: the analyzer then takes a register operand's id from the
+    // reading instead of reading its text again. Null, or the readings of
+    // the first plainRegisterCount operands.
+    const PlainRegisterOperand* plainRegisters = nullptr;
+    size_t plainRegisterCount = 0;
     uint32_t unit = 8;  // the unit the mnemonic names; 8 for none
     std::string_view file;
     // The string pool's entry of file, when the caller holds one: the

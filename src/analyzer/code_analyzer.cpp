@@ -72,7 +72,8 @@ void CodeAnalyzer::addInstruction(const AnalyzedInstruction& source, uint8_t inD
     if ((pipeFlags & PIPE_LANE_MASK_FLAGS) != 0 || enabledVectorLanes) {
         instruction->andMask(pipePortMask);
     }
-    const std::span<const PlacingStep> steps = instruction->resolveUsages(*this, operandIds);
+    const std::span<const PlacingStep> steps = instruction->resolveUsages(
+        *this, operandIds, {source.plainRegisters, source.plainRegisters != nullptr ? source.plainRegisterCount : 0});
     if ((instruction->rowFlags() & INSTR_NOP) != 0 && pipeFlags == 0) {
         ++nopRunLength;
     }

@@ -50,7 +50,19 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
     resolveUsages(analyzer, ids);
 }
 
-std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids) {
+// The reading of the operand, when the pass read it as its name is looked
+// up: a name with a leading zero ("I05") is not one.
+static PlainRegisterOperand readingOf(std::span<const PlainRegisterOperand> readings, size_t position,
+                                      std::string_view text) {
+    if (position >= readings.size()) {
+        return {};
+    }
+    const PlainRegisterOperand reading = readings[position];
+    return text.size() == 3 && reading.number < 10 ? PlainRegisterOperand{} : reading;
+}
+
+std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids,
+                                                         std::span<const PlainRegisterOperand> readings) {
     movedInTime = false;
     if (rowIndex < 0) {
         ids.clear();
@@ -83,17 +95,28 @@ std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer,
         // renames elements to lanes, and only its letters tell dotted
         // operands apart.
         std::string_view text = operand(i);
-        const bool hasDot = generationB && holdsDot(text);
-        if (hasDot && text[0] == 'V') {
-            const LaneEdit edit = elementToLaneEdit(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), text);
-            if (!edit.lane.empty()) {
-                replaceOperandFrom(i, edit.from, edit.lane);
-                text = operand(i);
+        // A register the pass read already is not read again; nor is an
+        // operand that names a lane half, whose id is the lane's.
+        const PlainRegisterOperand reading = readingOf(readings, i, text);
+        int32_t id = 0;
+        char letter = 0;
+        if (reading.letter != 0 && !ResourceTable::namesHalvedOperand(i, halvedOperands)) {
+            id = resources.plainRegisterIdOf(reading);
+            letter = resources.plainRegisterLetter(reading);
+        } else {
+            const bool hasDot = generationB && holdsDot(text);
+            if (hasDot && text[0] == 'V') {
+                const LaneEdit edit =
+                    elementToLaneEdit(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), text);
+                if (!edit.lane.empty()) {
+                    replaceOperandFrom(i, edit.from, edit.lane);
+                    text = operand(i);
+                }
             }
+            id = resources.idOfOperand(text, static_cast<uint32_t>(i), halvedOperands);
+            letter = resources.classLetter(id, hasDot);
         }
-        int32_t id = resources.idOfOperand(text, static_cast<uint32_t>(i), halvedOperands);
-        char letter = resources.classLetter(id, hasDot);
-        char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
+        const char digitForm = letter == 'm' ? digitFormOf(id, nameCount) : letter;
         ids[i] = id;
         if (rememberable) {
             RowChoiceMemo::addLetters(shape, i, letter, digitForm);

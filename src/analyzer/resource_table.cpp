@@ -76,6 +76,8 @@ ResourceTable::ResourceTable(const ChipDescriptor& chip)
     for (size_t number = 0; number < PLAIN_REGISTER_COUNT; ++number) {
         plainRegisterIds[0][number] = lookUp("I" + std::to_string(number));
         plainRegisterIds[1][number] = lookUp("V" + std::to_string(number));
+        plainRegisterLetters[0][number] = classLetter(plainRegisterIds[0][number], false);
+        plainRegisterLetters[1][number] = classLetter(plainRegisterIds[1][number], false);
     }
     memId = idOf("mem");
     loopBegin = idOf("B_LBEG");

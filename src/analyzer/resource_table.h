@@ -15,6 +15,7 @@
 #include "analyzer/resource_names.h"
 #include "analyzer/text_id_memo.h"
 #include "common/chip.h"
+#include "common/plain_register.h"
 
 class CInstruction;
 
@@ -79,12 +80,25 @@ public:
     uint32_t halvedElementOperands(const char* rowMnemonic);
     // idOfOperand with the answer of halvedElementOperands for its instruction.
     int32_t idOfOperand(std::string_view text, uint32_t operandIndex, uint32_t halvedOperands) {
-        // Nearly every row halves no operand: that test comes first, as
-        // the one that is nearly always the same.
-        if (halvedOperands == 0 || operandIndex > 1 || (halvedOperands & (1u << operandIndex)) == 0 || text.empty()) {
+        if (!namesHalvedOperand(operandIndex, halvedOperands) || text.empty()) {
             return idOf(text);
         }
         return idOfLaneHolding(text);
+    }
+    // Whether the operand is one of those halvedElementOperands answered.
+    // Nearly every row halves no operand: that test comes first, as the one
+    // that is nearly always the same.
+    static bool namesHalvedOperand(size_t operandIndex, uint32_t halvedOperands) {
+        return halvedOperands != 0 && operandIndex <= 1 && (halvedOperands & (1u << operandIndex)) != 0;
+    }
+    // The id of the register named as the reading gives it (what idOf gives
+    // for the name), and its classLetter: kept for each register, so that
+    // an operand's file costs no test of the groups.
+    int32_t plainRegisterIdOf(PlainRegisterOperand reading) const {
+        return plainRegisterIds[reading.letter == 'V' ? 1 : 0][reading.number];
+    }
+    char plainRegisterLetter(PlainRegisterOperand reading) const {
+        return plainRegisterLetters[reading.letter == 'V' ? 1 : 0][reading.number];
     }
 
     // The operand-signature letter of an id.
@@ -261,6 +275,7 @@ private:
     static constexpr size_t PLAIN_REGISTER_COUNT = 32;
     // Integer registers first, then vector registers.
     std::array<std::array<int32_t, PLAIN_REGISTER_COUNT>, 2> plainRegisterIds{};
+    std::array<std::array<char, PLAIN_REGISTER_COUNT>, 2> plainRegisterLetters{};
     // The ids of the pointed register names, found by idOfOtherText when
     // first asked and then kept for the run: the texts are few, and the
     // memo of other texts is forgotten at each file.

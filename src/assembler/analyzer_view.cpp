@@ -13,6 +13,8 @@ const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction)
     filled.owner = &instruction;
     filled.operandSpans = instruction.operandSpans();
     filled.operandSource = instruction.operandSource();
+    filled.plainRegisters = instruction.plainRegisterReadings().data();
+    filled.plainRegisterCount = instruction.plainRegisterReadings().size();
     filled.unit = static_cast<uint32_t>(instruction.unit);
     filled.file = instruction.file;
     filled.pooledFile = &instruction.pooledFile();

@@ -36,7 +36,7 @@ class AsmInstruction {
 public:
     // The operands read before as plain registers; beyond this many they are
     // read through their text.
-    static constexpr size_t PLAIN_REGISTER_SLOTS = 8;
+    static constexpr size_t PLAIN_REGISTER_SLOTS = PLAIN_REGISTER_READINGS;
     static_assert(PLAIN_REGISTER_SLOTS <= 8, "one bit of pointedRead per slot");
 
     // An empty instruction of no mnemonic, to be given one by assign().
@@ -115,6 +115,10 @@ public:
             return {};
         }
         return plainRegisters[static_cast<size_t>(position)];
+    }
+    // The readings of the first operands, as plainRegisterAt gives them.
+    std::span<const PlainRegisterOperand> plainRegisterReadings() const {
+        return std::span<const PlainRegisterOperand>(plainRegisters.data(), plainRegisterCount);
     }
     // The operand at that position as a pointed register, or null when it
     // is not one, is missing, or lies beyond PLAIN_REGISTER_SLOTS. Each

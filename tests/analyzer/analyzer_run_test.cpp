@@ -88,6 +88,39 @@ TEST(AnalyzerRun, DisabledAnalyzerReportsNothing) {
     EXPECT_EQ(result.status, 0);
 }
 
+// A register is known by its name, however the source writes it: in either
+// case it is the same register, while a name with a leading zero names none.
+// The load writes its register five cycles after it issues, in the cycle
+// the addition writes its own.
+TEST(AnalyzerRun, ARegisterIsKnownByItsNameInEitherCase) {
+    struct Case {
+        const char* loaded;
+        const char* added;
+        const char* clash;  // the register named in the report, or null for none
+    };
+    const Case cases[] = {
+        {"I5", "I5", "I5"}, {"I5", "i5", "I5"}, {"i5", "I5", "I5"}, {"I31", "i31", "I31"},
+        {"I5", "I05", nullptr}, {"I05", "I5", nullptr}, {"I5", "I6", nullptr},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        folder.write("late.s", std::string(".code text\nLSU0.LD.32 ") + c.loaded +
+                                   ", I1\nNOP\nNOP\nNOP\nNOP\nNOP\nIAU.ADD " + c.added + ", I2, I3\n");
+        RunResult result = runAssembler({"late.s"}, folder.path());
+        if (c.clash == nullptr) {
+            EXPECT_EQ(result.output, "") << c.loaded << " then " << c.added;
+            EXPECT_EQ(result.status, 0);
+            continue;
+        }
+        EXPECT_EQ(result.output, std::string("corvAsm: ERROR: Instruction IAU.ADD is conflicting: \n ") + c.clash +
+                                     " is already written at this cycle by LSU0.LD.32 at line 2. in file <late.s> "
+                                     "at line 8\n"
+                                     "corvAsm: INFO: File <late.s> assembled with 1 error(s), 0 warning(s)\n")
+            << c.loaded << " then " << c.added;
+        EXPECT_EQ(result.status, 1);
+    }
+}
+
 }  // namespace
 
 #endif

@@ -81,6 +81,36 @@ TEST_F(OperandResolution, VectorAddResolvesItsThreeRegisters) {
 // Operands are kept upper-cased at every length: letters of both cases,
 // the bytes on either side of the alphabet's ends, and bytes with the top
 // bit set, which stay as they are.
+// The pass hands over what it read each operand as, and the analyzer takes
+// a register's id from that reading: the ids must be those the texts give,
+// however the registers are written, and for the element operands whose id
+// is that of the lane holding them (the halved operands of the X16 copies).
+TEST_F(OperandResolution, ThePassReadingsGiveTheIdsOfTheTexts) {
+    const char* const sources[] = {
+        "IAU.ADD I5, i31, I05",      "VAU.ADD.I32 V7, v30, V09", "CMU.CPIV.X16 V7, I1",
+        "CMU.CPVI.X16 I6, V7",       "CMU.CPVCR.X16 V7, V5",     "LSU0.LD.32 I5, I1",
+        "SAU.ADD.I32 I0, I1, 5",     "IAU.ADD I5, I1, I2, I3, I4, I6, I7, I8, I9",
+    };
+    for (const char* source : sources) {
+        std::vector<std::vector<Usage>> resolved;
+        for (const bool withReadings : {false, true}) {
+            const AsmInstruction classified = classifiedInstruction(analyzer(), source, ++line, "a.s");
+            std::vector<PlainRegisterOperand> readings;
+            for (const std::string& operand : classified.operandList()) {
+                readings.push_back(plainRegisterOf(operand.data(), operand.size()));
+            }
+            AnalyzedInstruction view = AnalyzerView(classified);
+            if (withReadings) {
+                view.plainRegisters = readings.data();
+                view.plainRegisterCount = std::min(readings.size(), PLAIN_REGISTER_READINGS);
+            }
+            analyzer().addInstruction(view, 0, 0, ALL_PORTS);
+            resolved.push_back(usagesOf(*analyzer().current()));
+        }
+        EXPECT_EQ(resolved[0], resolved[1]) << source;
+    }
+}
+
 TEST_F(OperandResolution, OperandsOfEveryLengthAreKeptUpperCased) {
     const std::string bytes = "aZz{`@_9.\xE9\xC0qM";
     std::vector<std::string> written;
