@@ -8,12 +8,10 @@ struct LaneRename {
     std::string_view to;
 };
 
-// Element number after the dot -> first byte lane of the element.
-static const LaneRename ELEMENT_TO_LANE_64[] = {{"1", "8"}};
-static const LaneRename ELEMENT_TO_LANE_32[] = {{"1", "4"}, {"2", "8"}, {"3", "12"}};
-static const LaneRename ELEMENT_TO_LANE_16[] = {
-    {"1", "2"}, {"2", "4"}, {"3", "6"}, {"4", "8"}, {"5", "10"}, {"6", "12"}, {"7", "14"},
-};
+// The byte lanes' numbers as texts.
+static const std::string_view LANE_TEXTS[] = {"0", "1", "2",  "3",  "4",  "5",  "6",  "7",
+                                              "8", "9", "10", "11", "12", "13", "14", "15"};
+static constexpr uint32_t LANES = 16;
 
 // Byte lane with its dot -> element that holds it.
 static const LaneRename LANE_TO_ELEMENT_64[] = {
@@ -64,15 +62,6 @@ uint32_t elementWidthOf(std::string_view mnemonic) {
     return static_cast<uint32_t>(width);
 }
 
-static std::span<const LaneRename> elementToLaneTable(uint32_t width) {
-    switch (width) {
-    case 64: return ELEMENT_TO_LANE_64;
-    case 32: return ELEMENT_TO_LANE_32;
-    case 16: return ELEMENT_TO_LANE_16;
-    default: return {};
-    }
-}
-
 static std::span<const LaneRename> laneToElementTable(uint32_t width) {
     switch (width) {
     case 64: return LANE_TO_ELEMENT_64;
@@ -110,14 +99,26 @@ std::string elementToLane(uint32_t elementWidth, const std::string& operand) {
 }
 
 LaneEdit elementToLaneEdit(uint32_t elementWidth, std::string_view operand) {
-    if (elementWidth <= BYTE_WIDTH) {
-        return {};
-    }
     const size_t dot = operand.find('.');
     if (dot == std::string_view::npos) {
         return {};
     }
-    return LaneEdit{dot + 1, renameOf(operand, dot + 1, elementToLaneTable(elementWidth))};
+    return elementToLaneEditAt(elementWidth, operand, dot);
+}
+
+// Only elements of 16, 32 and 64 bits are renamed, written in one digit from
+// 1 up to the register's last element (7, 3 and 1): element 0 lies in lane
+// 0 already, and a register has 16 byte lanes.
+LaneEdit elementToLaneEditAt(uint32_t elementWidth, std::string_view operand, size_t dot) {
+    if ((elementWidth != 16 && elementWidth != 32 && elementWidth != 64) || operand.size() != dot + 2) {
+        return {};
+    }
+    const uint32_t element = static_cast<unsigned char>(operand[dot + 1]) - static_cast<uint32_t>('0');
+    const uint32_t lane = element * (elementWidth / BYTE_WIDTH);
+    if (element == 0 || element > 9 || lane >= LANES) {
+        return {};
+    }
+    return LaneEdit{dot + 1, LANE_TEXTS[lane]};
 }
 
 void elementToLaneInPlace(uint32_t elementWidth, std::string& operand) {

@@ -25,6 +25,8 @@ struct LaneEdit {
     std::string_view lane;
 };
 LaneEdit elementToLaneEdit(uint32_t elementWidth, std::string_view operand);
+// The same for an operand whose first dot is known to lie at `dot`.
+LaneEdit elementToLaneEditAt(uint32_t elementWidth, std::string_view operand, size_t dot);
 // "V3.13" of a 32-bit instruction is element "V3.3".
 std::string laneToElement(uint32_t elementWidth, const std::string& name);
 

@@ -27,15 +27,16 @@ static constexpr size_t TWO_OPERAND_CONDITION_USAGE = 6;
 // The named-range entry that stands for a position without a register.
 static const char* const NO_REGISTER_ENTRY = "--";
 
-// Nearly every operand is a register of two or three characters: those are
-// looked at directly, without a call.
-static bool holdsDot(std::string_view text) {
+// Where the text's first dot lies, or npos. Nearly every operand is a
+// register of two or three characters: those are looked at directly,
+// without a call.
+static size_t dotPosition(std::string_view text) {
     switch (text.size()) {
-    case 0: return false;
-    case 1: return text[0] == '.';
-    case 2: return text[0] == '.' || text[1] == '.';
-    case 3: return text[0] == '.' || text[1] == '.' || text[2] == '.';
-    default: return text.find('.') != std::string_view::npos;
+    case 0: return std::string_view::npos;
+    case 1: return text[0] == '.' ? 0 : std::string_view::npos;
+    case 2: return text[0] == '.' ? 0 : text[1] == '.' ? 1 : std::string_view::npos;
+    case 3: return text[0] == '.' ? 0 : text[1] == '.' ? 1 : text[2] == '.' ? 2 : std::string_view::npos;
+    default: return text.find('.');
     }
 }
 
@@ -104,10 +105,11 @@ std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer,
             id = resources.plainRegisterIdOf(reading);
             letter = resources.plainRegisterLetter(reading);
         } else {
-            const bool hasDot = generationB && holdsDot(text);
+            const size_t dot = generationB ? dotPosition(text) : std::string_view::npos;
+            const bool hasDot = dot != std::string_view::npos;
             if (hasDot && text[0] == 'V') {
                 const LaneEdit edit =
-                    elementToLaneEdit(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), text);
+                    elementToLaneEditAt(textIsRowMnemonic ? rowFacts.elementWidth : elementWidth(), text, dot);
                 if (!edit.lane.empty()) {
                     replaceOperandFrom(i, edit.from, edit.lane);
                     text = operand(i);

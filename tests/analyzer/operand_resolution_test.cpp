@@ -356,6 +356,8 @@ TEST(ElementLanes, ElementsAndByteLanes) {
     const Case toLane[] = {
         {32, "V3.2", "V3.8"}, {16, "V3.7", "V3.14"}, {64, "V3.1", "V3.8"}, {64, "V3.2", "V3.2"},
         {8, "V3.2", "V3.2"},  {32, "V3.0", "V3.0"},  {32, "V3.4", "V3.4"}, {16, "V3.2", "V3.4"},
+        {32, "V3.3", "V3.12"}, {16, "V3.8", "V3.8"}, {128, "V3.1", "V3.1"}, {24, "V3.1", "V3.1"},
+        {32, "V3.12", "V3.12"}, {32, "V3.L", "V3.L"}, {32, "V3.1.2", "V3.1.2"}, {16, "V31.5", "V31.10"},
     };
     for (const Case& c : toLane) {
         EXPECT_EQ(elementToLane(c.width, c.element), c.lane) << c.width << " " << c.element;
