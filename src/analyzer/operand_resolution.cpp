@@ -250,9 +250,13 @@ size_t CInstruction::chooseRow(std::string& signature, const std::string& altern
 static void placeOnRegister(ResourceUsage& usage, int32_t id, const ResourceTable& resources) {
     int64_t first = static_cast<int64_t>(id) - usage.first - 1;
     int64_t last = first + usage.last;
-    const ResourceRange* group = resources.rangeOf(id);
-    if (group != nullptr && last > group->last()) {
-        last = group->first() + (last - group->last() - 1);
+    // An extent that ends at or before the operand's own id stays inside its
+    // group: nearly every usage holds the one register named.
+    if (last > id) {
+        const ResourceRange* group = resources.rangeOf(id);
+        if (group != nullptr && last > group->last()) {
+            last = group->first() + (last - group->last() - 1);
+        }
     }
     usage.first = static_cast<int32_t>(first);
     usage.last = static_cast<int32_t>(last);
