@@ -193,13 +193,25 @@ gen_b_checks
 # lines as corvAsm's source: "addl %eax, %ebx" lines with a label every 50
 # lines. Per mode, the ratio of the median wall times of interleaved runs
 # (corvAsm, then the system assembler, RUNS times), the peak memory per source
-# line and the minor page faults of each; then 64 files in one invocation
-# against the largest of them alone. "-g" is set beside "as -g", which makes
+# line and the minor page faults of each; then a uniform source of the
+# largest size (key "<lines>u"); then 64 files in one invocation against the
+# largest of them alone. "-g" is set beside "as -g", which makes
 # line tables too.
 system_as="${AS:-as}"
 as_sizes=(200000 1000000)
 multi_count=64
 multi_lines=50000
+
+# The same shape in corvAsm's own terms: one instruction repeated, a label
+# every 50 lines. The generated source varies its units, pipes, operands and
+# directives from line to line as a program does, and the processor predicts
+# that less well than a line repeated; this row shows how much of the ratio
+# that is. It is shown, not checked.
+uniform_source() {  # lines, file
+  [ -f "$2" ] || awk -v n="$1" 'BEGIN {
+      print ".code .text"
+      for (i = 1; i < n; i++) { if (i % 50 == 0) printf "L%d:\n", i; else print "IAU.ADD I11, I15, I14" } }' >"$2"
+}
 
 # The labels take a prefix, so that files given to one "as" run (which
 # reads them as one source) define each label once.
@@ -311,6 +323,12 @@ compare_with_system_assembler() {
     for mode in "${modes[@]}"; do
       compare_one "$size$mode" "$size" "$mode" -o:"$work/out.o" "$work/src_$size.s" -- "$work/x86_$size.s"
     done
+  done
+  local uniform_lines="${as_sizes[-1]}"
+  uniform_source "$uniform_lines" "$work/uniform_$uniform_lines.s"
+  for mode in "${modes[@]}"; do
+    compare_one "${uniform_lines}u$mode" "$uniform_lines" "$mode" -o:"$work/out.o" "$work/uniform_$uniform_lines.s" -- \
+      "$work/x86_$uniform_lines.s"
   done
   local total_lines=$((multi_count * multi_lines))
   for mode in "${modes[@]}"; do
