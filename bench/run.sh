@@ -13,7 +13,8 @@
 # Then, beside the system assembler (AS, default "as", x86-64) on a file of
 # "addl %eax, %ebx" lines of the same length, at 200,000 and 1,000,000 lines
 # and for 64 files in one invocation: time ratios, memory per line and minor
-# page faults (BENCH_SKIP_SYSTEM_AS=1 leaves this out). Any run that reports
+# page faults; also, shown without a target, corvAsm on a source of the same
+# uniform shape (BENCH_SKIP_SYSTEM_AS=1 leaves all this out). Any run that reports
 # an error fails the bench.
 # Exit status 0 when every target is met, 1 otherwise.
 set -euo pipefail
@@ -288,7 +289,7 @@ compare_one() {  # key, lines, mode, corvAsm inputs..., --, as inputs...
   as_corv_faults[$key]=${corv_mem#* }
   as_sys_faults[$key]=${sys_mem#* }
   as_corv_kb[$key]=${corv_mem% *}
-  printf "%-12s %-9s %8.3f %8.3f %7s %11s %11s %10s %10s\n" "$key" "$mode" "$corv_s" "$as_s" "${as_ratio[$key]}" \
+  printf "%-17s %-9s %8.3f %8.3f %7s %11s %11s %10s %10s\n" "$key" "$mode" "$corv_s" "$as_s" "${as_ratio[$key]}" \
     "${as_corv_bytes[$key]}" "${as_sys_bytes[$key]}" "${as_corv_faults[$key]}" "${as_sys_faults[$key]}"
 }
 
@@ -317,7 +318,7 @@ compare_with_system_assembler() {
 
   echo
   echo "Against the system assembler ($system_as), medians of $runs interleaved runs:"
-  printf "%-12s %-9s %8s %8s %7s %11s %11s %10s %10s\n" lines mode corv_s as_s ratio corv_B/line as_B/line \
+  printf "%-17s %-9s %8s %8s %7s %11s %11s %10s %10s\n" lines mode corv_s as_s ratio corv_B/line as_B/line \
     corv_faults as_faults
   for size in "${as_sizes[@]}"; do
     for mode in "${modes[@]}"; do
