@@ -203,23 +203,26 @@ as_sizes=(200000 1000000)
 multi_count=64
 multi_lines=50000
 
-# The same shape in corvAsm's own terms: one instruction repeated, a label
-# every 50 lines. The generated source varies its units, pipes, operands and
-# directives from line to line as a program does, and the processor predicts
-# that less well than a line repeated; this row shows how much of the ratio
-# that is. It is shown, not checked.
-uniform_source() {  # lines, file
-  [ -f "$2" ] || awk -v n="$1" 'BEGIN {
-      print ".code .text"
-      for (i = 1; i < n; i++) { if (i % 50 == 0) printf "L%d:\n", i; else print "IAU.ADD I11, I15, I14" } }' >"$2"
+# A file of `lines` lines: its first line, then one statement repeated with a
+# label every 50 lines.
+repeated_source() {  # lines, file, first line, statement, label prefix
+  [ -f "$2" ] || awk -v n="$1" -v head="$3" -v line="$4" -v p="$5" 'BEGIN {
+      print head
+      for (i = 1; i < n; i++) { if (i % 50 == 0) printf "%s%d:\n", p, i; else print line } }' >"$2"
 }
 
 # The labels take a prefix, so that files given to one "as" run (which
 # reads them as one source) define each label once.
 x86_source() {  # lines, file[, label prefix]
-  [ -f "$2" ] || awk -v n="$1" -v p="${3:-L}" 'BEGIN {
-      print ".text"
-      for (i = 1; i < n; i++) { if (i % 50 == 0) printf "%s%d:\n", p, i; else print "addl %eax, %ebx" } }' >"$2"
+  repeated_source "$1" "$2" ".text" "addl %eax, %ebx" "${3:-L}"
+}
+
+# The same shape in corvAsm's own terms. The generated source varies its
+# units, pipes, operands and directives from line to line as a program does,
+# and the processor predicts that less well than a line repeated; this row
+# shows how much of the ratio that is. It is shown, not checked.
+uniform_source() {  # lines, file
+  repeated_source "$1" "$2" ".code .text" "IAU.ADD I11, I15, I14" "L"
 }
 
 # An error line of corvAsm ("corvAsm: ERROR: ...") or of the system
