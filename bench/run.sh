@@ -11,8 +11,8 @@
 #   peak memory < 300 bytes per source line, large/small time <= 11.
 # Then the same for a generation-B source on cv6752 (see its section below).
 # Then, beside the system assembler (AS, default "as", x86-64) on a file of
-# "addl %eax, %ebx" lines of the same length, at 200,000 and 1,000,000 lines
-# and for 64 files in one invocation: time ratios, memory per line and minor
+# as many "addl %eax, %ebx" instructions as corvAsm's source holds, at 200,000
+# and 1,000,000 lines and for 64 files in one invocation: time ratios, memory per line and minor
 # page faults; also, shown without a target, corvAsm on a source of the same
 # uniform shape (BENCH_SKIP_SYSTEM_AS=1 leaves all this out). Any run that reports
 # an error fails the bench.
@@ -191,8 +191,9 @@ gen_b_checks
 # ---- end of generation B ----------------------------------------------------
 # ---- Against the system assembler ---------------------------------------------
 # The system assembler for x86-64 (AS, default "as") on a file of as many
-# lines as corvAsm's source: "addl %eax, %ebx" lines with a label every 50
-# lines. Per mode, the ratio of the median wall times of interleaved runs
+# instructions as corvAsm's source: "addl %eax, %ebx" lines with a label every
+# 50 lines. corvAsm's lines are bundles of one to four instructions, so equal
+# work is equal instructions, not equal lines. Per mode, the ratio of the median wall times of interleaved runs
 # (corvAsm, then the system assembler, RUNS times), the peak memory per source
 # line and the minor page faults of each; then a uniform source of the
 # largest size (key "<lines>u"); then 64 files in one invocation against the
@@ -203,18 +204,34 @@ as_sizes=(200000 1000000)
 multi_count=64
 multi_lines=50000
 
-# A file of `lines` lines: its first line, then one statement repeated with a
+# A file of its first line, then one statement repeated `count` times with a
 # label every 50 lines.
-repeated_source() {  # lines, file, first line, statement, label prefix
+repeated_source() {  # count, file, first line, statement, label prefix
   [ -f "$2" ] || awk -v n="$1" -v head="$3" -v line="$4" -v p="$5" 'BEGIN {
       print head
-      for (i = 1; i < n; i++) { if (i % 50 == 0) printf "%s%d:\n", p, i; else print line } }' >"$2"
+      for (i = 1; n > 0; i++) { if (i % 50 == 0) printf "%s%d:\n", p, i; else { print line; n-- } } }' >"$2"
 }
 
 # The labels take a prefix, so that files given to one "as" run (which
 # reads them as one source) define each label once.
-x86_source() {  # lines, file[, label prefix]
+x86_source() {  # instructions, file[, label prefix]
   repeated_source "$1" "$2" ".text" "addl %eax, %ebx" "${3:-L}"
+}
+
+# The instructions a corvAsm source assembles: each "||"-joined part of a
+# statement, a macro's use counting the instructions of its body.
+instruction_count() {  # source
+  awk '
+    /^[ \t]*\.macro[ \t]/ { name = $2; sub(/,.*/, "", name); inbody = 1; body[name] = 0; next }
+    /^[ \t]*\.endm/ { inbody = 0; next }
+    /^[ \t]*($|\/\/|\.)/ || /:[ \t]*$/ { next }
+    {
+      n = gsub(/\|\|/, "&") + 1
+      if (inbody) { body[name] += n; next }
+      if ($1 in body) n = body[$1]
+      total += n
+    }
+    END { print total + 0 }' "$1"
 }
 
 # The same shape in corvAsm's own terms. The generated source varies its
@@ -268,12 +285,14 @@ as_flags() {  # mode
 }
 
 declare -A as_ratio as_corv_bytes as_corv_faults as_sys_bytes as_sys_faults
-compare_one() {  # key, lines, mode, corvAsm inputs..., --, as inputs...
-  local key="$1" lines="$2" mode="$3"; shift 3
+compare_one() {  # key, lines, instructions, mode, corvAsm inputs..., --, as inputs...
+  local key="$1" lines="$2" instructions="$3" mode="$4"; shift 4
   local corv_inputs=() as_inputs=()
   while [ "$1" != "--" ]; do corv_inputs+=("$1"); shift; done
   shift
   as_inputs=("$@")
+  local as_lines
+  as_lines=$(cat "${as_inputs[@]}" | wc -l)
   local corv=("$build/corvAsm" $(corv_flags "$mode") "${corv_inputs[@]}")
   local sys=("$system_as" $(as_flags "$mode") -o "$work/as_out.o" "${as_inputs[@]}")
   : >"$work/corv_times"; : >"$work/as_times"
@@ -288,12 +307,12 @@ compare_one() {  # key, lines, mode, corvAsm inputs..., --, as inputs...
   sys_mem=$(memory_and_faults "${sys[@]}")
   as_ratio[$key]=$(awk -v c="$corv_s" -v a="$as_s" 'BEGIN { printf "%.2f", c / a }')
   as_corv_bytes[$key]=$(awk -v kb="${corv_mem% *}" -v n="$lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
-  as_sys_bytes[$key]=$(awk -v kb="${sys_mem% *}" -v n="$lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
+  as_sys_bytes[$key]=$(awk -v kb="${sys_mem% *}" -v n="$as_lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
   as_corv_faults[$key]=${corv_mem#* }
   as_sys_faults[$key]=${sys_mem#* }
   as_corv_kb[$key]=${corv_mem% *}
-  printf "%-17s %-9s %8.3f %8.3f %7s %11s %11s %10s %10s\n" "$key" "$mode" "$corv_s" "$as_s" "${as_ratio[$key]}" \
-    "${as_corv_bytes[$key]}" "${as_sys_bytes[$key]}" "${as_corv_faults[$key]}" "${as_sys_faults[$key]}"
+  printf "%-17s %-9s %9s %8.3f %8.3f %7s %11s %11s %10s %10s\n" "$key" "$mode" "$instructions" "$corv_s" "$as_s" \
+    "${as_ratio[$key]}" "${as_corv_bytes[$key]}" "${as_sys_bytes[$key]}" "${as_corv_faults[$key]}" "${as_sys_faults[$key]}"
 }
 
 compare_with_system_assembler() {
@@ -302,42 +321,53 @@ compare_with_system_assembler() {
     return
   fi
   declare -gA as_corv_kb
+  local -A instructions
+  local n
   for size in "${as_sizes[@]}"; do
     [ -f "$work/src_$size.s" ] || "$build/gensource" "$size" --seed 7 --out "$work/src_$size.s"
-    x86_source "$size" "$work/x86_$size.s"
+    instructions[$size]=$(instruction_count "$work/src_$size.s")
+    x86_source "${instructions[$size]}" "$work/x86_i${instructions[$size]}.s"
   done
   mkdir -p "$work/multi"
-  local corv_files=() as_files=()
+  local corv_files=() as_files=() multi_instructions=0
   for i in $(seq "$multi_count"); do
     [ -f "$work/multi/src_$i.s" ] || "$build/gensource" "$multi_lines" --seed "$i" --out "$work/multi/src_$i.s"
-    x86_source "$multi_lines" "$work/multi/x86_$i.s" "F${i}_"
+    n=$(instruction_count "$work/multi/src_$i.s")
+    multi_instructions=$((multi_instructions + n))
+    x86_source "$n" "$work/multi/x86_${i}_i$n.s" "F${i}_"
     corv_files+=("$work/multi/src_$i.s")
-    as_files+=("$work/multi/x86_$i.s")
+    as_files+=("$work/multi/x86_${i}_i$n.s")
   done
-  x86_source "$multi_lines" "$work/x86_$multi_lines.s"
   # The largest of the files, for the memory of one file alone.
-  local largest
+  local largest largest_x86
   largest=$(ls -S "${corv_files[@]}" | head -1)
+  largest_x86=${as_files[$(( $(basename "$largest" .s | cut -d_ -f2) - 1 ))]}
 
   echo
   echo "Against the system assembler ($system_as), medians of $runs interleaved runs:"
-  printf "%-17s %-9s %8s %8s %7s %11s %11s %10s %10s\n" lines mode corv_s as_s ratio corv_B/line as_B/line \
-    corv_faults as_faults
+  printf "%-17s %-9s %9s %8s %8s %7s %11s %11s %10s %10s\n" lines mode instrs corv_s as_s ratio corv_B/line \
+    as_B/line corv_faults as_faults
   for size in "${as_sizes[@]}"; do
     for mode in "${modes[@]}"; do
-      compare_one "$size$mode" "$size" "$mode" -o:"$work/out.o" "$work/src_$size.s" -- "$work/x86_$size.s"
+      compare_one "$size$mode" "$size" "${instructions[$size]}" "$mode" -o:"$work/out.o" "$work/src_$size.s" -- \
+        "$work/x86_i${instructions[$size]}.s"
     done
   done
-  local uniform_lines="${as_sizes[-1]}"
-  uniform_source "$uniform_lines" "$work/uniform_$uniform_lines.s"
+  # One instruction on each of its lines but the labels, so the same count
+  # of statements makes equal instructions.
+  local uniform_count="${as_sizes[-1]}"
+  uniform_source "$uniform_count" "$work/uniform_i$uniform_count.s"
+  x86_source "$uniform_count" "$work/x86_i$uniform_count.s"
+  n=$(wc -l <"$work/uniform_i$uniform_count.s")
   for mode in "${modes[@]}"; do
-    compare_one "${uniform_lines}u$mode" "$uniform_lines" "$mode" -o:"$work/out.o" "$work/uniform_$uniform_lines.s" -- \
-      "$work/x86_$uniform_lines.s"
+    compare_one "${uniform_count}u$mode" "$n" "$uniform_count" "$mode" -o:"$work/out.o" \
+      "$work/uniform_i$uniform_count.s" -- "$work/x86_i$uniform_count.s"
   done
   local total_lines=$((multi_count * multi_lines))
+  n=$(instruction_count "$largest")
   for mode in "${modes[@]}"; do
-    compare_one "${multi_count}x$mode" "$total_lines" "$mode" "${corv_files[@]}" -- "${as_files[@]}"
-    compare_one "1x$mode" "$multi_lines" "$mode" "$largest" -- "$work/x86_$multi_lines.s"
+    compare_one "${multi_count}x$mode" "$total_lines" "$multi_instructions" "$mode" "${corv_files[@]}" -- "${as_files[@]}"
+    compare_one "1x$mode" "$multi_lines" "$n" "$mode" "$largest" -- "$largest_x86"
   done
 
   echo
