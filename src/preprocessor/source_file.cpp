@@ -831,7 +831,7 @@ void SourceFile::releaseStreamedText() {
     spareStreamedBlock = StreamedBlock{};
 }
 
-void dumpSourceLines(const SourceFile& source, const std::string& path) {
+bool dumpSourceLines(const SourceFile& source, const std::string& path, const std::string& shownPath) {
     std::ofstream out(path);
     for (const AsmLine& statement : source.lines) {
         if (!out) break;
@@ -839,5 +839,7 @@ void dumpSourceLines(const SourceFile& source, const std::string& path) {
     }
     out.close();
     // A dump the user asked for and did not get must not pass in silence.
-    if (!out) Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(path));
+    if (out) return true;
+    Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownPath));
+    return false;
 }
