@@ -670,6 +670,13 @@ private:
                                         instruction.line)) {
             armedBranchFixup = true;
         }
+        // A label operand that is not there is counted all the same, so that
+        // the count of operands refuses the instruction instead of leaving
+        // its label field at 0.
+        const bool missing = field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount();
+        if (missing && label.empty() && branchFieldTakesLabel(instruction.mnemonic)) {
+            ++matchedOperands;
+        }
         return FIELD_ENCODED;
     }
 
@@ -792,6 +799,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         encodeResult = ENCODE_FAILED;
         return ENCODE_FAILED;
     }
+    sliceLocalReported = false;
     std::span<const EncodingEntry> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);

@@ -156,6 +156,8 @@ public:
     uint32_t portMask = ALL_PORTS;
     std::vector<uint32_t> relocationTags;
     const EncodingEntry* matched = nullptr;
+    // Warning 23 was given while this instruction was encoded.
+    bool sliceLocalReported = false;
 
 private:
     void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);

@@ -70,3 +70,17 @@ LSU0.LDIL I1, EQ                 // error: Invalid register name: EQ(expected fo
 LSU0.LDO.8 I1, I2, -16385        // error: Invalid operand(exceeds(-16384)- 16383): -16385
 LSU0.STO.16 I1, I2, foo          // error: Invalid number <foo>
 LSU0.LDA.32 V1, WINDOW_A, qux    // error: Invalid register name: V1(expected format: I<regNo>)
+// A symbol plus or minus a number, in either order, is relocated against
+// the symbol with the number as addend, as a data word is (a local label
+// through its section symbol, its offset added); any other expression over
+// a symbol is refused.
+LSU0.LDIL I1, foo+4 || VAU.ADDCI V1, V2, V3      // 0x0A82 // 0x184_4C23 // reloc 201 foo +4 @4
+LSU0.LDIH I2, 4+bar                              // 0x1382 // reloc 202 bar +4 @2
+LSU0.LDA.32 I1, 3, ext-8                         // 0x3A_10C2 // reloc 207 ext -8 @2
+LSU1.STA.8 I4, WINDOW_A, .Lhere+2                // 0xE_44C9 // reloc 207 S.text +272 @2
+LSU1.LDIL I5, .Lhere-2                           // 0x2A89 // reloc 200 S.text +268 @2
+LSU0.LDIL I1, foo*4                              // error: Expression foo*4 cannot be stored in the field of this instruction
+LSU0.LDIL I1, 4-foo                              // error: Expression 4-foo cannot be stored in the field of this instruction
+LSU1.LDA.32 I1, 3, foo+bar                       // error: Expression foo+bar cannot be stored in the field of this instruction
+.Lhere:
+NOP                                              // 0x7
