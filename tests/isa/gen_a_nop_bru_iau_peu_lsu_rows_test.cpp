@@ -49,8 +49,8 @@ static EncodingTable lsuRows(const GenALsuUnit& u) {
     return build([&](EncodingTable& t) { appendGenALsuLoadRows(t, u); appendGenALsuStoreRows(t, u); });
 }
 
-// Every row of my blocks, the way the table holds them.
-static EncodingTable allPart1Rows() {
+// Every row of these blocks, the way the table holds them.
+static EncodingTable allBruIauPeuLsuRows() {
     return build([](EncodingTable& t) {
         appendGenANopRow(t);
         appendGenABruRows(t);
@@ -123,125 +123,125 @@ TEST(GenANopBruRows, BranchRowKeepsItsConstantTextsAndValues) {
 }
 
 // Rows written out in full, in the order the encoder tries them.
-struct Part1FullRows {
+struct GenARowsInFullCase {
     const char* mnemonic;
     std::vector<std::string> rows;
 };
 
-class GenAPart1FullRows : public ::testing::TestWithParam<Part1FullRows> {};
+class GenABruIauPeuLsuRowsInFull : public ::testing::TestWithParam<GenARowsInFullCase> {};
 
-TEST_P(GenAPart1FullRows, MatchFieldForField) {
-    static const EncodingTable table = allPart1Rows();
-    const Part1FullRows& c = GetParam();
+TEST_P(GenABruIauPeuLsuRowsInFull, MatchFieldForField) {
+    static const EncodingTable table = allBruIauPeuLsuRows();
+    const GenARowsInFullCase& c = GetParam();
     std::vector<std::string> actual;
     for (const EncodingEntry* row : rowsOf(table, c.mnemonic)) actual.push_back(renderRow(*row));
     EXPECT_EQ(actual, c.rows) << c.mnemonic;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    IauRows, GenAPart1FullRows,
+    IauRows, GenABruIauPeuLsuRowsInFull,
     ::testing::Values(
-        Part1FullRows{"IAU.ADD", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,198,13}",
+        GenARowsInFullCase{"IAU.ADD", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,198,13}",
                              "{D,1,1}{0x,2,8}{IW,0,5}{IR,1,5}{D,198,13}"}},
-        Part1FullRows{"IAU.MULSI", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,1990,13}",
+        GenARowsInFullCase{"IAU.MULSI", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,1990,13}",
                                "{D,1,1}{0X,2,8}{IW,0,5}{IR,1,5}{D,1990,13}"}},
-        Part1FullRows{"IAU.MULSU", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,1734,13}",
+        GenARowsInFullCase{"IAU.MULSU", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,1734,13}",
                                "{D,1,1}{0x,2,8}{IW,0,5}{IR,1,5}{D,1734,13}"}},
-        Part1FullRows{"IAU.FEXTJU", {"{IR,2,5}{IW,0,5}{IR,1,5}{D,5510,13}"}},
-        Part1FullRows{"IAU.ZEROS", {"{D,1,1}{IW,0,5}{IR,1,5}{D,838,13}"}},
-        Part1FullRows{"IAU.XORT", {"{X,0,1}{IW,0,5}{IR,1,5}{D,4422,13}"}},
-        Part1FullRows{"IAU.SHL", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,3270,13}",
+        GenARowsInFullCase{"IAU.FEXTJU", {"{IR,2,5}{IW,0,5}{IR,1,5}{D,5510,13}"}},
+        GenARowsInFullCase{"IAU.ZEROS", {"{D,1,1}{IW,0,5}{IR,1,5}{D,838,13}"}},
+        GenARowsInFullCase{"IAU.XORT", {"{X,0,1}{IW,0,5}{IR,1,5}{D,4422,13}"}},
+        GenARowsInFullCase{"IAU.SHL", {"{D,0,1}{X,0,3}{IR,2,5}{IW,0,5}{IR,1,5}{D,3270,13}",
                              "{D,1,1}{X,0,3}{0x,2,5}{IW,0,5}{IR,1,5}{D,3270,13}"}},
-        Part1FullRows{"IAU.SHD", {"{D,0,1}{D,1,1}{X,0,1}{D,1,1}{IR,2,5}{IW,0,5}{IR,1,5}{D,3782,13}",
+        GenARowsInFullCase{"IAU.SHD", {"{D,0,1}{D,1,1}{X,0,1}{D,1,1}{IR,2,5}{IW,0,5}{IR,1,5}{D,3782,13}",
                              "{D,1,1}{D,1,1}{X,0,1}{D,1,1}{0x,2,5}{IW,0,5}{IR,1,5}{D,3782,13}"}},
-        Part1FullRows{"IAU.SHR.U32", {"{D,0,1}{D,0,1}{X,0,1}{D,0,1}{IR,2,5}{IW,0,5}{IR,1,5}{D,3782,13}",
+        GenARowsInFullCase{"IAU.SHR.U32", {"{D,0,1}{D,0,1}{X,0,1}{D,0,1}{IR,2,5}{IW,0,5}{IR,1,5}{D,3782,13}",
                                  "{D,1,1}{D,0,1}{X,0,1}{D,0,1}{0x,2,5}{IW,0,5}{IR,1,5}{D,3782,13}"}},
-        Part1FullRows{"IAU.ALIGN", {"{0x,3,2}{X,0,2}{IR,2,5}{IW,0,5}{IR,1,5}{D,4550,13}"}},
-        Part1FullRows{"IAU.CLAMP", {"{X,0,3}{D,1,1}{IR,2,5}{IW,0,5}{IR,1,5}{D,4294,13}"}},
-        Part1FullRows{"IAU.DECCMP", {"{D,1,1}{0x,1,5}{IW,0,5}{D,1606,13}"}},
-        Part1FullRows{"IAU.FINS", {"{0x,3,4}{0x,2,5}{IW,0,5}{IR,1,5}{D,4806,13}"}},
-        Part1FullRows{"IAU.INCS", {"{0X,1,14}{IW,0,5}{D,966,13}"}}));
+        GenARowsInFullCase{"IAU.ALIGN", {"{0x,3,2}{X,0,2}{IR,2,5}{IW,0,5}{IR,1,5}{D,4550,13}"}},
+        GenARowsInFullCase{"IAU.CLAMP", {"{X,0,3}{D,1,1}{IR,2,5}{IW,0,5}{IR,1,5}{D,4294,13}"}},
+        GenARowsInFullCase{"IAU.DECCMP", {"{D,1,1}{0x,1,5}{IW,0,5}{D,1606,13}"}},
+        GenARowsInFullCase{"IAU.FINS", {"{0x,3,4}{0x,2,5}{IW,0,5}{IR,1,5}{D,4806,13}"}},
+        GenARowsInFullCase{"IAU.INCS", {"{0X,1,14}{IW,0,5}{D,966,13}"}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    PeuRows, GenAPart1FullRows,
+    PeuRows, GenABruIauPeuLsuRowsInFull,
     ::testing::Values(
-        Part1FullRows{"PEU.HOLD", {"{D,69,12}"}},
-        Part1FullRows{"PEU.PC1C", {"{X,0,1}{0x,0,3}{D,2949,12}", "{X,0,1}{P,0,3}{D,2949,12}"}},
-        Part1FullRows{"PEU.PC16C.OR", {"{D,1,1}{D,3,2}{X,0,2}{0x,0,3}{D,453,12}", "{D,1,1}{D,3,2}{X,0,2}{P,0,3}{D,453,12}"}},
-        Part1FullRows{"PEU.PC4S.AND", {"{D,0,1}{D,1,2}{X,0,2}{0x,0,3}{D,197,12}", "{D,0,1}{D,1,2}{X,0,2}{P,0,3}{D,197,12}"}},
-        Part1FullRows{"PEU.PCC1I.OR", {"{D,1,1}{D,1,1}{0x,0,3}{0x,1,3}{D,1221,12}",
+        GenARowsInFullCase{"PEU.HOLD", {"{D,69,12}"}},
+        GenARowsInFullCase{"PEU.PC1C", {"{X,0,1}{0x,0,3}{D,2949,12}", "{X,0,1}{P,0,3}{D,2949,12}"}},
+        GenARowsInFullCase{"PEU.PC16C.OR", {"{D,1,1}{D,3,2}{X,0,2}{0x,0,3}{D,453,12}", "{D,1,1}{D,3,2}{X,0,2}{P,0,3}{D,453,12}"}},
+        GenARowsInFullCase{"PEU.PC4S.AND", {"{D,0,1}{D,1,2}{X,0,2}{0x,0,3}{D,197,12}", "{D,0,1}{D,1,2}{X,0,2}{P,0,3}{D,197,12}"}},
+        GenARowsInFullCase{"PEU.PCC1I.OR", {"{D,1,1}{D,1,1}{0x,0,3}{0x,1,3}{D,1221,12}",
                                   "{D,1,1}{D,1,1}{P,0,3}{P,1,3}{D,1221,12}"}},
-        Part1FullRows{"PEU.PCIX.NEQ", {"{0x,0,6}{D,1,1}{D,0,1}{D,1477,12}"}},
-        Part1FullRows{"PEU.PCXC", {"{0x,1,4}{X,0,1}{0x,0,3}{D,965,12}", "{0x,1,4}{X,0,1}{P,0,3}{D,965,12}"}},
-        Part1FullRows{"PEU.PCXS", {"{X,0,2}{0x,1,2}{X,0,1}{0x,0,3}{D,709,12}", "{X,0,2}{0x,1,2}{X,0,1}{P,0,3}{D,709,12}"}},
-        Part1FullRows{"PEU.PL1EN4.BYTE", {"{D,1,1}{X,0,1}{D,3,2}{0x,0,4}{D,3269,12}"}},
-        Part1FullRows{"PEU.PVEN8C", {"{0x,0,8}{D,3781,12}"}},
-        Part1FullRows{"PEU.PVL18", {"{D,2,2}{D,3,2}{X,0,1}{0x,0,3}{D,3013,12}", "{D,2,2}{D,3,2}{X,0,1}{P,0,3}{D,3013,12}"}}));
+        GenARowsInFullCase{"PEU.PCIX.NEQ", {"{0x,0,6}{D,1,1}{D,0,1}{D,1477,12}"}},
+        GenARowsInFullCase{"PEU.PCXC", {"{0x,1,4}{X,0,1}{0x,0,3}{D,965,12}", "{0x,1,4}{X,0,1}{P,0,3}{D,965,12}"}},
+        GenARowsInFullCase{"PEU.PCXS", {"{X,0,2}{0x,1,2}{X,0,1}{0x,0,3}{D,709,12}", "{X,0,2}{0x,1,2}{X,0,1}{P,0,3}{D,709,12}"}},
+        GenARowsInFullCase{"PEU.PL1EN4.BYTE", {"{D,1,1}{X,0,1}{D,3,2}{0x,0,4}{D,3269,12}"}},
+        GenARowsInFullCase{"PEU.PVEN8C", {"{0x,0,8}{D,3781,12}"}},
+        GenARowsInFullCase{"PEU.PVL18", {"{D,2,2}{D,3,2}{X,0,1}{0x,0,3}{D,3013,12}", "{D,2,2}{D,3,2}{X,0,1}{P,0,3}{D,3013,12}"}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    LsuLoadRows, GenAPart1FullRows,
+    LsuLoadRows, GenABruIauPeuLsuRowsInFull,
     ::testing::Values(
-        Part1FullRows{"LSU0.BYPASS_OFF", {"{X,0,7}{D,13,4}{X,0,5}{D,1858,12}"}},
-        Part1FullRows{"LSU0.CFLUSH", {"{0x,1,17}{0x,0,3}{D,4,3}{X,0,5}{D,1986,12}",
+        GenARowsInFullCase{"LSU0.BYPASS_OFF", {"{X,0,7}{D,13,4}{X,0,5}{D,1858,12}"}},
+        GenARowsInFullCase{"LSU0.CFLUSH", {"{0x,1,17}{0x,0,3}{D,4,3}{X,0,5}{D,1986,12}",
                                  "{0x,1,17}{E,0,3}{D,4,3}{X,0,5}{D,1986,12}",
                                  "{0X,1,7}{D,4,4}{IR,0,5}{D,1858,12}"}},
-        Part1FullRows{"LSU1.CPFL1L", {"{0x,1,17}{0x,0,3}{D,2,3}{X,0,5}{D,1993,12}",
+        GenARowsInFullCase{"LSU1.CPFL1L", {"{0x,1,17}{0x,0,3}{D,2,3}{X,0,5}{D,1993,12}",
                                  "{0x,1,17}{E,0,3}{D,2,3}{X,0,5}{D,1993,12}",
                                  "{0X,1,7}{D,2,4}{IR,0,5}{D,1865,12}"}},
-        Part1FullRows{"LSU0.CP", {"{D,0,2}{VE,0,2}{D,0,1}{D,1,1}{IR,1,5}{VRW,0,5}{D,2114,12}",
+        GenARowsInFullCase{"LSU0.CP", {"{D,0,2}{VE,0,2}{D,0,1}{D,1,1}{IR,1,5}{VRW,0,5}{D,2114,12}",
                              "{D,0,2}{VE,1,2}{D,1,1}{D,0,1}{VRR,1,5}{IW,0,5}{D,2114,12}",
                              "{D,0,2}{X,0,2}{D,0,1}{D,0,1}{IR,1,5}{IW,0,5}{D,2114,12}",
                              "{D,0,2}{X,0,2}{D,1,1}{D,1,1}{VR,1,5}{VW,0,5}{D,2114,12}"}},
-        Part1FullRows{"LSU0.LD.128.F16.F32", {"{D,0,1}{D,4,5}{IR,1,5}{VW,0,5}{D,66,12}"}},
-        Part1FullRows{"LSU0.LD.32", {"{D,0,1}{D,25,5}{IR,1,5}{IW,0,5}{D,66,12}"}},
-        Part1FullRows{"LSU0.LDA.16", {"{0x,2,17}{0x,1,3}{D,6,3}{IW,0,5}{D,194,12}",
+        GenARowsInFullCase{"LSU0.LD.128.F16.F32", {"{D,0,1}{D,4,5}{IR,1,5}{VW,0,5}{D,66,12}"}},
+        GenARowsInFullCase{"LSU0.LD.32", {"{D,0,1}{D,25,5}{IR,1,5}{IW,0,5}{D,66,12}"}},
+        GenARowsInFullCase{"LSU0.LDA.16", {"{0x,2,17}{0x,1,3}{D,6,3}{IW,0,5}{D,194,12}",
                                  "{0x,2,17}{E,1,3}{D,6,3}{IW,0,5}{D,194,12}"}},
-        Part1FullRows{"LSU0.LDCV.X32", {"{0x,3,4}{D,0,1}{IR,2,5}{IR,1,5}{VW,0,5}{D,386,12}"}},
-        Part1FullRows{"LSU1.LDD64.H", {"{X,0,6}{IW,1,5}{VW,0,5}{D,585,12}"}},
-        Part1FullRows{"LSU0.LDI.128.F16.F32", {"{D,4,5}{IR,2,5}{IW,1,5}{VW,0,5}{D,130,12}",
+        GenARowsInFullCase{"LSU0.LDCV.X32", {"{0x,3,4}{D,0,1}{IR,2,5}{IR,1,5}{VW,0,5}{D,386,12}"}},
+        GenARowsInFullCase{"LSU1.LDD64.H", {"{X,0,6}{IW,1,5}{VW,0,5}{D,585,12}"}},
+        GenARowsInFullCase{"LSU0.LDI.128.F16.F32", {"{D,4,5}{IR,2,5}{IW,1,5}{VW,0,5}{D,130,12}",
                                           "{D,1,1}{D,4,5}{IW,1,5}{VW,0,5}{D,66,12}"}},
-        Part1FullRows{"LSU1.LDI.128.F16.F32", {"{D,4,5}{IR,2,5}{IW,1,5}{VW,0,5}{D,137,12}",
+        GenARowsInFullCase{"LSU1.LDI.128.F16.F32", {"{D,4,5}{IR,2,5}{IW,1,5}{VW,0,5}{D,137,12}",
                                           "{D,1,1}{D,4,5}{IW,1,5}{VW,0,5}{D,73,12}"}},
-        Part1FullRows{"LSU0.LDI.16", {"{D,1,1}{D,26,5}{IW,1,5}{IW,0,5}{D,66,12}",
+        GenARowsInFullCase{"LSU0.LDI.16", {"{D,1,1}{D,26,5}{IW,1,5}{IW,0,5}{D,66,12}",
                                  "{D,26,5}{IR,2,5}{IW,1,5}{IW,0,5}{D,130,12}"}},
-        Part1FullRows{"LSU0.LDI.8R", {"{D,11,5}{IR,2,5}{IW,1,5}{VW,0,5}{D,130,12}",
+        GenARowsInFullCase{"LSU0.LDI.8R", {"{D,11,5}{IR,2,5}{IW,1,5}{VW,0,5}{D,130,12}",
                                  "{D,1,1}{D,11,5}{IW,1,5}{VW,0,5}{D,66,12}"}},
-        Part1FullRows{"LSU0.LDIH", {"{0x,1,16}{IW,0,5}{D,898,11}"}},
-        Part1FullRows{"LSU0.LDIL", {"{0x,1,16}{IW,0,5}{D,642,11}"}},
-        Part1FullRows{"LSU1.LDIL", {"{0x,1,16}{IW,0,5}{D,649,11}"}},
-        Part1FullRows{"LSU0.LDO.64.H", {"{0X,2,15}{D,0,3}{IR,1,5}{VW,0,5}{D,706,12}"}},
-        Part1FullRows{"LSU0.LDX.32", {"{D,25,5}{IR,2,5}{IR,1,5}{IW,0,5}{D,2178,12}"}},
-        Part1FullRows{"LSU1.LDX.32", {"{D,25,5}{IR,2,5}{IR,1,5}{IW,0,5}{D,2185,12}"}},
-        Part1FullRows{"LSU0.LDXV", {"{D,0,1}{X,0,5}{IR,1,5}{VW,0,5}{D,322,12}"}},
-        Part1FullRows{"LSU0.LDXVI", {"{D,1,1}{IR,2,5}{IW,1,5}{VW,0,5}{D,322,12}"}},
-        Part1FullRows{"LSU0.LDD64.H", {}}));
+        GenARowsInFullCase{"LSU0.LDIH", {"{0x,1,16}{IW,0,5}{D,898,11}"}},
+        GenARowsInFullCase{"LSU0.LDIL", {"{0x,1,16}{IW,0,5}{D,642,11}"}},
+        GenARowsInFullCase{"LSU1.LDIL", {"{0x,1,16}{IW,0,5}{D,649,11}"}},
+        GenARowsInFullCase{"LSU0.LDO.64.H", {"{0X,2,15}{D,0,3}{IR,1,5}{VW,0,5}{D,706,12}"}},
+        GenARowsInFullCase{"LSU0.LDX.32", {"{D,25,5}{IR,2,5}{IR,1,5}{IW,0,5}{D,2178,12}"}},
+        GenARowsInFullCase{"LSU1.LDX.32", {"{D,25,5}{IR,2,5}{IR,1,5}{IW,0,5}{D,2185,12}"}},
+        GenARowsInFullCase{"LSU0.LDXV", {"{D,0,1}{X,0,5}{IR,1,5}{VW,0,5}{D,322,12}"}},
+        GenARowsInFullCase{"LSU0.LDXVI", {"{D,1,1}{IR,2,5}{IW,1,5}{VW,0,5}{D,322,12}"}},
+        GenARowsInFullCase{"LSU0.LDD64.H", {}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    LsuStoreRows, GenAPart1FullRows,
+    LsuStoreRows, GenABruIauPeuLsuRowsInFull,
     ::testing::Values(
-        Part1FullRows{"LSU0.ST.128.F16.U8", {"{D,0,1}{D,2,5}{IR,1,5}{VR,0,5}{D,1090,12}"}},
-        Part1FullRows{"LSU0.ST.32", {"{D,0,1}{D,25,5}{IR,1,5}{IR,0,5}{D,1090,12}"}},
-        Part1FullRows{"LSU0.STA.16", {"{0x,2,17}{0x,1,3}{D,6,3}{IR,0,5}{D,1218,12}",
+        GenARowsInFullCase{"LSU0.ST.128.F16.U8", {"{D,0,1}{D,2,5}{IR,1,5}{VR,0,5}{D,1090,12}"}},
+        GenARowsInFullCase{"LSU0.ST.32", {"{D,0,1}{D,25,5}{IR,1,5}{IR,0,5}{D,1090,12}"}},
+        GenARowsInFullCase{"LSU0.STA.16", {"{0x,2,17}{0x,1,3}{D,6,3}{IR,0,5}{D,1218,12}",
                                  "{0x,2,17}{E,1,3}{D,6,3}{IR,0,5}{D,1218,12}"}},
-        Part1FullRows{"LSU0.STCV.X32", {"{0x,3,4}{D,0,1}{IR,2,5}{IR,1,5}{VR,0,5}{D,1410,12}"}},
-        Part1FullRows{"LSU0.STI.128.F16.U8", {"{D,2,5}{IR,2,5}{IW,1,5}{VR,0,5}{D,1154,12}",
+        GenARowsInFullCase{"LSU0.STCV.X32", {"{0x,3,4}{D,0,1}{IR,2,5}{IR,1,5}{VR,0,5}{D,1410,12}"}},
+        GenARowsInFullCase{"LSU0.STI.128.F16.U8", {"{D,2,5}{IR,2,5}{IW,1,5}{VR,0,5}{D,1154,12}",
                                          "{D,1,1}{D,2,5}{IW,1,5}{VR,0,5}{D,1090,12}"}},
-        Part1FullRows{"LSU1.STI.128.F16.U8", {"{D,2,5}{IR,2,5}{IW,1,5}{VR,0,5}{D,1161,12}",
+        GenARowsInFullCase{"LSU1.STI.128.F16.U8", {"{D,2,5}{IR,2,5}{IW,1,5}{VR,0,5}{D,1161,12}",
                                          "{D,1,1}{D,2,5}{IW,1,5}{VR,0,5}{D,1097,12}"}},
-        Part1FullRows{"LSU0.STI.16", {"{D,1,1}{D,26,5}{IW,1,5}{IR,0,5}{D,1090,12}",
+        GenARowsInFullCase{"LSU0.STI.16", {"{D,1,1}{D,26,5}{IW,1,5}{IR,0,5}{D,1090,12}",
                                  "{D,26,5}{IR,2,5}{IW,1,5}{IR,0,5}{D,1154,12}"}},
-        Part1FullRows{"LSU0.STI.64.L", {"{D,1,5}{IR,2,5}{IW,1,5}{VR,0,5}{D,1154,12}",
+        GenARowsInFullCase{"LSU0.STI.64.L", {"{D,1,5}{IR,2,5}{IW,1,5}{VR,0,5}{D,1154,12}",
                                    "{D,1,1}{D,1,5}{IW,1,5}{VR,0,5}{D,1090,12}"}},
-        Part1FullRows{"LSU0.STO.64.H", {"{0X,2,15}{D,0,3}{IR,1,5}{VR,0,5}{D,1730,12}"}},
-        Part1FullRows{"LSU0.STX.64.L", {"{D,1,5}{IR,2,5}{IR,1,5}{VR,0,5}{D,3202,12}"}},
-        Part1FullRows{"LSU0.STXVI", {"{D,1,1}{IR,2,5}{IW,1,5}{VR,0,5}{D,1346,12}"}},
-        Part1FullRows{"LSU0.SWZC8", {"{Z,0,24}{X,0,1}{D,2,3}{D,4034,12}"}},
-        Part1FullRows{"LSU0.SWZMC4.BYTE", {"{O4,1,8}{W,0,8}{D,1,1}{D,2,3}{D,3970,12}"}},
-        Part1FullRows{"LSU0.SWZMC8.H", {"{D,0,4}{O4,1,8}{U,0,12}{D,1,1}{D,2,3}{D,3778,12}"}},
-        Part1FullRows{"LSU1.SWZMV8.L", {"{D,0,4}{O4,1,8}{U,0,12}{D,0,1}{D,1,3}{D,3785,12}"}}));
+        GenARowsInFullCase{"LSU0.STO.64.H", {"{0X,2,15}{D,0,3}{IR,1,5}{VR,0,5}{D,1730,12}"}},
+        GenARowsInFullCase{"LSU0.STX.64.L", {"{D,1,5}{IR,2,5}{IR,1,5}{VR,0,5}{D,3202,12}"}},
+        GenARowsInFullCase{"LSU0.STXVI", {"{D,1,1}{IR,2,5}{IW,1,5}{VR,0,5}{D,1346,12}"}},
+        GenARowsInFullCase{"LSU0.SWZC8", {"{Z,0,24}{X,0,1}{D,2,3}{D,4034,12}"}},
+        GenARowsInFullCase{"LSU0.SWZMC4.BYTE", {"{O4,1,8}{W,0,8}{D,1,1}{D,2,3}{D,3970,12}"}},
+        GenARowsInFullCase{"LSU0.SWZMC8.H", {"{D,0,4}{O4,1,8}{U,0,12}{D,1,1}{D,2,3}{D,3778,12}"}},
+        GenARowsInFullCase{"LSU1.SWZMV8.L", {"{D,0,4}{O4,1,8}{U,0,12}{D,0,1}{D,1,3}{D,3785,12}"}}));
 
 // Rows, mnemonics and size-class split of each block.
-struct Part1BlockCounts {
+struct GenABlockCountsCase {
     const char* name;
     EncodingTable (*rows)();
     size_t rowCount;
@@ -249,10 +249,10 @@ struct Part1BlockCounts {
     int perSizeClass[4];
 };
 
-class GenAPart1BlockCounts : public ::testing::TestWithParam<Part1BlockCounts> {};
+class GenABruIauPeuLsuBlockCounts : public ::testing::TestWithParam<GenABlockCountsCase> {};
 
-TEST_P(GenAPart1BlockCounts, MatchTheDocumentedTotals) {
-    const Part1BlockCounts& c = GetParam();
+TEST_P(GenABruIauPeuLsuBlockCounts, MatchTheDocumentedTotals) {
+    const GenABlockCountsCase& c = GetParam();
     EncodingTable rows = c.rows();
     EXPECT_EQ(rows.size(), c.rowCount);
     std::set<std::string> mnemonics;
@@ -266,21 +266,21 @@ TEST_P(GenAPart1BlockCounts, MatchTheDocumentedTotals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Blocks, GenAPart1BlockCounts,
+    Blocks, GenABruIauPeuLsuBlockCounts,
     ::testing::Values(
-        Part1BlockCounts{"bru", bruRows, 20, 19, {2, 5, 12, 1}},
-        Part1BlockCounts{"iau", iauRows, 63, 49, {0, 13, 15, 35}},
-        Part1BlockCounts{"peu", peuRows, 83, 50, {0, 3, 6, 74}},
-        Part1BlockCounts{"lsu0Loads", [] { return lsuLoadRows(GEN_A_LSU0); }, 140, 98, {0, 63, 49, 28}},
-        Part1BlockCounts{"lsu1Loads", [] { return lsuLoadRows(GEN_A_LSU1); }, 141, 99, {0, 64, 49, 28}},
-        Part1BlockCounts{"lsu0Stores", [] { return lsuStoreRows(GEN_A_LSU0); }, 116, 90, {0, 42, 47, 27}},
-        Part1BlockCounts{"lsu1Stores", [] { return lsuStoreRows(GEN_A_LSU1); }, 116, 90, {0, 42, 47, 27}},
-        Part1BlockCounts{"lsu0", [] { return lsuRows(GEN_A_LSU0); }, 256, 188, {0, 105, 96, 55}},
-        Part1BlockCounts{"lsu1", [] { return lsuRows(GEN_A_LSU1); }, 257, 189, {0, 106, 96, 55}}),
-    [](const ::testing::TestParamInfo<Part1BlockCounts>& info) { return std::string(info.param.name); });
+        GenABlockCountsCase{"bru", bruRows, 20, 19, {2, 5, 12, 1}},
+        GenABlockCountsCase{"iau", iauRows, 63, 49, {0, 13, 15, 35}},
+        GenABlockCountsCase{"peu", peuRows, 83, 50, {0, 3, 6, 74}},
+        GenABlockCountsCase{"lsu0Loads", [] { return lsuLoadRows(GEN_A_LSU0); }, 140, 98, {0, 63, 49, 28}},
+        GenABlockCountsCase{"lsu1Loads", [] { return lsuLoadRows(GEN_A_LSU1); }, 141, 99, {0, 64, 49, 28}},
+        GenABlockCountsCase{"lsu0Stores", [] { return lsuStoreRows(GEN_A_LSU0); }, 116, 90, {0, 42, 47, 27}},
+        GenABlockCountsCase{"lsu1Stores", [] { return lsuStoreRows(GEN_A_LSU1); }, 116, 90, {0, 42, 47, 27}},
+        GenABlockCountsCase{"lsu0", [] { return lsuRows(GEN_A_LSU0); }, 256, 188, {0, 105, 96, 55}},
+        GenABlockCountsCase{"lsu1", [] { return lsuRows(GEN_A_LSU1); }, 257, 189, {0, 106, 96, 55}}),
+    [](const ::testing::TestParamInfo<GenABlockCountsCase>& info) { return std::string(info.param.name); });
 
-TEST(GenAPart1Rows, OpcodeFieldCarriesUnitCodeAndEveryFieldFits) {
-    for (const EncodingEntry& row : allPart1Rows()) {
+TEST(GenABruIauPeuLsuRows, OpcodeFieldCarriesUnitCodeAndEveryFieldFits) {
+    for (const EncodingEntry& row : allBruIauPeuLsuRows()) {
         SCOPED_TRACE(row.mnemonic + " " + renderRow(row));
         const EncodingField& op = opcodeField(row);
         EXPECT_STREQ(op.kind, "D");
@@ -301,16 +301,16 @@ TEST(GenAPart1Rows, OpcodeFieldCarriesUnitCodeAndEveryFieldFits) {
     }
 }
 
-TEST(GenAPart1Rows, WordWidthIsEightPlusThePayloadOfTheSizeClass) {
-    for (const EncodingEntry& row : allPart1Rows()) {
+TEST(GenABruIauPeuLsuRows, WordWidthIsEightPlusThePayloadOfTheSizeClass) {
+    for (const EncodingEntry& row : allBruIauPeuLsuRows()) {
         int sizeClass = sizeClassOf(row);
         int expected = sizeClass == 0 ? 8 : 8 + payloadWidths.at(unitOf(row.mnemonic))[sizeClass - 1];
         EXPECT_EQ(wordWidth(row), expected) << row.mnemonic << " " << renderRow(row);
     }
 }
 
-TEST(GenAPart1Rows, RowsOfOneMnemonicStandTogetherAndNoneRepeats) {
-    EncodingTable rows = allPart1Rows();
+TEST(GenABruIauPeuLsuRows, RowsOfOneMnemonicStandTogetherAndNoneRepeats) {
+    EncodingTable rows = allBruIauPeuLsuRows();
     std::set<std::string> closed;
     std::map<std::string, std::set<std::string>> seenRows;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -323,8 +323,8 @@ TEST(GenAPart1Rows, RowsOfOneMnemonicStandTogetherAndNoneRepeats) {
     }
 }
 
-TEST(GenAPart1Rows, MnemonicsWithMoreThanOneRow) {
-    EncodingTable rows = allPart1Rows();
+TEST(GenABruIauPeuLsuRows, MnemonicsWithMoreThanOneRow) {
+    EncodingTable rows = allBruIauPeuLsuRows();
     std::map<std::string, int> count;
     for (const EncodingEntry& row : rows) ++count[row.mnemonic];
     std::map<int, int> byCount;
@@ -388,7 +388,7 @@ static std::vector<std::string> mnemonicSequence(const EncodingTable& rows) {
     return sequence;
 }
 
-TEST(GenAPart1Rows, IauAndPeuMnemonicsStandInTheirListedOrder) {
+TEST(GenABruIauPeuLsuRows, IauAndPeuMnemonicsStandInTheirListedOrder) {
     EXPECT_EQ(mnemonicSequence(iauRows()), (std::vector<std::string>{
         "IAU.ABS", "IAU.ABSCI", "IAU.ADD", "IAU.ADDCI", "IAU.ADDSI", "IAU.ADDSU", "IAU.ALIGN", "IAU.AND",
         "IAU.AVG", "IAU.BSF", "IAU.BSFINV", "IAU.BSR", "IAU.BSRINV", "IAU.CLAMP0", "IAU.CLAMP", "IAU.CMPI",
@@ -409,7 +409,7 @@ TEST(GenAPart1Rows, IauAndPeuMnemonicsStandInTheirListedOrder) {
 }
 
 // The major opcode (opcode field >> 8) the IAU and PEU mnemonics carry.
-TEST(GenAPart1Rows, MajorOpcodesOfIauAndPeu) {
+TEST(GenABruIauPeuLsuRows, MajorOpcodesOfIauAndPeu) {
     static const std::map<std::string, int> major = {
         {"IAU.ADDCI", 6}, {"IAU.AND", 16}, {"IAU.AVG", 8}, {"IAU.FEXTJI", 20}, {"IAU.FEXTJU", 21},
         {"IAU.FINSJ", 19}, {"IAU.LMULH", 5}, {"IAU.LMULL", 4}, {"IAU.MAXI", 1}, {"IAU.MAXU", 0},

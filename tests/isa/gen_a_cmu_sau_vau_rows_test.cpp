@@ -140,7 +140,7 @@ static std::vector<std::string> familyRuns(const EncodingTable& table) {
 // Counts, positions and order
 
 // Each CMU builder holds whole families: its counts, first and last rows.
-TEST(GenAPart2Rows, CmuBuildersHoldTheirFamilies) {
+TEST(GenACmuSauVauRows, CmuBuildersHoldTheirFamilies) {
     struct Case {
         size_t rows;
         size_t mnemonics;
@@ -166,7 +166,7 @@ TEST(GenAPart2Rows, CmuBuildersHoldTheirFamilies) {
     EXPECT_EQ(mnemonicsOf(cmuRows()).size(), 208u);
 }
 
-TEST(GenAPart2Rows, SauAndVauHoldTheirRowsAndMnemonics) {
+TEST(GenACmuSauVauRows, SauAndVauHoldTheirRowsAndMnemonics) {
     ASSERT_EQ(sauRows().size(), 311u);
     EXPECT_EQ(mnemonicsOf(sauRows()).size(), 235u);
     EXPECT_EQ(sauRows().front().mnemonic, "SAU.ABS.F16");
@@ -180,7 +180,7 @@ TEST(GenAPart2Rows, SauAndVauHoldTheirRowsAndMnemonics) {
 }
 
 // The SAU and VAU rows fall into three groups of families.
-TEST(GenAPart2Rows, SauVauFamilyGroupsHaveTheirRowCounts) {
+TEST(GenACmuSauVauRows, SauVauFamilyGroupsHaveTheirRowCounts) {
     static const std::set<std::string> accumulateFamilies = {"ABS",   "ACCN",  "ACCNW", "ACCNZ", "ACCP",
                                                              "ACCPW", "ACCPZ", "MACN",  "MACNW", "MACNZ",
                                                              "MACP",  "MACPW", "MACPZ"};
@@ -209,7 +209,7 @@ TEST(GenAPart2Rows, SauVauFamilyGroupsHaveTheirRowCounts) {
     EXPECT_EQ(mnemonicsPerGroup["shift and SAU-only VAU"].size(), 15u);
 }
 
-TEST(GenAPart2Rows, CmuFamiliesFollowInTableOrder) {
+TEST(GenACmuSauVauRows, CmuFamiliesFollowInTableOrder) {
     const std::vector<std::string> families = {
         "ALIGNVEC", "CLAMP0", "CLAMPAB", "CLAMP", "CMASK", "CMIIABS", "CMII",  "CMTI",  "CMVVABS", "CMVV",
         "CMZ",      "CPII",   "CPIT",    "CPIV",  "CPIVD", "CPIVR",   "CPIV",  "CPTI",  "CPVCR",   "CPVI",
@@ -219,7 +219,7 @@ TEST(GenAPart2Rows, CmuFamiliesFollowInTableOrder) {
     EXPECT_EQ(familyRuns(cmuRows()), families);
 }
 
-TEST(GenAPart2Rows, CmuInterleavedFamiliesStandInTheirOrder) {
+TEST(GenACmuSauVauRows, CmuInterleavedFamiliesStandInTheirOrder) {
     const std::vector<std::string> copiesIntoVectors = {
         "CMU.CPIV",          "CMU.CPIVD",         "CMU.CPIVR.I16.F16", "CMU.CPIVR.I16.F32", "CMU.CPIVR.I32.F16",
         "CMU.CPIVR.I32.F32", "CMU.CPIVR.I8.F16",  "CMU.CPIVR.U8F.F16", "CMU.CPIVR.U8F.F32", "CMU.CPIVR.X16",
@@ -245,7 +245,7 @@ TEST(GenAPart2Rows, CmuInterleavedFamiliesStandInTheirOrder) {
 
 // Where a family stands among the others of its unit: each listed family's
 // rows follow directly after those of the family named with it.
-TEST(GenAPart2Rows, SauVauFamiliesStandWhereTheUnitListsThem) {
+TEST(GenACmuSauVauRows, SauVauFamiliesStandWhereTheUnitListsThem) {
     struct Placement {
         const char* unit;
         const char* before;
@@ -275,7 +275,7 @@ TEST(GenAPart2Rows, SauVauFamiliesStandWhereTheUnitListsThem) {
     }
 }
 
-TEST(GenAPart2Rows, RowsOfOneMnemonicStandTogetherAndDiffer) {
+TEST(GenACmuSauVauRows, RowsOfOneMnemonicStandTogetherAndDiffer) {
     for (const EncodingTable* table : {&cmuRows(), &sauRows(), &vauRows()}) {
         std::set<std::string> closed;
         for (size_t i = 0; i < table->size(); ++i) {
@@ -291,7 +291,7 @@ TEST(GenAPart2Rows, RowsOfOneMnemonicStandTogetherAndDiffer) {
     }
 }
 
-TEST(GenAPart2Rows, OnlyTheDocumentedMnemonicsHaveThreeOrFourRows) {
+TEST(GenACmuSauVauRows, OnlyTheDocumentedMnemonicsHaveThreeOrFourRows) {
     std::set<std::string> threeRows, fourRows;
     for (const EncodingTable* table : {&cmuRows(), &sauRows(), &vauRows()})
         for (const std::string& mnemonic : mnemonicsOf(*table)) {
@@ -307,7 +307,7 @@ TEST(GenAPart2Rows, OnlyTheDocumentedMnemonicsHaveThreeOrFourRows) {
 // ---------------------------------------------------------------------------
 // Width, size class and opcode field
 
-TEST(GenAPart2Rows, SizeClassesPerUnit) {
+TEST(GenACmuSauVauRows, SizeClassesPerUnit) {
     for (const char* unit : {"CMU", "SAU", "VAU"}) {
         std::map<int32_t, size_t> perClass;
         for (const EncodingEntry& row : rowsOfUnit(unit)) ++perClass[sizeClassOf(row)];
@@ -321,7 +321,7 @@ TEST(GenAPart2Rows, SizeClassesPerUnit) {
 
 // A word is 8 bits of opcode field plus the payload of its size class; the
 // SAU function evaluations alone are one bit short.
-TEST(GenAPart2Rows, WordWidthIsEightPlusThePayloadOfItsSizeClass) {
+TEST(GenACmuSauVauRows, WordWidthIsEightPlusThePayloadOfItsSizeClass) {
     std::set<std::string> shortRowMnemonics;
     size_t shortRows = 0;
     for (const char* unit : {"CMU", "SAU", "VAU"})
@@ -339,7 +339,7 @@ TEST(GenAPart2Rows, WordWidthIsEightPlusThePayloadOfItsSizeClass) {
                                                         "SAU.RQT", "SAU.SIN", "SAU.SQT"}));
 }
 
-TEST(GenAPart2Rows, WordWidthsPerUnit) {
+TEST(GenACmuSauVauRows, WordWidthsPerUnit) {
     for (const char* unit : {"CMU", "SAU", "VAU"}) {
         std::set<int32_t> widths;
         for (const EncodingEntry& row : rowsOfUnit(unit)) widths.insert(wordWidth(row));
@@ -349,7 +349,7 @@ TEST(GenAPart2Rows, WordWidthsPerUnit) {
     }
 }
 
-TEST(GenAPart2Rows, OpcodeFieldEndsEveryRowWithTheUnitCode) {
+TEST(GenACmuSauVauRows, OpcodeFieldEndsEveryRowWithTheUnitCode) {
     struct UnitOpcode {
         const char* unit;
         int32_t opcodeWidth;
@@ -386,7 +386,7 @@ TEST(GenAPart2Rows, OpcodeFieldEndsEveryRowWithTheUnitCode) {
 // ---------------------------------------------------------------------------
 // Opcode field values by family
 
-TEST(GenAPart2Rows, CmuFamiliesCarryTheirOpcodeAndWordWidth) {
+TEST(GenACmuSauVauRows, CmuFamiliesCarryTheirOpcodeAndWordWidth) {
     struct FamilyOpcode {
         const char* family;
         int32_t opcode;
@@ -415,7 +415,7 @@ TEST(GenAPart2Rows, CmuFamiliesCarryTheirOpcodeAndWordWidth) {
     }
 }
 
-TEST(GenAPart2Rows, SauVauFamiliesCarryTheirOpcodes) {
+TEST(GenACmuSauVauRows, SauVauFamiliesCarryTheirOpcodes) {
     struct FamilyOpcode {
         const char* family;
         int32_t sauOpcode;
@@ -476,7 +476,7 @@ static std::string asVauRow(const EncodingEntry& sauRow) {
     return text;
 }
 
-TEST(GenAPart2Rows, VauRowsAreTheSauRowsOnVectorRegisters) {
+TEST(GenACmuSauVauRows, VauRowsAreTheSauRowsOnVectorRegisters) {
     size_t pairs = 0;
     for (const EncodingEntry& vauRow : vauRows()) {
         const std::string mnemonic = vauRow.mnemonic;
@@ -497,7 +497,7 @@ TEST(GenAPart2Rows, VauRowsAreTheSauRowsOnVectorRegisters) {
     EXPECT_EQ(rowsOf("SAU.MUL.U8F").size(), 2u);
 }
 
-TEST(GenAPart2Rows, SharedFamiliesTakeOnlyTheirUnitsRegisterFile) {
+TEST(GenACmuSauVauRows, SharedFamiliesTakeOnlyTheirUnitsRegisterFile) {
     for (const EncodingEntry& row : vauRows()) {
         bool readsVector = false;
         for (const EncodingField& field : row.fields) {
@@ -510,7 +510,7 @@ TEST(GenAPart2Rows, SharedFamiliesTakeOnlyTheirUnitsRegisterFile) {
 }
 
 // The SAU-only families that take operand 1 from a vector register alone.
-TEST(GenAPart2Rows, SauReductionsOfWholeVectorsHaveNoIntegerRow) {
+TEST(GenACmuSauVauRows, SauReductionsOfWholeVectorsHaveNoIntegerRow) {
     std::set<std::string> vectorOnly;
     for (const std::string& mnemonic : mnemonicsOf(sauRows())) {
         bool integerSource = false, vectorSource = false;
@@ -529,7 +529,7 @@ TEST(GenAPart2Rows, SauReductionsOfWholeVectorsHaveNoIntegerRow) {
 }
 
 // How many operands a row consumes decides the operand count it accepts.
-TEST(GenAPart2Rows, RowsConsumeTheirFamilysOperandCount) {
+TEST(GenACmuSauVauRows, RowsConsumeTheirFamilysOperandCount) {
     static const std::map<std::string, size_t> operandsPerFamily = {
         {"ACCN", 1},  {"ACCP", 1},  {"ACCNZ", 1}, {"ACCPZ", 1},     {"ABS", 2},   {"ACCNW", 2}, {"ACCPW", 2},
         {"MACN", 2},  {"MACP", 2},  {"MACNZ", 2}, {"MACPZ", 2},     {"MACNW", 3}, {"MACPW", 3}, {"NOT", 2},
@@ -563,7 +563,7 @@ static const ConversionCode conversionCodes[] = {
     {"U32.U8S", 27},  {"U8F.F16", 9},   {"U8F.F32", 10}, {"U8.U16", 18},
 };
 
-TEST(GenAPart2Rows, RegisterCopiesCarryTheirConversionCodesInOrder) {
+TEST(GenACmuSauVauRows, RegisterCopiesCarryTheirConversionCodesInOrder) {
     for (const char* operation : {"CMU.CPII", "CMU.CPVV"}) {
         std::vector<std::string> expectedOrder, actualOrder;
         for (const ConversionCode& conversion : conversionCodes) {
@@ -587,7 +587,7 @@ TEST(GenAPart2Rows, RegisterCopiesCarryTheirConversionCodesInOrder) {
     for (int32_t unused : {8, 16, 17, 28}) EXPECT_FALSE(codes.count(unused));
 }
 
-TEST(GenAPart2Rows, CmuCodedMembersCarryTheirCodes) {
+TEST(GenACmuSauVauRows, CmuCodedMembersCarryTheirCodes) {
     struct CodedRow {
         const char* mnemonic;
         size_t row;
@@ -645,7 +645,7 @@ TEST(GenAPart2Rows, CmuCodedMembersCarryTheirCodes) {
 
 // CLAMPAB's b bit is the type's I bit, so its signed forms equal the CLAMP
 // forms but for the opcode; CLAMP0 and CLAMP differ only in b.
-TEST(GenAPart2Rows, ClampFormsDifferWhereTheirBBitSays) {
+TEST(GenACmuSauVauRows, ClampFormsDifferWhereTheirBBitSays) {
     for (const char* suffix : {"I16", "I32", "I8"})
         for (size_t row = 0; row < 2; ++row) {
             EncodingEntry clampAb = rowOf(std::string("CMU.CLAMPAB.") + suffix, row);
@@ -667,7 +667,7 @@ TEST(GenAPart2Rows, ClampFormsDifferWhereTheirBBitSays) {
         EXPECT_EQ(rowOf(std::string("CMU.CLAMPAB.") + suffix, 0).fields.at(4).arg, 0) << suffix;
 }
 
-TEST(GenAPart2Rows, SomeCmuMnemonicsShareTheirRow) {
+TEST(GenACmuSauVauRows, SomeCmuMnemonicsShareTheirRow) {
     for (const char* base : {"CMU.CPIV", "CMU.CPVCR", "CMU.CPVI", "CMU.CPVRC"})
         EXPECT_EQ(notationOf(base), notationOf(std::string(base) + ".X32")) << base;
     // The two LUTR.X32 rows make the same word: where the first holds a zero
@@ -690,7 +690,7 @@ TEST(GenAPart2Rows, SomeCmuMnemonicsShareTheirRow) {
     EXPECT_EQ(zeroConstants, 1u);
 }
 
-TEST(GenAPart2Rows, SuffixesOutsideTheFamiliesHaveNoRows) {
+TEST(GenACmuSauVauRows, SuffixesOutsideTheFamiliesHaveNoRows) {
     for (const char* mnemonic :
          {"CMU.CMIIABS.U8F", "CMU.CMVVABS.U8", "CMU.CLAMP.U16", "SAU.ABS.U8", "VAU.ACCP.U8F", "SAU.MACN.X32",
           "SAU.ADD.U16", "SAU.ADIFF.X16", "SAU.AVG.I32", "SAU.CMB.BYTE", "VAU.CMB", "SAU.SHD.U16", "SAU.DIV.I8",
@@ -701,7 +701,7 @@ TEST(GenAPart2Rows, SuffixesOutsideTheFamiliesHaveNoRows) {
 // ---------------------------------------------------------------------------
 // Rows documented in full
 
-TEST(GenAPart2Rows, DocumentedRowsInFull) {
+TEST(GenACmuSauVauRows, DocumentedRowsInFull) {
     struct FullRows {
         const char* mnemonic;
         const char* rows;
@@ -825,7 +825,7 @@ TEST(GenAPart2Rows, DocumentedRowsInFull) {
 // ---------------------------------------------------------------------------
 // Immediate fields and their limits
 
-TEST(GenAPart2Rows, ImmediateFieldsHaveTheirKindAndWidth) {
+TEST(GenACmuSauVauRows, ImmediateFieldsHaveTheirKindAndWidth) {
     struct ImmediateField {
         const char* mnemonic;
         size_t row;
