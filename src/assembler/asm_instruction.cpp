@@ -849,8 +849,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         const PackedRow& packed = decodedRows.packedRow(position);
         relocationTags.clear();
         staged.clear();
-        // The option is read here, not kept from before the loop: kept, it
-        // was spilled as a byte and read back as two, which waits on the store.
+        // Read here, not kept from before the loop, where it was spilled and read back wider.
         VariantTrial trial(*this, assembler, isLast, asmOptions().ccWarnings);
         FieldResult result = packed.packed ? trial.runPacked(packed, decodedRows.operandFieldsOf(position))
                                            : trial.run(decodedRows.fieldsOf(position));

@@ -205,9 +205,8 @@ void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std:
     header.unitLength = length + UNIT_LENGTH_EXCLUDED_PREFIX;
 }
 
-// The header, its unit_length covering a program of programBytes.
-static void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header,
-                                uint32_t programBytes) {
+void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header,
+                         uint32_t programBytes) {
     appendU32(bytes, header.unitLength + programBytes);
     appendU16(bytes, header.version);
     appendU32(bytes, header.headerLength);
@@ -230,13 +229,6 @@ static void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHe
         appendUleb128(bytes, 0);
     }
     bytes.push_back(0);
-}
-
-void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& program,
-                          LineProgramHeader& header) {
-    serializeLineHeader(bytes, header, static_cast<uint32_t>(program.size()));
-    header.unitLength += static_cast<uint32_t>(program.size());
-    bytes.insert(bytes.end(), program.begin(), program.end());
 }
 
 void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,

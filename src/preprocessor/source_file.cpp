@@ -30,8 +30,7 @@
 // blocks and the pieces its first scan reads are half as large, one size for
 // both: the buffers one file gives back are then taken again by the next,
 // and a run over many files does not grow from file to file. A read buffer
-// as small as the blocks made the copies from one to the other miss the
-// first-level cache more often, and large files 3 % slower.
+// as small as the blocks was slower.
 static constexpr size_t READ_BUFFER_SIZE = 0x20000;
 
 std::istream& readLine(std::istream& in, std::string& line) {
@@ -619,9 +618,8 @@ static constexpr size_t STREAMED_BLOCK_SIZE = 4096;
 #else
 static constexpr uint64_t STREAMED_FILE_THRESHOLD = uint64_t{1} << 20;
 // The reading keeps a block or two ahead of the pass, and the memory they
-// take stays with the heap: small blocks keep the run's memory low, at
-// about 2 % of the time of the largest files against blocks four times
-// as large.
+// take stays with the heap: small blocks keep the run's memory low for
+// little time.
 static constexpr size_t STREAMED_BLOCK_SIZE = READ_BUFFER_SIZE / 2;
 #endif
 

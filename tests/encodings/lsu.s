@@ -58,6 +58,15 @@ VAU.ADD.I32 V1, V2, V3 || LSU0.SWZV8 [01234567] // 0x0184_4033 // 0x05_3977_1FC2
 CMU.CPVV V1, V2 || LSU0.SWZMC4.WORD [3210], [1ZVU] // 0x2_2681 // 0xE4E4_2F82
 SAU.ADD.I32 I1, I2, I3 || LSU0.SWZMS8.H [0123], [UVZ1] // 0x0184_403C // 0x01_B053_CEC2 // warning 43: LSU0.SWZMS8.H has no effect in pipe. There is no SAU operation with VRF input
 LSU0.BYPASS_ON 1                 // error: This operation accepts no parameter
+LSU0.CP V1.2, V3                 // error: No vector element descriptor: V1.2
+LSU0.LDA.32 I1, 256              // error: Invalid operation "LSU0.LDA.32"
+LSU0.LDO.32 I1, I2               // error: Invalid number <>
+LSU0.LDCV.X32 V1, I2             // error: Invalid number <>
+LSU0.LDXV V1, I2, I3             // error: Incorrect number of parameters(expected 2)
+LSU0.STX.32 I1, I2               // error: Invalid register name: (expected format: I<regNo>)
+LSU0.STA.32 I1, 8, 256           // error: Invalid operand(exceeds 7): 8
+LSU0.STA.32 I1, 3, 131072        // error: Invalid operand(exceeds 131071): 131072
+LSU0.STXV V1, I2, I3             // error: Incorrect number of parameters(expected 2)
 LSU0.CINVAL I5, -4               // error: Invalid operand(exceeds 131071): -4
 LSU0.CINVAL I5, 100              // error: Invalid operand(exceeds(-64)- 63): 100
 LSU0.CP V1.4, I3                 // error: Invalid subregister value '4' in V1.4 (max value: 3)
