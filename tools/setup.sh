@@ -19,8 +19,10 @@ need() {  # package, test command...
   "$@" >/dev/null 2>&1 || missing+=("$package")
 }
 have() { command -v "$1"; }
-# A header the compiler finds, wherever it is installed.
+# A header the compiler finds: where the packages put it, or else wherever
+# the compiler looks.
 compiler_finds() {  # compiler, header
+  [ -f "/usr/include/$2" ] && return 0
   command -v "$1" && echo "#include <$2>" | "$1" -E -x c++ - -o /dev/null
 }
 clang_sanitizer_runtime() {
