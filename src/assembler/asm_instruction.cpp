@@ -224,7 +224,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
 }
 
 // Every encode asks, and the answer is nearly always the rows already held.
-inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
+inline std::span<const EncodingRow> AsmInstruction::currentVariants() {
     if (knownVariants.empty() || !short_text::sameText(knownVariants.front().mnemonic, mnemonic)) [[unlikely]] {
         const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
         knownVariants = lookup.rows;
@@ -782,7 +782,7 @@ AsmInstruction::PlainRowOutcome AsmInstruction::takeOtherField(const PlainRowPla
 
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).
-static size_t lastTriedVariant(std::span<const EncodingEntry> variants) {
+static size_t lastTriedVariant(std::span<const EncodingRow> variants) {
     for (size_t position = variants.size(); position > 0; --position) {
         if (!variants[position - 1].fields.empty()) {
             return position - 1;
@@ -800,7 +800,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         return ENCODE_FAILED;
     }
     sliceLocalReported = false;
-    std::span<const EncodingEntry> variants = currentVariants();
+    std::span<const EncodingRow> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
     // What a variant tried before staged must not reach the next one.
@@ -842,7 +842,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
                 continue;
             }
         }
-        const EncodingEntry& variant = variants[position];
+        const EncodingRow& variant = variants[position];
         if (variant.fields.empty()) {
             continue;
         }

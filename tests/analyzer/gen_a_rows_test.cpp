@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/timeline.h"
 #include "analyzer/tables/resource_row_format.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/tables/resource_row_format.h"
 #include "common/instr_resource_record.h"
 
