@@ -2,7 +2,7 @@
 // The analyzer rows of one instruction-set generation in the form the
 // analyzer reads them: sorted by mnemonic and then by signature length, each
 // row with its usages, its latency and the range of its mnemonic's rows. The
-// build writes them as constant data (generator/table_generator.cpp), so a
+// build writes them as constant data (tools/table_generator.cpp), so a
 // run neither builds, sorts nor indexes them.
 
 #include <cstdint>

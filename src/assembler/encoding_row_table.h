@@ -2,7 +2,7 @@
 // An encoding table in the form the assembler reads it: the rows sorted by
 // mnemonic (the rows of one mnemonic in build order) and the open-addressed
 // index of the mnemonics. The build writes the four platforms' tables so
-// (generator/table_generator.cpp); a run neither builds, sorts nor indexes
+// (tools/table_generator.cpp); a run neither builds, sorts nor indexes
 // them.
 
 #include <cstdint>
