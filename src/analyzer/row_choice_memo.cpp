@@ -1,16 +1,5 @@
 #include "analyzer/row_choice_memo.h"
 
-RowChoiceMemo::Key RowChoiceMemo::keyOf(int32_t row, const char* letters, const char* digitForms,
-                                        size_t operandCount) {
-    Key key;
-    key.row = row;
-    key.operandCount = static_cast<uint32_t>(operandCount);
-    for (size_t i = 0; i < operandCount && i < MAX_OPERANDS; ++i) {
-        addLetters(key, i, letters[i], digitForms[i]);
-    }
-    return key;
-}
-
 void RowChoiceMemo::unpackLetters(const Key& key, std::string& letters, std::string& digitForms) {
     letters.resize(key.operandCount);
     digitForms.resize(key.operandCount);

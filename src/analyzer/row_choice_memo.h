@@ -61,9 +61,7 @@ public:
         InstrFlags flags = 0;
     };
 
-    // Packs the letters of an operand list of at most MAX_OPERANDS.
-    static Key keyOf(int32_t row, const char* letters, const char* digitForms, size_t operandCount);
-    // Adds the letters of operand i to a key; the same as keyOf, one operand at a time.
+    // Adds the letters of operand i to a key; those past MAX_OPERANDS are not kept.
     static void addLetters(Key& key, size_t i, char letter, char digitForm) {
         if (i < MAX_OPERANDS) {
             key.letters |= static_cast<uint64_t>(static_cast<unsigned char>(letter)) << (8 * i);

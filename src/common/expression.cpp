@@ -472,10 +472,6 @@ int32_t evaluateExpression(const std::string& expression, uint32_t& result, cons
     return evaluate<Width<uint32_t>>(expression, result, file, line);
 }
 
-int32_t evaluateExpression64(const std::string& expression, uint64_t& result, const std::string& file, uint32_t line) {
-    return evaluate<Width<uint64_t>>(expression, result, file, line);
-}
-
 std::string evaluateParenthesizedGroups(const std::string& text, const std::string& file, uint32_t line) {
     return evaluateGroups<Width<uint32_t>>(text, file, line);
 }

@@ -46,7 +46,6 @@ int32_t findExprOperator(const std::string& text);
 void reportEvaluatorError(int32_t code, const std::string& file, uint32_t line, const std::string& detail = std::string());
 
 int32_t evaluateExpression(const std::string& expression, uint32_t& result, const std::string& file, uint32_t line);
-int32_t evaluateExpression64(const std::string& expression, uint64_t& result, const std::string& file, uint32_t line);
 
 // Replaces every top-level parenthesised group by its signed decimal value;
 // the whole result is "ERROR" when a group fails or the parentheses do not

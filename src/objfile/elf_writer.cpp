@@ -300,15 +300,6 @@ std::string outputSectionName(const std::string& name) {
     return "S." + name;
 }
 
-int32_t sectionNameOffset(const std::string& name) {
-    uint32_t offset = 0;
-    for (const std::string& candidate : objectFile().sectionNames) {
-        if (candidate == name) return static_cast<int32_t>(offset);
-        offset += static_cast<uint32_t>(candidate.size()) + 1;
-    }
-    return -1;
-}
-
 bool writeObjectFile(std::ofstream& stream, const DebugLineRows& debugLineRows,
                      const std::string& sourceFileName, uint16_t elfMachine, uint64_t sizeLimit) {
     if (!stream.is_open()) return false;

@@ -31,5 +31,3 @@ bool writeObjectFile(std::ofstream& stream, const DebugLineRows& debugLineRows,
 // A section's name in the object: unchanged with -noSPrefixing or for
 // ".debug_" names, else "S" + a name beginning with "." and "S." + any other.
 std::string outputSectionName(const std::string& name);
-// Offset in .shstrtab of the first section name equal to the name; -1 when none.
-int32_t sectionNameOffset(const std::string& name);

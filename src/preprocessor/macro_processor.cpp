@@ -163,12 +163,6 @@ MacroBodyLine MacroProcessor::parseMacroBodyLine(const std::string& text, const 
     return elements;
 }
 
-std::string MacroProcessor::expandMacroLine(const MacroBodyLine& line, const std::vector<std::string>& args) {
-    std::string expanded;
-    appendMacroLine(expanded, line, args);
-    return expanded;
-}
-
 void MacroProcessor::appendMacroLine(std::string& out, const MacroBodyLine& line,
                                      const std::vector<std::string>& args) {
     for (const auto& element : line) element->appendTo(out, args);

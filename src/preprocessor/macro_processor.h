@@ -60,7 +60,6 @@ public:
 
     static std::vector<MacroParam> parseMacroParams(const std::string& text);
     static MacroBodyLine parseMacroBodyLine(const std::string& text, const std::vector<MacroParam>& params);
-    static std::string expandMacroLine(const MacroBodyLine& line, const std::vector<std::string>& args);
     static void appendMacroLine(std::string& out, const MacroBodyLine& line, const std::vector<std::string>& args);
     AsmLinePos expandMacroBody(const Macro& macro, const std::vector<std::string>& args, AsmLinePos callLine);
 

@@ -26,9 +26,6 @@ public:
     // symbol, say) but not the one after it.
     bool mayContinueWith(char second) const { return secondByteCounts[static_cast<unsigned char>(second)] != 0; }
     bool mayHaveLength(size_t length) const { return lengthCounts[std::min(length, LENGTH_BUCKETS - 1)] != 0; }
-    bool mayBeName(std::string_view word) const {
-        return mayStartWith(word[0]) && mayHaveLength(word.size()) && (word.size() == 1 || mayContinueWith(word[1]));
-    }
 
     // When all names begin with one byte, that byte (a text can then be
     // searched for it with memchr); otherwise -1.

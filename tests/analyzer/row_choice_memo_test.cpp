@@ -12,8 +12,13 @@
 
 namespace {
 
+// A key made as operand resolution makes one, a letter at a time.
 RowChoiceMemo::Key keyOf(int32_t row, const std::string& letters, const std::string& digitForms) {
-    return RowChoiceMemo::keyOf(row, letters.data(), digitForms.data(), letters.size());
+    RowChoiceMemo::Key key;
+    key.row = row;
+    key.operandCount = static_cast<uint32_t>(letters.size());
+    for (size_t i = 0; i < letters.size(); ++i) RowChoiceMemo::addLetters(key, i, letters[i], digitForms[i]);
+    return key;
 }
 
 TEST(RowChoiceMemo, KeysDifferingInAnyPartStayApart) {

@@ -186,6 +186,12 @@ struct Value64Case {
     int64_t value;
 };
 
+// The 64-bit evaluator as the 64-bit data directives reach it: the expression
+// as one parenthesised group, replaced by its signed value or by "ERROR".
+std::string value64Of(const std::string& expression, const std::string& file, uint32_t line) {
+    return evaluateParenthesizedGroups64("(" + expression + ")", file, line);
+}
+
 TEST_F(ExpressionTest, Values64) {
     static const Value64Case cases[] = {
         {"1 << 40", 1099511627776LL},
@@ -206,18 +212,14 @@ TEST_F(ExpressionTest, Values64) {
         {"2 ** 3 ** 2", 512},
     };
     for (const Value64Case& c : cases) {
-        uint64_t result = 0xDEADBEEF;
-        EXPECT_EQ(evaluateExpression64(c.expression, result, "main.s", 1), 0) << c.expression;
-        EXPECT_EQ(static_cast<int64_t>(result), c.value) << c.expression;
+        EXPECT_EQ(value64Of(c.expression, "main.s", 1), std::to_string(c.value)) << c.expression;
     }
     EXPECT_TRUE(reportedLines().empty()) << captured.str();
 }
 
 TEST_F(ExpressionTest, Errors64) {
-    uint64_t result = 1;
-    EXPECT_EQ(evaluateExpression64("1 / 0", result, "data.s", 4), 6);
-    EXPECT_EQ(result, 0u);
-    EXPECT_EQ(evaluateExpression64("(1", result, "data.s", 5), 1);
+    EXPECT_EQ(value64Of("1 / 0", "data.s", 4), "ERROR");
+    EXPECT_EQ(value64Of("(1", "data.s", 5), "ERROR");
     EXPECT_EQ(reportedLines(), (std::vector<std::string>{
                                    "corvAsm: ERROR: Division by zero in file <data.s> at line 4",
                                    "corvAsm: ERROR: Too many open parentheses in file <data.s> at line 5",
@@ -233,9 +235,7 @@ TEST_F(ExpressionTest, DeepNestingNeedsNoRecursion) {
     EXPECT_EQ(evaluateExpression(expression, result, "deep.s", 1), 0);
     EXPECT_EQ(result, 7u);
     EXPECT_EQ(evaluateParenthesizedGroups("x " + expression + " y", "deep.s", 1), "x 7 y");
-    uint64_t result64 = 0;
-    EXPECT_EQ(evaluateExpression64(expression, result64, "deep.s", 1), 0);
-    EXPECT_EQ(result64, 7u);
+    EXPECT_EQ(evaluateParenthesizedGroups64("x " + expression + " y", "deep.s", 1), "x 7 y");
 }
 
 TEST_F(ExpressionTest, LongChainsOfOperators) {

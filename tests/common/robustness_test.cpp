@@ -48,8 +48,8 @@ TEST_F(RandomTexts, ReadersAndEvaluatorStayDefined) {
         }
         uint64_t value64 = 0;
         Logger::instance().resetCounts();
-        status = evaluateExpression64(text, value64, "fuzz.s", 1);
-        EXPECT_EQ(Logger::instance().errorCount(), status == 0 ? 0 : 1) << text;
+        const std::string value64Text = evaluateParenthesizedGroups64("(" + text + ")", "fuzz.s", 1);
+        EXPECT_EQ(Logger::instance().errorCount(), value64Text == "ERROR" ? 1 : 0) << text;
         Logger::instance().resetCounts();
         std::string groups = evaluateParenthesizedGroups(text, "fuzz.s", 1);
         if (groups != "ERROR") {

@@ -149,9 +149,10 @@ TEST_F(ElfWriter, SectionsWithOneOutputNameShareTheNameOffset) {
     EXPECT_EQ(elf.sections[1].nameOffset, elf.sections[2].nameOffset);
     EXPECT_EQ(model().sectionNames[1], "S.text");
     EXPECT_EQ(model().sectionNames[2], "S.text");
-    EXPECT_EQ(sectionNameOffset("S.text"), 1);
-    EXPECT_EQ(sectionNameOffset(".symtab"), 15);
-    EXPECT_EQ(sectionNameOffset("missing"), -1);
+    EXPECT_EQ(elf.sections[1].nameOffset, 1u);
+    ASSERT_NE(elf.section(".symtab"), nullptr);
+    EXPECT_EQ(elf.section(".symtab")->nameOffset, 15u);
+    EXPECT_EQ(elf.section("missing"), nullptr);
 }
 
 // The relocation type of each instruction field and data word.

@@ -171,5 +171,7 @@ TEST(MacroBodyTest, SplitsIntoLiteralsAndReferences) {
     ASSERT_EQ(line.size(), 4u);
     EXPECT_NE(dynamic_cast<Preprocessor::MacroBodyLineStringEl*>(line[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<Preprocessor::MacroBodyLineParamEl*>(line[1].get()), nullptr);
-    EXPECT_EQ(MacroProcessor::expandMacroLine(line, {"1", "2", "3"}), "op 1,\\c:2");
+    std::string expanded;
+    MacroProcessor::appendMacroLine(expanded, line, {"1", "2", "3"});
+    EXPECT_EQ(expanded, "op 1,\\c:2");
 }

@@ -4,6 +4,16 @@
 
 #include "preprocessor/name_prefilter.h"
 
+namespace {
+
+// The three questions the look-ups ask of a word, together.
+bool mayBeName(const NamePrefilter& filter, std::string_view word) {
+    return filter.mayStartWith(word[0]) && filter.mayHaveLength(word.size()) &&
+           (word.size() == 1 || filter.mayContinueWith(word[1]));
+}
+
+}  // namespace
+
 // The prefilter may only say "no" for words that are no name: every name must
 // pass it, while it is held, and words differing in the tested bytes must not.
 TEST(NamePrefilterTest, PassesEveryNameAndRulesOutOthersByFirstSecondByteAndLength) {
@@ -11,14 +21,14 @@ TEST(NamePrefilterTest, PassesEveryNameAndRulesOutOthersByFirstSecondByteAndLeng
     filter.add("STRIDE");
     filter.add("X");
     filter.add("loop_count");
-    for (std::string_view name : {"STRIDE", "X", "loop_count"}) EXPECT_TRUE(filter.mayBeName(name)) << name;
+    for (std::string_view name : {"STRIDE", "X", "loop_count"}) EXPECT_TRUE(mayBeName(filter, name)) << name;
     struct Case {
         std::string_view word;
         bool mayBeName;
     };
     for (const Case& c : {Case{"SAU.ADD", false}, Case{"STRIDX", true}, Case{"SX", false}, Case{"Y", false},
                           Case{"XTRIDE", true}, Case{"lo", false}, Case{"STRIDES", false}}) {
-        EXPECT_EQ(filter.mayBeName(c.word), c.mayBeName) << c.word;
+        EXPECT_EQ(mayBeName(filter, c.word), c.mayBeName) << c.word;
     }
     EXPECT_TRUE(filter.mayContinueWith('T'));
     EXPECT_FALSE(filter.mayContinueWith('A'));
@@ -29,14 +39,14 @@ TEST(NamePrefilterTest, RemovingANameForgetsOnlyWhatNoOtherNameNeeds) {
     filter.add("STEP");
     filter.add("STRIDE");
     filter.remove("STEP");
-    EXPECT_TRUE(filter.mayBeName("STRIDE"));
+    EXPECT_TRUE(mayBeName(filter, "STRIDE"));
     EXPECT_TRUE(filter.mayContinueWith('T'));
-    EXPECT_FALSE(filter.mayBeName("STEP"));
+    EXPECT_FALSE(mayBeName(filter, "STEP"));
     filter.remove("STRIDE");
     EXPECT_FALSE(filter.mayContinueWith('T'));
     EXPECT_FALSE(filter.mayStartWith('S'));
     filter.add("ab");
     filter.clear();
     EXPECT_FALSE(filter.mayContinueWith('b'));
-    EXPECT_FALSE(filter.mayBeName("ab"));
+    EXPECT_FALSE(mayBeName(filter, "ab"));
 }
