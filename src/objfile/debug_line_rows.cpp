@@ -96,18 +96,3 @@ void DebugLineRows::Reader::readLongRow() {
     }
     address += unfoldSign(static_cast<uint32_t>(readVarint(rows.bytes, position)));
 }
-
-std::vector<LineRow> DebugLineRows::toRows() const {
-    std::vector<LineRow> rows;
-    rows.reserve(rowCount);
-    Reader from = reader();
-    LineRow row;
-    while (from.next(row)) rows.push_back(row);
-    return rows;
-}
-
-DebugLineRows DebugLineRows::fromRows(const std::vector<LineRow>& rows) {
-    DebugLineRows compact;
-    for (const LineRow& row : rows) compact.append(row.address, row.section, row.file, row.line);
-    return compact;
-}

@@ -39,10 +39,6 @@ public:
     };
     Reader reader() const { return Reader(*this); }
 
-    // Every row written out, and rows made from written-out ones.
-    std::vector<LineRow> toRows() const;
-    static DebugLineRows fromRows(const std::vector<LineRow>& rows);
-
 private:
     std::vector<uint8_t> bytes;
     size_t rowCount = 0;

@@ -3,6 +3,7 @@
 // look-ahead.
 
 #include "line_processor_fixture.h"
+#include "support/line_row_lists.h"
 
 TEST_F(LineProcessorTest, SemicolonOutsideQuotesDropsTheLine) {
     const ElfImage elf = assemble(".data\n.byte 1 ; one\n.ascii \"a;b\"\n.byte 2;\n");
@@ -106,7 +107,7 @@ TEST_F(LineProcessorTest, DebugLinesRowsForHandWrittenCode) {
     asmOptions().debugLines = true;
     pass(".code\nNOP\nIAU.ADD I1, I2, I3\n|| SAU.ADD.i32 I4, I5, I6\n.data\n.byte 1\n.code\nNOP\n");
     EXPECT_EQ(errors(), 0) << logged();
-    const std::vector<LineRow> rows = processor->lineRows.toRows();
+    const std::vector<LineRow> rows = rowListOf(processor->lineRows);
     ASSERT_EQ(rows.size(), 4u);
     const uint32_t expectedLines[] = {1, 2, 3, 8};
     for (size_t i = 0; i < rows.size(); ++i) {

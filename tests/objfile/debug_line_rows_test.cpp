@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "objfile/debug_line_rows.h"
+#include "support/line_row_lists.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(DebugLineRows, RowsReadBackAsAppended) {
         DebugLineRows rows;
         for (const Place& p : c.rows) rows.append(p.address, p.section, p.file, p.line);
         ASSERT_EQ(rows.size(), c.rows.size()) << c.name;
-        const std::vector<LineRow> back = rows.toRows();
+        const std::vector<LineRow> back = rowListOf(rows);
         ASSERT_EQ(back.size(), c.rows.size()) << c.name;
         for (size_t i = 0; i < back.size(); ++i) {
             EXPECT_EQ(back[i].address, c.rows[i].address) << c.name << " row " << i;
@@ -50,7 +51,7 @@ TEST(DebugLineRows, RowsReadBackAsAppended) {
             EXPECT_EQ(back[i].flags, 0u) << c.name << " row " << i;
         }
         // Made again from what was read back, the rows read back the same.
-        EXPECT_EQ(DebugLineRows::fromRows(back).toRows().size(), back.size()) << c.name;
+        EXPECT_EQ(rowListOf(debugLineRowsOf(back)).size(), back.size()) << c.name;
     }
 }
 
@@ -69,7 +70,7 @@ TEST(DebugLineRows, SteadyCodeTakesOneByteARow) {
     for (uint32_t i = 0; i < count; ++i) rows.append(i * 8, 3, 1, i + 1);
     EXPECT_EQ(rows.size(), count);
     EXPECT_LE(rows.byteSize(), size_t{1} * count + 8);
-    const std::vector<LineRow> back = rows.toRows();
+    const std::vector<LineRow> back = rowListOf(rows);
     ASSERT_EQ(back.size(), count);
     EXPECT_EQ(back.back().address, (count - 1) * 8);
     EXPECT_EQ(back.back().line, count);

@@ -27,7 +27,7 @@ protected:
     }
     std::vector<uint8_t> fromRows(const std::vector<LineRow>& rows, int32_t lineIndex = -1) {
         std::vector<uint8_t> program;
-        emitLineProgramFromRows(DebugLineRows::fromRows(rows), program, header, lineIndex);
+        emitLineProgramFromRows(debugLineRowsOf(rows), program, header, lineIndex);
         return program;
     }
     LineProgramHeader header;

@@ -18,6 +18,7 @@
 #include "objfile/object_output.h"
 #include "objfile/symbols.h"
 #include "support/elf_reader.h"
+#include "support/line_row_lists.h"
 #include "support/run_binary.h"
 
 inline constexpr uint32_t CODE_FLAGS = SECTION_FLAG_ALLOC | SECTION_FLAG_EXECINSTR;
@@ -78,7 +79,7 @@ protected:
     }
 
     std::vector<uint8_t> writeObject(const std::vector<LineRow>& rows = {}, uint16_t machine = 2) {
-        const bool written = writeObjectFile(stream, DebugLineRows::fromRows(rows), "unit.s", machine);
+        const bool written = writeObjectFile(stream, debugLineRowsOf(rows), "unit.s", machine);
         stream.close();
         EXPECT_TRUE(written) << log.str();
         return fileBytes(objectPath);
