@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/prefetch.h"
 #include "common/text_hash.h"
 
 // The hash of every text that enters the pool.
@@ -60,22 +59,6 @@ public:
     Entry* intern(std::string_view text);
     // The same with the text's hash (PooledTextHash) already computed.
     Entry* intern(std::string_view text, size_t hash);
-    // A hint that a text of this hash will be interned soon: its slot is
-    // brought into the cache meanwhile. Readers that see many lines ahead use
-    // it to overlap the table's cache misses.
-    void prefetch(size_t hash) const noexcept {
-        if (!slots.empty()) prefetchForRead(&slots[hash & (slots.size() - 1)]);
-    }
-    // Later steps of the same hint, once the slot is in the cache: when the
-    // slot where the text would be first looked for names an entry with the
-    // same hash bits (the text is most likely pooled already), that entry,
-    // and then, once the entry is in the cache, its characters.
-    void prefetchEntry(size_t hash) const noexcept {
-        if (const Entry* entry = likelyEntry(hash)) prefetchForRead(entry);
-    }
-    void prefetchText(size_t hash) const noexcept {
-        if (const Entry* entry = likelyEntry(hash)) prefetchForRead(entry->text.data());
-    }
     // Gives one reference back; the last one removes the entry.
     void release(Entry* entry) noexcept {
         if (entry != &emptyEntry() && --entry->count == 0) retire(entry);
@@ -109,11 +92,6 @@ private:
     static uint32_t& nextFreeOf(Entry& entry) noexcept { return entry.count; }
     Entry& entryAt(uint32_t index) const noexcept {
         return chunks[index >> CHUNK_SHIFT][index & (CHUNK_ENTRIES - 1)];
-    }
-    const Entry* likelyEntry(size_t hash) const noexcept {
-        if (slots.empty()) return nullptr;
-        const Slot slot = slots[hash & (slots.size() - 1)];
-        return slot.index != 0 && slot.hashBits == static_cast<uint32_t>(hash) ? &entryAt(slot.index) : nullptr;
     }
     // Where a text that is not in the table goes: an empty slot, or the slot
     // of a dead entry with the same hash bits, whose entry is then reused.

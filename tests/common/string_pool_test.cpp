@@ -266,16 +266,12 @@ TEST(PooledString, TextsReleasedAndTakenAgainReuseTheirPlace) {
     EXPECT_EQ(StringPool::instance().size(), before);
 }
 
-// The hints read the table but must never change what a look-up finds.
-TEST(PooledString, PrefetchHintsChangeNothing) {
-    const std::string text = "pool-prefetch-hint-text";
+// A text interned with its hash computed beforehand finds the entry that the
+// text interned alone made.
+TEST(PooledString, ATextWithItsHashFindsTheSameEntry) {
+    const std::string text = "pool-text-with-its-hash";
     const size_t hash = PooledTextHash()(text);
-    StringPool::instance().prefetch(hash);
-    StringPool::instance().prefetchEntry(hash);
-    StringPool::instance().prefetchText(hash);
     const PooledString handle(text);
-    StringPool::instance().prefetchEntry(hash);
-    StringPool::instance().prefetchText(hash);
     EXPECT_EQ(countOf(text), 1u);
     EXPECT_EQ(PooledString(std::string_view(text), hash).c_str(), handle.c_str());
 }
