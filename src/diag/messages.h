@@ -318,14 +318,4 @@ LOG_MESSAGE_CATALOGUE(LOG_DECLARE_MESSAGE)
 
 #undef LOG_DECLARE_MESSAGE
 
-// The catalogue as data, for listings and checks: one entry per class.
-struct CatalogueEntry {
-    const char* name;
-    int32_t kind;
-    bool fileLocated;
-    const MessageForm* form;
-};
-
-const std::vector<CatalogueEntry>& messageCatalogue();
-
 }  // namespace Log

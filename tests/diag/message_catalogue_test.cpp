@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diag/messages.h"
+#include "support/message_catalogue.h"
 
 namespace {
 

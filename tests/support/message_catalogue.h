@@ -1,11 +1,24 @@
+#pragma once
+// The message catalogue as data, one entry per class, for the checks over
+// the whole catalogue (names, kinds, numbers, templates).
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
 #include "diag/messages.h"
 
 namespace Log {
 
-namespace {
+struct CatalogueEntry {
+    const char* name;
+    int32_t kind;
+    bool fileLocated;
+    const MessageForm* form;
+};
 
 template <class Base>
-constexpr int32_t kindOfBase() {
+constexpr int32_t catalogueKindOf() {
     if constexpr (std::is_base_of_v<ErrorMessage, Base>) return KIND_ERROR;
     else if constexpr (std::is_base_of_v<WarningMessage, Base>) return KIND_WARNING;
     else if constexpr (std::is_base_of_v<InfoMessage, Base>) return KIND_INFO;
@@ -13,11 +26,9 @@ constexpr int32_t kindOfBase() {
     else return KIND_RAW;
 }
 
-}  // namespace
-
-const std::vector<CatalogueEntry>& messageCatalogue() {
+inline const std::vector<CatalogueEntry>& messageCatalogue() {
 #define LOG_CATALOGUE_ENTRY(NAME, BASE, NUMBER, LEVEL, RULE, PATTERN, ...) \
-    CatalogueEntry{#NAME, kindOfBase<BASE##Message>(), isFileLocated<BASE##Message>, &NAME##_FORM},
+    CatalogueEntry{#NAME, catalogueKindOf<BASE##Message>(), isFileLocated<BASE##Message>, &NAME##_FORM},
     static const std::vector<CatalogueEntry> entries{LOG_MESSAGE_CATALOGUE(LOG_CATALOGUE_ENTRY)};
 #undef LOG_CATALOGUE_ENTRY
     return entries;
