@@ -257,21 +257,6 @@ std::string decodeStringLiteral(const std::string& text, const AsmLine& line) {
     return buffer;
 }
 
-bool splitSymbolOffset(std::string& text, int64_t& offset) {
-    const size_t plus = text.find('+');
-    if (plus == std::string::npos) return true;
-    const std::string name = boost::algorithm::trim_copy(text.substr(0, plus));
-    if (name.empty()) return true;
-    uint32_t value = 0;
-    if (!parseNumber(boost::algorithm::trim_copy(text.substr(plus + 1)), value)) {
-        Logger::instance().log(Log::MSG_ASM_ERR_NUMBER_INVALID());
-        return false;
-    }
-    text = name;
-    offset += value;
-    return true;
-}
-
 bool isSymbolName(const std::string& text) {
     if (text.empty() || text == "." || (text[0] >= '0' && text[0] <= '9')) return false;
     for (char c : text)

@@ -14,10 +14,6 @@ struct DataSymbol {
     uint32_t addend = 0;   // two's complement for a negative offset
 };
 
-// Splits "name + number": true with the name and the number added to
-// offset; true with both unchanged when there is no "+"; false (reported,
-// text unchanged) when what follows the "+" is no number.
-bool splitSymbolOffset(std::string& text, int64_t& offset);
 // A text that can name a symbol: no blank, operator, quote or colon, and
 // not beginning with a digit.
 bool isSymbolName(const std::string& text);

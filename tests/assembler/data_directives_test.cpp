@@ -2,6 +2,7 @@
 // its section, the relocations of symbol words, and the lines they refuse.
 
 #include "assembler/data_symbols.h"
+#include "preprocessor/asm_line.h"
 #include "line_processor_fixture.h"
 
 namespace {
@@ -281,21 +282,23 @@ TEST_F(LineProcessorTest, EscDebugBreakAppendsOneByteToTheCode) {
     EXPECT_EQ(elf.symbol("next")->value, 2u);
 }
 
-TEST_F(LineProcessorTest, SplitSymbolOffsetReadsANameAndANumber) {
+// A symbol operand: a name and the number added to it; a text whose part
+// after the "+" is no number is reported and names nothing.
+TEST_F(LineProcessorTest, DataSymbolReadsANameAndANumber) {
     struct Case {
         const char* text;
         bool ok;
         const char* name;
-        int64_t offset;
+        uint32_t addend;
     };
     const Case cases[] = {{"sym+4", true, "sym", 4},   {"sym", true, "sym", 0},     {" a + 0x10 ", true, "a", 16},
-                          {"a-b", true, "a-b", 0},     {"sym+x", false, "sym+x", 0}};
+                          {"a-b", true, "a-b", 0},     {"sym+x", false, "", 0}};
+    const AsmLine line(LineText::viewOf(".word"), 1, "data.s");
     for (const Case& c : cases) {
-        std::string text = c.text;
-        int64_t offset = 0;
-        EXPECT_EQ(splitSymbolOffset(text, offset), c.ok) << c.text;
-        EXPECT_EQ(text, c.name) << c.text;
-        EXPECT_EQ(offset, c.offset) << c.text;
+        DataSymbol symbol;
+        EXPECT_EQ(parseDataSymbol(c.text, line, symbol), c.ok) << c.text;
+        EXPECT_EQ(symbol.name, c.name) << c.text;
+        EXPECT_EQ(symbol.addend, c.addend) << c.text;
     }
     EXPECT_EQ(logged(), "corvAsm: ERROR: Invalid Number\n");
 }
