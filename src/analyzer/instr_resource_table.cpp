@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "analyzer/timeline.h"
 #include "common/chip.h"
 
 // The load cycles of the generation-B LSU rows that a forced load delay moves.
@@ -94,6 +95,8 @@ void InstrResourceTable::moveLoads(const ResourceRowTable& rows, uint32_t cycles
         row.usages = std::span<const ResourceUsage>(ownUsages.data() + first, row.usages.size());
         const uint32_t latency = latencyOf(row.usages);
         row.latency = static_cast<int32_t>(latency);
+        // Of the row's facts only its reach follows the cycles of its usages.
+        row.facts.reach = usageReach(row.usages);
         if (!row.usages.empty()) largestToCycle = std::max(largestToCycle, latency);
         unitHold = std::max(unitHold, unitHoldOf(row.usages));
     }
