@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "analyzer/tables/resource_row_builders.h"
 #include "assembler/mnemonic_slots.h"
 #include "common/instr_resource_record.h"
 #include "isa/encoding_tables.h"
 #include "isa/gen_a_builders.h"
+#include "resource_table_emission.h"
 
 namespace {
 
@@ -34,119 +34,6 @@ std::string quoted(std::string_view text) {
         literal += c;
     }
     return literal + '"';
-}
-
-// The order in which the run looks rows up: mnemonic in byte order, then the
-// shorter signature; rows equal in both keep their build order.
-bool resourceRowLess(const InstrResourceRecord& a, const InstrResourceRecord& b) {
-    const int order = std::string_view(a.mnemonic).compare(b.mnemonic);
-    if (order != 0) return order < 0;
-    return std::strlen(a.signature) < std::strlen(b.signature);
-}
-
-uint32_t latencyOf(const InstrResourceRecord& row) {
-    uint32_t largest = 0;
-    for (const ResourceUsage& usage : row.usages) largest = std::max(largest, static_cast<uint32_t>(usage.toCycle));
-    return largest;
-}
-
-int32_t unitHoldOf(const InstrResourceRecord& row) {
-    int32_t longest = 0;
-    for (const ResourceUsage& usage : row.usages) {
-        if (usage.first >= 0 && usage.first <= 7) longest = std::max(longest, usage.toCycle);
-    }
-    return longest;
-}
-
-// The rows a forced load delay rewrites: LSU rows with a usage whose
-// fromCycle is 6 or 7.
-bool movedByLoadDelay(const InstrResourceRecord& row, bool generationB) {
-    if (!generationB || std::strncmp(row.mnemonic, "LSU", 3) != 0) return false;
-    return std::any_of(row.usages.begin(), row.usages.end(),
-                       [](const ResourceUsage& usage) { return usage.fromCycle == 6 || usage.fromCycle == 7; });
-}
-
-void writeResourceTable(std::ostream& out, const ResourceRecords& built, const std::string& suffix, bool generationB) {
-    std::vector<uint32_t> order(built.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(),
-                     [&built](uint32_t a, uint32_t b) { return resourceRowLess(built[a], built[b]); });
-    std::vector<uint32_t> sortedPosition(built.size());
-    for (size_t position = 0; position < order.size(); ++position) sortedPosition[order[position]] = position;
-
-    const std::string usages = "usages" + suffix;
-    const std::string rows = "rows" + suffix;
-    out << "constexpr ResourceUsage " << usages << "[] = {\n";
-    size_t usageCount = 0;
-    for (const uint32_t index : order) {
-        for (const ResourceUsage& usage : built[index].usages) {
-            out << "    {" << usage.first << ", " << usage.last << ", " << usage.kind << ", " << usage.fromCycle
-                << ", " << usage.toCycle << "},\n";
-            ++usageCount;
-        }
-    }
-    if (usageCount == 0) out << "    {0, 0, 0, 0, 0},\n";
-    out << "};\n\n";
-
-    out << "constexpr ResourceRow " << rows << "[] = {\n";
-    std::vector<uint32_t> loadDelayRows;
-    uint32_t maxLatency = 0;
-    uint32_t maxLatencyElsewhere = 0;
-    int32_t unitHold = 0;
-    int32_t unitHoldElsewhere = 0;
-    size_t firstUsage = 0;
-    for (size_t position = 0; position < order.size(); ++position) {
-        const InstrResourceRecord& row = built[order[position]];
-        size_t groupFirst = position;
-        while (groupFirst > 0 && std::strcmp(built[order[groupFirst - 1]].mnemonic, row.mnemonic) == 0) --groupFirst;
-        size_t groupEnd = position + 1;
-        while (groupEnd < order.size() && std::strcmp(built[order[groupEnd]].mnemonic, row.mnemonic) == 0) ++groupEnd;
-        const uint32_t latency = latencyOf(row);
-        out << "    {" << quoted(row.mnemonic) << ", 0x" << std::hex << row.flags << std::dec << "ull, "
-            << quoted(row.signature) << ", {" << usages << " + " << firstUsage << ", " << row.usages.size() << "}, "
-            << std::strlen(row.mnemonic) << ", " << std::strlen(row.signature) << ", " << groupFirst << ", "
-            << groupEnd << ", " << static_cast<int32_t>(latency) << "},\n";
-        firstUsage += row.usages.size();
-        if (!row.usages.empty()) maxLatency = std::max(maxLatency, latency);
-        unitHold = std::max(unitHold, unitHoldOf(row));
-        if (movedByLoadDelay(row, generationB)) {
-            loadDelayRows.push_back(static_cast<uint32_t>(position));
-        } else {
-            if (!row.usages.empty()) maxLatencyElsewhere = std::max(maxLatencyElsewhere, latency);
-            unitHoldElsewhere = std::max(unitHoldElsewhere, unitHoldOf(row));
-        }
-    }
-    out << "};\n\n";
-
-    out << "constexpr uint32_t buildOrder" << suffix << "[] = {";
-    for (size_t index = 0; index < sortedPosition.size(); ++index) {
-        out << (index % 16 == 0 ? "\n    " : " ") << sortedPosition[index] << ',';
-    }
-    out << "\n};\n\n";
-    out << "constexpr uint32_t loadDelayRows" << suffix << "[] = {";
-    for (size_t index = 0; index < loadDelayRows.size(); ++index) {
-        out << (index % 16 == 0 ? "\n    " : " ") << loadDelayRows[index] << ',';
-    }
-    if (loadDelayRows.empty()) out << "0";
-    out << "\n};\n\n";
-
-    out << "}  // namespace\n\n";
-    out << "constinit const ResourceRowTable resourceRows" << suffix << " = {\n"
-        << "    std::span<const ResourceRow>(" << rows << "),\n"
-        << "    std::span<const uint32_t>(buildOrder" << suffix << "),\n"
-        << "    std::span<const uint32_t>(loadDelayRows" << suffix << ", " << loadDelayRows.size() << "),\n"
-        << "    " << maxLatencyElsewhere << "u, " << unitHoldElsewhere << ", " << maxLatency << "u, " << unitHold
-        << ",\n};\n\n";
-    out << "namespace {\n\n";
-}
-
-void writeResourceTables(std::ostream& out) {
-    out << "// Written by table_generator when the program is built; not to be edited.\n"
-           "#include \"analyzer/resource_row_table.h\"\n\n"
-           "namespace {\n\n";
-    writeResourceTable(out, makeResourceRecordsGenA(), "GenA", false);
-    writeResourceTable(out, makeResourceRecordsGenB(), "GenB", true);
-    out << "}  // namespace\n";
 }
 
 // The rows of one mnemonic in the order their builders made them (a stable

@@ -36,6 +36,15 @@ static constexpr uint32_t BYTE_WIDTH = 8;
 // past the unit name ("LSU0.").
 static constexpr size_t WIDTH_SEARCH_START = 5;
 
+uint32_t halvedElementOperandsOf(std::string_view mnemonic, bool generationB) {
+    if (generationB) {
+        return 0;
+    }
+    const bool atOperand0 = mnemonic.ends_with("CPIV.X16") || mnemonic.ends_with("VRC.X16");
+    const bool atOperand1 = mnemonic.ends_with("CPVI.X16") || mnemonic.ends_with("VCR.X16");
+    return (atOperand0 ? 1u : 0u) | (atOperand1 ? 2u : 0u);
+}
+
 uint32_t elementWidthOf(std::string_view mnemonic) {
     if (mnemonic.size() < WIDTH_SEARCH_START + 1) {
         return DEFAULT_ELEMENT_WIDTH;

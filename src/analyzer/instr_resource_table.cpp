@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "analyzer/timeline.h"
 #include "common/chip.h"
 
 // The load cycles of the generation-B LSU rows that a forced load delay moves.
@@ -76,26 +77,33 @@ void InstrResourceTable::useRows(const ResourceRowTable& rows) {
 }
 
 // Only the rows the delay moves get usages of their own; every other row
-// keeps reading the constant table.
+// keeps reading the constant table. One pass over a moved row's usages
+// moves them and finds its latency and unit hold.
 void InstrResourceTable::moveLoads(const ResourceRowTable& rows, uint32_t cycles) {
     ownRows.assign(rows.rows.begin(), rows.rows.end());
     size_t movedUsages = 0;
     for (const uint32_t index : rows.loadDelayRows) movedUsages += rows.rows[index].usages.size();
-    ownUsages.reserve(movedUsages);
+    ownUsages.resize(movedUsages);
+    ResourceUsage* moved = ownUsages.data();
     largestToCycle = rows.maxLatencyElsewhere;
     unitHold = rows.longestUnitHoldElsewhere;
     for (const uint32_t index : rows.loadDelayRows) {
         ResourceRow& row = ownRows[index];
-        const size_t first = ownUsages.size();
-        for (ResourceUsage usage : row.usages) {
+        const size_t count = row.usages.size();
+        uint32_t latency = 0;
+        for (size_t position = 0; position < count; ++position) {
+            ResourceUsage usage = row.usages[position];
             moveLoadUsage(usage, cycles);
-            ownUsages.push_back(usage);
+            moved[position] = usage;
+            latency = std::max(latency, static_cast<uint32_t>(usage.toCycle));
+            if (usage.first >= 0 && usage.first <= 7) unitHold = std::max(unitHold, usage.toCycle);
         }
-        row.usages = std::span<const ResourceUsage>(ownUsages.data() + first, row.usages.size());
-        const uint32_t latency = latencyOf(row.usages);
+        row.usages = std::span<const ResourceUsage>(moved, count);
+        moved += count;
         row.latency = static_cast<int32_t>(latency);
-        if (!row.usages.empty()) largestToCycle = std::max(largestToCycle, latency);
-        unitHold = std::max(unitHold, unitHoldOf(row.usages));
+        // Of the row's facts only its reach follows the cycles of its usages.
+        row.facts.reach = usageReach(row.usages);
+        if (count != 0) largestToCycle = std::max(largestToCycle, latency);
     }
     table = ownRows;
 }

@@ -5,23 +5,10 @@
 #include <string_view>
 
 #include "analyzer/analyzer_objects.h"
+#include "analyzer/element_lanes.h"
+#include "analyzer/register_groups.h"
 #include "common/asm_options.h"
 #include "common/numbers.h"
-#include "common/stable_text_order.h"
-
-struct RegisterGroupBounds {
-    int32_t intFirst;
-    int32_t intLast;
-    int32_t laneFirst;
-    int32_t laneLast;
-    int32_t sauFirst;
-    int32_t sauLast;
-    int32_t cmuFirst;
-    int32_t cmuLast;
-};
-
-static const RegisterGroupBounds GEN_A_GROUPS = {8, 39, 40, 167, 221, 224, 226, 241};
-static const RegisterGroupBounds GEN_B_GROUPS = {8, 39, 40, 551, 618, 621, 622, 637};
 
 // The accumulators that generation B gives signature letters of their own.
 static constexpr int32_t GEN_B_S_ACC0 = 639;
@@ -37,7 +24,7 @@ bool analyzesAsGenerationB(const ChipDescriptor& chip) {
 }
 
 static const RegisterGroupBounds& groupsOf(const ChipDescriptor& chip) {
-    return analyzesAsGenerationB(chip) ? GEN_B_GROUPS : GEN_A_GROUPS;
+    return registerGroupsOf(analyzesAsGenerationB(chip));
 }
 
 int32_t intRegistersFirst() { return groupsOf(asmOptions().chip).intFirst; }
@@ -49,41 +36,32 @@ int32_t sauConditionsLast() { return groupsOf(asmOptions().chip).sauLast; }
 int32_t cmuConditionsFirst() { return groupsOf(asmOptions().chip).cmuFirst; }
 int32_t cmuConditionsLast() { return groupsOf(asmOptions().chip).cmuLast; }
 
+static const ResourceVocabulary& vocabularyOf(const ChipDescriptor& chip) {
+    return analyzesAsGenerationB(chip) ? resourceVocabularyGenB : resourceVocabularyGenA;
+}
+
 ResourceTable::ResourceTable(const ChipDescriptor& chip)
     : rangeTable(analyzesAsGenerationB(chip) ? &namedRangesGenB() : &namedRangesGenA()),
-      nameTable(analyzesAsGenerationB(chip) ? &resourceNamesGenB() : &resourceNamesGenA()),
+      vocabulary(&vocabularyOf(chip)),
+      nameTable(&vocabulary->names),
       laneGroup(groupsOf(chip).laneFirst, groupsOf(chip).laneLast),
       intGroup(groupsOf(chip).intFirst, groupsOf(chip).intLast),
       cmuGroup(groupsOf(chip).cmuFirst, groupsOf(chip).cmuLast),
       sauGroup(groupsOf(chip).sauFirst, groupsOf(chip).sauLast),
       chipOfRun(chip),
-      generationB(analyzesAsGenerationB(chip)) {
-    readPorts.assign(nameTable->size(), false);
-    namesInOrder.reserve(nameTable->size());
-    for (size_t id = nameTable->size(); id-- > 0;) {
-        std::string_view name = (*nameTable)[id].name;
-        readPorts[id] = name.size() >= 5 && name.substr(1, 4) == "RFrp";
-        digitNamesExist = digitNamesExist || (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-                                                  return c >= '0' && c <= '9';
-                                              }));
-        namesInOrder.emplace_back(name, static_cast<int32_t>(id));
-    }
-    // By name, then id (ids are unique): the keyed sort compares few texts.
-    stableSortByText(
-        namesInOrder, [](const std::pair<std::string_view, int32_t>& named) { return named.first; },
-        [](const std::pair<std::string_view, int32_t>& named) { return named.second; });
+      generationB(analyzesAsGenerationB(chip)),
+      plainRegisterIds(vocabulary->plainRegisterIds),
+      digitNamesExist(vocabulary->digitNamesExist),
+      memId(vocabulary->memId),
+      loopBegin(vocabulary->loopBegin),
+      loopEnd(vocabulary->loopEnd),
+      loopLast(vocabulary->loopLast),
+      shortRepeats(vocabulary->shortRepeats) {
     pointedRegisterIds.fill(UNKNOWN_ID);
     for (size_t number = 0; number < PLAIN_REGISTER_COUNT; ++number) {
-        plainRegisterIds[0][number] = lookUp("I" + std::to_string(number));
-        plainRegisterIds[1][number] = lookUp("V" + std::to_string(number));
         plainRegisterLetters[0][number] = classLetter(plainRegisterIds[0][number], false);
         plainRegisterLetters[1][number] = classLetter(plainRegisterIds[1][number], false);
     }
-    memId = idOf("mem");
-    loopBegin = idOf("B_LBEG");
-    loopEnd = idOf("B_LEND");
-    loopLast = idOf("B_RFB");
-    shortRepeats = idOf("B_SREPS");
 }
 
 enum class LooseMatch { NONE, PREFIX, HIGH_HALF };
@@ -126,10 +104,11 @@ int32_t ResourceTable::lookUp(const std::string& name) const {
     if (mode == LooseMatch::NONE) {
         // In name order, then id order: the first entry of the name holds
         // its lowest id.
-        auto exact = std::lower_bound(namesInOrder.begin(), namesInOrder.end(), std::string_view(name),
-                                      [](const auto& named, std::string_view text) { return named.first < text; });
-        if (exact != namesInOrder.end() && exact->first == name) {
-            id = exact->second;
+        const std::span<const NamedResourceId> index = vocabulary->namesInOrder;
+        auto exact = std::lower_bound(index.begin(), index.end(), std::string_view(name),
+                                      [](const NamedResourceId& named, std::string_view text) { return named.name < text; });
+        if (exact != index.end() && exact->name == name) {
+            id = exact->id;
         }
     } else {
         id = looseMatch(name, mode == LooseMatch::HIGH_HALF);
@@ -143,12 +122,13 @@ int32_t ResourceTable::lookUp(const std::string& name) const {
 // lowest id among the names that begin with it, found in name order.
 int32_t ResourceTable::looseMatch(const std::string& name, bool highHalf) const {
     std::string_view prefix(name.data(), name.size() - 2);
-    auto entry = std::lower_bound(namesInOrder.begin(), namesInOrder.end(), prefix,
-                                  [](const auto& named, std::string_view text) { return named.first < text; });
+    const std::span<const NamedResourceId> index = vocabulary->namesInOrder;
+    auto entry = std::lower_bound(index.begin(), index.end(), prefix,
+                                  [](const NamedResourceId& named, std::string_view text) { return named.name < text; });
     int32_t found = -1;
-    for (; entry != namesInOrder.end() && entry->first.starts_with(prefix); ++entry) {
-        if (found < 0 || entry->second < found) {
-            found = entry->second;
+    for (; entry != index.end() && entry->name.starts_with(prefix); ++entry) {
+        if (found < 0 || entry->id < found) {
+            found = entry->id;
         }
     }
     if (found < 0 || (*nameTable)[static_cast<size_t>(found)].name == name) {
@@ -169,10 +149,6 @@ int32_t ResourceTable::numberId(const std::string& text) const {
     return numberIdOf(magnitude);
 }
 
-static bool endsWith(const char* text, std::string_view suffix) {
-    return std::string_view(text).ends_with(suffix);
-}
-
 // In generation A the X16 lane copies name a 16-bit element e of a vector
 // register; the analyzer models 32-bit lanes, so the element maps to lane e/2.
 int32_t ResourceTable::idOfOperand(std::string_view text, const CInstruction* instruction, uint32_t operandIndex) {
@@ -190,8 +166,7 @@ uint32_t ResourceTable::halvedElementOperands(const char* rowMnemonic) {
     if (generationB) {
         return 0;
     }
-    const ElementOperands& element = elementOperandsOf(rowMnemonic);
-    return (element.atOperand0 ? 1u : 0u) | (element.atOperand1 ? 2u : 0u);
+    return elementOperandsOf(rowMnemonic).halved;
 }
 
 int32_t ResourceTable::idOfLaneHolding(std::string_view text) {
@@ -206,8 +181,7 @@ const ResourceTable::ElementOperands& ResourceTable::elementOperandsOf(const cha
     ElementOperands& slot = classifiedMnemonics[(bits ^ (bits >> 9)) % CLASSIFIED_MNEMONIC_SLOTS];
     if (slot.mnemonic != mnemonic) {
         slot.mnemonic = mnemonic;
-        slot.atOperand0 = endsWith(mnemonic, "CPIV.X16") || endsWith(mnemonic, "VRC.X16");
-        slot.atOperand1 = endsWith(mnemonic, "CPVI.X16") || endsWith(mnemonic, "VCR.X16");
+        slot.halved = halvedElementOperandsOf(mnemonic, generationB);
     }
     return slot;
 }
@@ -251,6 +225,7 @@ bool ResourceTable::isLoopResource(int32_t id) const {
 }
 
 bool ResourceTable::isReadPort(int32_t id) const {
+    const std::span<const bool> readPorts = vocabulary->readPorts;
     return id >= 0 && static_cast<size_t>(id) < readPorts.size() && readPorts[static_cast<size_t>(id)];
 }
 

@@ -260,6 +260,7 @@ private:
     }
 
     const NamedResourceRangeTable* rangeTable;
+    const ResourceVocabulary* vocabulary;
     const ResourceNameTable* nameTable;
     ResourceRange laneGroup;
     ResourceRange intGroup;
@@ -272,9 +273,9 @@ private:
     static constexpr size_t TEXT_IDS_KEPT = 2048;
     // The ids of the plain register names, which most operands are: looked up
     // once, answered without hashing.
-    static constexpr size_t PLAIN_REGISTER_COUNT = 32;
+    static constexpr size_t PLAIN_REGISTER_COUNT = PLAIN_REGISTER_NAMES;
     // Integer registers first, then vector registers.
-    std::array<std::array<int32_t, PLAIN_REGISTER_COUNT>, 2> plainRegisterIds{};
+    std::array<std::array<int32_t, PLAIN_REGISTER_COUNT>, 2> plainRegisterIds;
     std::array<std::array<char, PLAIN_REGISTER_COUNT>, 2> plainRegisterLetters{};
     // The ids of the pointed register names, found by idOfOtherText when
     // first asked and then kept for the run: the texts are few, and the
@@ -282,13 +283,9 @@ private:
     static constexpr uint32_t POINTED_LANES = 16;
     static constexpr int32_t UNKNOWN_ID = INT32_MIN;
     std::array<int32_t, 2 * PLAIN_REGISTER_COUNT * POINTED_LANES> pointedRegisterIds;
-    // Every name with its id, in name order (then id): the names that begin
-    // with a text lie together there.
-    std::vector<std::pair<std::string_view, int32_t>> namesInOrder;
-    std::vector<bool> readPorts;
     // Whether a name is written in decimal digits alone; none is, and
     // decimalNumberId holds only so.
-    bool digitNamesExist = false;
+    bool digitNamesExist;
     int32_t memId;
     int32_t loopBegin;
     int32_t loopEnd;
@@ -300,11 +297,10 @@ private:
     // each costs more than the look-up of the operand itself.
     struct ElementOperands {
         const char* mnemonic = nullptr;
-        bool atOperand0 = false;
-        bool atOperand1 = false;
+        uint32_t halved = 0;
     };
     static constexpr size_t CLASSIFIED_MNEMONIC_SLOTS = 256;
     std::array<ElementOperands, CLASSIFIED_MNEMONIC_SLOTS> classifiedMnemonics{};
-    // Whether the row mnemonic names a 16-bit element by its operand 0 or 1.
+    // Which of operands 0 and 1 name a 16-bit element for the row mnemonic.
     const ElementOperands& elementOperandsOf(const char* mnemonic);
 };

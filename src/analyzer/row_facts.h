@@ -1,35 +1,24 @@
 #pragma once
-// What operand resolution asks of each analyzer row, worked out once per
-// row, when an instruction first uses it, rather than once per instruction.
+// What operand resolution asks of each analyzer row (RowFacts), worked out
+// from the row and its instruction-set generation. The build works it out
+// for the rows it writes; a table made of given rows has it worked out when
+// asked for.
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "analyzer/instr_resource_table.h"
 
 class ResourceTable;
 
-struct RowFacts {
-    // The row's first read-write usage, which resolution splits into a read
-    // and a write; -1 when it has none.
-    int32_t readWritePosition = -1;
-    // Which of operands 0 and 1 name a 16-bit element (bit 0, bit 1).
-    uint32_t halvedOperands = 0;
-    // The element width its mnemonic names (elementWidthOf).
-    uint32_t elementWidth = 0;
-    // How a timeline places an instruction of the row once its usages are
-    // resolved (read-write usage split): the largest last cycle of its
-    // usages (usageReach), and the position of its first unit usage. Both
-    // hold unless resolution moves a usage in time; the unit position holds
-    // for every row whose operands only place usages on registers
-    // (unitPositionKnown).
-    int32_t reach = 0;
-    uint32_t unitPosition = 0;
-    bool unitPositionKnown = false;
-    // Whether the facts above have been worked out.
-    bool known = false;
-};
+// The facts of a row of the generation.
+RowFacts rowFactsOf(std::string_view mnemonic, InstrFlags flags, std::span<const ResourceUsage> usages,
+                    bool generationB);
 
+// The row's facts as the table holds them, or worked out for the generation
+// of the resources when the table does not hold them.
 RowFacts rowFactsOf(const ResourceRow& row, ResourceTable& resources);
 
 // Splits the read-write usage at the position into a read in its first cycle

@@ -18,14 +18,6 @@ UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resour
     return ids;
 }
 
-int32_t usageReach(std::span<const ResourceUsage> usages) {
-    int32_t reach = 0;
-    for (const ResourceUsage& usage : usages) {
-        reach = std::max(reach, usage.toCycle);
-    }
-    return std::min(reach, LONGEST_FOLLOWED_REACH);
-}
-
 PlacementShape placementShapeOf(std::span<const ResourceUsage> usages) {
     return PlacementShape{usageReach(usages),
                           static_cast<size_t>(std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin())};

@@ -5,6 +5,7 @@
 // id of every usage in every cycle of the usage's window, one with clashes
 // reserves nothing and hands the clashes back.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -100,7 +101,15 @@ inline constexpr int32_t LONGEST_FOLLOWED_REACH = 1 << 16;
 
 // The largest toCycle of the usages, 0 when none is positive, at most
 // LONGEST_FOLLOWED_REACH.
-int32_t usageReach(std::span<const ResourceUsage> usages);
+// Inline: the table generator, which links no placement code, works it out
+// for every row it writes.
+inline int32_t usageReach(std::span<const ResourceUsage> usages) {
+    int32_t reach = 0;
+    for (const ResourceUsage& usage : usages) {
+        reach = std::max(reach, usage.toCycle);
+    }
+    return std::min(reach, LONGEST_FOLLOWED_REACH);
+}
 
 // A unit usage: one of the ids 0 to 7. A placement visits the usages in
 // pairs around the first of them.

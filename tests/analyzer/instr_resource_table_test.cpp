@@ -9,6 +9,7 @@
 
 #include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
+#include "analyzer/row_facts.h"
 #include "common/chip.h"
 
 namespace {
@@ -274,6 +275,17 @@ TEST(InstrResourceTable, ConstantTablesAreTheBuildersRows) {
             EXPECT_EQ(row.groupFirst, want.groupFirst) << i;
             EXPECT_EQ(row.groupEnd, want.groupEnd) << i;
             EXPECT_EQ(row.latency, want.latency) << i;
+            // The facts the build wrote, and patched for a load delay, are
+            // those worked out from the rows as built.
+            const RowFacts facts = rowFactsOf(std::string_view(want.mnemonic, want.mnemonicLength), want.flags,
+                                              want.usages, isGenerationB(c.chip));
+            EXPECT_TRUE(row.facts.known) << i;
+            EXPECT_EQ(row.facts.readWritePosition, facts.readWritePosition) << i;
+            EXPECT_EQ(row.facts.halvedOperands, facts.halvedOperands) << i;
+            EXPECT_EQ(row.facts.elementWidth, facts.elementWidth) << i;
+            EXPECT_EQ(row.facts.reach, facts.reach) << i;
+            EXPECT_EQ(row.facts.unitPosition, facts.unitPosition) << i;
+            EXPECT_EQ(row.facts.unitPositionKnown, facts.unitPositionKnown) << i;
             ASSERT_EQ(row.usages.size(), want.usages.size()) << i;
             for (size_t u = 0; u < row.usages.size(); ++u) {
                 const ResourceUsage& a = row.usages[u];

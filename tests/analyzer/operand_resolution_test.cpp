@@ -312,7 +312,8 @@ TEST_F(OperandResolution, PlacementShapesAreThoseOfTheResolvedUsages) {
 TEST(RowPlacementFacts, EveryRowOfBothGenerations) {
     CodeAnalyzer generationA(chipCV6392, ForceLoadDelay{});
     CodeAnalyzer generationB(chipCV6752, ForceLoadDelay{});
-    for (CodeAnalyzer* analyzer : {&generationA, &generationB}) {
+    CodeAnalyzer loadsDelayed(chipCV6752, ForceLoadDelay{true, 20});
+    for (CodeAnalyzer* analyzer : {&generationA, &generationB, &loadsDelayed}) {
         size_t known = 0;
         for (size_t index = 0; index < analyzer->table().size(); ++index) {
             const ResourceRow& row = analyzer->table().rows()[index];

@@ -9,6 +9,7 @@
 
 #include "analyzer/code_analyzer.h"
 #include "analyzer/resource_table.h"
+#include "analyzer/tables/resource_name_builders.h"
 #include "assembler/analyzer_view.h"
 #include "assembler/asm_instruction.h"
 #include "common/asm_options.h"
@@ -66,6 +67,57 @@ TEST(ResourceNames, TablesHaveTheirSizesAndLandmarks) {
     for (const Landmark& landmark : landmarks) {
         EXPECT_STREQ(landmark.table[landmark.id].name, landmark.name) << landmark.id;
         EXPECT_EQ(landmark.table[landmark.id].kind, landmark.kind) << landmark.name;
+    }
+}
+
+// The name tables, their index and the ids the analyzer knows by name are
+// constant data the build wrote; they hold the builders' names, in order.
+TEST(ResourceNames, ConstantTablesAreTheBuildersNames) {
+    struct Generation {
+        const ResourceVocabulary& vocabulary;
+        std::vector<BuiltResourceName> built;
+        ResourceTable& resources;
+    };
+    for (const Generation& generation : {Generation{resourceVocabularyGenA, makeResourceNamesGenA(), tableA()},
+                                         Generation{resourceVocabularyGenB, makeResourceNamesGenB(), tableB()}}) {
+        const ResourceVocabulary& vocabulary = generation.vocabulary;
+        ASSERT_EQ(vocabulary.names.size(), generation.built.size());
+        ASSERT_EQ(vocabulary.namesInOrder.size(), generation.built.size());
+        ASSERT_EQ(vocabulary.readPorts.size(), generation.built.size());
+        std::vector<bool> indexed(generation.built.size(), false);
+        for (size_t id = 0; id < generation.built.size(); ++id) {
+            EXPECT_EQ(std::string(vocabulary.names[id].name), generation.built[id].name) << id;
+            EXPECT_EQ(vocabulary.names[id].kind, generation.built[id].kind) << id;
+            const std::string& name = generation.built[id].name;
+            EXPECT_EQ(vocabulary.readPorts[id], name.find("RFrp") == 1) << name;
+        }
+        for (size_t position = 0; position < vocabulary.namesInOrder.size(); ++position) {
+            const NamedResourceId& entry = vocabulary.namesInOrder[position];
+            ASSERT_GE(entry.id, 0);
+            ASSERT_LT(static_cast<size_t>(entry.id), generation.built.size());
+            EXPECT_FALSE(indexed[static_cast<size_t>(entry.id)]) << entry.name;
+            indexed[static_cast<size_t>(entry.id)] = true;
+            EXPECT_EQ(entry.name, generation.built[static_cast<size_t>(entry.id)].name);
+            if (position > 0) {
+                const NamedResourceId& before = vocabulary.namesInOrder[position - 1];
+                EXPECT_TRUE(before.name < entry.name || (before.name == entry.name && before.id < entry.id))
+                    << before.name << " before " << entry.name;
+            }
+        }
+        EXPECT_FALSE(vocabulary.digitNamesExist);
+        for (size_t number = 0; number < PLAIN_REGISTER_NAMES; ++number) {
+            const std::string integerName = "I" + std::to_string(number);
+            const std::string vectorName = "V" + std::to_string(number);
+            EXPECT_EQ(generation.built[static_cast<size_t>(vocabulary.plainRegisterIds[0][number])].name, integerName);
+            EXPECT_EQ(generation.built[static_cast<size_t>(vocabulary.plainRegisterIds[1][number])].name, vectorName);
+            EXPECT_EQ(generation.resources.plainRegisterLetter({'I', static_cast<uint8_t>(number)}), 'i');
+            EXPECT_EQ(generation.resources.plainRegisterLetter({'V', static_cast<uint8_t>(number)}), 'v');
+        }
+        for (const auto& [id, name] : {std::pair{vocabulary.memId, "mem"}, std::pair{vocabulary.loopBegin, "B_LBEG"},
+                                       std::pair{vocabulary.loopEnd, "B_LEND"}, std::pair{vocabulary.loopLast, "B_RFB"},
+                                       std::pair{vocabulary.shortRepeats, "B_SREPS"}}) {
+            EXPECT_EQ(generation.built[static_cast<size_t>(id)].name, name);
+        }
     }
 }
 
