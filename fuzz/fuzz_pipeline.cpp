@@ -17,12 +17,10 @@
 #include <vector>
 
 #include "analyzer/code_analyzer.h"
-#include "assembler/output_files.h"
 #include "common/paths.h"
 #include "diag/logger.h"
 #include "common/asm_options.h"
 #include "driver/driver.h"
-#include "objfile/object_file.h"
 
 namespace {
 
@@ -43,9 +41,6 @@ void redirectToDevNull(int descriptor, int flags) {
 
 // Everything one run of the driver leaves behind in the process.
 void resetProcessState() {
-    outputFiles().close();
-    outputFiles().clearErrors();
-    resetObjectState();
     asmOptions() = AsmOptions{};
     includePaths.clear();
     Logger::instance().resetForTesting();

@@ -173,9 +173,8 @@ void finalizeOutput(const ObjectTarget& target) {
 
 // Closes the file's output streams. Data still buffered is written by the
 // close: a close that fails is a failed write of that file.
-void closeFileOutputs(const std::string& listingPath) {
+void closeFileOutputs(OutputFiles& files, const std::string& listingPath) {
     Logger& logger = Logger::instance();
-    OutputFiles& files = outputFiles();
     const bool objectOpen = files.object.is_open();
     const bool listingOpen = files.listing.is_open();
     files.close();
@@ -225,10 +224,38 @@ struct OpenedInput {
 };
 
 struct FileContext {
+    const ReadingPieces& pieces;
     AsmPlatform* platform;
     const std::string& input;
     const std::string& outputSwitchValue;
     RunTotals& totals;
+};
+
+// One input file's assembly: everything that describes the file being
+// assembled is made for it here and goes with it, so that nothing of one
+// file can reach the next.
+struct FileAssembly {
+    FileAssembly(const std::string& input, AsmPlatform* platform)
+        : source(input),
+          services(platform),
+          preprocessor(&source, &services),
+          assembler(platform, preprocessor.symbols()),
+          lineProcessor(&source, &assembler, platform, preprocessor.symbols()) {
+        preprocessor.setSymbols(asmOptions().defines);
+        assembler.listingStream = &outputs.listing;
+        lineProcessor.resetPass();
+    }
+
+    ObjectFile object;
+    // The lower layers reach the model of the file being assembled through
+    // this binding, made before anything that uses it.
+    BoundObjectFile boundObject{object};
+    OutputFiles outputs;
+    SourceFile source;
+    PassServices services;
+    PreprocessorHandle preprocessor;
+    Zenthra2Assembler assembler;
+    LineProcessor lineProcessor;
 };
 
 // The analyzer and the -Werror folding after an error-free or failed pass;
@@ -260,25 +287,23 @@ bool analyzeAndFold(int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors,
     return true;
 }
 
-void finishCurrentSection(Assembler& assembler) {
-    SectionRecord* section = objectFile().currentSectionRecord();
-    if (section != nullptr) assembler.finishFile(outputFiles().listing, *section);
+void finishCurrentSection(FileAssembly& file) {
+    SectionRecord* section = file.object.currentSectionRecord();
+    if (section != nullptr) file.assembler.finishFile(file.outputs.listing, *section);
 }
 
 // A file that could not be read: no object for it.
-FileOutcome endFileUnread(int32_t readResult, FileContext& context, ObjectTarget& target,
+FileOutcome endFileUnread(int32_t readResult, FileContext& context, FileAssembly& file, ObjectTarget& target,
                           const std::string& listingPath, int32_t& runResult) {
     if (readResult == READ_INPUT_FAILED) {
         // An input that could not be read whole is no input: the run ends
         // here, as for a missing one, and the previous object stays.
-        outputFiles().close();
+        file.outputs.close();
         target.discardTemporary();
-        resetObjectState();
         runResult = 1;
         return FileOutcome::EndRun;
     }
-    closeFileOutputs(listingPath);
-    resetObjectState();
+    closeFileOutputs(file.outputs, listingPath);
     accountFile(context.totals, context.input, target);
     return FileOutcome::Done;
 }
@@ -291,13 +316,12 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     extendIncludePaths(input);
     if (!options.analyzerDisabled) CodeAnalyzer::instance().resetForNextFile();
 
-    SourceFile source(input);
-    PassServices services(context.platform);
-    PreprocessorHandle preprocessor(&source, &services);
-    preprocessor.setSymbols(options.defines);
-    auto assembler = std::make_unique<Zenthra2Assembler>(context.platform, preprocessor.symbols());
-    LineProcessor lineProcessor(&source, assembler.get(), context.platform, preprocessor.symbols());
-    lineProcessor.resetPass();
+    auto file = std::make_unique<FileAssembly>(input, context.platform);
+    SourceFile& source = file->source;
+    PreprocessorHandle& preprocessor = file->preprocessor;
+    LineProcessor& lineProcessor = file->lineProcessor;
+    OutputFiles& outputs = file->outputs;
+    source.streamedBlockBytes = context.pieces.blockBytes;
 
     ObjectTarget target;
     target.outputPath = outputObjectPath(input, context.outputSwitchValue);
@@ -317,21 +341,21 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     if (options.debug) {
         listingPath = replaceExtension(target.outputPath, "log");
-        if (!outputFiles().listing.is_open()) outputFiles().listing.open(listingPath);
-        if (!outputFiles().listing.is_open()) {
+        if (!outputs.listing.is_open()) outputs.listing.open(listingPath);
+        if (!outputs.listing.is_open()) {
             logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(listingPath));
             runResult = 1;
             return FileOutcome::EndRun;
         }
     }
-    services.addSourceFileEntry(stripDotSlash(directoryOf(input)), fileNameOf(input));
+    file->services.addSourceFileEntry(stripDotSlash(directoryOf(input)), fileNameOf(input));
     // Errors name the temporary by the part of its name that every run shares.
     const std::string shownTemporary = target.outputPath + "_tmp";
     target.writtenPath = temporaryPathFor(target);
-    if (target.writtenPath.empty() || openObjectOutput(target.writtenPath, outputFiles().object) != 0) {
+    if (target.writtenPath.empty() || openObjectOutput(target.writtenPath, outputs.object) != 0) {
         logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownTemporary));
         target.discardTemporary();
-        outputFiles().close();
+        outputs.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
@@ -348,7 +372,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     const bool checkedAsItGoes = !options.debug;
     size_t filesNoted = 0;
     if (input != "-" && !options.dumpPreprocessed &&
-        isStreamableSource(opened.descriptor, inputBytes, !checkedAsItGoes)) {
+        isStreamableSource(opened.descriptor, inputBytes, !checkedAsItGoes, context.pieces)) {
         // What the file leaves on the heap (the object, its labels and rows)
         // stays below its own size.
         prepareHeapGrowth(static_cast<size_t>(inputBytes));
@@ -359,7 +383,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         source.pacer = &preprocessor.preprocessor();
     } else {
         const int32_t readResult = readSourceFile(source, source.lines.end(), input, true, opened.release());
-        if (readResult != READ_OK) return endFileUnread(readResult, context, target, listingPath, runResult);
+        if (readResult != READ_OK) return endFileUnread(readResult, context, *file, target, listingPath, runResult);
         preprocessor.run();
         if (options.dumpPreprocessed) dumpSourceLines(source, replaceExtension(target.outputPath, "pp"));
     }
@@ -371,7 +395,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     if (streamedReader != nullptr && streamedReader->result() != READ_OK) {
         logger.unmute();
         if (checkedAsItGoes) filesReadThisRun().forgetSince(filesNoted);
-        return endFileUnread(streamedReader->result(), context, target, listingPath, runResult);
+        return endFileUnread(streamedReader->result(), context, *file, target, listingPath, runResult);
     }
     if (streamedReader != nullptr) {
         source.supply = nullptr;
@@ -379,9 +403,9 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         source.releaseStreamedText();
     }
     if (passStatus == 1) {
-        if (!objectFile().sections.empty()) finishCurrentSection(*assembler);
-        writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);
-        closeFileOutputs(listingPath);
+        if (!file->object.sections.empty()) finishCurrentSection(*file);
+        writeObjectFile(outputs.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+        closeFileOutputs(outputs, listingPath);
         finalizeOutput(target);
         // The aborted file's own errors count too: a run that stopped on
         // errors must not exit with success.
@@ -394,10 +418,9 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         runResult = -1;
         return FileOutcome::Failed;
     }
-    finishCurrentSection(*assembler);
-    writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);
-    closeFileOutputs(listingPath);
-    resetObjectState();
+    finishCurrentSection(*file);
+    writeObjectFile(outputs.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+    closeFileOutputs(outputs, listingPath);
     if (isWerrorAsm(options)) {
         asmErrors += asmWarnings;
         asmWarnings = 0;
@@ -420,7 +443,7 @@ AsmPlatform* keepForTheProcess(std::unique_ptr<AsmPlatform> platform) {
     return kept->get();
 }
 
-int32_t runChecked(int32_t argc, char** argv) {
+int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     keepFreedMemoryForReuse();
     Logger& logger = Logger::instance();
     if (!parseCommandLine(argc, argv)) return 1;
@@ -458,7 +481,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     static const std::string noOutputSwitch;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::string& outputSwitchValue = options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[i];
-        FileContext context{platform, options.inputFiles[i], outputSwitchValue, totals};
+        FileContext context{pieces, platform, options.inputFiles[i], outputSwitchValue, totals};
         int32_t runResult = 0;
         FileOutcome outcome = assembleOneFile(context, runResult);
         if (outcome != FileOutcome::Done) return runResult;
@@ -478,10 +501,10 @@ int32_t runChecked(int32_t argc, char** argv) {
 
 }  // namespace
 
-int32_t runAssembler(int32_t argc, char** argv) {
+int32_t runAssembler(int32_t argc, char** argv, const ReadingPieces& pieces) {
     int32_t status;
     try {
-        status = runChecked(argc, argv);
+        status = runChecked(argc, argv, pieces);
     } catch (const std::exception& failure) {
         // A failure is never hidden, not even in a file whose messages were
         // muted or are held.
