@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: bench/run.sh [RUNS]
-# Builds the release configuration (-O2, optimised from the counts of
-# tools/train_profile.sh, no sanitizers) into build-bench/,
+# Builds the release configuration as ./run.sh does (-O2, link-time
+# optimisation, no sanitizers) into build-bench/,
 # generates sources of 100,000 and 1,000,000 lines and times corvAsm on each
 # with "-a" (analyzer off), with the analyzer on, and with "-g", RUNS times
 # each (default 5), on one core (BENCH_CORE, default 0). Prints the median source lines per second,
@@ -33,10 +33,9 @@ if [ ! -x /usr/bin/time ]; then
   fi
 fi
 
-# The release build as ./run.sh makes it: optimised from the training's counts.
-profile=$(tools/train_profile.sh)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF -DCORV_SANITIZE=OFF \
-  -DCORV_FUZZ=OFF -DCORV_BENCH=ON -DCORV_PROFILE_USE="$profile" -DCORV_PROFILE_GENERATE= >/dev/null
+# The release build as ./run.sh makes it.
+tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF -DCORV_SANITIZE=OFF \
+  -DCORV_FUZZ=OFF -DCORV_BENCH=ON
 cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target corvAsm gensource >/dev/null
 
 work="$build/bench-work"

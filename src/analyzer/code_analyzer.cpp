@@ -15,25 +15,19 @@ static constexpr uint64_t PIPE_LANE_MASK_FLAGS =
 static constexpr uint32_t FEWEST_KEPT_NOP_CYCLES = 64;
 
 static uint32_t nopCyclesToKeep(const InstrResourceTable& table) {
-    int32_t longestUnitHold = 0;
-    for (const InstrResourceRecord& row : table.rows()) {
-        for (const ResourceUsage& usage : row.usages) {
-            if (usage.first >= 0 && usage.first <= 7) longestUnitHold = std::max(longestUnitHold, usage.toCycle);
-        }
-    }
-    return std::max(FEWEST_KEPT_NOP_CYCLES, static_cast<uint32_t>(longestUnitHold) + 1);
+    return std::max(FEWEST_KEPT_NOP_CYCLES, static_cast<uint32_t>(table.longestUnitHold()) + 1);
 }
 
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
     : instrTable(chip.value, loadDelay), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
-    rowFacts = ::rowFactsOf(instrTable, resourceModel);
+    rowFacts.resize(instrTable.size());
 }
 
 CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
     : instrTable(std::move(rows)), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
-    rowFacts = ::rowFactsOf(instrTable, resourceModel);
+    rowFacts.resize(instrTable.size());
 }
 
 CodeAnalyzer::~CodeAnalyzer() {

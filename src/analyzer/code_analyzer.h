@@ -87,7 +87,14 @@ public:
 
     // What operand resolution keeps of a row of this analyzer's table; the
     // index must be one of its rows.
-    const RowFacts& rowFactsOf(int32_t index) const { return rowFacts[static_cast<size_t>(index)]; }
+    // Worked out when a row is first used: a run uses few of the table's rows.
+    const RowFacts& rowFactsOf(int32_t index) {
+        RowFacts& facts = rowFacts[static_cast<size_t>(index)];
+        if (!facts.known) [[unlikely]] {
+            facts = ::rowFactsOf(instrTable.rows()[static_cast<size_t>(index)], resourceModel);
+        }
+        return facts;
+    }
     RowChoiceMemo& rowChoices() { return rowChoiceMemo; }
     const Timeline& placementTimeline() const { return timeline; }
 

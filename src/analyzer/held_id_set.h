@@ -21,9 +21,7 @@ public:
     // the set answer yes to every question.
     static constexpr int32_t CAPACITY = 1024;
 
-    // Written out word by word: every new timeline slot clears a set, and
-    // the compiler's string instruction for a fill takes longer to start
-    // than these sixteen stores take.
+    // Sixteen plain stores: a loop here becomes a string fill, slower to start.
     void clear() {
         static_assert(CAPACITY / WORD_BITS == 16, "clear() writes sixteen words");
         words[0] = 0, words[1] = 0, words[2] = 0, words[3] = 0;

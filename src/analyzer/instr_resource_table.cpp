@@ -2,41 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "common/chip.h"
-#include "common/heap_policy.h"
-#include "common/stable_text_order.h"
 
 // The load cycles of the generation-B LSU rows that a forced load delay moves.
 static constexpr int32_t LOAD_RESULT_CYCLE = 6;
 static constexpr int32_t LOAD_RESULT_SECOND_CYCLE = 7;
-
-// A little less than what the analyzer's tables of each generation keep on
-// the heap once built on a run (rows, usages, indexes, row facts and the row
-// texts kept for good): brought in before the first row is made, their pages
-// cost one request instead of a fault each, and none is brought in that the
-// tables leave unused.
-size_t InstrResourceTable::heapBroughtInFor(uint32_t chip) {
-    ChipDescriptor descriptor{chip, 0x7FFF};
-    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) return size_t{1088} << 10;
-    return descriptor.matches(chipCV6xxx) ? size_t{560} << 10 : 0;
-}
-
-static ResourceRecords rowsForChip(uint32_t chip, const ForceLoadDelay& loadDelay) {
-    if (const size_t ahead = InstrResourceTable::heapBroughtInFor(chip); ahead != 0) bringInHeap(ahead);
-    ChipDescriptor descriptor{chip, 0x7FFF};
-    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) {
-        ResourceRecords rows = makeResourceRecordsGenB();
-        if (loadDelay.set) {
-            applyForcedLoadDelay(rows, loadDelay.cycles);
-        }
-        return rows;
-    }
-    if (descriptor.matches(chipCV6xxx)) {
-        return makeResourceRecordsGenA();
-    }
-    return {};
-}
 
 // The latest toCycle of either generation's rows, and, in generation B, of
 // the rows a forced load delay leaves in place: its load results (cycles 6
@@ -61,71 +33,124 @@ static int32_t movedLoadCycle(int32_t cycle, uint32_t forced) {
     return cycle;
 }
 
+static void moveLoadUsage(ResourceUsage& usage, uint32_t cycles) {
+    if (usage.fromCycle != LOAD_RESULT_CYCLE && usage.fromCycle != LOAD_RESULT_SECOND_CYCLE) {
+        return;
+    }
+    usage.fromCycle = movedLoadCycle(usage.fromCycle, cycles);
+    usage.toCycle = movedLoadCycle(usage.toCycle, cycles);
+}
+
 void applyForcedLoadDelay(ResourceRecords& rows, uint32_t cycles) {
     for (InstrResourceRecord& row : rows) {
         if (std::strncmp(row.mnemonic, "LSU", 3) != 0) {
             continue;
         }
         for (ResourceUsage& usage : row.usages) {
-            if (usage.fromCycle != LOAD_RESULT_CYCLE && usage.fromCycle != LOAD_RESULT_SECOND_CYCLE) {
-                continue;
-            }
-            usage.fromCycle = movedLoadCycle(usage.fromCycle, cycles);
-            usage.toCycle = movedLoadCycle(usage.toCycle, cycles);
+            moveLoadUsage(usage, cycles);
         }
     }
 }
 
-InstrResourceTable::InstrResourceTable(uint32_t chip, const ForceLoadDelay& loadDelay)
-    : records(rowsForChip(chip, loadDelay)) {
-    sortRows();
-}
-
-InstrResourceTable::InstrResourceTable(ResourceRecords rows) : records(std::move(rows)) { sortRows(); }
-
-// Stable, so that rows equal in both keys keep their build order and every
-// run picks the same first row of a mnemonic.
-void InstrResourceTable::sortRows() {
-    stableSortByText(
-        records, [](const InstrResourceRecord& row) { return std::string_view(row.mnemonic); },
-        [](const InstrResourceRecord& row) { return std::strlen(row.signature); });
-    indexMnemonics();
-}
-
-static int32_t latencyOf(const InstrResourceRecord& row) {
+static uint32_t latencyOf(std::span<const ResourceUsage> usages) {
     uint32_t largest = 0;
-    for (const ResourceUsage& usage : row.usages) {
+    for (const ResourceUsage& usage : usages) {
         largest = std::max(largest, static_cast<uint32_t>(usage.toCycle));
     }
-    return static_cast<int32_t>(largest);
+    return largest;
 }
 
-// Operand resolution asks for a mnemonic's rows once per instruction: answer
-// from tables built once rather than by comparing texts.
-void InstrResourceTable::indexMnemonics() {
-    rowMnemonics.clear();
-    rowSignatures.clear();
-    rowGroups.clear();
-    rowLatencies.clear();
-    rowMnemonics.reserve(records.size());
-    rowSignatures.reserve(records.size());
-    rowLatencies.reserve(records.size());
-    rowGroups.reserve(records.size());
-    for (const InstrResourceRecord& row : records) {
-        rowMnemonics.emplace_back(row.mnemonic);
-        rowSignatures.emplace_back(row.signature);
-        rowLatencies.push_back(latencyOf(row));
+static int32_t unitHoldOf(std::span<const ResourceUsage> usages) {
+    int32_t longest = 0;
+    for (const ResourceUsage& usage : usages) {
+        if (usage.first >= 0 && usage.first <= 7) longest = std::max(longest, usage.toCycle);
     }
-    for (size_t first = 0; first < records.size();) {
+    return longest;
+}
+
+void InstrResourceTable::useRows(const ResourceRowTable& rows) {
+    table = rows.rows;
+    rowsInBuildOrder = rows.buildOrder;
+    largestToCycle = rows.maxLatency;
+    unitHold = rows.longestUnitHold;
+}
+
+// Only the rows the delay moves get usages of their own; every other row
+// keeps reading the constant table.
+void InstrResourceTable::moveLoads(const ResourceRowTable& rows, uint32_t cycles) {
+    ownRows.assign(rows.rows.begin(), rows.rows.end());
+    size_t movedUsages = 0;
+    for (const uint32_t index : rows.loadDelayRows) movedUsages += rows.rows[index].usages.size();
+    ownUsages.reserve(movedUsages);
+    largestToCycle = rows.maxLatencyElsewhere;
+    unitHold = rows.longestUnitHoldElsewhere;
+    for (const uint32_t index : rows.loadDelayRows) {
+        ResourceRow& row = ownRows[index];
+        const size_t first = ownUsages.size();
+        for (ResourceUsage usage : row.usages) {
+            moveLoadUsage(usage, cycles);
+            ownUsages.push_back(usage);
+        }
+        row.usages = std::span<const ResourceUsage>(ownUsages.data() + first, row.usages.size());
+        const uint32_t latency = latencyOf(row.usages);
+        row.latency = static_cast<int32_t>(latency);
+        if (!row.usages.empty()) largestToCycle = std::max(largestToCycle, latency);
+        unitHold = std::max(unitHold, unitHoldOf(row.usages));
+    }
+    table = ownRows;
+}
+
+InstrResourceTable::InstrResourceTable(uint32_t chip, const ForceLoadDelay& loadDelay) {
+    ChipDescriptor descriptor{chip, 0x7FFF};
+    if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) {
+        useRows(resourceRowsGenB);
+        if (loadDelay.set) {
+            moveLoads(resourceRowsGenB, loadDelay.cycles);
+        }
+    } else if (descriptor.matches(chipCV6xxx)) {
+        useRows(resourceRowsGenA);
+    }
+}
+
+// Stable, so that rows equal in both keys keep their order, as in the
+// tables the build writes.
+InstrResourceTable::InstrResourceTable(ResourceRecords records) {
+    std::vector<uint32_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&records](uint32_t a, uint32_t b) { return less(records[a], records[b]); });
+    size_t usageCount = 0;
+    for (const InstrResourceRecord& row : records) usageCount += row.usages.size();
+    ownUsages.reserve(usageCount);
+    ownRows.reserve(records.size());
+    ownBuildOrder.resize(records.size());
+    for (size_t position = 0; position < order.size(); ++position) {
+        const InstrResourceRecord& record = records[order[position]];
+        ownBuildOrder[order[position]] = static_cast<uint32_t>(position);
+        const size_t first = ownUsages.size();
+        ownUsages.insert(ownUsages.end(), record.usages.begin(), record.usages.end());
+        const std::span<const ResourceUsage> usages(ownUsages.data() + first, record.usages.size());
+        const uint32_t latency = latencyOf(usages);
+        ownRows.push_back(ResourceRow{record.mnemonic, record.flags, record.signature, usages,
+                                      static_cast<uint32_t>(std::strlen(record.mnemonic)),
+                                      static_cast<uint32_t>(std::strlen(record.signature)), 0, 0,
+                                      static_cast<int32_t>(latency)});
+        if (!usages.empty()) largestToCycle = std::max(largestToCycle, latency);
+        unitHold = std::max(unitHold, unitHoldOf(usages));
+    }
+    for (size_t first = 0; first < ownRows.size();) {
         size_t end = first + 1;
-        while (end < records.size() && rowMnemonics[end] == rowMnemonics[first]) {
+        while (end < ownRows.size() && std::strcmp(ownRows[end].mnemonic, ownRows[first].mnemonic) == 0) {
             ++end;
         }
         for (size_t index = first; index < end; ++index) {
-            rowGroups.emplace_back(static_cast<uint32_t>(first), static_cast<uint32_t>(end));
+            ownRows[index].groupFirst = static_cast<uint32_t>(first);
+            ownRows[index].groupEnd = static_cast<uint32_t>(end);
         }
         first = end;
     }
+    table = ownRows;
+    rowsInBuildOrder = ownBuildOrder;
 }
 
 bool InstrResourceTable::less(const InstrResourceRecord& a, const InstrResourceRecord& b) {
@@ -136,29 +161,41 @@ bool InstrResourceTable::less(const InstrResourceRecord& a, const InstrResourceR
     return std::strlen(a.signature) < std::strlen(b.signature);
 }
 
+bool InstrResourceTable::less(const ResourceRow& a, const ResourceRow& b) {
+    int order = std::string_view(a.mnemonic, a.mnemonicLength).compare(std::string_view(b.mnemonic, b.mnemonicLength));
+    if (order != 0) {
+        return order < 0;
+    }
+    return a.signatureLength < b.signatureLength;
+}
+
 // The rows are sorted by mnemonic: the first row not before it is the
-// mnemonic's first, when it has rows. Asked once per mnemonic, so a search
-// costs less than building a map at every start.
+// mnemonic's first, when it has rows.
 uint32_t InstrResourceTable::firstRowAtOrAfter(std::string_view mnemonic) const {
-    return static_cast<uint32_t>(std::lower_bound(rowMnemonics.begin(), rowMnemonics.end(), mnemonic) -
-                                 rowMnemonics.begin());
+    return static_cast<uint32_t>(
+        std::lower_bound(table.begin(), table.end(), mnemonic,
+                         [](const ResourceRow& row, std::string_view text) {
+                             return std::string_view(row.mnemonic, row.mnemonicLength) < text;
+                         }) -
+        table.begin());
 }
 
 uint32_t InstrResourceTable::indexOf(const std::string& mnemonic) const {
     const uint32_t first = firstRowAtOrAfter(mnemonic);
-    return first < rowMnemonics.size() && rowMnemonics[first] == mnemonic ? first : NO_ANALYZER_ROW;
+    return first < table.size() && mnemonicOf(first) == mnemonic ? first : NO_ANALYZER_ROW;
 }
 
 std::pair<uint32_t, uint32_t> InstrResourceTable::variantRange(std::string_view mnemonic, int64_t hint) const {
-    if (hint >= 0 && static_cast<uint64_t>(hint) < records.size() && rowMnemonics[static_cast<size_t>(hint)] == mnemonic) {
-        return rowGroups[static_cast<size_t>(hint)];
+    if (hint >= 0 && static_cast<uint64_t>(hint) < table.size() && mnemonicOf(static_cast<uint32_t>(hint)) == mnemonic) {
+        const ResourceRow& row = table[static_cast<size_t>(hint)];
+        return {row.groupFirst, row.groupEnd};
     }
     const uint32_t first = firstRowAtOrAfter(mnemonic);
-    if (first == rowMnemonics.size() || rowMnemonics[first] != mnemonic) {
+    if (first == table.size() || mnemonicOf(first) != mnemonic) {
         // No rows: the empty range where the mnemonic would sort in.
         return {first, first};
     }
-    return rowGroups[first];
+    return {table[first].groupFirst, table[first].groupEnd};
 }
 
 std::vector<uint32_t> InstrResourceTable::variants(const std::string& mnemonic, int64_t hint) const {
@@ -168,21 +205,4 @@ std::vector<uint32_t> InstrResourceTable::variants(const std::string& mnemonic, 
         indexes.push_back(index);
     }
     return indexes;
-}
-
-uint32_t InstrResourceTable::maxLatency() const {
-    if (cachedMaxLatency) {
-        return *cachedMaxLatency;
-    }
-    std::optional<uint32_t> largest;
-    for (const InstrResourceRecord& row : records) {
-        for (const ResourceUsage& usage : row.usages) {
-            uint32_t toCycle = static_cast<uint32_t>(usage.toCycle);
-            if (!largest || toCycle > *largest) {
-                largest = toCycle;
-            }
-        }
-    }
-    cachedMaxLatency = largest;
-    return largest.value_or(0);
 }

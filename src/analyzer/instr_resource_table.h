@@ -1,22 +1,21 @@
 #pragma once
 // The analyzer rows of the chip's instruction-set generation, sorted by
 // mnemonic and then by signature length, with the look-ups the assembly pass
-// and operand resolution make.
+// and operand resolution make. The rows of a chip are the constant tables
+// the build wrote (analyzer/resource_row_table.h); only a forced load delay
+// rewrites a copy of the few rows it moves.
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "analyzer/resource_row_table.h"
 #include "common/asm_options.h"
 #include "common/instr_resource_record.h"
-
-// Row builders of the instruction-set generations, in build order.
-ResourceRecords makeResourceRecordsGenA();
-ResourceRecords makeResourceRecordsGenB();
 
 class InstrResourceTable {
 public:
@@ -24,11 +23,18 @@ public:
     // forced load delay), generation A for the rest of "cv6xxx", no rows for
     // any other chip.
     InstrResourceTable(uint32_t chip, const ForceLoadDelay& loadDelay);
-    // Takes the given rows as they are and sorts them.
+    // Takes the given rows as they are and sorts them, as the build sorts
+    // the builders' rows.
     explicit InstrResourceTable(ResourceRecords records);
+    // The rows refer to storage of their own when a table holds any.
+    InstrResourceTable(InstrResourceTable&&) = default;
+    InstrResourceTable& operator=(InstrResourceTable&&) = default;
+    InstrResourceTable(const InstrResourceTable&) = delete;
+    InstrResourceTable& operator=(const InstrResourceTable&) = delete;
 
     // Mnemonic in byte order, then the shorter signature first.
     static bool less(const InstrResourceRecord& a, const InstrResourceRecord& b);
+    static bool less(const ResourceRow& a, const ResourceRow& b);
 
     // The first row of the mnemonic (exact, case-sensitive), or NO_ANALYZER_ROW.
     uint32_t indexOf(const std::string& mnemonic) const;
@@ -38,44 +44,44 @@ public:
     std::pair<uint32_t, uint32_t> variantRange(std::string_view mnemonic, int64_t hint) const;
 
     // Row queries; an index outside the table answers 0.
-    InstrFlags flags(int32_t index) const { return contains(index) ? records[static_cast<size_t>(index)].flags : 0; }
-    // The largest toCycle of the row's usages (read as unsigned), worked out
-    // once per row: the pass asks for every instruction it emits.
-    int32_t latency(int32_t index) const {
-        return contains(index) ? rowLatencies[static_cast<size_t>(index)] : 0;
-    }
-    // The largest toCycle of the whole table, kept once known; 0 when empty.
-    uint32_t maxLatency() const;
+    InstrFlags flags(int32_t index) const { return contains(index) ? table[static_cast<size_t>(index)].flags : 0; }
+    // The largest toCycle of the row's usages (read as unsigned).
+    int32_t latency(int32_t index) const { return contains(index) ? table[static_cast<size_t>(index)].latency : 0; }
+    // The largest toCycle of the whole table; 0 when empty.
+    uint32_t maxLatency() const { return largestToCycle; }
     // The same figure for the table that InstrResourceTable(chip, loadDelay)
-    // would build, known without building it: with the analyzer off only
-    // this figure is needed, and the rows cost more to build than a small
-    // file costs to assemble.
+    // would choose, known without choosing it.
     static uint32_t maxLatencyOf(uint32_t chip, const ForceLoadDelay& loadDelay);
-    // The heap brought in with one request before the chip's tables are
-    // built: a little less than they keep there.
-    static size_t heapBroughtInFor(uint32_t chip);
+    // The largest toCycle of a usage of a unit (ids 0 to 7); 0 when none.
+    int32_t longestUnitHold() const { return unitHold; }
 
-    const ResourceRecords& rows() const { return records; }
+    std::span<const ResourceRow> rows() const { return table; }
+    // The rows in the order their builder made them.
+    std::span<const uint32_t> buildOrder() const { return rowsInBuildOrder; }
     // The operand signature of a row inside the table.
-    std::string_view signatureOf(uint32_t index) const { return rowSignatures[index]; }
+    std::string_view signatureOf(uint32_t index) const {
+        return {table[index].signature, table[index].signatureLength};
+    }
     // The mnemonic of a row inside the table.
-    std::string_view mnemonicOf(uint32_t index) const { return rowMnemonics[index]; }
-    size_t size() const { return records.size(); }
-    bool contains(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < records.size(); }
+    std::string_view mnemonicOf(uint32_t index) const { return {table[index].mnemonic, table[index].mnemonicLength}; }
+    size_t size() const { return table.size(); }
+    bool contains(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < table.size(); }
 
 private:
-    void sortRows();
-    void indexMnemonics();
+    void useRows(const ResourceRowTable& rows);
+    void moveLoads(const ResourceRowTable& rows, uint32_t cycles);
     // The first row whose mnemonic does not sort before this one.
     uint32_t firstRowAtOrAfter(std::string_view mnemonic) const;
 
-    ResourceRecords records;
-    // Per row: its mnemonic, and the half-open row range of that mnemonic.
-    std::vector<std::string_view> rowMnemonics;
-    std::vector<std::string_view> rowSignatures;
-    std::vector<std::pair<uint32_t, uint32_t>> rowGroups;
-    std::vector<int32_t> rowLatencies;
-    mutable std::optional<uint32_t> cachedMaxLatency;
+    std::span<const ResourceRow> table;
+    std::span<const uint32_t> rowsInBuildOrder;
+    uint32_t largestToCycle = 0;
+    int32_t unitHold = 0;
+    // The rows and usages of a table that is not one of the constant tables
+    // as they stand: rows given by a caller, or rows a load delay moved.
+    std::vector<ResourceRow> ownRows;
+    std::vector<ResourceUsage> ownUsages;
+    std::vector<uint32_t> ownBuildOrder;
 };
 
 // Moves the load results of the generation-B LSU rows from cycle 6 (6-7) to

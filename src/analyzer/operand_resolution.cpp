@@ -145,8 +145,8 @@ std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer,
         resourceUsages.insert(resourceUsages.end(), choice->usages, choice->usages + choice->usageCount);
         flagsOfRow = choice->flags;
     } else {
-        const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
-        resourceUsages = row.usages;
+        const ResourceRow& row = table->rows()[static_cast<size_t>(rowIndex)];
+        resourceUsages.assign(row.usages.begin(), row.usages.end());
         flagsOfRow = row.flags;
     }
     if (choice != nullptr && !choice->readsOperandTexts) {
@@ -186,7 +186,7 @@ const RowChoiceMemo::Choice* CInstruction::rememberNewChoice(CodeAnalyzer& analy
     RowChoiceMemo::Choice choice;
     choice.matchedLength = static_cast<uint8_t>(chooseRow(signatureLetters, digitFormLetters));
     choice.row = rowIndex;
-    const InstrResourceRecord& row = table->rows()[static_cast<size_t>(rowIndex)];
+    const ResourceRow& row = table->rows()[static_cast<size_t>(rowIndex)];
     choice.readsOperandTexts = (row.flags & (INSTR_NAMED_REGISTER_OPERAND | INSTR_REGISTER_SPAN_OPERAND)) != 0;
     choice.usageCount = static_cast<uint32_t>(row.usages.size());
     choice.usages = row.usages.data();

@@ -9,7 +9,7 @@
 // A usage resolution places on a register never lands on a unit, as long as
 // every register lies above the units; a named or counted register operand
 // may name any id, so such rows are placed as they come.
-static void placementFactsOf(const InstrResourceRecord& row, const ResourceTable& resources, RowFacts& facts) {
+static void placementFactsOf(const ResourceRow& row, const ResourceTable& resources, RowFacts& facts) {
     facts.reach = usageReach(row.usages);
     const int32_t firstRegister = std::min(resources.intRegisters().first(), resources.vectorLanes().first());
     const bool registersAboveUnits = firstRegister >= 0 && !resources.isUnit(firstRegister);
@@ -29,20 +29,18 @@ static void placementFactsOf(const InstrResourceRecord& row, const ResourceTable
     facts.unitPosition = static_cast<uint32_t>(position);
 }
 
-std::vector<RowFacts> rowFactsOf(const InstrResourceTable& table, ResourceTable& resources) {
-    std::vector<RowFacts> facts(table.size());
-    for (size_t index = 0; index < table.size(); ++index) {
-        const InstrResourceRecord& row = table.rows()[index];
-        for (size_t position = 0; position < row.usages.size(); ++position) {
-            if (row.usages[position].kind == READ_WRITE) {
-                facts[index].readWritePosition = static_cast<int32_t>(position);
-                break;
-            }
+RowFacts rowFactsOf(const ResourceRow& row, ResourceTable& resources) {
+    RowFacts facts;
+    for (size_t position = 0; position < row.usages.size(); ++position) {
+        if (row.usages[position].kind == READ_WRITE) {
+            facts.readWritePosition = static_cast<int32_t>(position);
+            break;
         }
-        facts[index].halvedOperands = resources.halvedElementOperands(row.mnemonic);
-        facts[index].elementWidth = elementWidthOf(row.mnemonic);
-        placementFactsOf(row, resources, facts[index]);
     }
+    facts.halvedOperands = resources.halvedElementOperands(row.mnemonic);
+    facts.elementWidth = elementWidthOf(row.mnemonic);
+    placementFactsOf(row, resources, facts);
+    facts.known = true;
     return facts;
 }
 

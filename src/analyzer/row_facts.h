@@ -1,6 +1,6 @@
 #pragma once
-// What operand resolution asks of each analyzer row, worked out once for the
-// whole table rather than once per instruction.
+// What operand resolution asks of each analyzer row, worked out once per
+// row, when an instruction first uses it, rather than once per instruction.
 
 #include <cstdint>
 #include <vector>
@@ -26,9 +26,11 @@ struct RowFacts {
     int32_t reach = 0;
     uint32_t unitPosition = 0;
     bool unitPositionKnown = false;
+    // Whether the facts above have been worked out.
+    bool known = false;
 };
 
-std::vector<RowFacts> rowFactsOf(const InstrResourceTable& table, ResourceTable& resources);
+RowFacts rowFactsOf(const ResourceRow& row, ResourceTable& resources);
 
 // Splits the read-write usage at the position into a read in its first cycle
 // and, after it, a write in its last.

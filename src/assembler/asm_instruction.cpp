@@ -224,7 +224,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
 }
 
 // Every encode asks, and the answer is nearly always the rows already held.
-inline std::span<const EncodingEntry> AsmInstruction::currentVariants() {
+inline std::span<const EncodingRow> AsmInstruction::currentVariants() {
     if (knownVariants.empty() || !short_text::sameText(knownVariants.front().mnemonic, mnemonic)) [[unlikely]] {
         const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
         knownVariants = lookup.rows;
@@ -670,6 +670,13 @@ private:
                                         instruction.line)) {
             armedBranchFixup = true;
         }
+        // A label operand that is not there is counted all the same, so that
+        // the count of operands refuses the instruction instead of leaving
+        // its label field at 0.
+        const bool missing = field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount();
+        if (missing && label.empty() && branchFieldTakesLabel(instruction.mnemonic)) {
+            ++matchedOperands;
+        }
         return FIELD_ENCODED;
     }
 
@@ -775,7 +782,7 @@ AsmInstruction::PlainRowOutcome AsmInstruction::takeOtherField(const PlainRowPla
 
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).
-static size_t lastTriedVariant(std::span<const EncodingEntry> variants) {
+static size_t lastTriedVariant(std::span<const EncodingRow> variants) {
     for (size_t position = variants.size(); position > 0; --position) {
         if (!variants[position - 1].fields.empty()) {
             return position - 1;
@@ -792,7 +799,8 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         encodeResult = ENCODE_FAILED;
         return ENCODE_FAILED;
     }
-    std::span<const EncodingEntry> variants = currentVariants();
+    sliceLocalReported = false;
+    std::span<const EncodingRow> variants = currentVariants();
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
     // What a variant tried before staged must not reach the next one.
@@ -834,15 +842,14 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
                 continue;
             }
         }
-        const EncodingEntry& variant = variants[position];
+        const EncodingRow& variant = variants[position];
         if (variant.fields.empty()) {
             continue;
         }
         const PackedRow& packed = decodedRows.packedRow(position);
         relocationTags.clear();
         staged.clear();
-        // The option is read here, not kept from before the loop: kept, it
-        // was spilled as a byte and read back as two, which waits on the store.
+        // Read here, not kept from before the loop, where it was spilled and read back wider.
         VariantTrial trial(*this, assembler, isLast, asmOptions().ccWarnings);
         FieldResult result = packed.packed ? trial.runPacked(packed, decodedRows.operandFieldsOf(position))
                                            : trial.run(decodedRows.fieldsOf(position));

@@ -19,7 +19,7 @@
 class AsmPlatform;
 class BranchFixupRecorder;
 struct AsmLine;
-struct EncodingEntry;
+struct EncodingRow;
 struct MnemonicFacts;
 
 inline constexpr uint32_t NO_UNIT = 8;
@@ -155,7 +155,9 @@ public:
     uint64_t encodedWord = 0;
     uint32_t portMask = ALL_PORTS;
     std::vector<uint32_t> relocationTags;
-    const EncodingEntry* matched = nullptr;
+    const EncodingRow* matched = nullptr;
+    // Warning 23 was given while this instruction was encoded.
+    bool sliceLocalReported = false;
 
 private:
     void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);
@@ -173,11 +175,11 @@ private:
                                                      uint64_t& word) const;
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
-    std::span<const EncodingEntry> currentVariants();
+    std::span<const EncodingRow> currentVariants();
 
     PooledString fileEntry;
     std::optional<int32_t> encodeResult;
-    std::span<const EncodingEntry> knownVariants;  // the rows found when the instruction was built
+    std::span<const EncodingRow> knownVariants;  // the rows found when the instruction was built
     MnemonicFacts* facts = nullptr;
     std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;

@@ -29,7 +29,7 @@ void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line) {
     }
 }
 
-bool readsVectorRegisterFile(const EncodingEntry* variant) {
+bool readsVectorRegisterFile(const EncodingRow* variant) {
     if (variant == nullptr) return false;
     for (const EncodingField& field : variant->fields) {
         std::string_view kind(field.kind);

@@ -3,7 +3,9 @@
 // instruction-set generation, the payload widths of the eight units, the
 // special-register names, the delay-slot count and the branch-field layout.
 // The subclasses only fill data; a copy made through the base keeps the
-// platform's identity in `platformKind`.
+// platform's identity in `platformKind`. The encoding table is one of the
+// constant tables the build wrote (assembler/encoding_row_table.h), sorted
+// and indexed from the start.
 
 #include <cstdint>
 #include <cstring>
@@ -13,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/encoding_row_table.h"
 #include "assembler/field_kinds.h"
+#include "assembler/mnemonic_hash.h"
 #include "common/short_text.h"
 #include "isa/encoding_entry.h"
 
@@ -51,16 +55,9 @@ struct MnemonicFacts {
 // The rows of one mnemonic and its facts; no rows (and no facts) when the
 // table has none.
 struct MnemonicLookup {
-    std::span<const EncodingEntry> rows;
+    std::span<const EncodingRow> rows;
     MnemonicFacts* facts = nullptr;
 };
-
-// The hash the mnemonic index is built with.
-uint64_t mnemonicHash(std::string_view text);
-// Writes the text with its ASCII letters upper-cased to the destination
-// (size bytes; it may be the source itself) and returns the mnemonicHash()
-// of the result, in one walk over the text.
-uint64_t copyUpperCasedMnemonic(char* destination, const char* source, size_t size);
 
 class AsmPlatform {
 public:
@@ -69,37 +66,39 @@ public:
     virtual ~AsmPlatform() = default;
 
     // Whether the table holds at least one row of exactly this mnemonic
-    // (case-sensitive). Sorts the table on the first look-up.
+    // (case-sensitive).
     bool hasMnemonic(std::string_view mnemonic);
     // The rows of one mnemonic in table order (empty when there are none);
-    // they stay valid for the whole run. Sorts the table on the first look-up.
-    std::span<const EncodingEntry> findEncodings(std::string_view mnemonic);
+    // they stay valid for the whole run.
+    std::span<const EncodingRow> findEncodings(std::string_view mnemonic);
     // The rows with the mnemonic's facts, in one look-up.
     MnemonicLookup findMnemonic(std::string_view mnemonic);
     // The same, for a mnemonic whose mnemonicHash() the caller already has.
     // Every instruction asks: the probe is inline.
     MnemonicLookup findMnemonic(std::string_view mnemonic, uint64_t hash) {
-        if (!encodingsSorted) [[unlikely]] {
-            sortEncodingsOnce();
-        }
-        const size_t mask = mnemonicRanges.size() - 1;
+        const size_t mask = rowTable.slots.size() - 1;
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            MnemonicRange& range = mnemonicRanges[slot];
+            const MnemonicSlot& range = rowTable.slots[slot];
             if (range.count == 0) {
                 return {};
             }
             if (range.length == mnemonic.size() && holdsMnemonic(range, mnemonic)) {
-                if (range.facts == nullptr) [[unlikely]] {
-                    range.facts = factsAt(range.first);
-                }
-                return {std::span<const EncodingEntry>(encodings).subspan(range.first, range.count), range.facts};
+                return {rowTable.rows.subspan(range.first, range.count), mnemonicFacts.at(range.first)};
             }
         }
     }
     // The same rows as pointers into the table.
-    std::vector<const EncodingEntry*> lookup(std::string_view mnemonic);
-    // Sorts the table for look-ups now rather than at the first one.
-    void prepareLookups() { sortEncodingsOnce(); }
+    std::vector<const EncodingRow*> lookup(std::string_view mnemonic);
+    // The table is sorted and indexed from the start: nothing to prepare.
+    void prepareLookups() {}
+
+    // Every row, sorted by mnemonic (the rows of one mnemonic in build order).
+    std::span<const EncodingRow> rows() const { return rowTable.rows; }
+    // Every row in the order its builders made it.
+    std::vector<EncodingRow> rowsAsBuilt() const;
+    // Replaces the table by these rows, sorted and indexed as the build does
+    // for the constant tables: for tests and tools that try rows of their own.
+    void useRows(EncodingTable rows);
 
     // Payload width of a unit (UnitId) in size class 1 to 3; 0 outside.
     int32_t unitWidth(uint32_t unit, uint32_t sizeClass) const;
@@ -110,8 +109,8 @@ public:
     uint32_t nopWord = 7;
     uint32_t specialRegisterCount = 32;
     uint16_t elfMachine = 2;
-    bool encodingsSorted = false;
-    EncodingTable encodings;
+    // The rows are sorted for look-ups (always so: the build sorted them).
+    bool encodingsSorted = true;
     uint32_t branchFieldBitOffset = 0;
     uint32_t branchFieldWidth = 0;
     uint32_t branchFieldMask = 0;
@@ -122,55 +121,20 @@ public:
     uint8_t limitsLabelPadding = 0;
 
 protected:
-    AsmPlatform(PlatformKind kind, EncodingTable table, bool forceDelaySlots, int32_t forcedCount);
+    AsmPlatform(PlatformKind kind, const EncodingRowTable& table, bool forceDelaySlots, int32_t forcedCount);
 
 private:
-    // The rows of one mnemonic by position in the sorted table; no rows
-    // marks a free slot. The slot holds the mnemonic's text (its first bytes
-    // when it is longer) and, once looked up, its facts: a probe reads the
-    // slot alone, not the row and the facts' table behind it.
-    static constexpr size_t KEPT_MNEMONIC_BYTES = 16;
-    struct MnemonicRange {
-        char text[KEPT_MNEMONIC_BYTES];
-        uint32_t first;
-        uint16_t count;
-        uint8_t length;
-        MnemonicFacts* facts;
-    };
-    static_assert(sizeof(MnemonicRange) == 32, "two slots to a cache line");
-
-    bool holdsMnemonic(const MnemonicRange& range, std::string_view mnemonic) const {
-        if (mnemonic.size() <= KEPT_MNEMONIC_BYTES) {
+    bool holdsMnemonic(const MnemonicSlot& range, std::string_view mnemonic) const {
+        if (mnemonic.size() <= MnemonicSlot::KEPT_BYTES) {
             return short_text::sameText(std::string_view(range.text, mnemonic.size()), mnemonic);
         }
-        return short_text::sameText(encodings[range.first].mnemonic, mnemonic);
+        return short_text::sameText(rowTable.rows[range.first].mnemonic, mnemonic);
     }
 
-    void sortEncodingsOnce();
-    void buildMnemonicIndex();
-
-    // A copy of the platform has facts tables of its own: its slots start
-    // without facts.
-    class MnemonicSlots : public std::vector<MnemonicRange> {
-    public:
-        MnemonicSlots() = default;
-        MnemonicSlots(const MnemonicSlots& other) : std::vector<MnemonicRange>(other) { forgetFacts(); }
-        MnemonicSlots& operator=(const MnemonicSlots& other) {
-            std::vector<MnemonicRange>::operator=(other);
-            forgetFacts();
-            return *this;
-        }
-
-    private:
-        void forgetFacts() {
-            for (MnemonicRange& range : *this) range.facts = nullptr;
-        }
-    };
-    // The rows of each mnemonic, found by hashing the mnemonic (open
-    // addressing, at most four fifths full, a power of two long): every
-    // instruction of a source asks for its mnemonic. A slot's key is its
-    // first row's text.
-    MnemonicSlots mnemonicRanges;
+    // The table in use, and what keeps the rows of a table given by useRows:
+    // shared by copies of the platform, which read the same rows.
+    EncodingRowTable rowTable;
+    std::shared_ptr<const void> ownRows;
     // Indexed by the position of a mnemonic's first row; made when the
     // mnemonic is first looked up, so that a run touches the facts of the
     // mnemonics its source uses and no others. They are only learnt, so a
@@ -186,7 +150,10 @@ private:
             }
             return *this;
         }
-        void resize(size_t rows) { facts.resize(rows); }
+        void resize(size_t rows) {
+            facts.clear();
+            facts.resize(rows);
+        }
         MnemonicFacts* at(uint32_t firstRow) {
             std::unique_ptr<MnemonicFacts>& made = facts[firstRow];
             if (made == nullptr) [[unlikely]] {
@@ -199,7 +166,6 @@ private:
         std::vector<std::unique_ptr<MnemonicFacts>> facts;
     };
     FactsTable mnemonicFacts;
-    MnemonicFacts* factsAt(uint32_t firstRow) { return mnemonicFacts.at(firstRow); }
 
     PlatformKind platformKind;
 };

@@ -7,6 +7,15 @@
 #include <string>
 #include <vector>
 
+// Whether the branch-size field of the mnemonic is the label field of RPL
+// or RPS, tested as the recorder tests them: SWP and JMP first.
+inline bool branchFieldTakesLabel(const std::string& mnemonic) {
+    if (mnemonic.find("SWP") != std::string::npos || mnemonic.find("JMP") != std::string::npos) {
+        return false;
+    }
+    return mnemonic.find("RPS") != std::string::npos || mnemonic.find("RPL") != std::string::npos;
+}
+
 class BranchFixupRecorder {
 public:
     virtual ~BranchFixupRecorder() = default;

@@ -73,12 +73,6 @@ const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
 bool takesData() { return objectFile().currentSectionType == SECTION_TYPE_DATA || objectFile().currentSectionType == SECTION_TYPE_NOBITS; }
 
-// One number and nothing after it (a list of words is no offset).
-bool readOffset(const std::string& text, uint32_t& value) {
-    if (text.empty() || text.find_first_of(" +-", 1) != std::string::npos) return false;
-    return parseNumber(text, value);
-}
-
 void appendLowBytes(uint64_t value, uint32_t count, std::vector<uint8_t>& bytes) {
     for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
@@ -126,45 +120,6 @@ bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::
     return true;
 }
 
-enum class SymbolParse { Ok, NotExpression, BadOffset };
-
-SymbolParse readDataSymbol(const std::string& text, DataSymbol& symbol) {
-    std::string expression = boost::algorithm::trim_copy(text);
-    int64_t offset = 0;
-    const size_t plus = expression.find('+');
-    if (plus != std::string::npos) {
-        uint32_t value = 0;
-        if (!readOffset(boost::algorithm::trim_copy(expression.substr(plus + 1)), value))
-            return SymbolParse::BadOffset;
-        offset = static_cast<int32_t>(value);
-        expression = boost::algorithm::trim_copy(expression.substr(0, plus));
-    }
-    const size_t minus = expression.find('-');
-    if (minus != std::string::npos) {
-        const std::string left = boost::algorithm::trim_copy(expression.substr(0, minus));
-        const std::string right = boost::algorithm::trim_copy(expression.substr(minus + 1));
-        uint32_t value = 0;
-        if (!isSymbolName(left)) return SymbolParse::NotExpression;
-        if (isSymbolName(right)) {
-            // A difference is computed before the object is written, with
-            // its offset: the whole expression names it.
-            expression = left + "-" + right;
-            if (offset != 0) expression += (offset > 0 ? "+" : "-") + std::to_string(offset > 0 ? offset : -offset);
-            offset = 0;
-        } else if (readOffset(right, value)) {
-            offset -= static_cast<int32_t>(value);
-            expression = left;
-        } else {
-            return SymbolParse::NotExpression;
-        }
-    } else if (!isSymbolName(expression)) {
-        return SymbolParse::NotExpression;
-    }
-    symbol.name = std::move(expression);
-    symbol.addend = static_cast<uint32_t>(offset);
-    return SymbolParse::Ok;
-}
-
 bool reportSymbolParse(SymbolParse result, const AsmLine& line) {
     if (result == SymbolParse::BadOffset) Logger::instance().log(Log::MSG_ASM_ERR_NUMBER_INVALID());
     if (result == SymbolParse::NotExpression)
@@ -208,6 +163,50 @@ const SimpleEscape* findSimpleEscape(char letter) {
 }
 
 }  // namespace
+
+// One number and nothing after it (a list of words is no offset, and
+// "4*2" is no 4).
+bool readOffset(const std::string& text, uint32_t& value) {
+    if (text.empty() || text.find_first_of(" +-", 1) != std::string::npos || holdsOperator(text)) return false;
+    return parseNumber(text, value);
+}
+
+SymbolParse readDataSymbol(const std::string& text, DataSymbol& symbol) {
+    std::string expression = boost::algorithm::trim_copy(text);
+    int64_t offset = 0;
+    const size_t plus = expression.find('+');
+    if (plus != std::string::npos) {
+        uint32_t value = 0;
+        if (!readOffset(boost::algorithm::trim_copy(expression.substr(plus + 1)), value))
+            return SymbolParse::BadOffset;
+        offset = static_cast<int32_t>(value);
+        expression = boost::algorithm::trim_copy(expression.substr(0, plus));
+    }
+    const size_t minus = expression.find('-');
+    if (minus != std::string::npos) {
+        const std::string left = boost::algorithm::trim_copy(expression.substr(0, minus));
+        const std::string right = boost::algorithm::trim_copy(expression.substr(minus + 1));
+        uint32_t value = 0;
+        if (!isSymbolName(left)) return SymbolParse::NotExpression;
+        if (isSymbolName(right)) {
+            // A difference is computed before the object is written, with
+            // its offset: the whole expression names it.
+            expression = left + "-" + right;
+            if (offset != 0) expression += (offset > 0 ? "+" : "-") + std::to_string(offset > 0 ? offset : -offset);
+            offset = 0;
+        } else if (readOffset(right, value)) {
+            offset -= static_cast<int32_t>(value);
+            expression = left;
+        } else {
+            return SymbolParse::NotExpression;
+        }
+    } else if (!isSymbolName(expression)) {
+        return SymbolParse::NotExpression;
+    }
+    symbol.name = std::move(expression);
+    symbol.addend = static_cast<uint32_t>(offset);
+    return SymbolParse::Ok;
+}
 
 bool decodeEscapes(char* characters, size_t& length, const AsmLine& line) {
     size_t in = 0;

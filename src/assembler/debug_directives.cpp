@@ -3,6 +3,8 @@
 // directives build one frame description per procedure.
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <boost/algorithm/string/case_conv.hpp>
@@ -90,6 +92,37 @@ bool readLocNumber(std::string_view field, uint32_t& value) {
         }
     }
     return parseNumber(std::string(field), value);
+}
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
+
+// Whether a line field names a whole number that no line table can hold:
+// one below zero, or one of 2^32 and above (which the number reader would
+// otherwise take modulo 2^32, or not at all). Floats, binary numbers and
+// words are left to the number reader.
+bool isLineOutOfRange(std::string_view field) {
+    if (isFloatLiteral(std::string(field))) return false;
+    if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'x') {
+        field.remove_prefix(2);
+        field = field.substr(0, std::find_if_not(field.begin(), field.end(), isHexDigit) - field.begin());
+        const size_t firstSignificant = field.find_first_not_of('0');
+        const size_t HEX_DIGITS_OF_32_BITS = 8;
+        return firstSignificant != std::string_view::npos && field.size() - firstSignificant > HEX_DIGITS_OF_32_BITS;
+    }
+    bool negative = false;
+    if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
+        negative = field[0] == '-';
+        field.remove_prefix(1);
+    }
+    uint64_t magnitude = 0;
+    bool anyDigit = false;
+    for (char c : field) {
+        if (c < '0' || c > '9') break;
+        anyDigit = true;
+        magnitude = std::min<uint64_t>(magnitude * 10 + static_cast<uint64_t>(c - '0'), uint64_t{1} << 32);
+    }
+    if (!anyDigit) return false;
+    return (negative && magnitude != 0) || magnitude > UINT32_MAX;
 }
 
 // The number that begins a .file operand: digits after an optional sign.
@@ -201,6 +234,8 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     uint32_t lineNumber = 0;
     uint32_t column = 0;
     if (!readLocValue(fields, fileNumber)) fileNumber = 0;
+    if (!fields.atEnd() && isLineOutOfRange(fields.current()))
+        return reportAt<Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND>(line, UINT32_MAX, std::string(fields.current()));
     if (!readLocValue(fields, lineNumber)) lineNumber = 0;
     // The column may be left out before the sub-directives.
     if (!fields.atEnd() && !readLocNumber(fields.current(), column)) column = 0;

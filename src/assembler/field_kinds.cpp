@@ -158,14 +158,14 @@ void DecodedRows::packRow(std::span<const DecodedField> rowFields) {
         plainRowPlanOf(row, std::span<const DecodedField>(operandFields).subspan(firstOperandField)));
 }
 
-void DecodedRows::decode(std::span<const EncodingEntry> rows) {
+void DecodedRows::decode(std::span<const EncodingRow> rows) {
     fields.clear();
     rowStarts.clear();
     packedRows.clear();
     plainRowPlans.clear();
     operandFields.clear();
     operandRowStarts.assign(1, 0);
-    for (const EncodingEntry& row : rows) {
+    for (const EncodingRow& row : rows) {
         const size_t rowStart = fields.size();
         rowStarts.push_back(static_cast<uint32_t>(rowStart));
         for (const EncodingField& field : row.fields) {

@@ -109,10 +109,10 @@ DecodedField decodeField(const EncodingField& field);
 class DecodedRows {
 public:
     // Whether these are the decoded fields of exactly those rows.
-    bool holds(std::span<const EncodingEntry> rows) const {
+    bool holds(std::span<const EncodingRow> rows) const {
         return decodedFrom == rows.data() && rowCount == rows.size() && decodedFrom != nullptr;
     }
-    void decode(std::span<const EncodingEntry> rows);
+    void decode(std::span<const EncodingRow> rows);
     std::span<const DecodedField> fieldsOf(size_t row) const {
         return std::span<const DecodedField>(fields).subspan(rowStarts[row], rowStarts[row + 1] - rowStarts[row]);
     }
@@ -128,7 +128,7 @@ public:
 private:
     void packRow(std::span<const DecodedField> rowFields);
 
-    const EncodingEntry* decodedFrom = nullptr;
+    const EncodingRow* decodedFrom = nullptr;
     size_t rowCount = 0;
     std::vector<DecodedField> fields;
     std::vector<uint32_t> rowStarts;

@@ -9,6 +9,7 @@
 
 #include "assembler/asm_instruction.h"
 #include "assembler/asm_platform.h"
+#include "assembler/data_symbols.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_keywords.h"
 #include "assembler/symbol_operands.h"
@@ -31,6 +32,80 @@ static bool isReservedOperandName(const std::string& name, const AsmPlatform& pl
            conditionCodeIndex(name, ignored);
 }
 
+// The operators of an expression; a symbol name holds none of them.
+static bool isOperatorCharacter(char c) {
+    return c != ' ' && c != ',' && c != ';' && c != '\0' && (isDelimiter(c) || c == '^');
+}
+
+// A text that joins a name to something with an operator ("lab+4", "4+lab",
+// "-lab", "a-b", "lab*2"), as opposed to a plain name or a number.
+static bool isExpressionNamingSymbol(const std::string& text) {
+    if (std::none_of(text.begin(), text.end(), isOperatorCharacter)) {
+        return false;
+    }
+    size_t termStart = 0;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !isOperatorCharacter(text[at])) {
+            continue;
+        }
+        if (isSymbolName(text.substr(termStart, at - termStart))) {
+            return true;
+        }
+        termStart = at + 1;
+    }
+    return false;
+}
+
+// How an immediate reads an expression that names a symbol.
+enum class SymbolExpression : uint8_t {
+    NAME_WITH_ADDEND,  // a name plus or minus a number, in either order
+    DIFFERENCE,        // two names subtracted: computed before the object is written
+    OTHER,             // nothing the field can hold
+};
+
+// "name+n", "name-n" and "n+name" read as the data directives read them.
+static SymbolExpression readSymbolExpression(const std::string& text, DataSymbol& symbol) {
+    const SymbolParse parse = readDataSymbol(text, symbol);
+    if (parse == SymbolParse::Ok) {
+        return isSymbolName(symbol.name) ? SymbolExpression::NAME_WITH_ADDEND : SymbolExpression::DIFFERENCE;
+    }
+    const size_t plus = text.find('+');
+    uint32_t number = 0;
+    if (plus != std::string::npos && readOffset(text.substr(0, plus), number) &&
+        isSymbolName(text.substr(plus + 1))) {
+        symbol.name = text.substr(plus + 1);
+        symbol.addend = number;
+        return SymbolExpression::NAME_WITH_ADDEND;
+    }
+    return SymbolExpression::OTHER;
+}
+
+static FieldResult refuseExpression(const AsmInstruction& instruction, const std::string& text) {
+    Logger::instance().log(Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file, instruction.line, text));
+    return FIELD_ERROR;
+}
+
+// An expression over a symbol: a name plus or minus a number is relocated
+// against the name with the number as addend, as a data word is; the
+// difference of two names is computed by the assembler into the field. A
+// branch target field holds what the linker needs to place the branch and
+// has no room for either.
+static FieldResult takeSymbolExpression(AsmInstruction& instruction, const std::string& text,
+                                        RelocatingMnemonic relocating) {
+    DataSymbol symbol;
+    const SymbolExpression form = readSymbolExpression(text, symbol);
+    if (form == SymbolExpression::OTHER || relocating == RelocatingMnemonic::BRA) {
+        return refuseExpression(instruction, text);
+    }
+    if (form == SymbolExpression::DIFFERENCE) {
+        stageSymbolRelocation(instruction, text, relocationKindFor(relocating, text));
+        return FIELD_ENCODED;
+    }
+    stageSymbolRelocation(instruction, symbol.name, relocationKindFor(relocating, symbol.name),
+                          static_cast<int32_t>(symbol.addend));
+    return FIELD_ENCODED;
+}
+
 // A name in the immediate of a relocating mnemonic: the field holds 0 and a
 // relocation record carries the name.
 static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic relocating) {
@@ -41,11 +116,13 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
             Log::MSG_ASM_ERR_INVALID_OPERATION(instruction.file, instruction.line, instruction.mnemonic));
         return FIELD_ERROR;
     }
+    const bool expression = isExpressionNamingSymbol(symbol);
     // A number too large to read is no symbol name: relocating against a
     // "symbol" called 99999999999999999999 would hide the mistake.
-    if (std::isdigit(static_cast<unsigned char>(symbol[0])) ||
-        ((symbol[0] == '-' || symbol[0] == '+') && symbol.size() > 1 &&
-         std::isdigit(static_cast<unsigned char>(symbol[1])))) {
+    if (!expression &&
+        (std::isdigit(static_cast<unsigned char>(symbol[0])) ||
+         ((symbol[0] == '-' || symbol[0] == '+') && symbol.size() > 1 &&
+          std::isdigit(static_cast<unsigned char>(symbol[1]))))) {
         if (trial.lastVariant) {
             Logger::instance().log(
                 Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, trial.operand));
@@ -55,9 +132,9 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
     if (isReservedOperandName(symbol, *instruction.platform)) {
         if (trial.lastVariant) {
             // No later variant reads the name again, so its deprecation is
-            // reported here; an earlier variant leaves that to the segment
-            // field that follows, so that it is reported once.
-            warnIfSliceLocal(symbol, instruction.file, instruction.line);
+            // reported here unless a segment field reported it already; an
+            // earlier variant leaves that to the segment field that follows.
+            warnIfSliceLocalOnce(instruction, symbol);
             Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, symbol,
                                                                  std::string(trial.expectedFormat())));
         }
@@ -72,12 +149,8 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
         }
         return FIELD_MISMATCH;
     }
-    // A computed value ("a-b", "sym+4") is stored by the assembler into
-    // immediate fields; a branch target field holds what the linker needs
-    // to place the branch and has no room for one.
-    if (relocating == RelocatingMnemonic::BRA && classifySymbolExpression(symbol) != 0) {
-        Logger::instance().log(Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file, instruction.line, symbol));
-        return FIELD_ERROR;
+    if (expression) {
+        return takeSymbolExpression(instruction, symbol, relocating);
     }
     stageSymbolRelocation(instruction, symbol, relocationKindFor(relocating, symbol));
     return FIELD_ENCODED;
@@ -217,7 +290,11 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
     uint32_t value = 0;
     bool isDecimal = false;
-    if (!readImmediate(trial.operand, value, isDecimal)) {
+    // A number followed by an operator and a name ("4+lab") reads as the
+    // number alone; in a relocating mnemonic the name must not be dropped.
+    const bool read = readImmediate(trial.operand, value, isDecimal) &&
+                      (relocating == RelocatingMnemonic::NONE || !isExpressionNamingSymbol(trial.operand));
+    if (!read) {
         if (relocating == RelocatingMnemonic::NONE) {
             if (trial.lastVariant) {
                 Logger::instance().log(

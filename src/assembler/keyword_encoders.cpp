@@ -110,17 +110,24 @@ static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& word
     return FIELD_ENCODED;
 }
 
+void warnIfSliceLocalOnce(AsmInstruction& instruction, std::string_view name) {
+    if (!instruction.sliceLocalReported && warnIfSliceLocal(name, instruction.file, instruction.line)) {
+        instruction.sliceLocalReported = true;
+    }
+}
+
 static FieldResult encodeMemorySegment(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
     uint32_t index = 0;
-    if (!memorySegmentIndex(upper, index, instruction.file, instruction.line)) {
+    if (!memorySegmentIndex(upper, index)) {
         if (trial.lastVariant) {
             Logger::instance().log(
                 Log::MSG_ASM_ERR_INVALID_MEMORY_SEGMENT_PARAMETER(instruction.file, instruction.line, upper));
         }
         return FIELD_MISMATCH;
     }
+    warnIfSliceLocalOnce(trial.instruction, upper);
     word = appendField(word, trial.field.width, index);
     return FIELD_ENCODED;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 
 void LabelTable::insert(LabelRecord record) {
     uint32_t position = static_cast<uint32_t>(records.size());
@@ -21,16 +20,6 @@ LabelTable::const_iterator LabelTable::find(const std::string& name) const {
         return records.end();
     }
     return records.begin() + found;
-}
-
-const std::vector<uint32_t>& LabelTable::nameOrder() const {
-    if (sortedByName.size() != records.size()) {
-        sortedByName.resize(records.size());
-        std::iota(sortedByName.begin(), sortedByName.end(), 0u);
-        std::stable_sort(sortedByName.begin(), sortedByName.end(),
-                         [this](uint32_t a, uint32_t b) { return records[a].name < records[b].name; });
-    }
-    return sortedByName;
 }
 
 // The label's own bundle only moves the countdown from the delay-slot count
@@ -53,5 +42,4 @@ void LabelTable::clear() {
     records.clear();
     firstByName.clear();
     active.clear();
-    sortedByName.clear();
 }

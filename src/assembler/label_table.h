@@ -40,9 +40,6 @@ public:
     const_iterator end() const { return records.end(); }
     size_t size() const { return records.size(); }
     const LabelRecord& at(size_t position) const { return records.at(position); }
-    // Positions into the records, in name order (byte-wise; equal names in
-    // definition order). Sorted when asked for, not on every insertion.
-    const std::vector<uint32_t>& nameOrder() const;
 
 private:
     void countFollowingLabels(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles);
@@ -54,5 +51,4 @@ private:
     // symbol definition, so the look-up must not depend on the label count.
     FirstPositionIndex firstByName;
     std::vector<uint32_t> active;
-    mutable std::vector<uint32_t> sortedByName;
 };

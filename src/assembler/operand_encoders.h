@@ -57,6 +57,10 @@ inline uint64_t fieldMaximum(int32_t width) {
 
 std::string upperCased(const std::string& text);
 
+// Warning 23 for "SLICE_LOCAL", given once per instruction: every variant
+// that reads the name would give it again.
+void warnIfSliceLocalOnce(AsmInstruction& instruction, std::string_view name);
+
 // The common case of the register kinds, a whole register ("I12", "v3") in
 // a plain register field of its own letter ("IR", "IW", "VR", "VW"), decided
 // without building any text. False leaves the word alone: anything else, and

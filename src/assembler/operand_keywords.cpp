@@ -56,11 +56,11 @@ bool warnIfSliceLocal(std::string_view name, const std::string& file, uint32_t l
     return true;
 }
 
-bool memorySegmentIndex(std::string_view name, uint32_t& index, const std::string& file, uint32_t line) {
+bool memorySegmentIndex(std::string_view name, uint32_t& index) {
     if (!firstIndexOf(MEMORY_SEGMENT_NAMES, MEMORY_SEGMENT_LOOKUP_COUNT, name, index)) {
         return false;
     }
-    if (warnIfSliceLocal(name, file, line)) {
+    if (index == SLICE_LOCAL_POSITION) {
         index = KESTAV_LOCAL_SEGMENT;
     }
     return true;

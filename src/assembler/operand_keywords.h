@@ -13,9 +13,10 @@ class AsmPlatform;
 // the obsolete "SLICE_LOCAL", which means the same as "KESTAV_LOCAL".
 inline constexpr uint32_t KESTAV_LOCAL_SEGMENT = 4;
 
-// The segment number of an (upper-case) name. "SLICE_LOCAL" logs warning 23
-// at the file and line given and yields 4.
-bool memorySegmentIndex(std::string_view name, uint32_t& index, const std::string& file, uint32_t line);
+// The segment number of an (upper-case) name; "SLICE_LOCAL" yields 4. Its
+// warning is the caller's (warnIfSliceLocal), once per instruction however
+// many variants read the name.
+bool memorySegmentIndex(std::string_view name, uint32_t& index);
 // The same test without the warning.
 bool isMemorySegmentName(std::string_view name);
 // Logs warning 23 when the name is "SLICE_LOCAL"; true then.

@@ -1,10 +1,6 @@
 #include "assembler/platforms.h"
 
-#include <algorithm>
-#include <cstring>
 #include <iterator>
-
-#include "isa/gen_b_builders.h"
 
 // Payload widths in bits, by unit (BRU, CMU, IAU, LSU0, LSU1, PEU, SAU, VAU)
 // and size class 1, 2, 3. The generations differ only in CMU class 2.
@@ -63,9 +59,6 @@ struct BranchFieldLayout {
 static const BranchFieldLayout GEN_A_BRANCH_FIELD = {2, 14, 1023, 10};
 static const BranchFieldLayout GEN_B_BRANCH_FIELD = {0, 16, 255, 8};
 
-// The NOP row that starts every generation-B table.
-static const EncodingField NOP_FIELD = {"D", 7, 8};
-
 static void applyPlatformData(AsmPlatform& platform, const BranchFieldLayout& branch,
                               const int32_t (&widths)[UNIT_COUNT * SIZE_CLASS_COUNT],
                               const char* const* specialRegisters, bool limitsLabelPadding) {
@@ -78,66 +71,22 @@ static void applyPlatformData(AsmPlatform& platform, const BranchFieldLayout& br
     platform.limitsLabelPadding = limitsLabelPadding ? 1 : 0;
 }
 
-// The NOP row, then every builder's rows in call order; the vector-shift
-// family is the one place where the two generation-B tables differ.
-static EncodingTable makeEncodingTableGenB(EncodingBuilder vecShiftBuilder) {
-    // The rows of both full tables, so that the table is never moved as it grows.
-    static constexpr size_t GEN_B_ROW_COUNT = 2567;
-    EncodingTable table;
-    table.reserve(GEN_B_ROW_COUNT);
-    table.emplace_back("NOP", std::initializer_list<EncodingField>{NOP_FIELD});
-    std::span<const EncodingBuilder> builders = genBBuilderOrder();
-    for (size_t position = 0; position < builders.size(); ++position) {
-        EncodingBuilder builder = position == GEN_B_VEC_SHIFT_POSITION ? vecShiftBuilder : builders[position];
-        EncodingTable rows = builder();
-        std::move(rows.begin(), rows.end(), std::back_inserter(table));
-    }
-    return table;
-}
-
-EncodingTable makeEncodingTableCv6312() {
-    return makeEncodingTableGenB(makeEncodingsCmuVecShiftCv6312);
-}
-
-EncodingTable makeEncodingTableCv6x5x() {
-    return makeEncodingTableGenB(makeEncodingsCmuVecShiftCv6x5x);
-}
-
-static bool namesWholeVectorRegister(const EncodingEntry& entry) {
-    static const char* const VECTOR_REGISTER_KINDS[] = {"VR", "VW", "VRR", "VRW"};
-    return std::any_of(entry.fields.begin(), entry.fields.end(), [](const EncodingField& field) {
-        return std::any_of(std::begin(VECTOR_REGISTER_KINDS), std::end(VECTOR_REGISTER_KINDS),
-                           [&field](const char* kind) { return std::strcmp(field.kind, kind) == 0; });
-    });
-}
-
-EncodingTable withoutVectorRegisterRows(EncodingTable table) {
-    std::erase_if(table, [](const EncodingEntry& entry) {
-        return entry.mnemonic.starts_with("VAU") || namesWholeVectorRegister(entry);
-    });
-    return table;
-}
-
-EncodingTable makeEncodingTableCv6x5xNN() {
-    return withoutVectorRegisterRows(makeEncodingTableCv6x5x());
-}
-
 Zenthra2Platform::Zenthra2Platform(ForceDelaySlots forced)
-    : AsmPlatform(PlatformKind::ZENTHRA2, makeEncodingTableGenA(), forced.set, forced.count) {
+    : AsmPlatform(PlatformKind::ZENTHRA2, encodingRowsGenA, forced.set, forced.count) {
     applyPlatformData(*this, GEN_A_BRANCH_FIELD, GEN_A_UNIT_WIDTHS, GEN_A_SPECIAL_REGISTERS, true);
 }
 
 CV6312Platform::CV6312Platform(ForceDelaySlots forced)
-    : AsmPlatform(PlatformKind::CV6312, makeEncodingTableCv6312(), forced.set, forced.count) {
+    : AsmPlatform(PlatformKind::CV6312, encodingRowsCv6312, forced.set, forced.count) {
     applyPlatformData(*this, GEN_B_BRANCH_FIELD, GEN_B_UNIT_WIDTHS, CV6312_SPECIAL_REGISTERS, false);
 }
 
 CV6x5xPlatform::CV6x5xPlatform(ForceDelaySlots forced)
-    : AsmPlatform(PlatformKind::CV6X5X, makeEncodingTableCv6x5x(), forced.set, forced.count) {
+    : AsmPlatform(PlatformKind::CV6X5X, encodingRowsCv6x5x, forced.set, forced.count) {
     applyPlatformData(*this, GEN_B_BRANCH_FIELD, GEN_B_UNIT_WIDTHS, CV6X5X_SPECIAL_REGISTERS, false);
 }
 
 CV6x5x_NNPlatform::CV6x5x_NNPlatform(ForceDelaySlots forced)
-    : AsmPlatform(PlatformKind::CV6X5X_NN, makeEncodingTableCv6x5xNN(), forced.set, forced.count) {
+    : AsmPlatform(PlatformKind::CV6X5X_NN, encodingRowsCv6x5xNN, forced.set, forced.count) {
     applyPlatformData(*this, GEN_B_BRANCH_FIELD, GEN_B_UNIT_WIDTHS, CV6X5X_NN_SPECIAL_REGISTERS, false);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The four platform descriptions. Each constructor builds its encoding table
-// and fills the data of its chip class; `delaySlots` is the forced count when
-// "-forceDelaySlots:" was given, else 6.
+// The four platform descriptions. Each constructor takes the constant
+// encoding table the build wrote for its chip class and fills the data of
+// that class; `delaySlots` is the forced count when "-forceDelaySlots:" was
+// given, else 6.
 
 #include <cstdint>
 
@@ -33,11 +34,7 @@ public:
     explicit CV6x5x_NNPlatform(ForceDelaySlots forced = {});
 };
 
-// The generation-B tables as built, before any look-up sorts them.
-EncodingTable makeEncodingTableCv6312();
-EncodingTable makeEncodingTableCv6x5x();
-EncodingTable makeEncodingTableCv6x5xNN();
-
-// The rows an "nn" core keeps: none whose mnemonic begins with "VAU" and
-// none with a "VR", "VW", "VRR" or "VRW" field; the order is kept.
-EncodingTable withoutVectorRegisterRows(EncodingTable table);
+// The builders' tables (isa/encoding_tables.h) are not part of the
+// assembler; tests and tools that hold the constant tables against them
+// link the builders.
+#include "isa/encoding_tables.h"

@@ -13,9 +13,9 @@
 // or a letter of 0.
 PointedFieldKind pointedFieldKindOf(int32_t kindIndex);
 
-// An inverted element field holds 1 for element 0 and 0 for element 1. The
-// element number itself is checked against the field's width first, so that
-// element 2 of a one-bit field is refused instead of stored as element 1.
+// An inverted element field holds 1 for element 0 and 0 for every other
+// element number (V5.3 as V5.1): what it stores, not the element number,
+// is what must fit the field.
 inline uint32_t storedSelector(RegisterRole role, uint32_t value) {
     if (role != RegisterRole::ELEMENT_INVERTED) return value;
     return value == 0 ? 1 : 0;
@@ -76,10 +76,14 @@ inline bool decidePointedInField(const PointedRegister& pointed, PointedFieldKin
         result = FIELD_MISMATCH;
         return true;
     }
-    if (reading != SelectorReading::VALUE_READ || value > fieldMaximum(width)) {
+    if (reading != SelectorReading::VALUE_READ) {
         return false;
     }
-    word = appendField(word, width, storedSelector(kind.role, value));
+    const uint32_t stored = storedSelector(kind.role, value);
+    if (stored > fieldMaximum(width)) {
+        return false;
+    }
+    word = appendField(word, width, stored);
     result = FIELD_ENCODED;
     return true;
 }

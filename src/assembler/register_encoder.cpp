@@ -103,15 +103,16 @@ public:
         if (read != FIELD_ENCODED) {
             return read;
         }
+        const uint32_t value = storedSelector(kind.role, stored.value);
         uint64_t maximum = fieldMaximum(trial.field.width);
-        if (stored.value > maximum) {
+        if (value > maximum) {
             const AsmInstruction& instruction = trial.instruction;
             Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME_VALUE(
                 instruction.file, instruction.line, namesPartOfRegister(kind.role) ? "subregister" : "register",
                 stored.digits, token, static_cast<uint32_t>(maximum)));
             return FIELD_ERROR;
         }
-        word = appendField(word, trial.field.width, storedSelector(kind.role, stored.value));
+        word = appendField(word, trial.field.width, value);
         return FIELD_ENCODED;
     }
 

@@ -19,9 +19,10 @@ RelocatingMnemonic relocatingMnemonicOf(const std::string& mnemonic);
 uint32_t relocationKindFor(RelocatingMnemonic mnemonic, const std::string& symbol);
 
 // Finds the symbol (declaring it undefined when it is new), stages its
-// relocation record at the current location and tags it with the
-// instruction's unit.
-void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbol, uint32_t kind);
+// relocation record, with the addend, at the current location and tags it
+// with the instruction's unit.
+void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbol, uint32_t kind,
+                           int32_t addend = 0);
 
 // Drops every relocation staged for the instruction being encoded.
 void discardStagedRelocations();

@@ -11,16 +11,12 @@
 namespace {
 constexpr int LARGEST_HEAP_BLOCK = 32 << 20;
 constexpr int KEPT_FREE_TOP = 64 << 20;
-constexpr size_t FIRST_HEAP_BYTES = size_t{1} << 20;
 }  // namespace
 
 void keepFreedMemoryForReuse() noexcept {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
     mallopt(M_TRIM_THRESHOLD, KEPT_FREE_TOP);
-    // Every run builds its instruction tables on the heap first: the pages
-    // they take are brought in with one request, and stay with the heap.
-    bringInHeap(FIRST_HEAP_BYTES);
 #endif
 }
 

@@ -2,29 +2,13 @@
 // How the process's heap keeps memory it is given back.
 
 #include <cstddef>
-#include <cstdlib>
-
-#include "common/huge_page_blocks.h"
 
 // Keeps freed heap memory, and blocks of up to 32 MiB, inside the heap for
 // the next allocations instead of handing them to the system at each free:
 // a run over many files then reuses one file's pages for the next instead
 // of mapping and faulting in new ones, and the heap no longer tunes itself
-// by which blocks happen to be freed first. The heap's first megabyte, which
-// the instruction tables fill at every start, is brought in with one request.
+// by which blocks happen to be freed first.
 void keepFreedMemoryForReuse() noexcept;
-
-// Brings in the heap's next `bytes` with one request, for tables about to be
-// built there: a page taken by a fault costs many times what a page brought
-// in ahead does. Room the tables leave unused stays with the heap for the
-// files that follow.
-// Inlined, so that it runs from the pages of the code around it.
-[[gnu::always_inline]] inline void bringInHeap(size_t bytes) noexcept {
-    if (void* room = std::malloc(bytes)) {
-        huge_pages::populateRange(room, bytes);
-        std::free(room);
-    }
-}
 
 // For a file that will grow the heap by up to about `bytes`: the heap's top
 // is extended by that much now, and the part of the room the file is sure to

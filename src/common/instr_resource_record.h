@@ -26,7 +26,7 @@ struct ResourceUsage {
 
     // Trivial, so that usage lists are copied as plain memory.
     ResourceUsage() = default;
-    ResourceUsage(int32_t firstId, int32_t lastId, int32_t accessKind, int32_t from, int32_t to)
+    constexpr ResourceUsage(int32_t firstId, int32_t lastId, int32_t accessKind, int32_t from, int32_t to)
         : first(firstId), last(lastId), kind(accessKind), fromCycle(from), toCycle(to) {}
 };
 

@@ -293,15 +293,6 @@ uint32_t floatToHalf(uint32_t singleBits) {
     return sign | (shift < 32 ? half >> shift : 0u);
 }
 
-std::string toHexString(uint64_t value, int32_t digitCount) {
-    static const char hexDigits[] = "0123456789ABCDEF";
-    if (digitCount <= 0)
-        return std::string();
-    std::string text(static_cast<size_t>(digitCount), '0');
-    for (int32_t i = 0; i < digitCount && i < 16; ++i)
-        text[static_cast<size_t>(digitCount - 1 - i)] = hexDigits[(value >> (4 * i)) & 0xF];
-    return text;
-}
 
 int32_t classifySymbolExpression(const std::string& text) {
     static const char numericBytes[] = "()+-*/, 0123456789";

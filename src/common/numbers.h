@@ -33,9 +33,6 @@ inline bool parseLiteral64(const std::string& text, uint64_t& value) { return pa
 // finite half, truncated subnormals, one quiet NaN.
 uint32_t floatToHalf(uint32_t singleBits);
 
-// Exactly `digitCount` upper-case hex digits of the low bits of the value.
-std::string toHexString(uint64_t value, int32_t digitCount);
-
 // 1: one name and at least one number ("sym+4"); 2: two names ("a-b"); else 0.
 int32_t classifySymbolExpression(const std::string& text);
 

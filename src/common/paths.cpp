@@ -9,11 +9,6 @@
 
 constinit std::vector<std::string> includePaths;
 
-const std::string& pathSeparators() {
-    static const std::string separators = "/\\";
-    return separators;
-}
-
 bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 namespace {

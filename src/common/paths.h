@@ -32,7 +32,6 @@ FoundFile resolveIncludeFile(const std::string& name, const std::vector<std::str
 std::string currentDirectory();
 std::string directoryOf(const std::string& path);
 std::string fileNameOf(const std::string& path);
-const std::string& pathSeparators();
 bool isPathSeparator(char c);
 std::string normalizeSeparators(const std::string& path);
 void trimLeadingSeparators(std::string& path);

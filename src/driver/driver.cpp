@@ -8,7 +8,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,7 +30,7 @@
 #include "driver/option_parser.h"
 #include "driver/output_guard.h"
 #include "driver/pass_services.h"
-#include "driver/temporary_file.h"
+#include "driver/staged_output.h"
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
 #include "objfile/object_output.h"
@@ -106,75 +105,54 @@ void removeFailedOutput(const std::string& outputPath) {
     }
 }
 
-// Where the object of one file goes: written under a temporary name of its
-// own and renamed over the output when complete. When the output is a
-// device, a FIFO or a socket, a rename would put a plain file in the place of
-// the node: the object is then made in the system's temporary folder (the
-// writer seeks, which a FIFO cannot) and copied into the node in one pass.
-struct ObjectTarget {
-    std::string outputPath;
-    std::string writtenPath;
-    bool inPlace = false;
+// The outputs of one file. Whatever road leaves the file, an exception
+// included, closes its streams and removes the temporaries that did not
+// become outputs.
+struct FileOutputs {
+    OutputFiles& streams;
+    StagedOutput object;
+    StagedOutput listing;
+    StagedOutput dump;
 
-    void discardTemporary() const {
-        if (!writtenPath.empty()) std::remove(writtenPath.c_str());
-    }
+    FileOutputs(OutputFiles& streams, const std::string& objectPath)
+        : streams(streams),
+          object(objectPath),
+          listing(replaceExtension(objectPath, "log")),
+          dump(replaceExtension(objectPath, "pp")) {}
+    FileOutputs(const FileOutputs&) = delete;
+    FileOutputs& operator=(const FileOutputs&) = delete;
+    ~FileOutputs() { streams.close(); }
 };
 
-std::string temporaryPathFor(const ObjectTarget& target) {
-    if (!target.inPlace) return createTemporaryBeside(target.outputPath);
-    std::error_code failure;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(failure);
-    if (failure) return "";
-    return createTemporaryBeside((folder / "corvAsm_object").string());
-}
-
-bool copyFileInto(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    std::ofstream out(to, std::ios::binary);
-    if (!in || !out) return false;
-    out << in.rdbuf();
-    out.close();
-    return !out.fail();
-}
-
-// Puts the temporary object in place of the output, or removes the output of
-// a failed file. A failure to do so is an error of the file: the user must not
-// be left believing a stale or missing object is the new one. A temporary
-// that does not become the output is removed.
-void finalizeOutput(const ObjectTarget& target) {
+// Puts the file's outputs in place, or removes the object of a failed file.
+// A failure to do so is an error of the file: the user must not be left
+// believing a stale or missing output is the new one. The listing and the
+// dump show what went wrong, so they stay whatever the file's outcome.
+void finalizeOutput(FileOutputs& outputs) {
     Logger& logger = Logger::instance();
+    outputs.listing.putInPlace();
+    outputs.dump.putInPlace();
+    StagedOutput& object = outputs.object;
     // A failed write has been reported; a partial object never replaces the
     // previous output, nor is the previous output removed for it.
     if (objectOutputFailed()) {
-        target.discardTemporary();
+        object.discard();
         return;
     }
     if (logger.errorCount() != 0 && !asmOptions().keepOutput) {
-        target.discardTemporary();
-        if (!target.inPlace) removeFailedOutput(target.outputPath);
+        object.discard();
+        if (!object.inPlace() && outputSparesFilesRead(object.outputPath())) removeFailedOutput(object.outputPath());
         return;
     }
-    if (target.inPlace) {
-        if (!copyFileInto(target.writtenPath, target.outputPath)) {
-            logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + target.outputPath + "> file"));
-        }
-        target.discardTemporary();
-        return;
-    }
-    errno = 0;
-    if (!commitObjectOutput(target.writtenPath, target.outputPath)) {
-        const int reason = errno;
-        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot replace the <" + target.outputPath + "> file by <" +
-                                                   target.outputPath + "_tmp>" + failureReason(reason)));
-        target.discardTemporary();
-    }
+    object.putInPlace();
 }
 
 // Closes the file's output streams. Data still buffered is written by the
 // close: a close that fails is a failed write of that file.
-void closeFileOutputs(OutputFiles& files, const std::string& listingPath) {
+void closeFileOutputs(FileOutputs& outputs) {
     Logger& logger = Logger::instance();
+    OutputFiles& files = outputs.streams;
+    StagedOutput& listing = outputs.listing;
     const bool objectOpen = files.object.is_open();
     const bool listingOpen = files.listing.is_open();
     files.close();
@@ -183,13 +161,14 @@ void closeFileOutputs(OutputFiles& files, const std::string& listingPath) {
         markObjectOutputFailed();
     }
     if (listingOpen && files.listing.fail()) {
-        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + listingPath + "> file"));
+        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + listing.outputPath() + "> file"));
+        listing.markFailed();
     }
 }
 
-void accountFile(RunTotals& totals, const std::string& input, const ObjectTarget& target) {
+void accountFile(RunTotals& totals, const std::string& input, FileOutputs& outputs) {
     Logger& logger = Logger::instance();
-    finalizeOutput(target);
+    finalizeOutput(outputs);
     totals.errors += logger.errorCount();
     totals.warnings += logger.warningCount();
     printFileSummary(logger, input);
@@ -242,7 +221,7 @@ struct FileAssembly {
           assembler(platform, preprocessor.symbols()),
           lineProcessor(&source, &assembler, platform, preprocessor.symbols()) {
         preprocessor.setSymbols(asmOptions().defines);
-        assembler.listingStream = &outputs.listing;
+        assembler.listingStream = &streams.listing;
         lineProcessor.resetPass();
     }
 
@@ -250,7 +229,7 @@ struct FileAssembly {
     // The lower layers reach the model of the file being assembled through
     // this binding, made before anything that uses it.
     BoundObjectFile boundObject{object};
-    OutputFiles outputs;
+    OutputFiles streams;
     SourceFile source;
     PassServices services;
     PreprocessorHandle preprocessor;
@@ -289,23 +268,29 @@ bool analyzeAndFold(int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors,
 
 void finishCurrentSection(FileAssembly& file) {
     SectionRecord* section = file.object.currentSectionRecord();
-    if (section != nullptr) file.assembler.finishFile(file.outputs.listing, *section);
+    if (section != nullptr) file.assembler.finishFile(file.streams.listing, *section);
 }
 
 // A file that could not be read: no object for it.
-FileOutcome endFileUnread(int32_t readResult, FileContext& context, FileAssembly& file, ObjectTarget& target,
-                          const std::string& listingPath, int32_t& runResult) {
+FileOutcome endFileUnread(int32_t readResult, FileContext& context, FileOutputs& outputs, int32_t& runResult) {
     if (readResult == READ_INPUT_FAILED) {
         // An input that could not be read whole is no input: the run ends
         // here, as for a missing one, and the previous object stays.
-        file.outputs.close();
-        target.discardTemporary();
+        outputs.streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
-    closeFileOutputs(file.outputs, listingPath);
-    accountFile(context.totals, context.input, target);
+    closeFileOutputs(outputs);
+    accountFile(context.totals, context.input, outputs);
     return FileOutcome::Done;
+}
+
+void dumpPreprocessed(const SourceFile& source, StagedOutput& dump) {
+    if (!dump.create(StagedOutput::Writer::Streaming)) {
+        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(dump.outputPath()));
+        return;
+    }
+    if (!dumpSourceLines(source, dump.writtenPath(), dump.outputPath())) dump.markFailed();
 }
 
 FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
@@ -320,13 +305,9 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     SourceFile& source = file->source;
     PreprocessorHandle& preprocessor = file->preprocessor;
     LineProcessor& lineProcessor = file->lineProcessor;
-    OutputFiles& outputs = file->outputs;
     source.streamedBlockBytes = context.pieces.blockBytes;
 
-    ObjectTarget target;
-    target.outputPath = outputObjectPath(input, context.outputSwitchValue);
-    target.inPlace = namesSpecialFile(target.outputPath);
-    std::string listingPath;
+    FileOutputs outputs(file->streams, outputObjectPath(input, context.outputSwitchValue));
 
     // The input is opened once and read through that open: a FIFO or a
     // terminal would not give its bytes a second time.
@@ -340,22 +321,21 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         }
     }
     if (options.debug) {
-        listingPath = replaceExtension(target.outputPath, "log");
-        if (!outputs.listing.is_open()) outputs.listing.open(listingPath);
-        if (!outputs.listing.is_open()) {
-            logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(listingPath));
+        if (outputs.listing.create(StagedOutput::Writer::Streaming))
+            file->streams.listing.open(outputs.listing.writtenPath());
+        if (!file->streams.listing.is_open()) {
+            logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(outputs.listing.outputPath()));
             runResult = 1;
             return FileOutcome::EndRun;
         }
     }
     file->services.addSourceFileEntry(stripDotSlash(directoryOf(input)), fileNameOf(input));
     // Errors name the temporary by the part of its name that every run shares.
-    const std::string shownTemporary = target.outputPath + "_tmp";
-    target.writtenPath = temporaryPathFor(target);
-    if (target.writtenPath.empty() || openObjectOutput(target.writtenPath, outputs.object) != 0) {
+    const std::string shownTemporary = outputs.object.shownTemporary();
+    if (!outputs.object.create(StagedOutput::Writer::Seeking) ||
+        openObjectOutput(outputs.object.writtenPath(), file->streams.object) != 0) {
         logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownTemporary));
-        target.discardTemporary();
-        outputs.close();
+        file->streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
@@ -383,9 +363,9 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         source.pacer = &preprocessor.preprocessor();
     } else {
         const int32_t readResult = readSourceFile(source, source.lines.end(), input, true, opened.release());
-        if (readResult != READ_OK) return endFileUnread(readResult, context, *file, target, listingPath, runResult);
+        if (readResult != READ_OK) return endFileUnread(readResult, context, outputs, runResult);
         preprocessor.run();
-        if (options.dumpPreprocessed) dumpSourceLines(source, replaceExtension(target.outputPath, "pp"));
+        if (options.dumpPreprocessed) dumpPreprocessed(source, outputs.dump);
     }
 
     const int32_t passStatus = lineProcessor.run();
@@ -395,7 +375,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     if (streamedReader != nullptr && streamedReader->result() != READ_OK) {
         logger.unmute();
         if (checkedAsItGoes) filesReadThisRun().forgetSince(filesNoted);
-        return endFileUnread(streamedReader->result(), context, *file, target, listingPath, runResult);
+        return endFileUnread(streamedReader->result(), context, outputs, runResult);
     }
     if (streamedReader != nullptr) {
         source.supply = nullptr;
@@ -404,9 +384,9 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     if (passStatus == 1) {
         if (!file->object.sections.empty()) finishCurrentSection(*file);
-        writeObjectFile(outputs.object, lineProcessor.lineRows, input, context.platform->elfMachine);
-        closeFileOutputs(outputs, listingPath);
-        finalizeOutput(target);
+        writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+        closeFileOutputs(outputs);
+        finalizeOutput(outputs);
         // The aborted file's own errors count too: a run that stopped on
         // errors must not exit with success.
         runResult = context.totals.errors + logger.errorCount();
@@ -419,8 +399,8 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         return FileOutcome::Failed;
     }
     finishCurrentSection(*file);
-    writeObjectFile(outputs.object, lineProcessor.lineRows, input, context.platform->elfMachine);
-    closeFileOutputs(outputs, listingPath);
+    writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+    closeFileOutputs(outputs);
     if (isWerrorAsm(options)) {
         asmErrors += asmWarnings;
         asmWarnings = 0;
@@ -430,7 +410,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         anWarnings = 0;
     }
     logger.setCounts(asmErrors + anErrors + logger.errorCount(), asmWarnings + anWarnings + logger.warningCount());
-    accountFile(context.totals, input, target);
+    accountFile(context.totals, input, outputs);
     return FileOutcome::Done;
 }
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "common/asm_options.h"
@@ -19,7 +18,7 @@ namespace {
 struct ErrorFileState {
     bool attempted = false;
     bool writtenInPlace = false;
-    std::string temporaryPath;
+    TemporaryFile temporary;
 };
 
 ErrorFileState& state() {
@@ -37,7 +36,7 @@ bool openRequestedErrorFile(const AsmOptions& options) {
     if (errorFile.attempted || !logger.errorFileRequested()) return true;
     errorFile.attempted = true;
     const std::string& path = logger.requestedErrorFileName();
-    if (!outputSparesInputs(options, path)) return false;
+    if (!outputSparesInputs(options, path) || !errorFileSparesOutputs(options, path)) return false;
     // A device or a FIFO (the terminal, /dev/null) is written as it is: a
     // rename would put a plain file in its place.
     if (namesSpecialFile(path)) {
@@ -45,12 +44,11 @@ bool openRequestedErrorFile(const AsmOptions& options) {
         logger.openErrorFile(path);
         return true;
     }
-    errorFile.temporaryPath = createTemporaryBeside(path);
-    if (errorFile.temporaryPath.empty()) {
+    if (!errorFile.temporary.createBeside(path)) {
         logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(path));
         return true;
     }
-    logger.openErrorFile(errorFile.temporaryPath);
+    logger.openErrorFile(errorFile.temporary.path());
     return true;
 }
 
@@ -67,21 +65,21 @@ int32_t finishErrorFile(const AsmOptions& options, int32_t status) {
             reportError("Cannot write the <" + path + "> file");
             failed = true;
         }
-    } else if (!errorFile.temporaryPath.empty()) {
-        const std::optional<FileIdentity> target = identityOfPath(path);
-        if (target && filesReadThisRun().holds(*target)) {
+    } else if (errorFile.temporary.exists()) {
+        if (isFileReadByTheRun(path)) {
             reportError("Error file <" + path + "> is a file that the run reads; it is left as it was");
             failed = true;
         } else if (!written) {
             reportError("Cannot write the <" + path + "> file");
             failed = true;
-        } else if (std::rename(errorFile.temporaryPath.c_str(), path.c_str()) != 0) {
-            reportError("Cannot replace the <" + path + "> file by <" + errorFile.temporaryPath + ">");
+        } else if (!errorFile.temporary.moveOnto(path)) {
+            reportError("Cannot replace the <" + path + "> file by <" + errorFile.temporary.path() + ">");
             failed = true;
         }
-        if (failed) std::remove(errorFile.temporaryPath.c_str());
     }
-    errorFile = ErrorFileState{};
+    errorFile.temporary.remove();
+    errorFile.attempted = false;
+    errorFile.writtenInPlace = false;
     if (failed && status == 0) status = 1;
     return status;
 }

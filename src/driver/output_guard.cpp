@@ -1,8 +1,10 @@
 #include "driver/output_guard.h"
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/asm_options.h"
@@ -68,11 +70,50 @@ const std::string& outputSwitchValueOf(const AsmOptions& options, size_t input) 
     return options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[input];
 }
 
-std::vector<std::string> outputsOf(const AsmOptions& options, const std::string& objectPath) {
-    std::vector<std::string> outputs{objectPath};
-    if (options.debug) outputs.push_back(replaceExtension(objectPath, "log"));
-    if (options.dumpPreprocessed) outputs.push_back(replaceExtension(objectPath, "pp"));
+// One output of the run, and what it is as messages name it.
+struct RunOutput {
+    enum Kind { Object, Listing, Dump, ErrorFile };
+    Kind kind;
+    std::string path;
+    const std::string* input;  // whose output it is; none for the error file
+    KnownFile file;
+
+    RunOutput(Kind outputKind, std::string outputPath, const std::string* ofInput)
+        : kind(outputKind), path(std::move(outputPath)), input(ofInput), file(path) {}
+
+    std::string role() const {
+        switch (kind) {
+            case Object: return "the object of <" + *input + ">";
+            case Listing: return "the listing of <" + *input + ">";
+            case Dump: return "the preprocessed dump of <" + *input + ">";
+            case ErrorFile: break;
+        }
+        return "the error file";
+    }
+};
+
+std::vector<RunOutput> outputsOf(const AsmOptions& options, size_t input) {
+    const std::string& name = options.inputFiles[input];
+    const std::string objectPath = outputObjectPath(name, outputSwitchValueOf(options, input));
+    std::vector<RunOutput> outputs;
+    outputs.emplace_back(RunOutput::Object, objectPath, &name);
+    if (options.debug) outputs.emplace_back(RunOutput::Listing, replaceExtension(objectPath, "log"), &name);
+    if (options.dumpPreprocessed) outputs.emplace_back(RunOutput::Dump, replaceExtension(objectPath, "pp"), &name);
     return outputs;
+}
+
+// Two outputs of the run that are one file: whichever is put in place last
+// would silently replace the other.
+void reportSharedOutput(const RunOutput& earlier, const RunOutput& later) {
+    std::string text;
+    if (earlier.kind == RunOutput::Object && later.kind == RunOutput::Object) {
+        text = "Input files <" + *earlier.input + "> and <" + *later.input + "> would both be assembled into <" +
+               later.path + ">";
+    } else {
+        text = earlier.role() + " and " + later.role() + " would both be written to <" + later.path + ">";
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(text));
 }
 
 }  // namespace
@@ -85,25 +126,48 @@ bool outputSparesInputs(const AsmOptions& options, const std::string& output) {
 
 bool checkOutputsSpareInputs(const AsmOptions& options) {
     const std::vector<KnownFile> inputs = knownInputs(options);
-    std::vector<KnownFile> objects;
+    std::vector<RunOutput> written;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
-        const std::string objectPath = outputObjectPath(options.inputFiles[i], outputSwitchValueOf(options, i));
-        for (const std::string& output : outputsOf(options, objectPath)) {
-            if (!namesAnInput(inputs, KnownFile(output))) continue;
-            reportOverwrite(output);
+        const std::vector<RunOutput> outputs = outputsOf(options, i);
+        for (const RunOutput& output : outputs) {
+            if (!namesAnInput(inputs, output.file)) continue;
+            reportOverwrite(output.path);
             return false;
         }
-        // Each object is written whole after its own input: a second input
-        // with the same object would silently replace the first one's.
-        KnownFile object(objectPath);
-        for (size_t earlier = 0; earlier < objects.size(); ++earlier) {
-            if (!objects[earlier].sameAs(object)) continue;
-            Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(
-                "Input files <" + options.inputFiles[earlier] + "> and <" + options.inputFiles[i] +
-                "> would both be assembled into <" + objectPath + ">"));
-            return false;
+        for (const RunOutput& output : outputs) {
+            for (const RunOutput& earlier : written) {
+                if (!earlier.file.sameAs(output.file)) continue;
+                reportSharedOutput(earlier, output);
+                return false;
+            }
+            written.push_back(output);
         }
-        objects.push_back(std::move(object));
     }
     return true;
+}
+
+bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorFile) {
+    // A run refused for its "-o:" count names no outputs.
+    if (!options.outputFiles.empty() && options.outputFiles.size() != options.inputFiles.size()) return true;
+    const RunOutput error(RunOutput::ErrorFile, errorFile, nullptr);
+    for (size_t i = 0; i < options.inputFiles.size(); ++i) {
+        for (const RunOutput& output : outputsOf(options, i)) {
+            if (!error.file.sameAs(output.file)) continue;
+            reportSharedOutput(error, output);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isFileReadByTheRun(const std::string& path) {
+    const std::optional<FileIdentity> identity = identityOfPath(path);
+    return identity && filesReadThisRun().holds(*identity);
+}
+
+bool outputSparesFilesRead(const std::string& output) {
+    if (!isFileReadByTheRun(output)) return true;
+    Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING("Output file <" + output +
+                                                           "> is a file that the run reads; it is left as it was"));
+    return false;
 }

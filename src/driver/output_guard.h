@@ -1,6 +1,8 @@
 #pragma once
-// Refuses a run whose outputs would overwrite one of its own inputs, or whose
-// inputs would write one output twice, before any file is touched.
+// Refuses a run whose outputs would overwrite one of its own inputs, or one
+// another, before any file is touched; and, when an output is put in place,
+// one of the files the run has read (an included file is known only once
+// read).
 
 #include <string>
 
@@ -8,8 +10,21 @@ struct AsmOptions;
 
 // False (after reporting) when an object, listing or "-pp" dump of any input
 // is an input (by name, or as the same file under another name: a hard or
-// symbolic link), or when two inputs would write the same object.
+// symbolic link), or when two outputs of the run (objects, listings, dumps)
+// would be one file.
 bool checkOutputsSpareInputs(const AsmOptions& options);
 
 // False (after reporting the path) when the one output is an input.
 bool outputSparesInputs(const AsmOptions& options, const std::string& output);
+
+// False (after reporting) when the error file would be an object, listing or
+// dump of the run.
+bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorFile);
+
+// Whether the path names a file that the run has read so far: an input, an
+// included or a binary-included file.
+bool isFileReadByTheRun(const std::string& path);
+
+// False (after reporting the path) when the output is a file the run has
+// read: it is then to be left as it is.
+bool outputSparesFilesRead(const std::string& output);

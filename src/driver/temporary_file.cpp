@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -23,4 +24,22 @@ std::string createTemporaryBeside(const std::string& path) {
     ::fchmod(descriptor, permissionsOfNewFiles());
     ::close(descriptor);
     return std::string(name.data());
+}
+
+bool TemporaryFile::createBeside(const std::string& path) {
+    remove();
+    owned = createTemporaryBeside(path);
+    return exists();
+}
+
+void TemporaryFile::remove() {
+    if (owned.empty()) return;
+    ::unlink(owned.c_str());
+    owned.clear();
+}
+
+bool TemporaryFile::moveOnto(const std::string& target) {
+    if (owned.empty() || std::rename(owned.c_str(), target.c_str()) != 0) return false;
+    owned.clear();
+    return true;
 }

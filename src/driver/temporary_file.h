@@ -9,3 +9,30 @@
 // characters, with the permissions a new file of this process gets; returns
 // its path, or "" when it cannot be created.
 std::string createTemporaryBeside(const std::string& path);
+
+// Owns one temporary file until it is renamed into place: whatever road
+// leaves its owner, an exception included, removes a temporary that did not
+// become an output.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() { remove(); }
+
+    // Creates the temporary beside `path` (see createTemporaryBeside); false
+    // when it cannot be created.
+    bool createBeside(const std::string& path);
+    // The temporary's path; empty when none is owned.
+    const std::string& path() const { return owned; }
+    bool exists() const { return !owned.empty(); }
+    // Removes the temporary now.
+    void remove();
+    // Renames the temporary onto `target` in one step; it then belongs to
+    // the target. False, with errno telling why, when the rename fails: the
+    // temporary is still owned.
+    bool moveOnto(const std::string& target);
+
+private:
+    std::string owned;
+};

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct EncodingField {
@@ -24,6 +26,13 @@ struct EncodingEntry {
 };
 
 using EncodingTable = std::vector<EncodingEntry>;
+
+// One encoding variant as the assembler reads it: a view of rows kept
+// elsewhere, the constant tables the build wrote from the builders' rows.
+struct EncodingRow {
+    std::string_view mnemonic;
+    std::span<const EncodingField> fields;
+};
 
 // Row builders of the instruction-set generations.
 EncodingTable makeEncodingTableGenA();

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <utility>
 
-#include "common/stable_text_order.h"
 #include "isa/encoding_entry.h"
 #include "isa/gen_b_row_helpers.h"
 
@@ -39,7 +38,8 @@ inline constexpr size_t kGenBSignedAndFloatCount = 5;
 // Puts rows into ascending byte order of their mnemonics; rows of one
 // mnemonic keep the order in which they were made.
 inline void sortRowsByMnemonic(EncodingTable& rows) {
-    stableSortByText(rows, [](const EncodingEntry& entry) { return std::string_view(entry.mnemonic); });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const EncodingEntry& a, const EncodingEntry& b) { return a.mnemonic < b.mnemonic; });
 }
 
 // The table of a SAU builder: its families appended to an empty table.

@@ -125,20 +125,23 @@ public:
     // Moves the state to the row and appends it to the table (a row given as
     // the last one, or followed by another section, only moves the state).
     void advanceTo(const LineRow& row, bool isLast, bool nextInSameSection) {
-        const auto lineDelta = static_cast<int32_t>(row.line - state.line);
+        // Lines are unsigned 32-bit numbers, so the step between two of them
+        // needs 33 bits with its sign.
+        const int64_t lineDelta = int64_t{row.line} - int64_t{state.line};
         const uint32_t addressDelta = addressAdvance(row);
         const bool rowFollows = !isLast && nextInSameSection;
         if (lineDelta == 0 && addressDelta == 0 && rowFollows) {
             opcode(DW_LNS_COPY);
         } else {
-            const int64_t special = static_cast<int64_t>(lineDelta - header.lineBase) +
-                                    static_cast<int64_t>(header.lineRange) * addressDelta + header.opcodeBase;
+            const int64_t special = lineDelta - header.lineBase + int64_t{header.lineRange} * addressDelta +
+                                    header.opcodeBase;
             const bool lineFits = lineDelta > header.lineBase && lineDelta < header.lineBase + header.lineRange - 1;
             if (lineFits && special <= LARGEST_SPECIAL_OPCODE) {
                 opcode(static_cast<uint8_t>(special));
             } else {
                 appendOpcodeSleb128(program, static_cast<int32_t>(addressDelta), DW_LNS_ADVANCE_PC);
-                appendOpcodeSleb128(program, lineDelta, DW_LNS_ADVANCE_LINE);
+                opcode(DW_LNS_ADVANCE_LINE);
+                appendSleb128Wide(program, lineDelta);
                 if ((lineDelta != 0 || addressDelta != 0) && rowFollows) opcode(DW_LNS_COPY);
             }
         }
@@ -202,9 +205,8 @@ void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std:
     header.unitLength = length + UNIT_LENGTH_EXCLUDED_PREFIX;
 }
 
-// The header, its unit_length covering a program of programBytes.
-static void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header,
-                                uint32_t programBytes) {
+void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header,
+                         uint32_t programBytes) {
     appendU32(bytes, header.unitLength + programBytes);
     appendU16(bytes, header.version);
     appendU32(bytes, header.headerLength);
@@ -227,13 +229,6 @@ static void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHe
         appendUleb128(bytes, 0);
     }
     bytes.push_back(0);
-}
-
-void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& program,
-                          LineProgramHeader& header) {
-    serializeLineHeader(bytes, header, static_cast<uint32_t>(program.size()));
-    header.unitLength += static_cast<uint32_t>(program.size());
-    bytes.insert(bytes.end(), program.begin(), program.end());
 }
 
 void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,

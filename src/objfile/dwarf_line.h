@@ -35,8 +35,7 @@ void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& pr
                              const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
 void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
                             const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
-// Appends the header (unit_length grown by the program) and the program.
-void serializeLineProgram(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& program,
-                          LineProgramHeader& header);
+// Appends the header, its unit_length covering a program of programBytes.
+void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header, uint32_t programBytes);
 // .debug_line, and with "-g" also .debug_abbrev, .debug_info and .debug_aranges.
 void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& file);

@@ -12,7 +12,9 @@ int32_t appendUleb128(std::vector<uint8_t>& bytes, uint32_t value) {
     return count;
 }
 
-int32_t appendSleb128(std::vector<uint8_t>& bytes, int32_t value) {
+int32_t appendSleb128(std::vector<uint8_t>& bytes, int32_t value) { return appendSleb128Wide(bytes, value); }
+
+int32_t appendSleb128Wide(std::vector<uint8_t>& bytes, int64_t value) {
     int32_t count = 0;
     bool more = true;
     while (more) {

@@ -39,6 +39,9 @@ struct RelocationRecord {
     uint32_t sectionType = 0;
     uint32_t line = 0;
     uint32_t originalOffset = 0;
+    // An instruction field's addend ("name+4" in an immediate); data words
+    // keep theirs in bitPos.
+    int32_t fieldAddend = 0;
 };
 
 class RelocationList {

@@ -97,6 +97,7 @@ bool encodeRelocation(const RelocationRecord& record, uint32_t relocBase, const 
             symbol = target->sectionSymbol;
             addend = target->offset;
         }
+        addend += static_cast<uint32_t>(record.fieldAddend);
     } else if (bitInByte == 1 || bitInByte == 5) {
         type = NO_RELOCATION_TYPE;
     } else {

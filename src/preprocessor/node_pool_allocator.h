@@ -10,6 +10,10 @@
 // not kept for reuse; a slab whose blocks are all free goes back to the system
 // at once, so that the statements already assembled give their memory to the
 // object that grows meanwhile.
+//
+// Under the address sanitizer every block that is not handed out (freed, or
+// carved but not yet taken) is poisoned, so that a statement used after its
+// node went back is reported as in the general heap.
 
 #include <algorithm>
 #include <cstddef>
@@ -19,6 +23,22 @@
 
 #include "common/huge_page_blocks.h"
 #include "common/prefetch.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CORV_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORV_POOL_POISONS 1
+#endif
+#endif
+#ifdef CORV_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#define CORV_POOL_POISON(start, bytes) ASAN_POISON_MEMORY_REGION(start, bytes)
+#define CORV_POOL_UNPOISON(start, bytes) ASAN_UNPOISON_MEMORY_REGION(start, bytes)
+#else
+#define CORV_POOL_POISON(start, bytes) ((void)(start), (void)(bytes))
+#define CORV_POOL_UNPOISON(start, bytes) ((void)(start), (void)(bytes))
+#endif
 
 // Counts the requests to drain; each pool starts draining at its next freed
 // block after a request, and stops when none of its blocks is in use.
@@ -33,6 +53,7 @@ public:
         if (liveBlocks == 0) drainRequestsSeen = nodePoolDrainRequests;
         if (freeBlocks != nullptr) {
             FreeBlock* block = freeBlocks;
+            CORV_POOL_UNPOISON(block, BlockSize);
             freeBlocks = block->next;
             // A freed block is reused long after it was freed, out of the
             // cache by then: the next one is asked for while this one is used.
@@ -43,6 +64,7 @@ public:
         }
         if (unusedBegin == unusedEnd) carveFurther();  // may throw: nothing is counted yet
         void* block = unusedBegin;
+        CORV_POOL_UNPOISON(block, BlockSize);
         unusedBegin += BlockSize;
         ++newestSlab->liveBlocks;
         ++liveBlocks;
@@ -51,6 +73,10 @@ public:
 
     static void deallocate(void* block) noexcept {
         SlabHeader* slab = slabOf(block);
+        // Its link to the next free block is written before the poison.
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = freeBlocks;
+        CORV_POOL_POISON(block, BlockSize);
         --slab->liveBlocks;
         if (--liveBlocks == 0) {
             releaseOlderSlabs();
@@ -65,8 +91,6 @@ public:
             if (slab->liveBlocks == 0 && slab != newestSlab) releaseSlab(slab);
             return;
         }
-        auto* freed = static_cast<FreeBlock*>(block);
-        freed->next = freeBlocks;
         freeBlocks = freed;
     }
 
@@ -149,6 +173,8 @@ private:
             ++sparedSlabs;
             return;
         }
+        // The addresses may be mapped again for other uses.
+        CORV_POOL_UNPOISON(slab, SLAB_BYTES);
         huge_pages::unmapRegion(slab, SLAB_BYTES);
     }
 
@@ -195,6 +221,7 @@ private:
         blocks = std::min(blocks, static_cast<size_t>(slabEnd - unusedEnd) / BlockSize);
         char* const newEnd = unusedEnd + blocks * BlockSize;
         huge_pages::populateRange(unusedEnd, static_cast<size_t>(newEnd - unusedEnd));
+        CORV_POOL_POISON(unusedEnd, static_cast<size_t>(newEnd - unusedEnd));
         unusedEnd = newEnd;
     }
 
@@ -248,19 +275,15 @@ public:
     NodePoolAllocator(const NodePoolAllocator<U>&) noexcept {}
 
     T* allocate(size_t count) {
-#ifndef __SANITIZE_ADDRESS__
         if (count == 1) return static_cast<T*>(Pool::allocate());
-#endif
         return std::allocator<T>().allocate(count);
     }
 
     void deallocate(T* pointer, size_t count) noexcept {
-#ifndef __SANITIZE_ADDRESS__
         if (count == 1) {
             Pool::deallocate(pointer);
             return;
         }
-#endif
         std::allocator<T>().deallocate(pointer, count);
     }
 

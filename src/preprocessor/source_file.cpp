@@ -30,8 +30,7 @@
 // blocks and the pieces its first scan reads are half as large, one size for
 // both: the buffers one file gives back are then taken again by the next,
 // and a run over many files does not grow from file to file. A read buffer
-// as small as the blocks made the copies from one to the other miss the
-// first-level cache more often, and large files 3 % slower.
+// as small as the blocks was slower.
 static constexpr size_t READ_BUFFER_SIZE = 0x20000;
 
 std::istream& readLine(std::istream& in, std::string& line) {
@@ -818,7 +817,7 @@ void SourceFile::releaseStreamedText() {
     spareStreamedBlock = StreamedBlock{};
 }
 
-void dumpSourceLines(const SourceFile& source, const std::string& path) {
+bool dumpSourceLines(const SourceFile& source, const std::string& path, const std::string& shownPath) {
     std::ofstream out(path);
     for (const AsmLine& statement : source.lines) {
         if (!out) break;
@@ -826,5 +825,7 @@ void dumpSourceLines(const SourceFile& source, const std::string& path) {
     }
     out.close();
     // A dump the user asked for and did not get must not pass in silence.
-    if (!out) Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(path));
+    if (out) return true;
+    Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownPath));
+    return false;
 }

@@ -188,5 +188,10 @@ const char* skipPlainStatementText(const char* first, const char* last);
 
 bool isOutsideComment(const SourceFile& source);
 
-// Writes the text of every statement, one per line, for "-pp".
-void dumpSourceLines(const SourceFile& source, const std::string& path);
+// Writes the text of every statement, one per line, for "-pp", into the file
+// at `path`; a failure is reported naming `shownPath` (the output the file
+// is written for) and gives false.
+bool dumpSourceLines(const SourceFile& source, const std::string& path, const std::string& shownPath);
+inline bool dumpSourceLines(const SourceFile& source, const std::string& path) {
+    return dumpSourceLines(source, path, path);
+}

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/timeline.h"
 #include "analyzer/tables/resource_row_format.h"
@@ -846,7 +847,11 @@ TEST(ResourceRowTemplate, BraceFormsSpellOutEveryChoiceLeftmostSlowest) {
         // A brace that is never closed is kept as text, not read past its end.
         {"A.{B,C", {"A.{B,C"}},
     };
-    for (const auto& [forms, texts] : cases) EXPECT_EQ(expandBraceForms(forms), texts) << forms;
+    for (const auto& [forms, texts] : cases) {
+        Texts spelled;
+        forEachBraceForm(forms, [&spelled](std::string_view text) { spelled.emplace_back(text); });
+        EXPECT_EQ(spelled, texts) << forms;
+    }
 }
 
 TEST(ResourceRowTemplate, InternedTextsAreSharedAndStable) {

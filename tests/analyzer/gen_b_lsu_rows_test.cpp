@@ -560,7 +560,12 @@ TEST(GenBLsuRows, ForcedLoadDelayMovesTheLoadResults) {
         SCOPED_TRACE(std::to_string(c.cycles) + ": " + c.row);
         const InstrResourceTable table(chipCV6712.value, ForceLoadDelay{true, c.cycles});
         const MnemonicAndSignature key = keyOfNotation(c.row);
-        const InstrResourceRecord* row = findRow(table.rows(), key.mnemonic, key.signature);
+        ResourceRecords tableRows;
+        for (const ResourceRow& built : table.rows()) {
+            tableRows.emplace_back(built.mnemonic, built.flags, built.signature,
+                                   std::vector<ResourceUsage>(built.usages.begin(), built.usages.end()));
+        }
+        const InstrResourceRecord* row = findRow(tableRows, key.mnemonic, key.signature);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(formatResourceRow(*row), rowFromNotation(c.row));
         EXPECT_EQ(latencyOf(*row), c.latency);

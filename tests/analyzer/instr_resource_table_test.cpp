@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "common/chip.h"
 
@@ -74,7 +76,7 @@ TEST(InstrResourceTable, RowsWithEqualKeysKeepTheirBuildOrder) {
     InstrResourceTable table(std::move(rows));
     InstrFlags previousAdd = 0;
     bool firstAdd = true;
-    for (const InstrResourceRecord& row : table.rows()) {
+    for (const ResourceRow& row : table.rows()) {
         if (std::string(row.mnemonic) != "IAU.ADD") continue;
         if (!firstAdd) {
             EXPECT_GT(row.flags, previousAdd);
@@ -162,14 +164,14 @@ TEST(InstrResourceTable, ForcedLoadDelayMovesOnlyTheLoadResults) {
         ResourceRecords rows = loadRows();
         applyForcedLoadDelay(rows, c.cycles);
         InstrResourceTable table(std::move(rows));
-        const InstrResourceRecord& load = table.rows()[table.indexOf("LSU0.LD.32")];
+        const ResourceRow& load = table.rows()[table.indexOf("LSU0.LD.32")];
         EXPECT_EQ(load.usages[0].fromCycle, static_cast<int32_t>(c.cycles));
         EXPECT_EQ(load.usages[0].toCycle, static_cast<int32_t>(c.cycles));
         EXPECT_EQ(load.usages[1].fromCycle, 0);
         EXPECT_EQ(load.usages[3].fromCycle, static_cast<int32_t>(c.cycles));
         EXPECT_EQ(load.usages[4].toCycle, 0);
         EXPECT_EQ(latencyOf(table, "LSU0.LD.32"), c.loadLatency);
-        const InstrResourceRecord& wide = table.rows()[table.indexOf("LSU0.LDX.128")];
+        const ResourceRow& wide = table.rows()[table.indexOf("LSU0.LDX.128")];
         EXPECT_EQ(wide.usages[0].fromCycle, c.wideFrom);
         EXPECT_EQ(wide.usages[0].toCycle, c.wideTo);
         EXPECT_EQ(wide.usages[2].fromCycle, c.wideTo);
@@ -191,8 +193,8 @@ TEST(InstrResourceTable, ForcedLoadDelayOverTheGenerationBRows) {
         return cycle == 6 ? static_cast<int32_t>(forced) : cycle == 7 ? static_cast<int32_t>(forced + 1) : cycle;
     };
     for (size_t i = 0; i < plain.size(); ++i) {
-        const InstrResourceRecord& before = plain.rows()[i];
-        const InstrResourceRecord& after = moved.rows()[i];
+        const ResourceRow& before = plain.rows()[i];
+        const ResourceRow& after = moved.rows()[i];
         ASSERT_STREQ(before.mnemonic, after.mnemonic);
         ASSERT_EQ(before.usages.size(), after.usages.size());
         bool loadRow = std::string(before.mnemonic).starts_with("LSU");
@@ -232,6 +234,59 @@ TEST(InstrResourceTable, LatestCycleKnownWithoutTheRowsMatchesTheBuiltTable) {
     for (const ForceLoadDelay& delay : delays) {
         InstrResourceTable table(chipCV6752.value, delay);
         EXPECT_EQ(InstrResourceTable::maxLatencyOf(chipCV6752.value, delay), table.maxLatency()) << delay.cycles;
+    }
+}
+
+// The tables the build wrote are the builders' rows, sorted and indexed as
+// a table made from the builders' rows at run time is: same rows in the same
+// order, same usages, mnemonic ranges, latencies and build order; and a
+// forced load delay patches them into what the builders' rows moved by it
+// give.
+TEST(InstrResourceTable, ConstantTablesAreTheBuildersRows) {
+    struct Case {
+        ChipDescriptor chip;
+        ResourceRecords (*build)();
+        ForceLoadDelay delay;
+    };
+    const Case cases[] = {
+        {chipCV6392, makeResourceRecordsGenA, ForceLoadDelay{}},
+        {chipCV6392, makeResourceRecordsGenA, ForceLoadDelay{true, 9}},
+        {chipCV6712, makeResourceRecordsGenB, ForceLoadDelay{}},
+        {chipCV6752, makeResourceRecordsGenB, ForceLoadDelay{true, 3}},
+        {chipCV6752, makeResourceRecordsGenB, ForceLoadDelay{true, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chip.value) + " delay " + std::to_string(c.delay.set) + "/" +
+                     std::to_string(c.delay.cycles));
+        ResourceRecords built = c.build();
+        if (c.delay.set && isGenerationB(c.chip)) applyForcedLoadDelay(built, c.delay.cycles);
+        const InstrResourceTable expected(std::move(built));
+        const InstrResourceTable table(c.chip.value, c.delay);
+        ASSERT_EQ(table.size(), expected.size());
+        for (size_t i = 0; i < table.size(); ++i) {
+            const ResourceRow& row = table.rows()[i];
+            const ResourceRow& want = expected.rows()[i];
+            ASSERT_STREQ(row.mnemonic, want.mnemonic) << i;
+            ASSERT_STREQ(row.signature, want.signature) << i;
+            EXPECT_EQ(row.flags, want.flags) << i;
+            EXPECT_EQ(row.mnemonicLength, want.mnemonicLength) << i;
+            EXPECT_EQ(row.signatureLength, want.signatureLength) << i;
+            EXPECT_EQ(row.groupFirst, want.groupFirst) << i;
+            EXPECT_EQ(row.groupEnd, want.groupEnd) << i;
+            EXPECT_EQ(row.latency, want.latency) << i;
+            ASSERT_EQ(row.usages.size(), want.usages.size()) << i;
+            for (size_t u = 0; u < row.usages.size(); ++u) {
+                const ResourceUsage& a = row.usages[u];
+                const ResourceUsage& b = want.usages[u];
+                EXPECT_TRUE(a.first == b.first && a.last == b.last && a.kind == b.kind && a.fromCycle == b.fromCycle &&
+                            a.toCycle == b.toCycle)
+                    << row.mnemonic << " usage " << u;
+            }
+        }
+        EXPECT_TRUE(std::equal(table.buildOrder().begin(), table.buildOrder().end(), expected.buildOrder().begin(),
+                               expected.buildOrder().end()));
+        EXPECT_EQ(table.maxLatency(), expected.maxLatency());
+        EXPECT_EQ(table.longestUnitHold(), expected.longestUnitHold());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer_fixture.h"
 
@@ -31,7 +32,7 @@ protected:
             {"V31", "V31", "V31", "V31", "V31"},
         };
         std::set<std::string> mnemonics;
-        for (const InstrResourceRecord& row : analyzer().table().rows()) mnemonics.insert(row.mnemonic);
+        for (const ResourceRow& row : analyzer().table().rows()) mnemonics.insert(row.mnemonic);
         uint32_t line = 0;
         std::string reports;
         for (const std::string& mnemonic : mnemonics) {

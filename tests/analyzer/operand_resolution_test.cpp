@@ -315,9 +315,9 @@ TEST(RowPlacementFacts, EveryRowOfBothGenerations) {
     for (CodeAnalyzer* analyzer : {&generationA, &generationB}) {
         size_t known = 0;
         for (size_t index = 0; index < analyzer->table().size(); ++index) {
-            const InstrResourceRecord& row = analyzer->table().rows()[index];
+            const ResourceRow& row = analyzer->table().rows()[index];
             const RowFacts& facts = analyzer->rowFactsOf(static_cast<int32_t>(index));
-            std::vector<ResourceUsage> usages = row.usages;
+            std::vector<ResourceUsage> usages(row.usages.begin(), row.usages.end());
             if (facts.readWritePosition >= 0) {
                 splitReadWriteUsage(usages, facts.readWritePosition);
             }

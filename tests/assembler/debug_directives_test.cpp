@@ -129,9 +129,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 5 0 discriminator\n.byte\n",
                          errorAt("Value must be an unsigned integer for (.loc) isa argument", 2)},
         RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 5 0 view 3\n.byte\n", errorAt("Unknown .loc subdirective", 2)},
-        // Too large for 32 bits: no line number at all.
+        // Lines no line table can hold: from 2^32 up, or below zero.
         RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 4294967296\n.byte\n",
-                         warningAt(33, "Invalid line number in .loc directive", 2)},
+                         errorAt("Invalid operand(exceeds 4294967295): 4294967296", 2)},
+        RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 0x1FFFFFFFF 0\n.byte\n",
+                         errorAt("Invalid operand(exceeds 4294967295): 0x1FFFFFFFF", 2)},
+        RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 -1 0\n.byte\n",
+                         errorAt("Invalid operand(exceeds 4294967295): -1", 2)},
         RefusedDebugLine{".file 1\n", errorAt("Invalid syntax for .file - missing name file", 1)},
         RefusedDebugLine{".file 99999999999 \"x.c\"\n", errorAt("Invalid file number for .file - out of range", 1)},
         RefusedDebugLine{".file -1 \"x.c\"\n", errorAt("Invalid file number for .file - out of range", 1)}));

@@ -69,11 +69,8 @@ protected:
     }
 
     // A generation-B platform (its special-register names) holding only the
-    // given rows, unsorted, as a builder would leave them.
-    void useRows(EncodingTable rows) {
-        platform.encodings = std::move(rows);
-        platform.encodingsSorted = false;
-    }
+    // given rows, in the order given.
+    void useRows(EncodingTable rows) { platform.useRows(std::move(rows)); }
 
     AsmInstruction instruction(const std::string& text) { return AsmInstruction(text, "t.s", 7, &platform); }
 

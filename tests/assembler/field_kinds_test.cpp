@@ -66,16 +66,24 @@ TEST(FieldKinds, EachKindIsDecodedToItsFamilyAndRoad) {
     }
 }
 
+// The rows as the encoder reads them: views of the entries' own fields.
+std::vector<EncodingRow> viewsOf(const std::vector<EncodingEntry>& rows) {
+    std::vector<EncodingRow> views;
+    for (const EncodingEntry& row : rows) views.push_back(EncodingRow{row.mnemonic, row.fields});
+    return views;
+}
+
 TEST(FieldKinds, DecodedRowsKeepEachRowsFieldsInOrder) {
     const std::vector<EncodingEntry> rows = {
         EncodingEntry("OP", {{"D", 1, 4}, {"IR", 0, 5}}),
         EncodingEntry("OP", {}),
         EncodingEntry("OP", {{"0x", 1, 8}, {"X", 0, 2}, {"VW", 2, 5}}),
     };
+    const std::vector<EncodingRow> views = viewsOf(rows);
     DecodedRows decoded;
-    EXPECT_FALSE(decoded.holds(rows));
-    decoded.decode(rows);
-    ASSERT_TRUE(decoded.holds(rows));
+    EXPECT_FALSE(decoded.holds(views));
+    decoded.decode(views);
+    ASSERT_TRUE(decoded.holds(views));
     for (size_t row = 0; row < rows.size(); ++row) {
         const auto fields = decoded.fieldsOf(row);
         ASSERT_EQ(fields.size(), rows[row].fields.size()) << row;
@@ -90,13 +98,14 @@ TEST(FieldKinds, OtherRowsAreNotTakenForTheDecodedOnes) {
         EncodingEntry("A", {{"IR", 0, 5}}),
         EncodingEntry("A", {{"IW", 0, 5}}),
     };
+    const std::vector<EncodingRow> views = viewsOf(rows);
     DecodedRows decoded;
-    decoded.decode(rows);
-    const std::span<const EncodingEntry> all(rows);
+    decoded.decode(views);
+    const std::span<const EncodingRow> all(views);
     EXPECT_TRUE(decoded.holds(all));
     EXPECT_FALSE(decoded.holds(all.first(1)));
     EXPECT_FALSE(decoded.holds(all.subspan(1)));
-    EXPECT_FALSE(decoded.holds(std::span<const EncodingEntry>()));
+    EXPECT_FALSE(decoded.holds(std::span<const EncodingRow>()));
 
     decoded.decode(all.subspan(1));
     EXPECT_TRUE(decoded.holds(all.subspan(1)));
@@ -128,8 +137,9 @@ TEST(FieldKinds, PackedConstantBitsAreTheWalkedWord) {
         EncodingEntry("OP", {{"D", 1, 2}, {"Q", 3, 9}, {"X", 0, 3}, {"D", 5, 3}}),
         EncodingEntry("OP", {{"D", -1, 5}}),
     };
+    const std::vector<EncodingRow> views = viewsOf(rows);
     DecodedRows decoded;
-    decoded.decode(rows);
+    decoded.decode(views);
     for (size_t row = 0; row < rows.size(); ++row) {
         ASSERT_TRUE(decoded.packedRow(row).packed) << row;
         EXPECT_EQ(decoded.packedRow(row).constantBits, walkedConstantWord(rows[row])) << row;
@@ -142,8 +152,9 @@ TEST(FieldKinds, PackedOperandFieldsKeepRowOrderWithTheWidthsAfterThem) {
         EncodingEntry("OP", {{"D", 5, 3}, {"IR", 0, 5}, {"X", 0, 2}, {"0x", 1, 8}, {"D", 1, 1}}),
         EncodingEntry("OP", {{"BS", 1, 0}, {"VW", 0, 3}, {"D", 0, 57}, {"IR", 1, 4}}),
     };
+    const std::vector<EncodingRow> views = viewsOf(rows);
     DecodedRows decoded;
-    decoded.decode(rows);
+    decoded.decode(views);
     EXPECT_EQ(decoded.packedRow(0).constantBits, (uint64_t{5} << 16) | 1);
     const auto first = decoded.operandFieldsOf(0);
     ASSERT_EQ(first.size(), 2u);
@@ -168,8 +179,9 @@ TEST(FieldKinds, RowsWithAFieldOfSixtyFourBitsOrMoreAreNotPacked) {
         EncodingEntry("OP", {{"IR", 0, 5}, {"D", 1, 70}}),
         EncodingEntry("OP", {{"IR", 0, 5}, {"D", 1, 59}}),
     };
+    const std::vector<EncodingRow> views = viewsOf(rows);
     DecodedRows decoded;
-    decoded.decode(rows);
+    decoded.decode(views);
     EXPECT_FALSE(decoded.packedRow(0).packed);
     EXPECT_FALSE(decoded.packedRow(1).packed);
     EXPECT_TRUE(decoded.packedRow(2).packed);

@@ -62,7 +62,7 @@ TEST(LabelTableTest, LabelsFollowedAtOnceEachCountTheirOwnSlots) {
     EXPECT_EQ(table.find("second")->delaySlotBytes, 8u + 10);
 }
 
-TEST(LabelTableTest, FindsByNameInNameOrder) {
+TEST(LabelTableTest, FindsEachNameAtItsFirstDefinition) {
     LabelTable table;
     table.insert(label("zeta", 6, 30));
     table.insert(label("alpha", 6, 10));
@@ -73,10 +73,16 @@ TEST(LabelTableTest, FindsByNameInNameOrder) {
     ASSERT_NE(table.find("alpha"), table.end());
     EXPECT_EQ(table.find("alpha")->offset, 10u);
     EXPECT_EQ(table.find("zeta")->offset, 30u);
-    EXPECT_EQ(table.nameOrder(), (std::vector<uint32_t>{3, 1, 2, 0}));
+    // The records stay in definition order; a repeated name is found at its first.
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table.at(0).name, "zeta");
+    EXPECT_EQ(table.at(2).offset, 20u);
+    EXPECT_EQ(table.at(3).name, "Beta");
     table.insert(label("alpha", 6, 50));
     table.insert(label("Alpha", 6, 60));
-    EXPECT_EQ(table.nameOrder(), (std::vector<uint32_t>{5, 3, 1, 2, 4, 0}));
+    ASSERT_EQ(table.size(), 6u);
+    EXPECT_EQ(table.at(4).offset, 50u);
+    EXPECT_EQ(table.at(5).name, "Alpha");
     EXPECT_EQ(table.find("alpha")->offset, 10u);
     EXPECT_EQ(table.find("Alpha")->offset, 60u);
     table.clear();

@@ -47,15 +47,14 @@ protected:
     void use(EncodingTable rows) {
         expected.clear();
         for (const EncodingEntry& row : rows) expected[row.mnemonic].push_back(row.fields.front().arg);
-        platform.encodings = std::move(rows);
-        platform.encodingsSorted = false;
+        platform.useRows(std::move(rows));
     }
 
     void expectEveryMnemonicFindsItsRows() {
         for (const auto& [name, order] : expected) {
-            std::span<const EncodingEntry> found = platform.findEncodings(name);
+            std::span<const EncodingRow> found = platform.findEncodings(name);
             std::vector<int32_t> foundOrder;
-            for (const EncodingEntry& row : found) {
+            for (const EncodingRow& row : found) {
                 EXPECT_EQ(row.mnemonic, name);
                 foundOrder.push_back(row.fields.front().arg);
             }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,9 +35,9 @@ class EveryPlatformTest : public ::testing::TestWithParam<PlatformKind> {};
 
 TEST_P(EveryPlatformTest, NopIsOneRowOfOneConstantField) {
     std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
-    ASSERT_FALSE(platform->encodings.empty());
-    EXPECT_EQ(platform->encodings.front().mnemonic, "NOP");
-    std::span<const EncodingEntry> nop = platform->findEncodings("NOP");
+    ASSERT_FALSE(platform->rowsAsBuilt().empty());
+    EXPECT_EQ(platform->rowsAsBuilt().front().mnemonic, "NOP");
+    std::span<const EncodingRow> nop = platform->findEncodings("NOP");
     ASSERT_EQ(nop.size(), 1u);
     ASSERT_EQ(nop[0].fields.size(), 1u);
     EXPECT_STREQ(nop[0].fields[0].kind, "D");
@@ -71,12 +72,58 @@ TEST_P(EveryPlatformTest, CommonConstants) {
     EXPECT_FALSE(specialRegisterIndex("T01", index, *platform));
 }
 
+// The table the build wrote for a platform is its builders' table: the same
+// rows in build order, sorted by mnemonic with the rows of one mnemonic in
+// build order, and every mnemonic found with exactly its rows. Rows a caller
+// gives are sorted and indexed into the same table.
+TEST_P(EveryPlatformTest, ConstantTableIsTheBuildersTableSortedAndIndexed) {
+    std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
+    EncodingTable built;
+    switch (GetParam()) {
+    case PlatformKind::ZENTHRA2: built = makeEncodingTableGenA(); break;
+    case PlatformKind::CV6312: built = makeEncodingTableCv6312(); break;
+    case PlatformKind::CV6X5X: built = makeEncodingTableCv6x5x(); break;
+    case PlatformKind::CV6X5X_NN: built = makeEncodingTableCv6x5xNN(); break;
+    }
+    auto text = [](std::string_view mnemonic, std::span<const EncodingField> fields) {
+        std::string line(mnemonic);
+        for (const EncodingField& field : fields) {
+            line += ' ' + std::string(field.kind) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
+        }
+        return line;
+    };
+    const std::vector<EncodingRow> asBuilt = platform->rowsAsBuilt();
+    ASSERT_EQ(asBuilt.size(), built.size());
+    std::map<std::string, std::vector<std::string>> byMnemonic;
+    for (size_t i = 0; i < built.size(); ++i) {
+        EXPECT_EQ(text(asBuilt[i].mnemonic, asBuilt[i].fields), text(built[i].mnemonic, built[i].fields)) << i;
+        byMnemonic[built[i].mnemonic].push_back(text(built[i].mnemonic, built[i].fields));
+    }
+    std::vector<std::string> sorted;
+    for (const auto& [mnemonic, rows] : byMnemonic) {
+        sorted.insert(sorted.end(), rows.begin(), rows.end());
+        std::vector<std::string> found;
+        for (const EncodingRow& row : platform->findEncodings(mnemonic)) found.push_back(text(row.mnemonic, row.fields));
+        EXPECT_EQ(found, rows) << mnemonic;
+    }
+    std::vector<std::string> tableOrder;
+    for (const EncodingRow& row : platform->rows()) tableOrder.push_back(text(row.mnemonic, row.fields));
+    EXPECT_EQ(tableOrder, sorted);
+
+    AsmPlatform given(*platform);
+    given.useRows(built);
+    std::vector<std::string> givenOrder;
+    for (const EncodingRow& row : given.rows()) givenOrder.push_back(text(row.mnemonic, row.fields));
+    EXPECT_EQ(givenOrder, sorted);
+}
+
 // The driver keeps the platform as a heap copy made through the base.
 TEST_P(EveryPlatformTest, CopyThroughTheBaseKeepsIdentityAndData) {
     std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
     AsmPlatform copy(*platform);
     EXPECT_EQ(copy.kind(), GetParam());
-    EXPECT_EQ(copy.encodings.size(), platform->encodings.size());
+    EXPECT_EQ(copy.rows().size(), platform->rows().size());
+    EXPECT_EQ(copy.rows().data(), platform->rows().data());
     EXPECT_EQ(copy.unitWidths, platform->unitWidths);
     EXPECT_EQ(copy.branchFieldMask, platform->branchFieldMask);
 }
@@ -87,7 +134,7 @@ TEST_P(EveryPlatformTest, CopyThroughTheBaseKeepsIdentityAndData) {
 // past its 64 bits nor a constant spilt into the field above.
 TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
     std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
-    for (const EncodingEntry& row : platform->encodings) {
+    for (const EncodingRow& row : platform->rowsAsBuilt()) {
         ASSERT_FALSE(row.fields.empty()) << row.mnemonic;
         const EncodingField& opcode = row.fields.back();
         EXPECT_STREQ(opcode.kind, "D") << row.mnemonic;
@@ -175,17 +222,16 @@ TEST(PlatformDataTest, GenerationsDifferInLayoutWidthsAndNames) {
 
 TEST(PlatformTableTest, StableSortKeepsTheBuilderOrderOfAMnemonic) {
     CV6x5xPlatform platform;
-    platform.encodings = {EncodingEntry("SAU.B", {{"D", 1, 8}}), EncodingEntry("SAU.A", {{"D", 2, 8}}),
-                          EncodingEntry("SAU.B", {{"D", 3, 8}}), EncodingEntry("CMU.Z", {{"D", 4, 8}}),
-                          EncodingEntry("SAU.B", {{"D", 5, 8}})};
-    platform.encodingsSorted = false;
-    std::span<const EncodingEntry> rows = platform.findEncodings("SAU.B");
+    platform.useRows({EncodingEntry("SAU.B", {{"D", 1, 8}}), EncodingEntry("SAU.A", {{"D", 2, 8}}),
+                      EncodingEntry("SAU.B", {{"D", 3, 8}}), EncodingEntry("CMU.Z", {{"D", 4, 8}}),
+                      EncodingEntry("SAU.B", {{"D", 5, 8}})});
+    std::span<const EncodingRow> rows = platform.findEncodings("SAU.B");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].fields[0].arg, 1);
     EXPECT_EQ(rows[1].fields[0].arg, 3);
     EXPECT_EQ(rows[2].fields[0].arg, 5);
-    EXPECT_EQ(platform.encodings.front().mnemonic, "CMU.Z");
-    std::vector<const EncodingEntry*> pointers = platform.lookup("SAU.B");
+    EXPECT_EQ(platform.rows().front().mnemonic, "CMU.Z");
+    std::vector<const EncodingRow*> pointers = platform.lookup("SAU.B");
     ASSERT_EQ(pointers.size(), 3u);
     EXPECT_EQ(pointers[1], &rows[1]);
 }
@@ -208,7 +254,7 @@ TEST(PlatformTableTest, NnCoreDropsVauRowsAndWholeVectorRegisterRows) {
     EXPECT_EQ(kept[2].mnemonic, "IAU.ADD");
 }
 
-bool namesWholeVectorRegister(const EncodingEntry& row) {
+bool namesWholeVectorRegister(const auto& row) {
     for (const EncodingField& field : row.fields) {
         for (const char* kind : {"VR", "VW", "VRR", "VRW"}) {
             if (std::strcmp(field.kind, kind) == 0) {
@@ -230,12 +276,13 @@ TEST(PlatformTableTest, NnCoreTableIsTheClassicTableFiltered) {
             kept.push_back(&row);
         }
     }
-    ASSERT_EQ(nn.encodings.size(), kept.size());
+    const std::vector<EncodingRow> nnRows = nn.rowsAsBuilt();
+    ASSERT_EQ(nnRows.size(), kept.size());
     for (size_t position = 0; position < kept.size(); ++position) {
-        EXPECT_EQ(nn.encodings[position].mnemonic, kept[position]->mnemonic);
-        EXPECT_EQ(nn.encodings[position].fields.size(), kept[position]->fields.size());
+        EXPECT_EQ(nnRows[position].mnemonic, kept[position]->mnemonic);
+        EXPECT_EQ(nnRows[position].fields.size(), kept[position]->fields.size());
     }
-    for (const EncodingEntry& row : nn.encodings) {
+    for (const EncodingRow& row : nnRows) {
         EXPECT_FALSE(row.mnemonic.starts_with("VAU")) << row.mnemonic;
         EXPECT_FALSE(namesWholeVectorRegister(row)) << row.mnemonic;
     }

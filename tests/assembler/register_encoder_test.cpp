@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{{{"VRR", 0, 5}}, "V5", 0, {"No vector element descriptor: V5"}},
         RegisterCase{{{"VRW", 0, 5}, {"VEI", 0, 1}}, "V5.1", (5 << 1) | 0, {}},
         RegisterCase{{{"VRW", 0, 5}, {"VEI", 0, 1}}, "V5.0", (5 << 1) | 1, {}},
-        // A one-bit field tells two elements apart: element 3 is no element
-        // of it, not element 1.
-        RegisterCase{{{"VRW", 0, 5}, {"VEI", 0, 1}}, "V5.3", 0, {"Invalid subregister value '3' in V5.3 (max value: 1)"}},
+        // Any element but 0 is stored as 0, element 3 as element 1.
+        RegisterCase{{{"VRW", 0, 5}, {"VEI", 0, 1}}, "V5.3", (5 << 1) | 0, {}},
+        RegisterCase{{{"VRW", 0, 5}, {"VEI", 0, 1}}, "V5.15", (5 << 1) | 0, {}},
         RegisterCase{{{"VRR", 0, 5}, {"VH", 0, 2}}, "V2.H", (2 << 2) | 1, {}},
         RegisterCase{{{"VRR", 0, 5}, {"VH", 0, 2}}, "V2.0", (2 << 2) | 2, {}},
         RegisterCase{{{"VRR", 0, 5}, {"VH", 0, 2}}, "V2.5", 0, {"Invalid vector half descriptor: V2.5"}},

@@ -19,7 +19,7 @@ namespace {
 struct RowOutcome {
     int32_t status = 0;
     uint64_t word = 0;
-    const EncodingEntry* row = nullptr;
+    const EncodingRow* row = nullptr;
     std::string messages;
 };
 
@@ -120,9 +120,13 @@ TEST_F(RowReadingsTest, DefaultChipRowsDecideAsTheTrialOfTheirFields) {
     Zenthra2Platform generationA;
     int encoded = 0;
     for (const char* mnemonic : {"CMU.CPII", "CMU.CPVV", "LSU0.LD.64.L", "IAU.SHL", "SAU.ADD.I16"}) {
-        const std::span<const EncodingEntry> rows = generationA.findEncodings(mnemonic);
+        const std::span<const EncodingRow> rows = generationA.findEncodings(mnemonic);
         ASSERT_FALSE(rows.empty()) << mnemonic;
-        useRows(EncodingTable(rows.begin(), rows.end()));
+        EncodingTable copies;
+        for (const EncodingRow& row : rows) {
+            copies.emplace_back(std::string(row.mnemonic), std::vector<EncodingField>(row.fields.begin(), row.fields.end()));
+        }
+        useRows(std::move(copies));
         encoded += compareAll(mnemonic, 3);
     }
     EXPECT_GT(encoded, 30);

@@ -216,15 +216,6 @@ TEST(FloatToHalf, WorkedExamples) {
     EXPECT_EQ(floatToHalf(0xFFC00000u), 0xFE00u);
 }
 
-TEST(ToHexString, FixedWidthUpperCase) {
-    EXPECT_EQ(toHexString(0x1A, 4), "001A");
-    EXPECT_EQ(toHexString(0x1A, 1), "A");
-    EXPECT_EQ(toHexString(0x1A, 0), "");
-    EXPECT_EQ(toHexString(0x123456789ull, 8), "23456789");
-    EXPECT_EQ(toHexString(0xFEDCBA9876543210ull, 16), "FEDCBA9876543210");
-    EXPECT_EQ(toHexString(0xABCDull, 20), "0000000000000000ABCD");
-    EXPECT_EQ(toHexString(5, -3), "");
-}
 
 TEST(ClassifySymbolExpression, WorkedExamples) {
     struct Case {

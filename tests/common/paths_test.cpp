@@ -73,7 +73,10 @@ TEST(Paths, NormalizeAndTrim) {
     std::string only = "///";
     trimTrailingSeparators(only);
     EXPECT_EQ(only, "");
-    EXPECT_EQ(pathSeparators(), "/\\");
+    EXPECT_TRUE(isPathSeparator('/'));
+    EXPECT_TRUE(isPathSeparator('\\'));
+    EXPECT_FALSE(isPathSeparator(':'));
+    EXPECT_FALSE(isPathSeparator('.'));
 }
 
 TEST(Paths, StripDotSlash) {

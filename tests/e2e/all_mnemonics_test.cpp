@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "assembler/platforms.h"
 #include "common/instr_resource_record.h"
@@ -50,7 +51,8 @@ protected:
     void SetUp() override {
         Zenthra2Platform platform;
         std::set<std::string> seen;
-        for (const EncodingEntry& row : platform.encodings) {
+        for (const EncodingRow& built : platform.rowsAsBuilt()) {
+            const EncodingEntry row(std::string(built.mnemonic), std::vector<EncodingField>(built.fields.begin(), built.fields.end()));
             if (!seen.insert(row.mnemonic).second || knownRefusedMnemonics.count(row.mnemonic)) continue;
             lines.push_back(generateLine(row));
         }

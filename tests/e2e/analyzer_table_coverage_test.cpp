@@ -82,7 +82,7 @@ TEST(AnalyzerTableCoverage, EveryUseWarnsAndTheFileIsNoLongerAnalysed) {
 // most lines fail to encode. Exactly the rowless mnemonics draw warning 35.
 TEST(AnalyzerTableCoverage, EveryOtherMnemonicClassifiesWithoutWarning) {
     std::set<std::string> mnemonics;
-    for (const EncodingEntry& entry : Zenthra2Platform().encodings) mnemonics.insert(entry.mnemonic);
+    for (const EncodingRow& entry : Zenthra2Platform().rows()) mnemonics.insert(std::string(entry.mnemonic));
     ASSERT_GT(mnemonics.size(), 1000u);
 
     std::string source = ".code text\n";

@@ -198,6 +198,57 @@ TEST_F(DebugInfoRun, FunctionEndDoesNotReachTheNextFile) {
     EXPECT_EQ(ends, 1u) << dwarfdump;
 }
 
+// Line numbers are unsigned 32-bit numbers: the line table steps between any
+// two of them with the true difference, however far apart they lie.
+TEST_F(DebugInfoRun, LocLinesAcrossTheWholeUnsignedRange) {
+    folder.write("far.s",
+                 ".file 1 \"far.c\"\n.code\n"
+                 ".loc 1 0x80000000 0\nNOP\n.loc 1 13 0\nNOP\n.loc 1 2147483647 0\nNOP\n"
+                 ".loc 1 4294967295 0\nNOP\n.loc 1 1 0\nNOP\n.loc 1 7 0\nNOP\n");
+    const RunResult run = runAssembler({"far.s"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+
+    const std::string dwarfdump = decode(folder, "llvm-dwarfdump --debug-line far.o");
+    EXPECT_EQ(dwarfdump.find("error"), std::string::npos) << dwarfdump;
+    expectAll(dwarfdump, {
+                             "0x0000000000000000 2147483648      0      1   0             0  is_stmt\n",
+                             "0x0000000000000001     13      0      1   0             0  is_stmt\n",
+                             "0x0000000000000002 2147483647      0      1   0             0  is_stmt\n",
+                             "0x0000000000000003 4294967295      0      1   0             0  is_stmt\n",
+                             "0x0000000000000004      1      0      1   0             0  is_stmt\n",
+                             "0x0000000000000005      7      0      1   0             0  is_stmt\n",
+                         });
+    const std::string rawline = decode(folder, "readelf --debug-dump=rawline far.o");
+    expectAll(rawline, {
+                           "Advance Line by 2147483647 to ",
+                           "Advance Line by -2147483635 to 13",
+                           "Advance Line by 2147483634 to 2147483647",
+                           "Advance Line by 2147483648 to ",
+                           "Advance Line by -4294967294 to 1",
+                       });
+}
+
+// A .loc line number that no line table can hold, below zero or from 2^32 up,
+// is refused at its line, with or without "-g"; no object is left.
+TEST_F(DebugInfoRun, LocLineNumberOutsideTheUnsignedRangeIsRefused) {
+    for (const char* number : {"-5", "-2147483648", "4294967296", "99999999999", "0x100000000"}) {
+        for (const bool dashG : {false, true}) {
+            TempFolder run;
+            run.write("bad.s", std::string(".file 1 \"bad.c\"\n.code\n.loc 1 ") + number + " 0\nNOP\n");
+            const RunResult result =
+                runAssembler(dashG ? std::vector<std::string>{"-g", "bad.s"} : std::vector<std::string>{"bad.s"},
+                             run.path());
+            EXPECT_EQ(result.output, std::string("corvAsm: ERROR: Invalid operand(exceeds 4294967295): ") + number +
+                                         " in file <bad.s> at line 3\n"
+                                         "corvAsm: INFO: File <bad.s> assembled with 1 error(s), 0 warning(s)\n")
+                << number << (dashG ? " with -g" : "");
+            EXPECT_EQ(result.status, 1) << number;
+            EXPECT_FALSE(run.exists("bad.o")) << number;
+        }
+    }
+}
+
 // A .debug_line made from .loc rows only needs a .file table or rows; the
 // compile unit and address ranges come with "-g" only.
 TEST_F(DebugInfoRun, NoDebugSectionsWithoutDebuggingInput) {

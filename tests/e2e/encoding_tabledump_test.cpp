@@ -133,3 +133,22 @@ TEST(TableDumpTool, RefusesWhatItCannotDump) {
         EXPECT_FALSE(dump.errorOutput.empty()) << c.arguments;
     }
 }
+
+// The generation-B rows serve every chip of the generation, whatever its core
+// variant. The last plain copy with a further operand writes an integer
+// register pair (extent 1) through the two write ports of a pair.
+TEST(TableDumpTool, ResourceRowOfTheSixtyFourBitCopyToAnIntegerPair) {
+    for (const char* chip : {"cv6712", "cv6752", "cv6752-nn"}) {
+        const DumpRun dump = runTableDump(std::string("res ") + chip);
+        ASSERT_EQ(dump.status, 0) << chip << ": " << dump.errorOutput;
+        ASSERT_EQ(dump.lines.size(), 2675u) << chip;
+        EXPECT_EQ(dump.lines[150],
+                  "CMU.CP.64 \"vii\" 0x10000 -1,15,3,0,0 -1,1,2,0,0 -1,0,2,0,0 7,7,1,0,0 589,589,1,0,0 "
+                  "571,571,1,0,0 570,570,1,0,0 569,569,1,0,0")
+            << chip;
+        EXPECT_EQ(dump.lines[151],
+                  "CMU.CP.64 \"ivi\" 0x10000 -1,1,3,0,0 -1,15,2,0,0 -1,0,2,0,0 7,7,1,0,0 579,579,1,0,0 "
+                  "577,577,1,0,0 585,585,1,0,0 574,574,1,0,0")
+            << chip;
+    }
+}

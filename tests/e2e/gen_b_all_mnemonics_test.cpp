@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "assembler/platforms.h"
 #include "support/bundle_reader.h"

@@ -40,6 +40,7 @@ CMU.CPII I1, I2                  // 0x02_2481
 CMU.LUTR.X16 I0, I1.H            // 0x280_1C81
 CMU.LUTR.X16 I0, I1.L            // 0x300_1C81
 CMU.LUTR.X16 I0, I1              // 0x200_1C81
+CMU.LUTR.X32 I4, I9              // 0x8_9C81
 CMU.VILV.X8 V0, V1, V2, V3       // 0x6_08C0_22C1
 CMU.SHRIV.X32 V1, V2, I3         // 0x2_0443_9C1
 CMU.VSIGN.F16 I1, I2, [PN]       // 0x1_0102_21C1

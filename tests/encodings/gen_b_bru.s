@@ -25,6 +25,12 @@ BRU.RPL I1, I2, loop                     // 0x108B87
 NOP 6                                    // nop 6
 BRU.RPS I1, 5, loop                      // 0x109587
 NOP 6                                    // nop 6
+// A branch target takes no expression over a symbol.
+BRU.BRA foo+4                            // error: Expression foo+4 cannot be stored in the field of this instruction
+BRU.BRA 4+foo                            // error: Expression 4+foo cannot be stored in the field of this instruction
+// The label operand of the loop instructions cannot be left out.
+BRU.RPL I1, I2                           // error: Incorrect number of parameters(expected 3)
+BRU.RPS I1, 5                            // error: Incorrect number of parameters(expected 3)
 // A branch refused after its count field was met must not hold back the
 // count of the next one.
 BRU.BRA 32768                            // error: Invalid operand(exceeds(-32768)- 32767): 32768

@@ -19,3 +19,9 @@ LSU0.STCV.X32 V1, I2, I3, 5              // error: Invalid operation "LSU0.STCV.
 LSU0.LD.8 V1.5, I2                       // error: Invalid register name: (expected format: I<regNo>)
 LSU0.CP.32 V3.2, I4                      // error: Invalid register name: V3.2(expected format: I<regNo>)
 LSU0.CP.128 V3, V4                       // error: Invalid register name: V4(expected format: I<regNo>)
+
+// A symbol plus or minus a number, in either order, is relocated against
+// the symbol with the number as addend; the field holds 0.
+LSU0.LDIL I1, foo+4                      // 0x0A82 // reloc 200 foo +4 @2
+LSU0.LDA.32 I5, WINDOW_C, 4+foo          // 0x2A50C2 // reloc 207 foo +4 @2
+LSU0.LDIH I2, foo+bar                    // error: Expression foo+bar cannot be stored in the field of this instruction

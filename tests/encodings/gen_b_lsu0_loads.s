@@ -62,3 +62,21 @@ LSU0.LDI.128 V7, I8, I9                  // 0xA507DC2
 // exceeds its 2-bit field, which is reported at once.
 LSU0.LDX.8 V1.16, V2.3, I4               // error: Invalid register name: V1.16(expected format: V<regNo>.<subregNo>)
 LSU0.LDX.8 V1.15, V2.4, I4               // error: Invalid subregister value '4' in V2.4 (max value: 3)
+
+// An inverted element field stores 1 for element 0 and 0 for any other
+// element, so a higher element encodes as element 1 does.
+LSU0.LDA.64 V5.3, 2, 0x100               // 0x802050C2
+LSU0.LDA.64 V5.15, WINDOW_C, 0x100       // 0x802050C2
+LSU0.LDO.64 V5.3, I2, 8                  // 0x100452C2
+// A symbol plus or minus a number, in either order, is relocated against
+// the symbol with the number as addend; the field holds 0. Any other
+// expression over a symbol is refused.
+LSU0.LDIL I1, foo+4                      // 0x0A82 // reloc 200 foo +4 @2
+LSU0.LDIL I1, 4+foo                      // 0x0A82 // reloc 200 foo +4 @2
+LSU0.LDIH I2, bar-8                      // 0x1382 // reloc 202 bar -8 @2
+LSU0.LDA.32 I1, 3, foo+0x10              // 0x3A_10C2 // reloc 207 foo +16 @2
+LSU0.STA.32 I5, WINDOW_A, ext-8          // 0xA_54C2 // reloc 207 ext -8 @2
+LSU0.LDIL I1, foo*2                      // error: Expression foo*2 cannot be stored in the field of this instruction
+LSU0.LDIL I1, foo+bar                    // error: Expression foo+bar cannot be stored in the field of this instruction
+LSU0.LDIH I1, 4-foo                      // error: Expression 4-foo cannot be stored in the field of this instruction
+LSU0.LDA.32 I1, 3, -foo                  // error: Expression -foo cannot be stored in the field of this instruction

@@ -28,3 +28,9 @@ LSU0.STA.64 I1, WINDOW_B, foo            // 0x18_14C2 // reloc 207 foo @2
 // Forms that no row has: the last row tried reports.
 LSU0.ST.32 I0, I1, I2                    // error: Invalid register name: I1(expected format: V<regNo>.<subregNo>)
 LSU0.ST.32 V1, I2                        // error: Invalid register name: I2(expected format: V<regNo>.<subregNo>)
+
+// An inverted element field stores 1 for element 0 and 0 for any other
+// element, so a higher element encodes as element 1 does.
+LSU0.STA.64 V5.3, 2, 0x100               // 0x802054C2
+LSU0.STA.64 V5.9, KESTAV_LOCAL, 0x100    // 0x804054C2
+LSU0.STO.64 V5.12, I2, 8                 // 0x100456C2

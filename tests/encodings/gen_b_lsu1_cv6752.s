@@ -123,8 +123,30 @@ CMU.ALIGNVEC V1, V2, V3          // error: Invalid number <>
 CMU.ROTVEC V1, V2, 15 || LSU1.STI.32 I5, I2, I6 // 0x7_7802_28C1 // 0x4184_59C9
 LSU1.LDI.8 V5.15, I2, I6 || CMU.SHRVEC V1, V2, 3 // 0x1_F984_5DC9 // 0x5_1802_28C1
 
-// An inverted element field of one bit tells elements 0 and 1 apart; a
-// higher element is refused, not stored as element 1.
+// An inverted element field stores 1 for element 0 and 0 for any other
+// element, so a higher element encodes as element 1 does: all twelve rows.
 LSU1.LDO.64 V4.1, I2, 8          // 0x00_1004_42C9
-LSU1.LDO.64 V4.2, I2, 8          // error: Invalid subregister value '2' in V4.2 (max value: 1)
-LSU0.STO.64 V4.3, I2, 8          // error: Invalid subregister value '3' in V4.3 (max value: 1)
+LSU1.LDO.64 V4.2, I2, 8          // 0x00_1004_42C9
+LSU0.STO.64 V4.3, I2, 8          // 0x00_1004_46C2
+LSU0.LDA.64 V5.3, 2, 0x100       // 0x802050C2
+LSU0.LDA.64 V5.15, WINDOW_C, 0x100 // 0x802050C2
+LSU0.STA.64 V5.3, 2, 0x100       // 0x802054C2
+LSU0.STA.64 V5.9, KESTAV_LOCAL, 0x100 // 0x804054C2
+LSU0.LDO.64 V5.3, I2, 8          // 0x100452C2
+LSU0.STO.64 V5.12, I2, 8         // 0x100456C2
+LSU1.LDA.64 V5.3, 2, 0x100       // 0x802050C9
+LSU1.LDA.64 V5.15, WINDOW_C, 0x100 // 0x802050C9
+LSU1.STA.64 V5.3, 2, 0x100       // 0x802054C9
+LSU1.STA.64 V5.9, KESTAV_LOCAL, 0x100 // 0x804054C9
+LSU1.LDO.64 V5.3, I2, 8          // 0x100452C9
+LSU1.STO.64 V5.12, I2, 8         // 0x100456C9
+LSU1.STA.64 V7.16, SLICE_LOCAL, 65504F16 // error: Invalid register name: V7.16(expected format: V<regNo>.<subregNo>) // warning 23: SLICE_LOCAL is deprecated; please use KESTAV_LOCAL instead
+
+// A symbol plus or minus a number, in either order, is relocated against
+// the symbol with the number as addend; the field holds 0.
+LSU0.LDIL I1, 4+foo              // 0x0A82 // reloc 200 foo +4 @2
+LSU1.LDIL I5, foo+4              // 0x2A89 // reloc 200 foo +4 @2
+LSU1.LDIH I5, bar-0x10           // 0x2B89 // reloc 202 bar -16 @2
+LSU1.LDA.32 I1, 3, foo+4         // 0x3A_10C9 // reloc 207 foo +4 @2
+LSU0.STA.32 I5, WINDOW_A, ext-8  // 0xA_54C2 // reloc 207 ext -8 @2
+LSU1.LDIL I5, foo+4*2            // error: Expression foo+4*2 cannot be stored in the field of this instruction

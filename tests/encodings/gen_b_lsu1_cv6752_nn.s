@@ -17,3 +17,11 @@ LSU1.LD.128 V1, I2               // error: Invalid operation "LSU1.LD.128"
 LSU1.CP.32 V1, V2                // error: Invalid register name: V2(expected format: I<regNo>)
 CMU.SHLVEC V1, V2, 0             // error: Invalid operation "CMU.SHLVEC"
 CMU.ALIGNVEC V1, V2, V3, I4      // error: Invalid operation "CMU.ALIGNVEC"
+
+// A symbol plus or minus a number, in either order, is relocated against
+// the symbol with the number as addend; the field holds 0.
+LSU1.LDIL I5, foo+4              // 0x2A89 // reloc 200 foo +4 @2
+LSU1.LDIH I5, 0x10+bar           // 0x2B89 // reloc 202 bar +16 @2
+LSU1.LDA.32 I1, 3, foo-4         // 0x3A_10C9 // reloc 207 foo -4 @2
+LSU1.STA.32 I5, WINDOW_A, 8+ext  // 0xA_54C9 // reloc 207 ext +8 @2
+LSU1.LDA.32 I1, 3, foo%4         // error: Expression foo%4 cannot be stored in the field of this instruction

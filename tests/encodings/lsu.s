@@ -58,6 +58,15 @@ VAU.ADD.I32 V1, V2, V3 || LSU0.SWZV8 [01234567] // 0x0184_4033 // 0x05_3977_1FC2
 CMU.CPVV V1, V2 || LSU0.SWZMC4.WORD [3210], [1ZVU] // 0x2_2681 // 0xE4E4_2F82
 SAU.ADD.I32 I1, I2, I3 || LSU0.SWZMS8.H [0123], [UVZ1] // 0x0184_403C // 0x01_B053_CEC2 // warning 43: LSU0.SWZMS8.H has no effect in pipe. There is no SAU operation with VRF input
 LSU0.BYPASS_ON 1                 // error: This operation accepts no parameter
+LSU0.CP V1.2, V3                 // error: No vector element descriptor: V1.2
+LSU0.LDA.32 I1, 256              // error: Invalid operation "LSU0.LDA.32"
+LSU0.LDO.32 I1, I2               // error: Invalid number <>
+LSU0.LDCV.X32 V1, I2             // error: Invalid number <>
+LSU0.LDXV V1, I2, I3             // error: Incorrect number of parameters(expected 2)
+LSU0.STX.32 I1, I2               // error: Invalid register name: (expected format: I<regNo>)
+LSU0.STA.32 I1, 8, 256           // error: Invalid operand(exceeds 7): 8
+LSU0.STA.32 I1, 3, 131072        // error: Invalid operand(exceeds 131071): 131072
+LSU0.STXV V1, I2, I3             // error: Incorrect number of parameters(expected 2)
 LSU0.CINVAL I5, -4               // error: Invalid operand(exceeds 131071): -4
 LSU0.CINVAL I5, 100              // error: Invalid operand(exceeds(-64)- 63): 100
 LSU0.CP V1.4, I3                 // error: Invalid subregister value '4' in V1.4 (max value: 3)
@@ -70,3 +79,17 @@ LSU0.LDIL I1, EQ                 // error: Invalid register name: EQ(expected fo
 LSU0.LDO.8 I1, I2, -16385        // error: Invalid operand(exceeds(-16384)- 16383): -16385
 LSU0.STO.16 I1, I2, foo          // error: Invalid number <foo>
 LSU0.LDA.32 V1, WINDOW_A, qux    // error: Invalid register name: V1(expected format: I<regNo>)
+// A symbol plus or minus a number, in either order, is relocated against
+// the symbol with the number as addend, as a data word is (a local label
+// through its section symbol, its offset added); any other expression over
+// a symbol is refused.
+LSU0.LDIL I1, foo+4 || VAU.ADDCI V1, V2, V3      // 0x0A82 // 0x184_4C23 // reloc 201 foo +4 @4
+LSU0.LDIH I2, 4+bar                              // 0x1382 // reloc 202 bar +4 @2
+LSU0.LDA.32 I1, 3, ext-8                         // 0x3A_10C2 // reloc 207 ext -8 @2
+LSU1.STA.8 I4, WINDOW_A, .Lhere+2                // 0xE_44C9 // reloc 207 S.text +272 @2
+LSU1.LDIL I5, .Lhere-2                           // 0x2A89 // reloc 200 S.text +268 @2
+LSU0.LDIL I1, foo*4                              // error: Expression foo*4 cannot be stored in the field of this instruction
+LSU0.LDIL I1, 4-foo                              // error: Expression 4-foo cannot be stored in the field of this instruction
+LSU1.LDA.32 I1, 3, foo+bar                       // error: Expression foo+bar cannot be stored in the field of this instruction
+.Lhere:
+NOP                                              // 0x7

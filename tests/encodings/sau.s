@@ -51,6 +51,24 @@ SAU.SQT I3, I5.L                 // 0x0C_A12C
 SAU.SQT I3, I5.0                 // 0x0C_A12C
 SAU.SQT I3, V5.7                 // 0x78C_A12C
 SAU.ATN I1, V2.3                 // 0x384_462C
+// The function evaluations with every operand field at its largest: the
+// 27-bit word leaves the top payload bit of its size class 0.
+SAU.ATN I31, I31.H               // 0x17F_E62C
+SAU.ATN I31, V31.7               // 0x7FF_E62C
+SAU.COS I31, I31.H               // 0x17F_E52C
+SAU.COS I31, V31.7               // 0x7FF_E52C
+SAU.EXP2 I31, I31.H              // 0x17F_F72C
+SAU.EXP2 I31, V31.7              // 0x7FF_F72C
+SAU.LOG2 I31, I31.H              // 0x17F_E82C
+SAU.LOG2 I31, V31.7              // 0x7FF_E82C
+SAU.RCP I31, I31.H               // 0x17F_E22C
+SAU.RCP I31, V31.7               // 0x7FF_E22C
+SAU.RQT I31, I31.H               // 0x17F_E32C
+SAU.RQT I31, V31.7               // 0x7FF_E32C
+SAU.SIN I31, I31.H               // 0x17F_E42C
+SAU.SIN I31, V31.7               // 0x7FF_E42C
+SAU.SQT I31, I31.H               // 0x17F_E12C
+SAU.SQT I31, V31.7               // 0x7FF_E12C
 SAU.SWZ I1, I2, [3210]           // 0xE484_493C
 SAU.ACCN.I32 V5                  // error: Invalid register name: V5(expected format: I<regNo>)
 SAU.ACCN.I32 I1, I2              // error: Incorrect number of parameters(expected 1)

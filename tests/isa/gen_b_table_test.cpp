@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/instr_resource_table.h"
 #include "assembler/platforms.h"
@@ -19,17 +20,17 @@
 
 namespace gen_b_table {
 
-std::string fieldText(const EncodingEntry& row) {
-    std::string text = row.mnemonic;
+std::string fieldText(const auto& row) {
+    std::string text(row.mnemonic);
     for (const EncodingField& field : row.fields)
         text += ' ' + std::string(field.kind) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
     return text;
 }
 
-std::vector<std::string> rowTexts(const EncodingTable& table) {
+std::vector<std::string> rowTexts(const auto& table) {
     std::vector<std::string> texts;
     texts.reserve(table.size());
-    for (const EncodingEntry& row : table) texts.push_back(fieldText(row));
+    for (const auto& row : table) texts.push_back(fieldText(row));
     return texts;
 }
 
@@ -100,9 +101,9 @@ TEST(GenBTable, PlatformTablesAreNopThenTheBuildersInOrder) {
 
 // The constructed platforms carry the same tables.
 TEST(GenBTable, PlatformObjectsCarryTheBuiltTables) {
-    EXPECT_EQ(rowTexts(CV6312Platform().encodings), rowTexts(makeEncodingTableCv6312()));
-    EXPECT_EQ(rowTexts(CV6x5xPlatform().encodings), rowTexts(makeEncodingTableCv6x5x()));
-    EXPECT_EQ(rowTexts(CV6x5x_NNPlatform().encodings), rowTexts(makeEncodingTableCv6x5xNN()));
+    EXPECT_EQ(rowTexts(CV6312Platform().rowsAsBuilt()), rowTexts(makeEncodingTableCv6312()));
+    EXPECT_EQ(rowTexts(CV6x5xPlatform().rowsAsBuilt()), rowTexts(makeEncodingTableCv6x5x()));
+    EXPECT_EQ(rowTexts(CV6x5x_NNPlatform().rowsAsBuilt()), rowTexts(makeEncodingTableCv6x5xNN()));
 }
 
 // The two full tables differ in one field only: the 4-bit immediate of the

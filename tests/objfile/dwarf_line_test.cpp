@@ -43,7 +43,8 @@ TEST_F(LineProgram, HeaderBytesOfOneDirectoryAndTwoFiles) {
     buildLineHeader(files, dirs, h);
     EXPECT_EQ(h.headerLength, 19u + 4u + 7u + 7u);
     std::vector<uint8_t> bytes;
-    serializeLineProgram(bytes, {0x01}, h);
+    serializeLineHeader(bytes, h, 1);
+    bytes.push_back(0x01);
     const std::vector<uint8_t> expected = bytesOf({
         44, 0, 0, 0,                 // unit_length: header_length + 6 + 1
         2, 0,                        // version

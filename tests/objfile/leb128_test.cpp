@@ -53,6 +53,24 @@ TEST(Leb128, SignedEncodings) {
     }
 }
 
+// The widest steps between two unsigned 32-bit numbers still take five bytes.
+TEST(Leb128, WideSignedEncodings) {
+    const struct {
+        int64_t value;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {-5, {0x7B}},
+        {int64_t{INT32_MAX} + 1, {0x80, 0x80, 0x80, 0x80, 0x08}},
+        {int64_t{UINT32_MAX}, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+        {-int64_t{UINT32_MAX}, {0x81, 0x80, 0x80, 0x80, 0x70}},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(appendSleb128Wide(bytes, c.value), static_cast<int32_t>(c.bytes.size())) << c.value;
+        EXPECT_EQ(bytes, c.bytes) << c.value;
+    }
+}
+
 TEST(Leb128, AddressAdvanceOf64AfterItsOpcode) {
     std::vector<uint8_t> bytes;
     appendOpcodeSleb128(bytes, 64, 2);

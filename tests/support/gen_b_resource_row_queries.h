@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 

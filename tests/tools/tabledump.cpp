@@ -3,13 +3,14 @@
 //                          one row per line: MNEMONIC KIND:ARG:WIDTH ...
 //                          (decimal numbers);
 //   tabledump res <chip>   every analyzer resource row, in build order
-//                          (before the table sorts them), one row per line:
+//                          (the order its builder made it), one row per line:
 //                          MNEMONIC "SIG" 0xFLAGS FIRST,LAST,ACCESS,FROM,TO ...
 
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/tables/resource_row_format.h"
@@ -53,7 +54,7 @@ static std::unique_ptr<AsmPlatform> platformFor(const std::string& chipText) {
 }
 
 static void dumpEncodings(const AsmPlatform& platform) {
-    for (const EncodingEntry& entry : platform.encodings) {
+    for (const EncodingRow& entry : platform.rowsAsBuilt()) {
         std::cout << entry.mnemonic;
         for (const EncodingField& field : entry.fields) {
             std::cout << ' ' << field.kind << ':' << field.arg << ':' << field.width;
@@ -66,16 +67,14 @@ static void dumpEncodings(const AsmPlatform& platform) {
 // variant; so does this dump.
 static bool dumpResourceRows(const std::string& chipText) {
     const ChipDescriptor chip = ChipDescriptor::fromString(chipText.substr(0, chipText.find('-')));
-    ResourceRecords rows;
-    if (isGenerationB(chip)) {
-        rows = makeResourceRecordsGenB();
-    } else if (chip.matches(chipCV6xxx)) {
-        rows = makeResourceRecordsGenA();
-    } else {
+    if (!isGenerationB(chip) && !chip.matches(chipCV6xxx)) {
         return false;
     }
-    for (const InstrResourceRecord& row : rows) {
-        std::cout << formatResourceRow(row) << '\n';
+    const InstrResourceTable table(chip.value, ForceLoadDelay{});
+    std::vector<uint32_t> sortedOfBuilt(table.buildOrder().begin(), table.buildOrder().end());
+    for (const uint32_t position : sortedOfBuilt) {
+        const ResourceRow& row = table.rows()[position];
+        std::cout << formatResourceRow(row.mnemonic, row.signature, row.flags, row.usages) << '\n';
     }
     return true;
 }

@@ -1,7 +1,7 @@
 // The generation-A resource table as its builder hands it over: every row in
 // block order, before the table sorts them.
 
-#include "analyzer/instr_resource_table.h"
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/tables/gen_a_blocks.h"
 
 ResourceRecords makeResourceRecordsGenA() {

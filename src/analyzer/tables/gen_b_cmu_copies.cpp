@@ -218,7 +218,7 @@ static const ResRowTemplate kCopyRowsWithFurtherOperands[] = {
      {{Rel(15), W, 0}, {Rel(1), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {VRFwp1, O, 0}, {IRFrp7, O, 0},
       {IRFrp6, O, 0}, {IRFrp5, O, 0}}},
     {"CMU.CP.64", kCopyFlags, "ivi",
-     {{Rel(0), W, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFwp1, O, 0},
+     {{Rel(1), W, 0}, {Rel(15), R, 0}, {Rel(0), R, 0}, {CMU, O, 0}, {IRFwp3, O, 0}, {IRFwp1, O, 0},
       {VRFrp3, O, 0}, {IRFrp10, O, 0}}},
 };
 

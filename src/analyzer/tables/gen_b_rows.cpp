@@ -1,7 +1,7 @@
 // The generation-B resource table as its builder hands it over: every row in
 // block order, before the table sorts them.
 
-#include "analyzer/instr_resource_table.h"
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/tables/gen_b_blocks.h"
 
 ResourceRecords makeResourceRecordsGenB() {

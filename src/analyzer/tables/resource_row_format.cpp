@@ -29,13 +29,14 @@ static void appendUsage(std::string& text, const ResourceUsage& usage) {
     appendNumber(text, usage.toCycle);
 }
 
-std::string formatResourceRow(const InstrResourceRecord& row) {
-    std::string text = row.mnemonic ? row.mnemonic : "";
+std::string formatResourceRow(const char* mnemonic, const char* signature, InstrFlags flags,
+                              std::span<const ResourceUsage> usages) {
+    std::string text = mnemonic ? mnemonic : "";
     text += " \"";
-    text += row.signature ? row.signature : "";
+    text += signature ? signature : "";
     text += "\" ";
-    appendFlags(text, row.flags);
-    for (const ResourceUsage& usage : row.usages) {
+    appendFlags(text, flags);
+    for (const ResourceUsage& usage : usages) {
         text += ' ';
         appendUsage(text, usage);
     }

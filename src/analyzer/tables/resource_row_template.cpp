@@ -6,12 +6,6 @@
 
 #include "common/text_hash.h"
 
-std::vector<std::string> expandBraceForms(std::string_view forms) {
-    std::vector<std::string> texts;
-    forEachBraceForm(forms, [&texts](std::string_view text) { texts.emplace_back(text); });
-    return texts;
-}
-
 namespace {
 
 // The kept texts, in blocks that never move, found again through an open

@@ -115,9 +115,6 @@ void forEachBraceForm(std::string_view forms, Visit&& visit) {
     }
 }
 
-// The same texts as strings.
-std::vector<std::string> expandBraceForms(std::string_view forms);
-
 // A copy of the text that lives until the end of the process; equal texts
 // share one copy.
 const char* internRowText(std::string_view text);

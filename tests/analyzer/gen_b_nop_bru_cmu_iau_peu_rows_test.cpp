@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_names.h"
 #include "analyzer/resource_table.h"
@@ -25,7 +26,7 @@
 #include "analyzer/tables/gen_b_blocks.h"
 #include "support/gen_b_resource_row_queries.h"
 
-namespace gen_b_rows_part1 {
+namespace gen_b_nop_bru_cmu_iau_peu_rows {
 
 using gen_b_resource_row_queries::blockRows;
 using gen_b_resource_row_queries::genBTableRows;
@@ -68,7 +69,7 @@ const Block kBlocks[] = {
     {"PEU", appendPeuResourceRowsGenB, 53, 95, 0, {53, 42, 0, 0, 0, 0}},
 };
 
-TEST(GenBRowsPart1, BlocksHoldTheirRowsAndUsages) {
+TEST(GenBNopBruCmuIauPeuRows, BlocksHoldTheirRowsAndUsages) {
     for (const Block& block : kBlocks) {
         const ResourceRecords rows = blockRows(block.append);
         EXPECT_EQ(rows.size(), block.rows) << block.name;
@@ -92,7 +93,7 @@ TEST(GenBRowsPart1, BlocksHoldTheirRowsAndUsages) {
 
 // Every row holds its unit once, directly after its operand usages, and
 // names no id outside the generation's table.
-TEST(GenBRowsPart1, EveryRowHoldsItsUnitOnceAfterItsOperandUsages) {
+TEST(GenBNopBruCmuIauPeuRows, EveryRowHoldsItsUnitOnceAfterItsOperandUsages) {
     struct UnitCase {
         void (*append)(ResourceRecords&);
         int32_t unit;
@@ -125,7 +126,7 @@ TEST(GenBRowsPart1, EveryRowHoldsItsUnitOnceAfterItsOperandUsages) {
 
 // The blocks follow one another in the table: NOP and BRU, CMU, IAU, the LSU
 // rows, then PEU.
-TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
+TEST(GenBNopBruCmuIauPeuRows, BlocksStandInBuildOrder) {
     const ResourceRecords& rows = genBTableRows();
     std::size_t position = 0;
     std::size_t lsuRows = 0;
@@ -160,7 +161,7 @@ TEST(GenBRowsPart1, BlocksStandInBuildOrder) {
 
 // Positions of the CMU block that start or end a family run, and the runs of
 // typed copies between them.
-TEST(GenBRowsPart1, CmuCopyRunsStandBetweenTheOtherFamilies) {
+TEST(GenBNopBruCmuIauPeuRows, CmuCopyRunsStandBetweenTheOtherFamilies) {
     const ResourceRecords& rows = genBTableRows();
     const std::pair<std::size_t, std::size_t> copyRuns[] = {{118, 151}, {153, 197}, {217, 476}, {562, 663}};
     for (std::size_t i = 21; i <= 686; ++i) {
@@ -198,7 +199,7 @@ TEST(GenBRowsPart1, CmuCopyRunsStandBetweenTheOtherFamilies) {
 
 // Stretches of the copy grids in their build order: form by form, line by line
 // within a form, and the rows placed outside that order.
-TEST(GenBRowsPart1, CopyGridsBuildFormByForm) {
+TEST(GenBNopBruCmuIauPeuRows, CopyGridsBuildFormByForm) {
     struct Stretch {
         const char* name;
         std::vector<std::pair<const char*, const char*>> rows;
@@ -256,7 +257,7 @@ TEST(GenBRowsPart1, CopyGridsBuildFormByForm) {
 
 // The CMU rows carry these flags and no others; every typed copy carries the
 // conflict-group bit alone.
-TEST(GenBRowsPart1, CmuFlagsStandOnTheirFamilies) {
+TEST(GenBNopBruCmuIauPeuRows, CmuFlagsStandOnTheirFamilies) {
     const ResourceRecords rows = blockRows(appendCmuResourceRowsGenB);
     struct FlagCount {
         InstrFlags flag;
@@ -285,7 +286,7 @@ TEST(GenBRowsPart1, CmuFlagsStandOnTheirFamilies) {
 // A CMU row writes its results at issue or one cycle later; the families that
 // write one cycle later are these, and the copies between a float and a
 // non-float type.
-TEST(GenBRowsPart1, CmuLatenciesFollowTheFamily) {
+TEST(GenBNopBruCmuIauPeuRows, CmuLatenciesFollowTheFamily) {
     const char* const lateFamilies[] = {"CMU.CLAMP.", "CMU.CLAMP0.", "CMU.CLAMPAB.", "CMU.MAX.",
                                         "CMU.MIN.",   "CMU.LUT.",    "CMU.LUTR."};
     std::size_t lateWholeVectorCopies = 0;
@@ -539,7 +540,7 @@ const WrittenRow kWrittenRows[] = {
     {"PEU.HOLD", "", 0, INSTR_PREDICATE_ACCUMULATE, "O PEU"},
 };
 
-TEST(GenBRowsPart1, WrittenOutRowsHoldEveryField) {
+TEST(GenBNopBruCmuIauPeuRows, WrittenOutRowsHoldEveryField) {
     const ResourceRecords& rows = genBTableRows();
     for (const WrittenRow& expected : kWrittenRows) {
         const InstrResourceRecord* row = findRow(rows, expected.mnemonic, expected.signature, expected.occurrence);
@@ -551,7 +552,7 @@ TEST(GenBRowsPart1, WrittenOutRowsHoldEveryField) {
 }
 
 // Forms the table leaves without a row, and the one form it holds twice.
-TEST(GenBRowsPart1, MissingFormsStayMissingAndTheDuplicateStays) {
+TEST(GenBNopBruCmuIauPeuRows, MissingFormsStayMissingAndTheDuplicateStays) {
     const ResourceRecords& rows = genBTableRows();
     const std::pair<const char*, const char*> missing[] = {
         {"CMU.CP.64.F16.U8FS", "ii"}, {"CMU.CP.64.U8F.F16", "ic"}, {"CMU.CP.64.I8.F16", "ic"},
@@ -576,7 +577,7 @@ TEST(GenBRowsPart1, MissingFormsStayMissingAndTheDuplicateStays) {
     EXPECT_EQ(repeated, std::vector<std::string>{"CMU.CP.128.I16.F32 \"vi\""});
 }
 
-TEST(GenBRowsPart1, EveryCallBuildsAnEqualTable) {
+TEST(GenBNopBruCmuIauPeuRows, EveryCallBuildsAnEqualTable) {
     const ResourceRecords again = makeResourceRecordsGenB();
     ASSERT_EQ(again.size(), genBTableRows().size());
     for (std::size_t i = 0; i < again.size(); ++i) {
@@ -588,7 +589,7 @@ TEST(GenBRowsPart1, EveryCallBuildsAnEqualTable) {
 // CMU.CPVRC.X16 narrows the lane mask to the pair of its element; an element
 // text without a number, without a point, or with a number past the eight
 // pairs of the mask leaves every lane open instead of shifting out of range.
-TEST(GenBRowsPart1, LanePairMaskCoversOneOfEightPairsOrAll) {
+TEST(GenBNopBruCmuIauPeuRows, LanePairMaskCoversOneOfEightPairsOrAll) {
     struct MaskCase {
         std::vector<std::string> operands;
         uint32_t mask;
@@ -607,7 +608,7 @@ TEST(GenBRowsPart1, LanePairMaskCoversOneOfEightPairsOrAll) {
 
 // A number operand's id is the table size plus its magnitude while that is
 // an id; past it, the most negative number included, it is the table size.
-TEST(GenBRowsPart1, NumberOperandIdsStayInRange) {
+TEST(GenBNopBruCmuIauPeuRows, NumberOperandIdsStayInRange) {
     static ResourceTable table(chipCV6712);
     struct IdCase {
         const char* text;
@@ -624,7 +625,7 @@ TEST(GenBRowsPart1, NumberOperandIdsStayInRange) {
 // What the assembly pass takes from the sorted table: the first row of a
 // mnemonic gives its flags and latency, and of two signatures the shorter
 // comes first. A forced load delay leaves these blocks alone.
-TEST(GenBRowsPart1, SortedTableAnswersThePass) {
+TEST(GenBNopBruCmuIauPeuRows, SortedTableAnswersThePass) {
     struct FirstRowCase {
         const char* mnemonic;
         const char* signature;  // null where rows of equal length may come first
@@ -668,7 +669,7 @@ TEST(GenBRowsPart1, SortedTableAnswersThePass) {
 }
 
 // The rows at work in a generation-B analysis, fed the way the pass feeds it.
-class GenBRowsPart1Analysis : public AnalyzerFixture {
+class GenBNopBruCmuIauPeuRowsAnalysis : public AnalyzerFixture {
 protected:
     CodeAnalyzer& analyzer() override {
         static CodeAnalyzer generationB(chipCV6712, ForceLoadDelay{});
@@ -680,7 +681,7 @@ std::string writtenBy(const std::string& resource, const std::string& earlier) {
     return "\n " + resource + " is already written at this cycle by " + earlier + " at line 2";
 }
 
-TEST_F(GenBRowsPart1Analysis, RowsDecideTheReports) {
+TEST_F(GenBNopBruCmuIauPeuRowsAnalysis, RowsDecideTheReports) {
     struct ReportCase {
         const char* name;
         std::vector<std::string> lines;  // one instruction per cycle, from line 2
@@ -734,4 +735,4 @@ TEST_F(GenBRowsPart1Analysis, RowsDecideTheReports) {
     }
 }
 
-}  // namespace gen_b_rows_part1
+}  // namespace gen_b_nop_bru_cmu_iau_peu_rows

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "analyzer/tables/resource_row_format.h"
 #include "common/instr_resource_record.h"
 
@@ -22,7 +23,7 @@
 
 #ifdef CORVASM_BINARY
 
-namespace gen_b_part1_e2e {
+namespace gen_b_bru_cmu_iau_peu_e2e {
 
 using conflict_report_lines::clashDetail;
 using conflict_report_lines::conflictError;
@@ -54,7 +55,7 @@ using report_cases::ReportCase;
 
 void expectReports(const std::vector<ReportCase>& cases) { report_cases::expectReports(cases, {CHIP}); }
 
-TEST(AnalyzerGenBPart1, ACompareAfterAMaximumMayConflict) {
+TEST(AnalyzerGenBBruCmuIauPeu, ACompareAfterAMaximumMayConflict) {
     REQUIRE_ENCODING((std::vector<std::string>{"CMU.MAX.I32 I1, I2, I3", "CMU.CMII.I32 I4, I5"}));
     expectReports({
         {"one cycle later both write the first condition code",
@@ -66,7 +67,7 @@ TEST(AnalyzerGenBPart1, ACompareAfterAMaximumMayConflict) {
     });
 }
 
-TEST(AnalyzerGenBPart1, CopiesIntoLoopRegisters) {
+TEST(AnalyzerGenBBruCmuIauPeu, CopiesIntoLoopRegisters) {
     REQUIRE_ENCODING((std::vector<std::string>{"CMU.CPIT B_LBEG, I7", "IAU.MUL I1, I2, I3",
                                                     "IAU.ADD I4, I5, I6", "CMU.CLAMPAB.I32 I1, I2, I3"}));
     expectReports({
@@ -84,7 +85,7 @@ TEST(AnalyzerGenBPart1, CopiesIntoLoopRegisters) {
 }
 
 // Each file is analysed on its own, as on the default chip.
-TEST(AnalyzerGenBPart1, EachFileIsAnalysedOnItsOwn) {
+TEST(AnalyzerGenBBruCmuIauPeu, EachFileIsAnalysedOnItsOwn) {
     REQUIRE_ENCODING((std::vector<std::string>{"CMU.CPIT B_LBEG, I7", "IAU.MUL I1, I2, I3",
                                                     "IAU.ADD I4, I5, I6"}));
     {
@@ -134,7 +135,7 @@ TEST(AnalyzerGenBPart1, EachFileIsAnalysedOnItsOwn) {
 
 // The NOP has its row: cycles of NOPs alone draw no report and keep the
 // analysis on for what follows.
-TEST(AnalyzerGenBPart1, NopCyclesKeepTheAnalysisOn) {
+TEST(AnalyzerGenBBruCmuIauPeu, NopCyclesKeepTheAnalysisOn) {
     REQUIRE_ENCODING((std::vector<std::string>{"IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}));
     expectReports({
         {"NOPs before the clash", "NOP 3\nNOP\n" + MULTIPLY_THEN_ADD,
@@ -144,7 +145,7 @@ TEST(AnalyzerGenBPart1, NopCyclesKeepTheAnalysisOn) {
 
 // The dump tool prints the generation-B rows as the builder hands them over:
 // NOP, the branch unit, the CMU and IAU blocks, then the blocks after them.
-TEST(AnalyzerGenBPart1, TheDumpToolPrintsTheRowsInBuildOrder) {
+TEST(AnalyzerGenBBruCmuIauPeu, TheDumpToolPrintsTheRowsInBuildOrder) {
     const std::filesystem::path tool = std::filesystem::path(CORVASM_BINARY).parent_path() / "tabledump";
     ASSERT_TRUE(std::filesystem::exists(tool)) << tool;
     TempFolder folder;
@@ -177,6 +178,6 @@ TEST(AnalyzerGenBPart1, TheDumpToolPrintsTheRowsInBuildOrder) {
 
 #undef REQUIRE_ENCODING
 
-}  // namespace gen_b_part1_e2e
+}  // namespace gen_b_bru_cmu_iau_peu_e2e
 
 #endif

@@ -1,7 +1,7 @@
 // The generation-A rows of the CMU, SAU and VAU: counts and order, the width
-// and opcode-field rules, the rows the instruction set documents in full, and
-// unit words of documented instructions, composed here from the rows by
-// concatenating their fields with the operands' values.
+// and opcode-field rules and the rows the instruction set documents in full.
+// The unit words these rows give are checked against the assembler itself in
+// tests/encodings/cmu.s, sau.s and vau.s.
 
 #include <gtest/gtest.h>
 
@@ -119,35 +119,6 @@ static int32_t payloadWidth(const std::string& unit, int32_t sizeClass) {
     return widths.at(unit).at(sizeClass - 1);
 }
 
-// The value each field holds for the given operand values: constants as they
-// are, zero fields 0, selector fields the value given for that operand's
-// selector, every other field its operand's value cut to its width (a
-// negative immediate as two's complement).
-static std::vector<int64_t> fieldValues(const EncodingEntry& row, const std::vector<int64_t>& operands,
-                                        const std::map<int32_t, int64_t>& selectors = {}) {
-    std::vector<int64_t> values;
-    for (const EncodingField& field : row.fields) {
-        const int64_t mask = (int64_t{1} << field.width) - 1;
-        if (isKind(field, "D"))
-            values.push_back(field.arg);
-        else if (isKind(field, "X"))
-            values.push_back(0);
-        else if (isSelectorKind(field))
-            values.push_back(selectors.at(field.arg) & mask);
-        else
-            values.push_back(operands.at(field.arg) & mask);
-    }
-    return values;
-}
-
-static uint64_t composeWord(const EncodingEntry& row, const std::vector<int64_t>& operands,
-                            const std::map<int32_t, int64_t>& selectors = {}) {
-    uint64_t word = 0;
-    const std::vector<int64_t> values = fieldValues(row, operands, selectors);
-    for (size_t i = 0; i < values.size(); ++i) word = (word << row.fields[i].width) | static_cast<uint64_t>(values[i]);
-    return word;
-}
-
 static std::set<std::string> mnemonicsOf(const EncodingTable& table) {
     std::set<std::string> mnemonics;
     for (const EncodingEntry& row : table) mnemonics.insert(row.mnemonic);
@@ -169,7 +140,7 @@ static std::vector<std::string> familyRuns(const EncodingTable& table) {
 // Counts, positions and order
 
 // Each CMU builder holds whole families: its counts, first and last rows.
-TEST(GenAPart2Rows, CmuBuildersHoldTheirFamilies) {
+TEST(GenACmuSauVauRows, CmuBuildersHoldTheirFamilies) {
     struct Case {
         size_t rows;
         size_t mnemonics;
@@ -195,7 +166,7 @@ TEST(GenAPart2Rows, CmuBuildersHoldTheirFamilies) {
     EXPECT_EQ(mnemonicsOf(cmuRows()).size(), 208u);
 }
 
-TEST(GenAPart2Rows, SauAndVauHoldTheirRowsAndMnemonics) {
+TEST(GenACmuSauVauRows, SauAndVauHoldTheirRowsAndMnemonics) {
     ASSERT_EQ(sauRows().size(), 311u);
     EXPECT_EQ(mnemonicsOf(sauRows()).size(), 235u);
     EXPECT_EQ(sauRows().front().mnemonic, "SAU.ABS.F16");
@@ -209,7 +180,7 @@ TEST(GenAPart2Rows, SauAndVauHoldTheirRowsAndMnemonics) {
 }
 
 // The SAU and VAU rows fall into three groups of families.
-TEST(GenAPart2Rows, SauVauFamilyGroupsHaveTheirRowCounts) {
+TEST(GenACmuSauVauRows, SauVauFamilyGroupsHaveTheirRowCounts) {
     static const std::set<std::string> accumulateFamilies = {"ABS",   "ACCN",  "ACCNW", "ACCNZ", "ACCP",
                                                              "ACCPW", "ACCPZ", "MACN",  "MACNW", "MACNZ",
                                                              "MACP",  "MACPW", "MACPZ"};
@@ -238,7 +209,7 @@ TEST(GenAPart2Rows, SauVauFamilyGroupsHaveTheirRowCounts) {
     EXPECT_EQ(mnemonicsPerGroup["shift and SAU-only VAU"].size(), 15u);
 }
 
-TEST(GenAPart2Rows, CmuFamiliesFollowInTableOrder) {
+TEST(GenACmuSauVauRows, CmuFamiliesFollowInTableOrder) {
     const std::vector<std::string> families = {
         "ALIGNVEC", "CLAMP0", "CLAMPAB", "CLAMP", "CMASK", "CMIIABS", "CMII",  "CMTI",  "CMVVABS", "CMVV",
         "CMZ",      "CPII",   "CPIT",    "CPIV",  "CPIVD", "CPIVR",   "CPIV",  "CPTI",  "CPVCR",   "CPVI",
@@ -248,7 +219,7 @@ TEST(GenAPart2Rows, CmuFamiliesFollowInTableOrder) {
     EXPECT_EQ(familyRuns(cmuRows()), families);
 }
 
-TEST(GenAPart2Rows, CmuInterleavedFamiliesStandInTheirOrder) {
+TEST(GenACmuSauVauRows, CmuInterleavedFamiliesStandInTheirOrder) {
     const std::vector<std::string> copiesIntoVectors = {
         "CMU.CPIV",          "CMU.CPIVD",         "CMU.CPIVR.I16.F16", "CMU.CPIVR.I16.F32", "CMU.CPIVR.I32.F16",
         "CMU.CPIVR.I32.F32", "CMU.CPIVR.I8.F16",  "CMU.CPIVR.U8F.F16", "CMU.CPIVR.U8F.F32", "CMU.CPIVR.X16",
@@ -274,7 +245,7 @@ TEST(GenAPart2Rows, CmuInterleavedFamiliesStandInTheirOrder) {
 
 // Where a family stands among the others of its unit: each listed family's
 // rows follow directly after those of the family named with it.
-TEST(GenAPart2Rows, SauVauFamiliesStandWhereTheUnitListsThem) {
+TEST(GenACmuSauVauRows, SauVauFamiliesStandWhereTheUnitListsThem) {
     struct Placement {
         const char* unit;
         const char* before;
@@ -304,7 +275,7 @@ TEST(GenAPart2Rows, SauVauFamiliesStandWhereTheUnitListsThem) {
     }
 }
 
-TEST(GenAPart2Rows, RowsOfOneMnemonicStandTogetherAndDiffer) {
+TEST(GenACmuSauVauRows, RowsOfOneMnemonicStandTogetherAndDiffer) {
     for (const EncodingTable* table : {&cmuRows(), &sauRows(), &vauRows()}) {
         std::set<std::string> closed;
         for (size_t i = 0; i < table->size(); ++i) {
@@ -320,7 +291,7 @@ TEST(GenAPart2Rows, RowsOfOneMnemonicStandTogetherAndDiffer) {
     }
 }
 
-TEST(GenAPart2Rows, OnlyTheDocumentedMnemonicsHaveThreeOrFourRows) {
+TEST(GenACmuSauVauRows, OnlyTheDocumentedMnemonicsHaveThreeOrFourRows) {
     std::set<std::string> threeRows, fourRows;
     for (const EncodingTable* table : {&cmuRows(), &sauRows(), &vauRows()})
         for (const std::string& mnemonic : mnemonicsOf(*table)) {
@@ -336,7 +307,7 @@ TEST(GenAPart2Rows, OnlyTheDocumentedMnemonicsHaveThreeOrFourRows) {
 // ---------------------------------------------------------------------------
 // Width, size class and opcode field
 
-TEST(GenAPart2Rows, SizeClassesPerUnit) {
+TEST(GenACmuSauVauRows, SizeClassesPerUnit) {
     for (const char* unit : {"CMU", "SAU", "VAU"}) {
         std::map<int32_t, size_t> perClass;
         for (const EncodingEntry& row : rowsOfUnit(unit)) ++perClass[sizeClassOf(row)];
@@ -350,7 +321,7 @@ TEST(GenAPart2Rows, SizeClassesPerUnit) {
 
 // A word is 8 bits of opcode field plus the payload of its size class; the
 // SAU function evaluations alone are one bit short.
-TEST(GenAPart2Rows, WordWidthIsEightPlusThePayloadOfItsSizeClass) {
+TEST(GenACmuSauVauRows, WordWidthIsEightPlusThePayloadOfItsSizeClass) {
     std::set<std::string> shortRowMnemonics;
     size_t shortRows = 0;
     for (const char* unit : {"CMU", "SAU", "VAU"})
@@ -368,7 +339,7 @@ TEST(GenAPart2Rows, WordWidthIsEightPlusThePayloadOfItsSizeClass) {
                                                         "SAU.RQT", "SAU.SIN", "SAU.SQT"}));
 }
 
-TEST(GenAPart2Rows, WordWidthsPerUnit) {
+TEST(GenACmuSauVauRows, WordWidthsPerUnit) {
     for (const char* unit : {"CMU", "SAU", "VAU"}) {
         std::set<int32_t> widths;
         for (const EncodingEntry& row : rowsOfUnit(unit)) widths.insert(wordWidth(row));
@@ -378,7 +349,7 @@ TEST(GenAPart2Rows, WordWidthsPerUnit) {
     }
 }
 
-TEST(GenAPart2Rows, OpcodeFieldEndsEveryRowWithTheUnitCode) {
+TEST(GenACmuSauVauRows, OpcodeFieldEndsEveryRowWithTheUnitCode) {
     struct UnitOpcode {
         const char* unit;
         int32_t opcodeWidth;
@@ -415,7 +386,7 @@ TEST(GenAPart2Rows, OpcodeFieldEndsEveryRowWithTheUnitCode) {
 // ---------------------------------------------------------------------------
 // Opcode field values by family
 
-TEST(GenAPart2Rows, CmuFamiliesCarryTheirOpcodeAndWordWidth) {
+TEST(GenACmuSauVauRows, CmuFamiliesCarryTheirOpcodeAndWordWidth) {
     struct FamilyOpcode {
         const char* family;
         int32_t opcode;
@@ -444,7 +415,7 @@ TEST(GenAPart2Rows, CmuFamiliesCarryTheirOpcodeAndWordWidth) {
     }
 }
 
-TEST(GenAPart2Rows, SauVauFamiliesCarryTheirOpcodes) {
+TEST(GenACmuSauVauRows, SauVauFamiliesCarryTheirOpcodes) {
     struct FamilyOpcode {
         const char* family;
         int32_t sauOpcode;
@@ -505,7 +476,7 @@ static std::string asVauRow(const EncodingEntry& sauRow) {
     return text;
 }
 
-TEST(GenAPart2Rows, VauRowsAreTheSauRowsOnVectorRegisters) {
+TEST(GenACmuSauVauRows, VauRowsAreTheSauRowsOnVectorRegisters) {
     size_t pairs = 0;
     for (const EncodingEntry& vauRow : vauRows()) {
         const std::string mnemonic = vauRow.mnemonic;
@@ -526,7 +497,7 @@ TEST(GenAPart2Rows, VauRowsAreTheSauRowsOnVectorRegisters) {
     EXPECT_EQ(rowsOf("SAU.MUL.U8F").size(), 2u);
 }
 
-TEST(GenAPart2Rows, SharedFamiliesTakeOnlyTheirUnitsRegisterFile) {
+TEST(GenACmuSauVauRows, SharedFamiliesTakeOnlyTheirUnitsRegisterFile) {
     for (const EncodingEntry& row : vauRows()) {
         bool readsVector = false;
         for (const EncodingField& field : row.fields) {
@@ -539,7 +510,7 @@ TEST(GenAPart2Rows, SharedFamiliesTakeOnlyTheirUnitsRegisterFile) {
 }
 
 // The SAU-only families that take operand 1 from a vector register alone.
-TEST(GenAPart2Rows, SauReductionsOfWholeVectorsHaveNoIntegerRow) {
+TEST(GenACmuSauVauRows, SauReductionsOfWholeVectorsHaveNoIntegerRow) {
     std::set<std::string> vectorOnly;
     for (const std::string& mnemonic : mnemonicsOf(sauRows())) {
         bool integerSource = false, vectorSource = false;
@@ -558,7 +529,7 @@ TEST(GenAPart2Rows, SauReductionsOfWholeVectorsHaveNoIntegerRow) {
 }
 
 // How many operands a row consumes decides the operand count it accepts.
-TEST(GenAPart2Rows, RowsConsumeTheirFamilysOperandCount) {
+TEST(GenACmuSauVauRows, RowsConsumeTheirFamilysOperandCount) {
     static const std::map<std::string, size_t> operandsPerFamily = {
         {"ACCN", 1},  {"ACCP", 1},  {"ACCNZ", 1}, {"ACCPZ", 1},     {"ABS", 2},   {"ACCNW", 2}, {"ACCPW", 2},
         {"MACN", 2},  {"MACP", 2},  {"MACNZ", 2}, {"MACPZ", 2},     {"MACNW", 3}, {"MACPW", 3}, {"NOT", 2},
@@ -592,7 +563,7 @@ static const ConversionCode conversionCodes[] = {
     {"U32.U8S", 27},  {"U8F.F16", 9},   {"U8F.F32", 10}, {"U8.U16", 18},
 };
 
-TEST(GenAPart2Rows, RegisterCopiesCarryTheirConversionCodesInOrder) {
+TEST(GenACmuSauVauRows, RegisterCopiesCarryTheirConversionCodesInOrder) {
     for (const char* operation : {"CMU.CPII", "CMU.CPVV"}) {
         std::vector<std::string> expectedOrder, actualOrder;
         for (const ConversionCode& conversion : conversionCodes) {
@@ -616,7 +587,7 @@ TEST(GenAPart2Rows, RegisterCopiesCarryTheirConversionCodesInOrder) {
     for (int32_t unused : {8, 16, 17, 28}) EXPECT_FALSE(codes.count(unused));
 }
 
-TEST(GenAPart2Rows, CmuCodedMembersCarryTheirCodes) {
+TEST(GenACmuSauVauRows, CmuCodedMembersCarryTheirCodes) {
     struct CodedRow {
         const char* mnemonic;
         size_t row;
@@ -674,7 +645,7 @@ TEST(GenAPart2Rows, CmuCodedMembersCarryTheirCodes) {
 
 // CLAMPAB's b bit is the type's I bit, so its signed forms equal the CLAMP
 // forms but for the opcode; CLAMP0 and CLAMP differ only in b.
-TEST(GenAPart2Rows, ClampFormsDifferWhereTheirBBitSays) {
+TEST(GenACmuSauVauRows, ClampFormsDifferWhereTheirBBitSays) {
     for (const char* suffix : {"I16", "I32", "I8"})
         for (size_t row = 0; row < 2; ++row) {
             EncodingEntry clampAb = rowOf(std::string("CMU.CLAMPAB.") + suffix, row);
@@ -696,15 +667,30 @@ TEST(GenAPart2Rows, ClampFormsDifferWhereTheirBBitSays) {
         EXPECT_EQ(rowOf(std::string("CMU.CLAMPAB.") + suffix, 0).fields.at(4).arg, 0) << suffix;
 }
 
-TEST(GenAPart2Rows, SomeCmuMnemonicsShareTheirRow) {
+TEST(GenACmuSauVauRows, SomeCmuMnemonicsShareTheirRow) {
     for (const char* base : {"CMU.CPIV", "CMU.CPVCR", "CMU.CPVI", "CMU.CPVRC"})
         EXPECT_EQ(notationOf(base), notationOf(std::string(base) + ".X32")) << base;
+    // The two LUTR.X32 rows make the same word: where the first holds a zero
+    // constant the second holds a zero field of the same width.
     const std::vector<const EncodingEntry*> lutr = rowsOf("CMU.LUTR.X32");
     ASSERT_EQ(lutr.size(), 2u);
-    EXPECT_EQ(composeWord(*lutr[0], {4, 9}), composeWord(*lutr[1], {4, 9}));
+    ASSERT_EQ(lutr[0]->fields.size(), lutr[1]->fields.size());
+    size_t zeroConstants = 0;
+    for (size_t i = 0; i < lutr[0]->fields.size(); ++i) {
+        const EncodingField& first = lutr[0]->fields[i];
+        const EncodingField& second = lutr[1]->fields[i];
+        EXPECT_EQ(first.width, second.width) << i;
+        if (isKind(first, "D") && first.arg == 0 && isKind(second, "X")) {
+            ++zeroConstants;
+            continue;
+        }
+        EXPECT_STREQ(first.kind, second.kind) << i;
+        EXPECT_EQ(first.arg, second.arg) << i;
+    }
+    EXPECT_EQ(zeroConstants, 1u);
 }
 
-TEST(GenAPart2Rows, SuffixesOutsideTheFamiliesHaveNoRows) {
+TEST(GenACmuSauVauRows, SuffixesOutsideTheFamiliesHaveNoRows) {
     for (const char* mnemonic :
          {"CMU.CMIIABS.U8F", "CMU.CMVVABS.U8", "CMU.CLAMP.U16", "SAU.ABS.U8", "VAU.ACCP.U8F", "SAU.MACN.X32",
           "SAU.ADD.U16", "SAU.ADIFF.X16", "SAU.AVG.I32", "SAU.CMB.BYTE", "VAU.CMB", "SAU.SHD.U16", "SAU.DIV.I8",
@@ -715,7 +701,7 @@ TEST(GenAPart2Rows, SuffixesOutsideTheFamiliesHaveNoRows) {
 // ---------------------------------------------------------------------------
 // Rows documented in full
 
-TEST(GenAPart2Rows, DocumentedRowsInFull) {
+TEST(GenACmuSauVauRows, DocumentedRowsInFull) {
     struct FullRows {
         const char* mnemonic;
         const char* rows;
@@ -839,7 +825,7 @@ TEST(GenAPart2Rows, DocumentedRowsInFull) {
 // ---------------------------------------------------------------------------
 // Immediate fields and their limits
 
-TEST(GenAPart2Rows, ImmediateFieldsHaveTheirKindAndWidth) {
+TEST(GenACmuSauVauRows, ImmediateFieldsHaveTheirKindAndWidth) {
     struct ImmediateField {
         const char* mnemonic;
         size_t row;
@@ -869,156 +855,4 @@ TEST(GenAPart2Rows, ImmediateFieldsHaveTheirKindAndWidth) {
     }
     // DIV has no immediate row.
     EXPECT_EQ(rowsOf("SAU.DIV.I32").size(), 1u);
-}
-
-// ---------------------------------------------------------------------------
-// Documented instructions: field values and unit words
-
-struct CmuExample {
-    const char* mnemonic;
-    size_t row;
-    std::vector<int64_t> operands;
-    std::map<int32_t, int64_t> selectors;
-    std::vector<int64_t> fieldValues;
-};
-
-TEST(GenAPart2Rows, CmuExamplesGiveTheirFieldValues) {
-    // Float constants, TRF registers and brackets are given by the value
-    // their field kind makes of them: T5 is 5, [PN] is 1.
-    static const CmuExample examples[] = {
-        {"CMU.CLAMP0.F16", 0, {1, 2, 3}, {}, {0, 0, 1, 1, 0, 3, 1, 2, 1985}},
-        {"CMU.CLAMP0.F16", 1, {1, 2, 3}, {}, {0, 1, 1, 1, 0, 3, 1, 2, 1985}},
-        {"CMU.CMTI", 0, {1, 5}, {}, {0, 5, 1, 2881}},
-        {"CMU.CMTI", 1, {1, 5}, {}, {0, 5, 1, 2881}},
-        {"CMU.CMZ.I32", 2, {7}, {}, {0, 0, 0, 3, 7, 65}},
-        {"CMU.CMZ.I32", 3, {7}, {}, {0, 0, 0, 3, 7, 65}},
-        {"CMU.CPIV.X16", 0, {2, 3}, {{0, 5}, {1, 1}}, {5, 1, 0, 2, 3, 3713}},
-        {"CMU.CPIV.X16", 0, {2, 3}, {{0, 5}, {1, 2}}, {5, 2, 0, 2, 3, 3713}},
-        {"CMU.CPIV", 0, {2, 3}, {{0, 5}}, {5, 0, 0, 2, 3, 3713}},
-        {"CMU.CPIV.X32", 0, {2, 3}, {{0, 5}}, {5, 0, 0, 2, 3, 3713}},
-        {"CMU.CPIVD", 0, {2, 3}, {{0, 5}}, {5, 0, 1, 2, 3, 3713}},
-        {"CMU.MAX.I16", 0, {1, 2, 3}, {}, {0, 0, 0, 0, 1, 1, 3, 1, 2, 1217}},
-        {"CMU.MAX.I16", 1, {1, 2, 3}, {}, {0, 0, 1, 0, 1, 1, 3, 1, 2, 1217}},
-        {"CMU.CPTI", 0, {4, 7}, {}, {0, 4, 7, 3393}},
-        {"CMU.CPTI", 1, {4, 7}, {}, {0, 4, 7, 3393}},
-        {"CMU.CPZT", 0, {3, 2}, {}, {2, 3, 0, 0, 321}},
-        {"CMU.CPZT", 1, {3, 2}, {}, {2, 3, 0, 0, 321}},
-        {"CMU.CPZV", 0, {3, 2}, {}, {2, 3, 1, 0, 321}},
-        {"CMU.CPVCR", 0, {1, 2}, {{1, 3}}, {3, 0, 0, 1, 2, 2433}},
-        {"CMU.CPVCR.X32", 0, {1, 2}, {{1, 3}}, {3, 0, 0, 1, 2, 2433}},
-        {"CMU.CPVI", 0, {5, 2}, {{1, 7}}, {7, 0, 0, 5, 2, 3969}},
-        {"CMU.CPVID", 0, {5, 2}, {{1, 7}}, {7, 0, 1, 5, 2, 3969}},
-        {"CMU.CPVV.F32.F16", 0, {1, 2}, {}, {31, 0, 1, 2, 1665}},
-        {"CMU.CPVV", 0, {1, 2}, {}, {0, 0, 1, 2, 1665}},
-        {"CMU.LUTR.X16", 0, {0, 1}, {{1, 1}}, {0, 1, 1, 0, 0, 1, 3201}},
-        {"CMU.LUTR.X16", 0, {0, 1}, {{1, 2}}, {0, 1, 2, 0, 0, 1, 3201}},
-        {"CMU.LUTR.X16", 1, {0, 1}, {}, {0, 1, 0, 0, 0, 1, 3201}},
-        {"CMU.VILV.X8", 0, {0, 1, 2, 3}, {}, {0, 1, 2, 1, 3, 0, 2, 705}},
-        {"CMU.SHRIV.X32", 0, {1, 2, 3}, {}, {0, 1, 0, 1, 2, 3, 2497}},
-        {"CMU.VSIGN.F16", 0, {1, 2, 1}, {}, {0, 0, 1, 1, 0, 1, 2, 449}},
-    };
-    for (const CmuExample& example : examples)
-        EXPECT_EQ(fieldValues(rowOf(example.mnemonic, example.row), example.operands, example.selectors),
-                  example.fieldValues)
-            << example.mnemonic << " row " << example.row;
-    // 36 bits with the low byte of a size-class-3 CMU word.
-    EXPECT_EQ(wordWidth(rowOf("CMU.CLAMP0.F16", 0)), 36);
-    EXPECT_EQ(composeWord(rowOf("CMU.CLAMP0.F16", 0), {1, 2, 3}) & 0xFF, 0xC1u);
-}
-
-struct WordExample {
-    const char* instruction;
-    const char* mnemonic;
-    size_t row;
-    std::vector<int64_t> operands;
-    std::map<int32_t, int64_t> selectors;
-    uint64_t word;
-};
-
-TEST(GenAPart2Rows, SauVauExamplesGiveTheirUnitWords) {
-    // Operand values as the field kinds make them: a register its number, a
-    // number itself (cut to the field as two's complement), a float
-    // constant its index plus 16 for a minus sign (PI 6, E 7, 1.0 1), a
-    // D/E bracket its bits ([EDDE] 9), a half .H 1 and .L 0.
-    static const WordExample examples[] = {
-        {"SAU.ACCN.I32 I5", "SAU.ACCN.I32", 0, {5}, {}, 0x24A91C},
-        {"VAU.ACCPZ.U8 V7", "VAU.ACCPZ.U8", 0, {7}, {}, 0x50E913},
-        {"SAU.ACCN.F16 I0", "SAU.ACCN.F16", 0, {0}, {}, 0xA8091C},
-        {"VAU.ACCN.F16 V0", "VAU.ACCN.F16", 0, {0}, {}, 0xA80913},
-        {"SAU.ACCP.U32 I2", "SAU.ACCP.U32", 0, {2}, {}, 0x491C},
-        {"SAU.ACCP.F32 I2", "SAU.ACCP.F32", 0, {2}, {}, 0x80491C},
-        {"SAU.ABS.I8 I3, I4", "SAU.ABS.I8", 0, {3, 4}, {}, 0x80C922C},
-        {"SAU.ACCNW.U16 I1, I2", "SAU.ACCNW.U16", 0, {1, 2}, {}, 0x484492C},
-        {"SAU.MACNZ.F32 I6, I9", "SAU.MACNZ.F32", 0, {6, 9}, {}, 0x24E0D83C},
-        {"SAU.MACP.F16 I1, I2", "SAU.MACP.F16", 0, {1, 2}, {}, 0x6100383C},
-        {"SAU.MACPW.F16 I1, I2, I3", "SAU.MACPW.F16", 0, {1, 2, 3}, {}, 0x6184593C},
-        {"SAU.MACNW.F16 I1, I2, I3", "SAU.MACNW.F16", 0, {1, 2, 3}, {}, 0x61845A3C},
-        {"VAU.MACPW.I16 V1, V2, V3", "VAU.MACPW.I16", 0, {1, 2, 3}, {}, 0x51845933},
-        {"SAU.MACNW.U32 I4, I5, I6", "SAU.MACNW.U32", 0, {4, 5, 6}, {}, 0x0310BA3C},
-        {"SAU.ADD.I32 I1, I2, I3", "SAU.ADD.I32", 0, {1, 2, 3}, {}, 0x0184403C},
-        {"SAU.ADD.I32 I1, I2, 7", "SAU.ADD.I32", 1, {1, 2, 7}, {}, 0x1384403C},
-        {"VAU.ADD.I32 V1, V2, V3", "VAU.ADD.I32", 0, {1, 2, 3}, {}, 0x01844033},
-        {"VAU.ADD.F16 V1, V2, PI", "VAU.ADD.F16", 1, {1, 2, 6}, {}, 0x73044033},
-        {"VAU.ADD.F16 V1, V2, -0.5", "VAU.ADD.F16", 1, {1, 2, 16}, {}, 0x78044033},
-        {"SAU.SUB.F32 I1, I2, 1.0", "SAU.SUB.F32", 1, {1, 2, 1}, {}, 0x3084423C},
-        {"SAU.ADD.U8F I1, I2, 5", "SAU.ADD.U8F", 1, {1, 2, 5}, {}, 0xB284403C},
-        {"SAU.ADD.U8F I1, I2, E", "SAU.ADD.U8F", 2, {1, 2, 7}, {}, 0xB384403C},
-        {"VAU.SUB.U8F V1, V2, -PI", "VAU.SUB.U8F", 2, {1, 2, 22}, {}, 0xBB044233},
-        {"SAU.MUL.U8F I1, I2, PI", "SAU.MUL.U8F", 1, {1, 2, 6}, {}, 0xB304443C},
-        {"SAU.MUL.I16 I1, I2, -3", "SAU.MUL.I16", 1, {1, 2, -3}, {}, 0x5E84443C},
-        {"SAU.MUL.I16 I1, I2, -16", "SAU.MUL.I16", 1, {1, 2, -16}, {}, 0x5804443C},
-        {"SAU.MUL.I16 I1, I2, 0x1F", "SAU.MUL.I16", 1, {1, 2, 0x1F}, {}, 0x5F84443C},
-        {"SAU.IMULS.U16 I1, I2, 31", "SAU.IMULS.U16", 1, {1, 2, 31}, {}, 0x5F84453C},
-        {"SAU.IADDS.U8 I1, I2, 0", "SAU.IADDS.U8", 1, {1, 2, 0}, {}, 0x9004413C},
-        {"SAU.ILMULH.U8 I1, I2, I3", "SAU.ILMULH.U8", 0, {1, 2, 3}, {}, 0x81844B3C},
-        {"SAU.ADIFF.I8 I1, I2, I3", "SAU.ADIFF.I8", 0, {1, 2, 3}, {}, 0x9184543C},
-        {"SAU.AVG.X8 I1, I2, I3", "SAU.AVG.X8", 0, {1, 2, 3}, {}, 0x8184553C},
-        {"VAU.ALIGNBYTE V1, V2, V3, 2", "VAU.ALIGNBYTE", 0, {1, 2, 3, 2}, {}, 0x81844F33},
-        {"SAU.CMB I1, I2, [EDDE]", "SAU.CMB", 0, {1, 2, 9}, {}, 0xC844F2C},
-        {"VAU.CMB.BYTE V1, V2, [EDDE]", "VAU.CMB.BYTE", 0, {1, 2, 9}, {}, 0xC844F23},
-        {"VAU.CMB.WORD V1, V2, [EDDE]", "VAU.CMB.WORD", 0, {1, 2, 9}, {}, 0x4844F23},
-        {"SAU.AND I1, I2, I3", "SAU.AND", 0, {1, 2, 3}, {}, 0x184582C},
-        {"SAU.ADDCI I1, I2, I3", "SAU.ADDCI", 0, {1, 2, 3}, {}, 0x1844C2C},
-        {"SAU.XOR I31, I0, I17", "SAU.XOR", 0, {31, 0, 17}, {}, 0x8FC1A2C},
-        {"SAU.NOT I4, I5", "SAU.NOT", 0, {4, 5}, {}, 0x10B81C},
-        {"SAU.SHL.X16 I1, I2, I3", "SAU.SHL.X16", 0, {1, 2, 3}, {}, 0x4184513C},
-        {"SAU.SHL.X16 I1, I2, 3", "SAU.SHL.X16", 1, {1, 2, 3}, {}, 0x5184513C},
-        {"VAU.SHL.X16 V1, V2, V3", "VAU.SHL.X16", 0, {1, 2, 3}, {}, 0x41845133},
-        {"SAU.SHR.I8 I4, I5, 31", "SAU.SHR.I8", 1, {4, 5, 31}, {}, 0xBF90B23C},
-        {"SAU.SHR.U8 I4, I5, 31", "SAU.SHR.U8", 1, {4, 5, 31}, {}, 0x9F90B23C},
-        {"VAU.SHR.U8 V4, V5, 31", "VAU.SHR.U8", 1, {4, 5, 31}, {}, 0x9F90B233},
-        {"SAU.MOD.U32 I1, I2, I3", "SAU.MOD.U32", 0, {1, 2, 3}, {}, 0x0184483C},
-        {"SAU.DIV.F16 I1, I2, I3", "SAU.DIV.F16", 0, {1, 2, 3}, {}, 0x6184463C},
-        {"SAU.ANDX.X8 I4, I5", "SAU.ANDX.X8", 0, {4, 5}, {}, 0x810BC2C},
-        {"SAU.ANDX.X8 I4, V5", "SAU.ANDX.X8", 1, {4, 5}, {}, 0x890BC2C},
-        {"SAU.SUMX.I32 I1, V2", "SAU.SUMX.I32", 0, {1, 2}, {}, 0x1845F2C},
-        {"SAU.SUMC I1, V2", "SAU.SUMC", 0, {1, 2}, {}, 0x4421C},
-        {"SAU.ONESX.X64 I1, V2", "SAU.ONESX.X64", 0, {1, 2}, {}, 0x404512C},
-        {"SAU.ZEROSX.X64 I1, V2", "SAU.ZEROSX.X64", 0, {1, 2}, {}, 0x604512C},
-        {"SAU.BSFINV.X32 I1, I2", "SAU.BSFINV.X32", 0, {1, 2}, {}, 0x204562C},
-        {"SAU.FRAC.F16 I1, I2", "SAU.FRAC.F16", 0, {1, 2}, {}, 0x404402C},
-        {"SAU.SQT I3, I5.H", "SAU.SQT", 0, {3, 5}, {{1, 1}}, 0x10CA12C},
-        {"SAU.SQT I3, I5.L", "SAU.SQT", 0, {3, 5}, {{1, 0}}, 0xCA12C},
-        {"SAU.SQT I3, V5.7", "SAU.SQT", 1, {3, 5}, {{1, 7}}, 0x78CA12C},
-    };
-    for (const WordExample& example : examples)
-        EXPECT_EQ(composeWord(rowOf(example.mnemonic, example.row), example.operands, example.selectors),
-                  example.word)
-            << example.instruction << " = 0x" << std::hex
-            << composeWord(rowOf(example.mnemonic, example.row), example.operands, example.selectors);
-}
-
-// The function evaluations leave the top payload bit of their size class 0.
-TEST(GenAPart2Rows, ShortSelectorRowsKeepTheTopPayloadBitZero) {
-    for (const char* mnemonic : {"SAU.ATN", "SAU.COS", "SAU.EXP2", "SAU.LOG2", "SAU.RCP", "SAU.RQT", "SAU.SIN",
-                                 "SAU.SQT"})
-        for (size_t row = 0; row < 2; ++row) {
-            // The largest values the fields take: register 31, half 1 or element 7.
-            const uint64_t word = composeWord(rowOf(mnemonic, row), {31, 31}, {{1, row == 0 ? 1 : 7}});
-            const uint64_t payload = (word >> 8) & 0xFFFFF;
-            EXPECT_EQ(payload >> 19, 0u) << mnemonic;
-            EXPECT_EQ(word >> 27, 0u) << mnemonic;
-        }
-    EXPECT_EQ((composeWord(rowOf("SAU.SQT", 0), {3, 5}, {{1, 1}}) >> 8) & 0xFFFFF, 0x10CA1u);
-    EXPECT_EQ((composeWord(rowOf("SAU.SQT", 1), {3, 5}, {{1, 7}}) >> 8) & 0xFFFFF, 0x78CA1u);
 }

@@ -1,0 +1,258 @@
+// Runs the row builders when the program is built and writes their rows as
+// constant C++ tables in the form the assembler and the analyzer read them:
+//   table_generator <folder>
+// writes <folder>/resource_tables.cpp (the analyzer's rows) and
+// <folder>/encoding_tables.cpp (the four platforms' encoding rows). The
+// builders stay the one description of the rows; a run of the assembler
+// then starts on finished tables.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analyzer/tables/resource_row_builders.h"
+#include "assembler/mnemonic_slots.h"
+#include "common/instr_resource_record.h"
+#include "isa/encoding_tables.h"
+#include "isa/gen_a_builders.h"
+
+namespace {
+
+// A C++ string literal of the text (the row texts are plain ASCII).
+std::string quoted(std::string_view text) {
+    std::string literal = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') literal += '\\';
+        literal += c;
+    }
+    return literal + '"';
+}
+
+// The order in which the run looks rows up: mnemonic in byte order, then the
+// shorter signature; rows equal in both keep their build order.
+bool resourceRowLess(const InstrResourceRecord& a, const InstrResourceRecord& b) {
+    const int order = std::string_view(a.mnemonic).compare(b.mnemonic);
+    if (order != 0) return order < 0;
+    return std::strlen(a.signature) < std::strlen(b.signature);
+}
+
+uint32_t latencyOf(const InstrResourceRecord& row) {
+    uint32_t largest = 0;
+    for (const ResourceUsage& usage : row.usages) largest = std::max(largest, static_cast<uint32_t>(usage.toCycle));
+    return largest;
+}
+
+int32_t unitHoldOf(const InstrResourceRecord& row) {
+    int32_t longest = 0;
+    for (const ResourceUsage& usage : row.usages) {
+        if (usage.first >= 0 && usage.first <= 7) longest = std::max(longest, usage.toCycle);
+    }
+    return longest;
+}
+
+// The rows a forced load delay rewrites: LSU rows with a usage whose
+// fromCycle is 6 or 7.
+bool movedByLoadDelay(const InstrResourceRecord& row, bool generationB) {
+    if (!generationB || std::strncmp(row.mnemonic, "LSU", 3) != 0) return false;
+    return std::any_of(row.usages.begin(), row.usages.end(),
+                       [](const ResourceUsage& usage) { return usage.fromCycle == 6 || usage.fromCycle == 7; });
+}
+
+void writeResourceTable(std::ostream& out, const ResourceRecords& built, const std::string& suffix, bool generationB) {
+    std::vector<uint32_t> order(built.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&built](uint32_t a, uint32_t b) { return resourceRowLess(built[a], built[b]); });
+    std::vector<uint32_t> sortedPosition(built.size());
+    for (size_t position = 0; position < order.size(); ++position) sortedPosition[order[position]] = position;
+
+    const std::string usages = "usages" + suffix;
+    const std::string rows = "rows" + suffix;
+    out << "constexpr ResourceUsage " << usages << "[] = {\n";
+    size_t usageCount = 0;
+    for (const uint32_t index : order) {
+        for (const ResourceUsage& usage : built[index].usages) {
+            out << "    {" << usage.first << ", " << usage.last << ", " << usage.kind << ", " << usage.fromCycle
+                << ", " << usage.toCycle << "},\n";
+            ++usageCount;
+        }
+    }
+    if (usageCount == 0) out << "    {0, 0, 0, 0, 0},\n";
+    out << "};\n\n";
+
+    out << "constexpr ResourceRow " << rows << "[] = {\n";
+    std::vector<uint32_t> loadDelayRows;
+    uint32_t maxLatency = 0;
+    uint32_t maxLatencyElsewhere = 0;
+    int32_t unitHold = 0;
+    int32_t unitHoldElsewhere = 0;
+    size_t firstUsage = 0;
+    for (size_t position = 0; position < order.size(); ++position) {
+        const InstrResourceRecord& row = built[order[position]];
+        size_t groupFirst = position;
+        while (groupFirst > 0 && std::strcmp(built[order[groupFirst - 1]].mnemonic, row.mnemonic) == 0) --groupFirst;
+        size_t groupEnd = position + 1;
+        while (groupEnd < order.size() && std::strcmp(built[order[groupEnd]].mnemonic, row.mnemonic) == 0) ++groupEnd;
+        const uint32_t latency = latencyOf(row);
+        out << "    {" << quoted(row.mnemonic) << ", 0x" << std::hex << row.flags << std::dec << "ull, "
+            << quoted(row.signature) << ", {" << usages << " + " << firstUsage << ", " << row.usages.size() << "}, "
+            << std::strlen(row.mnemonic) << ", " << std::strlen(row.signature) << ", " << groupFirst << ", "
+            << groupEnd << ", " << static_cast<int32_t>(latency) << "},\n";
+        firstUsage += row.usages.size();
+        if (!row.usages.empty()) maxLatency = std::max(maxLatency, latency);
+        unitHold = std::max(unitHold, unitHoldOf(row));
+        if (movedByLoadDelay(row, generationB)) {
+            loadDelayRows.push_back(static_cast<uint32_t>(position));
+        } else {
+            if (!row.usages.empty()) maxLatencyElsewhere = std::max(maxLatencyElsewhere, latency);
+            unitHoldElsewhere = std::max(unitHoldElsewhere, unitHoldOf(row));
+        }
+    }
+    out << "};\n\n";
+
+    out << "constexpr uint32_t buildOrder" << suffix << "[] = {";
+    for (size_t index = 0; index < sortedPosition.size(); ++index) {
+        out << (index % 16 == 0 ? "\n    " : " ") << sortedPosition[index] << ',';
+    }
+    out << "\n};\n\n";
+    out << "constexpr uint32_t loadDelayRows" << suffix << "[] = {";
+    for (size_t index = 0; index < loadDelayRows.size(); ++index) {
+        out << (index % 16 == 0 ? "\n    " : " ") << loadDelayRows[index] << ',';
+    }
+    if (loadDelayRows.empty()) out << "0";
+    out << "\n};\n\n";
+
+    out << "}  // namespace\n\n";
+    out << "constinit const ResourceRowTable resourceRows" << suffix << " = {\n"
+        << "    std::span<const ResourceRow>(" << rows << "),\n"
+        << "    std::span<const uint32_t>(buildOrder" << suffix << "),\n"
+        << "    std::span<const uint32_t>(loadDelayRows" << suffix << ", " << loadDelayRows.size() << "),\n"
+        << "    " << maxLatencyElsewhere << "u, " << unitHoldElsewhere << ", " << maxLatency << "u, " << unitHold
+        << ",\n};\n\n";
+    out << "namespace {\n\n";
+}
+
+void writeResourceTables(std::ostream& out) {
+    out << "// Written by table_generator when the program is built; not to be edited.\n"
+           "#include \"analyzer/resource_row_table.h\"\n\n"
+           "namespace {\n\n";
+    writeResourceTable(out, makeResourceRecordsGenA(), "GenA", false);
+    writeResourceTable(out, makeResourceRecordsGenB(), "GenB", true);
+    out << "}  // namespace\n";
+}
+
+// The rows of one mnemonic in the order their builders made them (a stable
+// sort by mnemonic, in byte order), the fields of all rows in one array, and
+// the mnemonic index the assembler probes.
+void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std::string& suffix) {
+    std::vector<uint32_t> order(built.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&built](uint32_t a, uint32_t b) { return built[a].mnemonic < built[b].mnemonic; });
+    std::vector<uint32_t> sortedPosition(built.size());
+    for (size_t position = 0; position < order.size(); ++position) sortedPosition[order[position]] = position;
+
+    const std::string fields = "fields" + suffix;
+    out << "constexpr EncodingField " << fields << "[] = {\n";
+    size_t fieldCount = 0;
+    for (const uint32_t index : order) {
+        for (const EncodingField& field : built[index].fields) {
+            out << "    {" << quoted(field.kind) << ", " << field.arg << ", " << field.width << "},\n";
+            ++fieldCount;
+        }
+    }
+    if (fieldCount == 0) out << "    {\"D\", 0, 0},\n";
+    out << "};\n\n";
+
+    out << "constexpr EncodingRow rows" << suffix << "[] = {\n";
+    size_t firstField = 0;
+    for (const uint32_t index : order) {
+        const EncodingEntry& row = built[index];
+        out << "    {std::string_view(" << quoted(row.mnemonic) << ", " << row.mnemonic.size() << "), {" << fields
+            << " + " << firstField << ", " << row.fields.size() << "}},\n";
+        firstField += row.fields.size();
+    }
+    out << "};\n\n";
+
+    out << "constexpr uint32_t buildOrder" << suffix << "[] = {";
+    for (size_t index = 0; index < sortedPosition.size(); ++index) {
+        out << (index % 16 == 0 ? "\n    " : " ") << sortedPosition[index] << ',';
+    }
+    out << "\n};\n\n";
+
+    const std::vector<MnemonicSlot> slots = makeMnemonicSlots(
+        order.size(), [&](size_t position) { return std::string_view(built[order[position]].mnemonic); });
+    out << "constexpr MnemonicSlot slots" << suffix << "[] = {\n";
+    for (const MnemonicSlot& slot : slots) {
+        out << "    {{";
+        for (size_t at = 0; at < MnemonicSlot::KEPT_BYTES && slot.text[at] != '\0'; ++at) {
+            out << (at == 0 ? "" : ", ") << static_cast<int>(static_cast<unsigned char>(slot.text[at]));
+        }
+        out << "}, " << slot.first << ", " << slot.count << ", " << static_cast<int>(slot.length) << "},\n";
+    }
+    out << "};\n\n";
+
+    out << "}  // namespace\n\n";
+    out << "constinit const EncodingRowTable encodingRows" << suffix << " = {\n"
+        << "    std::span<const EncodingRow>(rows" << suffix << "),\n"
+        << "    std::span<const uint32_t>(buildOrder" << suffix << "),\n"
+        << "    std::span<const MnemonicSlot>(slots" << suffix << "),\n};\n\n";
+    out << "namespace {\n\n";
+}
+
+void writeEncodingTables(std::ostream& out) {
+    out << "// Written by table_generator when the program is built; not to be edited.\n"
+           "#include <string_view>\n\n"
+           "#include \"assembler/encoding_row_table.h\"\n\n"
+           "namespace {\n\n";
+    writeEncodingTable(out, makeEncodingTableGenA(), "GenA");
+    writeEncodingTable(out, makeEncodingTableCv6312(), "Cv6312");
+    writeEncodingTable(out, makeEncodingTableCv6x5x(), "Cv6x5x");
+    writeEncodingTable(out, makeEncodingTableCv6x5xNN(), "Cv6x5xNN");
+    out << "}  // namespace\n";
+}
+
+// Writes the file only when its text changed, so that a build after an edit
+// that leaves the rows as they were compiles nothing again.
+bool writeIfChanged(const std::string& path, const std::string& text) {
+    {
+        std::ifstream existing(path, std::ios::binary);
+        if (existing) {
+            std::ostringstream old;
+            old << existing.rdbuf();
+            if (old.str() == text) return true;
+        }
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: table_generator <output folder>\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::ostringstream resources;
+    writeResourceTables(resources);
+    std::ostringstream encodings;
+    writeEncodingTables(encodings);
+    if (!writeIfChanged(folder + "/resource_tables.cpp", resources.str()) ||
+        !writeIfChanged(folder + "/encoding_tables.cpp", encodings.str())) {
+        std::cerr << "table_generator: cannot write into " << folder << '\n';
+        return 1;
+    }
+    return 0;
+}
