@@ -34,6 +34,7 @@
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
 #include "objfile/object_output.h"
+#include "preprocessor/macro_processor.h"
 #include "preprocessor/preprocessor.h"
 #include "preprocessor/source_file.h"
 
@@ -210,12 +211,30 @@ struct FileContext {
     RunTotals& totals;
 };
 
+// The analyzer's part of one file: the file starts on an analyzer holding
+// nothing of another file, and leaves nothing behind, whichever way it ends.
+class FileAnalysis {
+public:
+    explicit FileAnalysis(bool analyzed) : analyzer(analyzed ? &CodeAnalyzer::instance() : nullptr) {
+        if (analyzer != nullptr) analyzer->resetForNextFile();
+    }
+    ~FileAnalysis() {
+        if (analyzer != nullptr) analyzer->resetForNextFile();
+    }
+    FileAnalysis(const FileAnalysis&) = delete;
+    FileAnalysis& operator=(const FileAnalysis&) = delete;
+
+    // Null with "-a".
+    CodeAnalyzer* const analyzer;
+};
+
 // One input file's assembly: everything that describes the file being
 // assembled is made for it here and goes with it, so that nothing of one
 // file can reach the next.
 struct FileAssembly {
     FileAssembly(const std::string& input, AsmPlatform* platform)
-        : source(input),
+        : analysis(!asmOptions().analyzerDisabled),
+          source(input),
           services(platform),
           preprocessor(&source, &services),
           assembler(platform, preprocessor.symbols()),
@@ -225,6 +244,7 @@ struct FileAssembly {
         lineProcessor.resetPass();
     }
 
+    FileAnalysis analysis;
     ObjectFile object;
     // The lower layers reach the model of the file being assembled through
     // this binding, made before anything that uses it.
@@ -239,7 +259,8 @@ struct FileAssembly {
 
 // The analyzer and the -Werror folding after an error-free or failed pass;
 // returns false when the analyzer threw and the run must end.
-bool analyzeAndFold(int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors, int32_t& anWarnings) {
+bool analyzeAndFold(FileAnalysis& analysis, int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors,
+                    int32_t& anWarnings) {
     Logger& logger = Logger::instance();
     const AsmOptions& options = asmOptions();
     asmErrors = logger.errorCount();
@@ -248,9 +269,9 @@ bool analyzeAndFold(int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors,
     anWarnings = 0;
     if (asmErrors == 0) {
         logger.resetCounts();
-        if (!options.analyzerDisabled) {
+        if (analysis.analyzer != nullptr) {
             try {
-                CodeAnalyzer::instance().runIfEnabled();
+                analysis.analyzer->runIfEnabled();
             } catch (const std::exception& failure) {
                 logger.log(Log::MSG_ASM_ERR_ANALYZER_ERROR(failure.what()));
                 return false;
@@ -299,7 +320,6 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     const std::string& input = context.input;
 
     extendIncludePaths(input);
-    if (!options.analyzerDisabled) CodeAnalyzer::instance().resetForNextFile();
 
     auto file = std::make_unique<FileAssembly>(input, context.platform);
     SourceFile& source = file->source;
@@ -394,7 +414,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
 
     int32_t asmErrors, asmWarnings, anErrors, anWarnings;
-    if (!analyzeAndFold(asmErrors, asmWarnings, anErrors, anWarnings)) {
+    if (!analyzeAndFold(file->analysis, asmErrors, asmWarnings, anErrors, anWarnings)) {
         runResult = -1;
         return FileOutcome::Failed;
     }
@@ -423,8 +443,21 @@ AsmPlatform* keepForTheProcess(std::unique_ptr<AsmPlatform> platform) {
     return kept->get();
 }
 
+// A run starts from nothing an earlier run in the same process left: the
+// options, the include folders, the files read, the count of macro
+// expansions, the logger's counts and filters, the analyzer's flags.
+void startRun() {
+    asmOptions() = AsmOptions{};
+    includePaths.clear();
+    filesReadThisRun().clear();
+    macroExpansionCounter = 0;
+    Logger::instance().startRun();
+    CodeAnalyzer::startRun();
+}
+
 int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     keepFreedMemoryForReuse();
+    startRun();
     Logger& logger = Logger::instance();
     if (!parseCommandLine(argc, argv)) return 1;
     AsmOptions& options = asmOptions();
@@ -443,6 +476,7 @@ int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     // then take heap pages that the tables go on to reuse, where sorted at
     // the first instruction they took fresh pages beyond the tables.
     platform->prepareLookups();
+    if (!options.analyzerDisabled) CodeAnalyzer::forRun(options);
     if (options.arm) platform->elfMachine = 40;
 
     if (options.inputFiles.empty()) {

@@ -133,8 +133,9 @@ TEST_P(FilesInOneRun, EachFileAsWhenAssembledAlone) {
         aloneErrors += run.status;
         EXPECT_FALSE(objects[i].empty()) << inputs[i];
         EXPECT_EQ(readFileBytes(folder.path() / outputOf(i)), objects[i]) << "object of " << inputs[i] << " at " << i;
-        if (listing)
+        if (listing) {
             EXPECT_EQ(readWholeFile(folder.path() / listingOf(i)), listings[i]) << "listing of " << inputs[i] << " at " << i;
+        }
     }
     EXPECT_EQ(withoutRunLines(together.output), withoutRunLines(aloneOutput));
     EXPECT_EQ(together.status, aloneErrors);

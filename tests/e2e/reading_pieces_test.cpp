@@ -7,52 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "analyzer/code_analyzer.h"
-#include "common/asm_options.h"
-#include "common/paths.h"
-#include "diag/logger.h"
-#include "driver/driver.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
 namespace {
-
-struct InProcessRun {
-    int32_t status = 0;
-    std::string output;
-    std::vector<uint8_t> object;
-};
-
-// One run of the driver in this process, from the state a fresh process has.
-InProcessRun runInProcess(std::vector<std::string> arguments, const std::filesystem::path& object,
-                          const ReadingPieces& pieces) {
-    const AsmOptions savedOptions = asmOptions();
-    std::ostringstream captured;
-    asmOptions() = AsmOptions{};
-    includePaths.clear();
-    Logger::instance().resetForTesting();
-    Logger::instance().setOutput(&captured);
-    std::filesystem::remove(object);
-
-    arguments.insert(arguments.begin(), "corvAsm");
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    InProcessRun run;
-    run.status = runAssembler(static_cast<int32_t>(arguments.size()), argv.data(), pieces);
-    run.output = captured.str();
-    run.object = readFileBytes(object);
-
-    Logger::instance().setOutput(nullptr);
-    Logger::instance().resetForTesting();
-    asmOptions() = savedOptions;
-    includePaths.clear();
-    return run;
-}
 
 std::vector<std::filesystem::path> corpus() {
     std::vector<std::filesystem::path> files;
