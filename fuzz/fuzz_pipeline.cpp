@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes, as one source file, through the whole assembler in
 // process: reader, preprocessor, assembly pass, code analyzer and object
-// writer. Every run starts from the state a fresh process has, so that a
-// crash found here replays with the real binary on the same input.
+// writer. A run of the driver starts from nothing an earlier run in the
+// process left, so that a crash found here replays with the real binary on
+// the same input.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -16,13 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "analyzer/code_analyzer.h"
-#include "assembler/output_files.h"
-#include "common/paths.h"
 #include "diag/logger.h"
-#include "common/asm_options.h"
 #include "driver/driver.h"
-#include "objfile/object_file.h"
 
 namespace {
 
@@ -39,18 +35,6 @@ void redirectToDevNull(int descriptor, int flags) {
     if (devNull < 0) return;
     ::dup2(devNull, descriptor);
     ::close(devNull);
-}
-
-// Everything one run of the driver leaves behind in the process.
-void resetProcessState() {
-    outputFiles().close();
-    outputFiles().clearErrors();
-    resetObjectState();
-    asmOptions() = AsmOptions{};
-    includePaths.clear();
-    Logger::instance().resetForTesting();
-    Logger::instance().setOutput(&discardedOutput);
-    CodeAnalyzer::instance().resetForNextFile();
 }
 
 // Removes the objects and temporary files of the run before, so the search
@@ -77,6 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // "/dev/stdin": neither may reach the terminal of the fuzzing session.
     redirectToDevNull(STDOUT_FILENO, O_WRONLY);
     redirectToDevNull(STDIN_FILENO, O_RDONLY);
+    Logger::instance().setOutput(&discardedOutput);
     return 0;
 }
 
@@ -87,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::ofstream out(source, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    resetProcessState();
 
     std::vector<std::string> arguments{"corvAsm", "-o:" + (workFolder / "out.o").string(), source.string()};
     arguments.insert(arguments.begin() + 1, extraArguments.begin(), extraArguments.end());
@@ -95,7 +79,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     runAssembler(static_cast<int32_t>(arguments.size()), argv.data());
-
-    resetProcessState();
     return 0;
 }

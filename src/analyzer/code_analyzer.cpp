@@ -19,7 +19,11 @@ static uint32_t nopCyclesToKeep(const InstrResourceTable& table) {
 }
 
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
-    : instrTable(chip.value, loadDelay), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
+    : builtForChip(chip),
+      builtForLoadDelay(loadDelay),
+      instrTable(chip.value, loadDelay),
+      resourceModel(chip),
+      nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
     rowFacts.resize(instrTable.size());
 }
@@ -28,6 +32,26 @@ CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
     : instrTable(std::move(rows)), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
     rowFacts.resize(instrTable.size());
+}
+
+void CodeAnalyzer::startRun() {
+    if (runAnalyzer == nullptr) return;
+    runAnalyzer->resetForNextFile();
+    runAnalyzer->flagWord = 0;
+}
+
+CodeAnalyzer& CodeAnalyzer::forRun(const AsmOptions& options) {
+    CodeAnalyzer* const built = runAnalyzer;
+    if (built != nullptr && built->builtForChip.value == options.chip.value &&
+        built->builtForChip.mask == options.chip.mask && built->builtForLoadDelay.set == options.forceLoadDelay.set &&
+        built->builtForLoadDelay.cycles == options.forceLoadDelay.cycles)
+        return *built;
+    runAnalyzer = new CodeAnalyzer(options.chip, options.forceLoadDelay);
+    if (built != nullptr) {
+        runAnalyzer->flagWord = built->flagWord & ~ANALYSIS_OFF;
+        delete built;
+    }
+    return *runAnalyzer;
 }
 
 CodeAnalyzer::~CodeAnalyzer() {

@@ -28,15 +28,23 @@ public:
     // Flag-word bit that turns the analysis off.
     static constexpr uint32_t ANALYSIS_OFF = 4;
 
-    // The process-wide analyzer, built on first use for the chip and forced
-    // load delay that the options hold at that moment.
+    // The run's analyzer: its tables depend only on the chip and forced load
+    // delay of the options, and are built when the run first asks for them.
     // Always inline: the feed asks for it with every instruction handed over.
     // Never destroyed: the process ends with it, and taking its tables apart
     // row by row would only make every run end later.
     [[gnu::always_inline]] static CodeAnalyzer& instance() {
-        static CodeAnalyzer& analyzer = *new CodeAnalyzer(asmOptions().chip, asmOptions().forceLoadDelay);
-        return analyzer;
+        if (runAnalyzer == nullptr) [[unlikely]]
+            return forRun(asmOptions());
+        return *runAnalyzer;
     }
+    // A run starts: nothing of an earlier run of the process (its flags, its
+    // last file) stays with the analyzer.
+    static void startRun();
+    // The analyzer for the run's options once they are parsed: the one
+    // built already when it was built for the same chip and load delay,
+    // otherwise a new one, which keeps the flags the command line set.
+    static CodeAnalyzer& forRun(const AsmOptions& options);
 
     CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay);
     // An analyzer over the given rows, for the resource model of the chip.
@@ -143,6 +151,11 @@ private:
     const CInstruction* earlierHolder(const CInstruction& instruction, int32_t id, int64_t cycle,
                                       int32_t earlierReach) const;
     bool logOncePerFile(const Log::LogMessage& message);
+
+    static inline constinit CodeAnalyzer* runAnalyzer = nullptr;
+    // What the tables were built for, when built from the options.
+    ChipDescriptor builtForChip;
+    ForceLoadDelay builtForLoadDelay;
 
     InstrResourceTable instrTable;
     ResourceTable resourceModel;

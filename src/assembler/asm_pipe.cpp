@@ -147,8 +147,7 @@ void checkSwizzleVrfInput(AsmPipe& pipe) {
     pipe.swizzleMnemonic.clear();
 }
 
-bool storeUnitWord(const AsmInstruction& instruction) {
-    BundleState& bundle = bundleState();
+bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction) {
     bundle.line = instruction.line;
     if (instruction.unit >= NO_UNIT) return false;
     if (bundle.unitWords[instruction.unit] != 0) {

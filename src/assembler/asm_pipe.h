@@ -126,7 +126,8 @@ void checkSwizzleVrfInput(AsmPipe& pipe);
 
 // Places the encoded word into its unit's slot of the bundle being built;
 // true (and an error) when that unit already holds an instruction.
-bool storeUnitWord(const AsmInstruction& instruction);
+struct BundleState;
+bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction);
 
 // The unit a swizzle letter names: V VAU, S SAU, C CMU; NO_UNIT otherwise.
 uint64_t unitIndexOfLetter(char letter);

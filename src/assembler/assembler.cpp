@@ -67,35 +67,24 @@ uint32_t sectionSymbolAt(uint32_t sectionIndex) {
     return sectionIndex < sections.size() ? sections[sectionIndex].symbolIndex : UNDEFINED_SECTION_SYMBOL;
 }
 
-// The process-wide label table answers the object model's question about the
-// delay-slot bytes of a label (the RPL/RPS label fields).
-class LabelPassFacts : public AssemblyPassFacts {
-public:
-    std::optional<uint32_t> labelDelaySlotBytes(const std::string& labelName) const override {
-        LabelTable& labels = labelTable();
-        auto found = labels.find(labelName);
-        if (found == labels.end()) return std::nullopt;
-        return found->delaySlotBytes;
-    }
-};
-
-const LabelPassFacts labelPassFacts;
-
 }  // namespace
+
+std::optional<uint32_t> Assembler::LabelPassFacts::labelDelaySlotBytes(const std::string& labelName) const {
+    auto found = labels.find(labelName);
+    if (found == labels.end()) return std::nullopt;
+    return found->delaySlotBytes;
+}
 
 Assembler::Assembler(AsmPlatform* asmPlatform, SymbolList* symbolList)
     : platform(asmPlatform), symbols(symbolList) {
-    // Each input file starts from an empty bundle: nothing held, pending or
-    // counted by the previous file may leak into this one.
-    bundleState().clear();
-    branchSizeFixup().clearAll();
-    labelTable().clear();
-    asmOptions().alignRequest = false;
     delaySlotCounter = delaySlotIdle;
     setAssemblyPassFacts(&labelPassFacts);
 }
 
-Assembler::~Assembler() = default;
+Assembler::~Assembler() {
+    if (object_file_binding::bound != nullptr && objectFile().passFacts == &labelPassFacts)
+        setAssemblyPassFacts(nullptr);
+}
 
 int32_t Assembler::delaySlots() const { return platform ? platform->delaySlots : DEFAULT_DELAY_SLOTS; }
 
@@ -122,12 +111,12 @@ int32_t Assembler::processStatement(const AsmLine& line, SourceFile& source, boo
     }
     status = splitInstructions(line);
     continuation = 0;
-    if (status == STATEMENT_OK) lookAheadLabelAlignment(source);
+    if (status == STATEMENT_OK && labelMustStartAligned(source)) alignRequest = true;
     return status;
 }
 
 int32_t Assembler::checkCodeLine(const AsmLine& line) {
-    if (currentSectionType == SECTION_TYPE_PROGBITS) {
+    if (objectFile().currentSectionType == SECTION_TYPE_PROGBITS) {
         if (line.text.str().ends_with(DOUBLE_PIPE)) {
             emitCurrentBundle(line.fileName.str(), line.line);
             Logger::instance().log(Log::MSG_ASM_ERR_LINE_ENDED_INCORRECT(line.fileName.str(), line.line));
@@ -218,12 +207,12 @@ int32_t Assembler::addInstruction(const AsmLine& piece) {
 [[gnu::noinline]] void Assembler::listInstructionText(std::string_view text) {
     const std::string_view prefix = continuation ? CONTINUATION_PREFIX : std::string_view();
     if (asmOptions().debug) {
-        std::ofstream& listingStream = outputFiles().listing;
-        if (listingStream.is_open()) listingStream << "          " << prefix << text << '\n';
+        if (listingStream != nullptr && listingStream->is_open())
+            *listingStream << "          " << prefix << text << '\n';
     }
     if (listing) {
         Logger::instance().log(
-            Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(codeOffset), std::string(prefix), std::string(text)));
+            Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(objectFile().codeOffset), std::string(prefix), std::string(text)));
     }
 }
 
@@ -286,7 +275,7 @@ void Assembler::assemblePipe() {
             if (first) {
                 skipped[i] = 0;
                 if (instruction.encodedWord == 0) {
-                    skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(instruction) ? 1 : 0;
+                    skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(bundle, instruction) ? 1 : 0;
                     // What a left-out instruction staged must not reach the
                     // next instruction's relocations.
                     if (skipped[i]) object.stagedRelocations.clear();
@@ -340,29 +329,29 @@ void Assembler::defineLabel(const AsmLine& line) {
     // In a large file the name's slots in the label and symbol-name tables
     // are out of the cache: they are fetched while the pending pipe is
     // assembled.
-    labelTable().prefetch(name);
+    labels.prefetch(name);
     objectFile().strtab.prefetch(name);
     flushPipe();
     lastLineKind = LAST_LINE_LABEL;
     const std::string& file = line.fileName.str();
 
-    bundleSinceLabel = 0;
+    objectFile().bundleSinceLabel = 0;
     afterLabelCounter = 0;
     afterLabelIndex = 0;
     afterLabelSizes.fill(0);
-    labelCodeOffset = locationCounter;
+    labelCodeOffset = objectFile().locationCounter;
 
     if (checkLabelName("Label name", name, file, line.line) != STATEMENT_OK) return;
-    labelTable().insert(LabelRecord{name, codeOffset, line.line, delaySlots(), 0});
-    if (currentSectionType == 0) {
+    labels.insert(LabelRecord{name, objectFile().codeOffset, line.line, delaySlots(), 0});
+    if (objectFile().currentSectionType == 0) {
         Logger::instance().log(Log::MSG_ASM_ERR_LABEL_OUTSIDE_SECTION(file, line.line));
         return;
     }
     ObjectFile& object = objectFile();
-    const bool dataSection = currentSectionType == SECTION_TYPE_DATA;
+    const bool dataSection = objectFile().currentSectionType == SECTION_TYPE_DATA;
     const int32_t type = dataSection ? DEFINE_LABEL_DATA : DEFINE_LABEL_CODE;
     if (defineElfSymbol(type, name, static_cast<uint32_t>(object.currentSection), file, line.line) &&
-        (dataSection || currentSectionType == SECTION_TYPE_NOBITS)) {
+        (dataSection || objectFile().currentSectionType == SECTION_TYPE_NOBITS)) {
         ++object.sectionLabelCount;
     }
 
@@ -383,10 +372,10 @@ void Assembler::defineLabel(const AsmLine& line) {
     // The section offset of the next byte: labels and symbols of a section
     // that was entered again count from the section's start, not from the
     // bytes collected since.
-    const uint32_t sectionOffset = locationCounter;
+    const uint32_t sectionOffset = objectFile().locationCounter;
     const uint32_t sectionIndex = currentSectionIndex();
     if (name.starts_with(FUNCTION_END_PREFIX)) {
-        functionEndPending = 1;
+        objectFile().functionEndPending = 1;
         for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
             if ((symbol->st_info & 15) != SYMBOL_TYPE_FUNCTION || symbol->st_size != 0) continue;
             if (symbol->st_shndx == sectionIndex && symbol->st_value <= sectionOffset) {
@@ -395,7 +384,7 @@ void Assembler::defineLabel(const AsmLine& line) {
             break;
         }
     }
-    if (assemblyPassFacts().isAtFunctionBegin(codeOffset)) {
+    if (assemblyPassFacts().isAtFunctionBegin(objectFile().codeOffset)) {
         for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
             if ((symbol->st_info & 0xF0) == BINDING_GLOBAL_BITS && symbol->st_shndx == sectionIndex &&
                 symbol->st_value == sectionOffset) {
@@ -416,7 +405,7 @@ int32_t Assembler::checkLabelName(const std::string& what, const std::string& na
         Logger::instance().log(Log::MSG_ASM_ERR_ALREADY_DEFINED_SYMBOL(file, line, what));
         return NAME_ALREADY_DEFINED;
     }
-    if (labelTable().find(name) != labelTable().end()) {
+    if (labels.find(name) != labels.end()) {
         Logger::instance().log(Log::MSG_ASM_ERR_ALREADY_DEFINED_LABEL(file, line, what));
         return NAME_ALREADY_DEFINED;
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,7 +17,9 @@
 #include "assembler/asm_pipe.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/bundle_bytes.h"
+#include "assembler/bundle_state.h"
 #include "assembler/label_table.h"
+#include "objfile/assembly_pass_facts.h"
 #include "preprocessor/asm_line.h"
 
 class AsmPlatform;
@@ -107,6 +110,33 @@ public:
     void dumpSymbols(std::ostream& listingStream);
 
     // --- state ----------------------------------------------------------------
+    // The bundle being built and the pending delay-slot byte count.
+    BundleState bundle;
+    BranchSizeFixup byteCountFixup;
+    BundleState& bundleState() { return bundle; }
+    BranchSizeFixup& branchSizeFixup() { return byteCountFixup; }
+    // The file's labels.
+    LabelTable labels;
+    // The bundle being collected must end on an alignment boundary: the
+    // statement after it is a label that must start aligned.
+    bool alignRequest = false;
+    // The listing stream of "-debug", or null.
+    std::ofstream* listingStream = nullptr;
+
+private:
+    // The labels answer the object model's question about the delay-slot
+    // bytes of a label (the RPL/RPS label fields).
+    class LabelPassFacts : public AssemblyPassFacts {
+    public:
+        explicit LabelPassFacts(const LabelTable& labels) : labels(labels) {}
+        std::optional<uint32_t> labelDelaySlotBytes(const std::string& labelName) const override;
+
+    private:
+        const LabelTable& labels;
+    };
+    LabelPassFacts labelPassFacts{labels};
+
+public:
     BundleBytes bundleBytes;             // the laid-out bundle, least significant byte first
     std::vector<uint8_t> code;           // bytes of the current section
     int32_t delaySlotIdle = -1;
@@ -197,5 +227,3 @@ inline bool startsWithDoublePipe(std::string_view text) {
     return text.size() >= 2 && text[0] == '|' && text[1] == '|';
 }
 
-// The labels of the file being assembled (emptied at the start of every pass).
-LabelTable& labelTable();

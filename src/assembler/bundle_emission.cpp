@@ -56,28 +56,7 @@ int32_t saturatedSum(int32_t value, int32_t increment) {
     return sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
 }
 
-// The process-wide objects every bundle consults, looked up once: they live
-// as long as the process and are only ever assigned to, never replaced.
-LabelTable& labels() {
-    static LabelTable& labels = labelTable();
-    return labels;
-}
-
-const std::ofstream& listingFile() {
-    static const std::ofstream& listing = outputFiles().listing;
-    return listing;
-}
-
-// A namespace-scope object rather than a function static, so that no guard
-// is needed on every bundle. The fixup holds a std::string, which not every
-// compiler can build as a constant; it is only used once the pass runs.
-BranchSizeFixup pendingByteCount{};
-
 }  // namespace
-
-constinit BundleState currentBundleState{};
-
-BranchSizeFixup& branchSizeFixup() { return pendingByteCount; }
 
 void BranchSizeFixup::clearCount() {
     byteOffset = 0;
@@ -97,9 +76,9 @@ int32_t Assembler::emitCurrentBundle(const std::string& file, uint32_t line) {
     if (bundle.slotCount == 0) return 0;
     totalBits = 0;
     header = 0;
-    bundleSinceLocRow = 1;
-    bundleSinceLabel = 1;
-    if (asmOptions().alignRequest) {
+    objectFile().bundleSinceLocRow = 1;
+    objectFile().bundleSinceLabel = 1;
+    if (alignRequest) {
         promoteHeaderForAlignment(file, line);
     } else {
         selectHeader(file, line);
@@ -122,11 +101,11 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
     uint32_t payloadBits = 0;
     for (uint32_t width : bundleWidths) payloadBits += width;
     const uint32_t bytes = (headerBits + 7 + payloadBits) / 8 + extraBytes;
-    labels().countBundle(bytes, static_cast<uint32_t>(delaySlots()), bundleCycles);
+    labels.countBundle(bytes, static_cast<uint32_t>(delaySlots()), bundleCycles);
     runBranchSizeFixup(bytes, file);
 
-    if (listingFile().is_open()) {
-        outputFiles().listing << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(codeOffset), bundleBytes.hexText())
+    if (listingStream != nullptr && listingStream->is_open()) {
+        *listingStream << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(objectFile().codeOffset), bundleBytes.hexText())
                              .fullText();
     }
     if (!asmOptions().analyzerDisabled) checkAfterLabel(8 * bundleBytes.size(), file, line);
@@ -136,8 +115,8 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
 void Assembler::appendBundleBytes() {
     const uint32_t appended = bundleBytes.size();
     bundleBytes.appendTo(code);
-    codeOffset += appended;
-    locationCounter += appended;
+    objectFile().codeOffset += appended;
+    objectFile().locationCounter += appended;
     bundleBytes.clear();
 }
 
@@ -414,7 +393,7 @@ void Assembler::checkAfterLabel(uint32_t bundleBits, const std::string& file, ui
     Logger& logger = Logger::instance();
 
     if (afterLabelCounter == 1) {
-        labelCodeOffset = locationCounter;
+        labelCodeOffset = objectFile().locationCounter;
         const int32_t bits = static_cast<int32_t>(bundleBits);
         const int32_t withOffset = bits + static_cast<int32_t>(labelCodeOffset % 16) * 8;
         if (bits <= STALL_BITS && withOffset > STALL_BITS) {

@@ -220,8 +220,8 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
 
     if (bundle.compressedNop != 0) {
         const AsmOptions& options = asmOptions();
-        if (!options.alignRequest || bundle.slotCount <= 2) {
-            totalBits = payloadBits + (options.alignRequest ? PAIR_HEADER_BITS : 0);
+        if (!alignRequest || bundle.slotCount <= 2) {
+            totalBits = payloadBits + (alignRequest ? PAIR_HEADER_BITS : 0);
         } else if (bundle.slotCount <= 4) {
             header = WIDE_NOP_HEADER;
             totalBits = payloadBits + FOUR_UNIT_HEADER_BITS;
@@ -268,7 +268,7 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
         header |= static_cast<uint64_t>(classes[slotAllOrder[field]]) << (22 - 2 * field);
     totalBits = payloadBits + SLOT_ALL_HEADER_BITS;
     const AsmOptions& options = asmOptions();
-    if (options.alignRequest && !options.noSlotAllPromo) addSlotAllPadding();
+    if (alignRequest && !options.noSlotAllPromo) addSlotAllPadding();
     return static_cast<uint32_t>(header);
 }
 
@@ -285,16 +285,16 @@ void Assembler::addSlotAllPadding() {
     // The count has four bits: a wider request keeps the bundle unpadded
     // rather than spill into the class fields.
     if (padding > MAX_PADDING_BYTES) return;
-    sectionAlignment = std::max(sectionAlignment, LABEL_ALIGNMENT);
+    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, LABEL_ALIGNMENT);
     header |= padding << 4;
     totalBits += 8 * padding;
 }
 
 uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t line) {
-    AsmOptions& options = asmOptions();
+    const AsmOptions& options = asmOptions();
     BundleState& bundle = bundleState();
     if (options.alignment == 0) {
-        options.alignRequest = false;
+        alignRequest = false;
         return selectHeader(file, line);
     }
     if (bundle.compressedNop != 0 && bundle.slotCount == 1) {
@@ -319,8 +319,8 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
     uint32_t chosen = selectHeader(file, line);
     for (;;) {
         if (endsOnBoundary(totalBits, static_cast<uint32_t>(code.size()))) {
-            options.alignRequest = false;
-            sectionAlignment = std::max(sectionAlignment, LABEL_ALIGNMENT);
+            alignRequest = false;
+            objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, LABEL_ALIGNMENT);
             return chosen;
         }
         if (bundle.slotCount <= 2) {
@@ -339,9 +339,9 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
         } else {
             bundle.slotCount = startingSlots;
             chosen = selectHeader(file, line);
-            options.alignRequest = false;
+            alignRequest = false;
         }
-        if (!options.alignRequest) return chosen;
+        if (!alignRequest) return chosen;
     }
 }
 
@@ -440,7 +440,7 @@ void Zenthra2Assembler::placeRelocations(const std::array<uint32_t, 8>& payloadS
         RelocationRecord& record = relocations.at(position - 1);
         const bool fixupKind = record.kind == RELOC_JUMP_DELAY_BYTES || record.kind == RELOC_LABEL_FIELD ||
                                record.kind == RELOC_BRA_DELAY_BYTES;
-        if (record.offset != (fixupKind ? codeSize : locationCounter)) break;
+        if (record.offset != (fixupKind ? codeSize : objectFile().locationCounter)) break;
         const uint32_t unit = relocationTags.back();
         relocationTags.pop_back();
         if (unit >= unitCount || !inForm[unit]) continue;

@@ -34,10 +34,6 @@ struct BundleState {
     bool isEmpty() const { return slotCount == 0; }
 };
 
-// The one bundle of the pass; reached inline, as every bundle consults it
-// several times.
-extern BundleState currentBundleState;
-inline BundleState& bundleState() { return currentBundleState; }
 
 // What kind of branch armed the pending byte count.
 enum BranchKind : uint32_t {
@@ -81,5 +77,3 @@ struct BranchSizeFixup {
 private:
     void clearCount();
 };
-
-BranchSizeFixup& branchSizeFixup();

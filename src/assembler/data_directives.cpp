@@ -71,7 +71,7 @@ bool isStringDirective(DirectiveId id) {
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
 
-bool takesData() { return currentSectionType == SECTION_TYPE_DATA || currentSectionType == SECTION_TYPE_NOBITS; }
+bool takesData() { return objectFile().currentSectionType == SECTION_TYPE_DATA || objectFile().currentSectionType == SECTION_TYPE_NOBITS; }
 
 void appendLowBytes(uint64_t value, uint32_t count, std::vector<uint8_t>& bytes) {
     for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -280,8 +280,8 @@ bool addDataWordRelocation(const DataSymbol& symbol, uint32_t width, const AsmLi
     // ".L" names and differences of two names live among the assembler's
     // own symbols; the record says so, whatever the spelling of the names.
     const uint32_t kind = internal ? RELOC_LOCAL_DATA_WORD : RELOC_DATA_WORD;
-    addRelocation(symbol.name, locationCounter, symbol.addend, width, index,
-                  static_cast<uint32_t>(object.currentSection), currentSectionType, kind, line.line);
+    addRelocation(symbol.name, objectFile().locationCounter, symbol.addend, width, index,
+                  static_cast<uint32_t>(object.currentSection), objectFile().currentSectionType, kind, line.line);
     return internal;
 }
 
@@ -300,7 +300,7 @@ int32_t storeStrings(const std::string& operands, const AsmLine& line, uint32_t 
         bytes.append(terminatorSize, '\0');
         if (!bytes.empty()) appendSectionBytes(bytes.data(), bytes.size(), code);
         // Strings need no alignment, but what an earlier .align asked for stays.
-        sectionAlignment = std::max<uint32_t>(sectionAlignment, 1);
+        objectFile().sectionAlignment = std::max<uint32_t>(objectFile().sectionAlignment, 1);
         if (firstOnly) break;
     }
     return LINE_DONE;
@@ -429,7 +429,7 @@ int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<
     const uint32_t width = size < 0 ? 0 : std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
     const uint64_t total = count <= 0 ? 0 : static_cast<uint64_t>(count) * width;
     // The section offset is 32 bits wide: a fill beyond it cannot be stored.
-    if (total > UINT32_MAX - static_cast<uint64_t>(locationCounter) || total > MAX_BYTES_OF_ONE_LINE)
+    if (total > UINT32_MAX - static_cast<uint64_t>(objectFile().locationCounter) || total > MAX_BYTES_OF_ONE_LINE)
         return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     const size_t start = code.size();
     appendSectionZeros(static_cast<size_t>(total), code);
@@ -473,7 +473,7 @@ int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine&
                                      uint32_t itemSize) {
     const std::string word = std::string(firstWordView(line.text.str()));
     const bool debugSection = boost::algorithm::starts_with(currentSectionName, DEBUG_SECTION_PREFIX);
-    if (currentSectionType == SECTION_TYPE_PROGBITS && !debugSection)
+    if (objectFile().currentSectionType == SECTION_TYPE_PROGBITS && !debugSection)
         return reportAt<Log::MSG_ASM_ERR_INVALID_DATA_FOR_CODE_SECTION>(line);
     if (operands.empty()) return reportAt<Log::MSG_ASM_ERR_EXPRESSION_NOT_DEFINED>(line, word);
 
@@ -484,7 +484,7 @@ int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine&
         return id == DIRECTIVE_FILL ? storeFill(operands, line, assembler->code)
                                     : storeLabel(operands, line, assembler->code);
     }
-    if (!takesData() && !(currentSectionType == SECTION_TYPE_PROGBITS && debugSection))
+    if (!takesData() && !(objectFile().currentSectionType == SECTION_TYPE_PROGBITS && debugSection))
         return reportAt<Log::MSG_ASM_ERR_FOUND_OUTSIDE_DATA_SECTION>(line, word);
     if (isStringDirective(id)) return storeStrings(operands, line, itemSize, assembler->code);
     return storeItems(operands, line, id, itemSize, word, assembler->code);
@@ -493,12 +493,12 @@ int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine&
 int32_t LineProcessor::incbin(const AsmLine& line) {
     const std::string name = restAfterFirstToken(std::string(line.text.str()), OPERAND_SEPARATOR);
     if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_INCBIN_SYNTAX>(line);
-    if (currentSectionType != SECTION_TYPE_DATA) return reportAt<Log::MSG_ASM_ERR_INCBIN_OUTSIDE_DATA_SECTION>(line);
+    if (objectFile().currentSectionType != SECTION_TYPE_DATA) return reportAt<Log::MSG_ASM_ERR_INCBIN_OUTSIDE_DATA_SECTION>(line);
     if (objectFile().sectionLabelCount == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_NAME_INCBIN>(line);
-    if (sectionAlignment != 0 && locationCounter % sectionAlignment != 0) {
-        const uint32_t labelled = locationCounter;
-        appendSectionZeros(sectionAlignment - locationCounter % sectionAlignment, assembler->code);
-        moveSymbolsAt(labelled, locationCounter);
+    if (objectFile().sectionAlignment != 0 && objectFile().locationCounter % objectFile().sectionAlignment != 0) {
+        const uint32_t labelled = objectFile().locationCounter;
+        appendSectionZeros(objectFile().sectionAlignment - objectFile().locationCounter % objectFile().sectionAlignment, assembler->code);
+        moveSymbolsAt(labelled, objectFile().locationCounter);
     }
     if (asmOptions().debug) Logger::instance().log(Log::MSG_ASM_INFO_INCBIN_FOUND(fileOf(line), line.line));
     const FoundFile found = resolveIncludeFile(unquote(name), includePaths, directoryOf(fileOf(line)));

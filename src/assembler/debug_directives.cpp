@@ -152,7 +152,7 @@ void setFunctionStartSymbol(LineRow& row) {
     const uint32_t section = static_cast<uint32_t>(object.currentSection);
     for (size_t i = object.elfSymbols.size(); i-- > 0;) {
         const Elf32_Sym& symbol = object.elfSymbols[i];
-        if (symbolType(symbol) == SYMBOL_TYPE_FUNC && symbol.st_shndx == section && symbol.st_value == codeOffset) {
+        if (symbolType(symbol) == SYMBOL_TYPE_FUNC && symbol.st_shndx == section && symbol.st_value == objectFile().codeOffset) {
             row.symbolIndex = static_cast<uint32_t>(i);
             return;
         }
@@ -192,8 +192,8 @@ void LineProcessor::closeOpenProcedure() {
         // The range never runs backwards, whatever happened to the section.
         closeProcedure(procedure, std::max(procedurePosition(), procedure.addressRange));
     }
-    cfiProcedureOpen = 0;
-    cfiProcedureEnded = 1;
+    objectFile().cfiProcedureOpen = 0;
+    objectFile().cfiProcedureEnded = 1;
 }
 
 void emitCfaAdvance(LineProcessor& processor, FdeRecord& record) {
@@ -226,7 +226,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     LineRow row;
     row.file = 1;
     row.line = 1;
-    row.hasSymbol = isAtFunctionBegin(codeOffset) ? 1 : 0;
+    row.hasSymbol = isAtFunctionBegin(objectFile().codeOffset) ? 1 : 0;
     if (row.hasSymbol) setFunctionStartSymbol(row);
 
     LocFields fields(restAfterFirstWordView(line.text.str()));
@@ -273,11 +273,11 @@ int32_t LineProcessor::loc(const AsmLine& line) {
             return reportAt<Log::MSG_ASM_ERR_UNKNOWN_LOC_SUBDIRECTIVE>(line);
         }
     }
-    if (functionEndPending) {
+    if (objectFile().functionEndPending) {
         row.flags |= LINE_FLAG_END_SEQUENCE;
-        functionEndPending = 0;
+        objectFile().functionEndPending = 0;
     }
-    row.address = codeOffset;
+    row.address = objectFile().codeOffset;
     pendingLocRow = row;
     locPending = 1;
     return LINE_DONE;
@@ -285,7 +285,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
 
 int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
     emitHeldBundle(line);
-    if (cfiProcedureOpen) {
+    if (objectFile().cfiProcedureOpen) {
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC_FILEWARNING(fileOf(line), line.line));
         // The procedure left open ends where the new one begins.
         closeOpenProcedure();
@@ -299,8 +299,8 @@ int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
     procedure.addressRange = position;
     procedure.lastLocation = position;
     object.cfi.fdes.push_back(std::move(procedure));
-    cfiProcedureOpen = 1;
-    cfiProcedureEnded = 0;
+    objectFile().cfiProcedureOpen = 1;
+    objectFile().cfiProcedureEnded = 0;
     procedureSection = object.currentSection;
     procedureSectionEnd = position;
     return LINE_DONE;
@@ -309,7 +309,7 @@ int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
 int32_t LineProcessor::cfiEndproc(const AsmLine& line) {
     emitHeldBundle(line);
     ObjectFile& object = objectFile();
-    if (!cfiProcedureOpen || object.cfi.fdes.empty()) {
+    if (!objectFile().cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_ENDPROC(fileOf(line), line.line));
         return LINE_DONE;
     }
@@ -319,7 +319,7 @@ int32_t LineProcessor::cfiEndproc(const AsmLine& line) {
     if (!object.locRows.empty()) {
         // The next line marks the end of the procedure in the line table.
         pendingLocRow = object.locRows.back();
-        pendingLocRow.address = codeOffset;
+        pendingLocRow.address = objectFile().codeOffset;
         pendingLocRow.isa = 0;
         pendingLocRow.flags = 0;
         pendingLocRow.discriminator = 0;
@@ -334,7 +334,7 @@ int32_t LineProcessor::cfiDefCfaOffset(const std::string& operands, const AsmLin
     uint32_t offset = 0;
     if (!parseNumber(operands, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
     ObjectFile& object = objectFile();
-    if (!cfiProcedureOpen || object.cfi.fdes.empty()) {
+    if (!objectFile().cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_DEF_CFA_OFFSET(fileOf(line), line.line));
         return LINE_DONE;
     }
@@ -359,7 +359,7 @@ int32_t LineProcessor::cfiOffset(const std::string& operands, const AsmLine& lin
     uint32_t offset = 0;
     if (!parseNumber(offsetText, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
     ObjectFile& object = objectFile();
-    if (!cfiProcedureOpen || object.cfi.fdes.empty()) {
+    if (!objectFile().cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_OFFSET(fileOf(line), line.line));
         return LINE_DONE;
     }

@@ -91,13 +91,11 @@ LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, A
 LineProcessor::~LineProcessor() = default;
 
 void LineProcessor::resetPass() {
-    currentSectionType = 0;
+    objectFile().currentSectionType = 0;
     Logger& logger = Logger::instance();
     logger.nowarnLevel = 0;
     logger.clearSrcDisabled();
-    labelTable().clear();
     listingDepth = asmOptions().listing ? 1 : 0;
-    outputFiles().clearErrors();
 }
 
 int32_t LineProcessor::run() {
@@ -117,7 +115,7 @@ int32_t LineProcessor::run() {
         status = runBehindPreprocessor(*pacer);
     }
     assembler->finishPass();
-    if (cfiProcedureOpen && !cfiProcedureEnded) {
+    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) {
         closeOpenProcedure();
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC());
     }
@@ -179,7 +177,7 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
 int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine& line) {
     if (statement.text.empty()) return LINE_DONE;
     const int32_t status = assembler->processStatement(statement, *source, listingDepth > 0);
-    if (asmOptions().debugLines && currentSectionType == SECTION_TYPE_PROGBITS &&
+    if (asmOptions().debugLines && objectFile().currentSectionType == SECTION_TYPE_PROGBITS &&
         !startsWithDoublePipe(statement.text.str()))
         addDebugLineRows(line);
     return status;
@@ -190,7 +188,7 @@ void LineProcessor::pushPendingLocRow() {
     const uint32_t section = static_cast<uint32_t>(passObject->currentSection);
     if (rows.empty()) {
         LineRow initial;
-        initial.address = codeOffset;
+        initial.address = objectFile().codeOffset;
         initial.section = section;
         initial.file = 1;
         initial.line = 1;
@@ -200,7 +198,7 @@ void LineProcessor::pushPendingLocRow() {
     LineRow row = pendingLocRow;
     row.section = section;
     if (!row.hasSymbol) row.symbolIndex = 0;
-    if (!bundleSinceLocRow && rows.back().section == section) {
+    if (!objectFile().bundleSinceLocRow && rows.back().section == section) {
         // No code since the previous row: this row replaces it.
         const LineRow replaced = rows.back();
         rows.pop_back();
@@ -210,7 +208,7 @@ void LineProcessor::pushPendingLocRow() {
     // ".loc" rows only the last is ever read again: it alone is kept.
     if (asmOptions().debugLines && !rows.empty()) rows.pop_back();
     rows.push_back(row);
-    bundleSinceLocRow = 0;
+    objectFile().bundleSinceLocRow = 0;
     locPending = 0;
 }
 
@@ -222,8 +220,8 @@ void LineProcessor::addDebugLineRows(const AsmLine& line) {
         debugFileNumber = findDebugFileNumber(files, line.fileName.str());
     }
     const auto section = static_cast<uint32_t>(objectFile().currentSection);
-    if (lineRows.empty()) lineRows.append(codeOffset, section, debugFileNumber, 1);
-    lineRows.append(codeOffset, section, debugFileNumber, line.line);
+    if (lineRows.empty()) lineRows.append(objectFile().codeOffset, section, debugFileNumber, 1);
+    lineRows.append(objectFile().codeOffset, section, debugFileNumber, line.line);
 }
 
 std::string LineProcessor::evaluateGroups(const AsmLine& line) {
@@ -301,7 +299,7 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
     case DIRECTIVE_ALIGN: return align(operands, line);
     case DIRECTIVE_LALIGN: return lalign(operands, line);
     case DIRECTIVE_CODE: return codeSection(operands, line);
-    case DIRECTIVE_CSR: csrOffset = codeOffset; return LINE_DONE;
+    case DIRECTIVE_CSR: csrOffset = objectFile().codeOffset; return LINE_DONE;
     case DIRECTIVE_DATA: return dataSection(operands, line);
     case DIRECTIVE_DEBUG: return debugSection(operands, line);
     case DIRECTIVE_ERR: return err(line);
@@ -372,7 +370,7 @@ int32_t LineProcessor::escDebugBreak(const AsmLine& line) {
 void LineProcessor::leaveSection(std::vector<SectionRecord>& sections, const AsmLine& line) {
     emitHeldBundle(line);
     ObjectFile& object = objectFile();
-    if (cfiProcedureOpen && !cfiProcedureEnded && object.currentSection == procedureSection)
+    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded && object.currentSection == procedureSection)
         procedureSectionEnd = sectionPosition();
     if (sectionOpen && !sections.empty()) {
         if (SectionRecord* current = object.currentSectionRecord())
@@ -380,11 +378,11 @@ void LineProcessor::leaveSection(std::vector<SectionRecord>& sections, const Asm
     }
     assembler->code.clear();
     object.sectionLabelCount = 0;
-    sectionAlignment = 0;
+    objectFile().sectionAlignment = 0;
     sectionFlags = 0;
-    currentSectionType = 0;
+    objectFile().currentSectionType = 0;
     currentSectionName.clear();
-    locationCounter = 0;
+    objectFile().locationCounter = 0;
     pendingLocRow = LineRow{};
     sectionOpen = false;
 }
@@ -395,14 +393,14 @@ void LineProcessor::enterSection(const AsmLine& line, SectionRecord record) {
     const uint32_t index = record.index;
     object.sections.push_back(std::move(record));
     defineElfSymbol(DEFINE_SECTION, name, index, fileOf(line), line.line);
-    locationCounter = 0;
-    codeOffset = 0;
-    sectionAlignment = object.sections.back().addralign;
+    objectFile().locationCounter = 0;
+    objectFile().codeOffset = 0;
+    objectFile().sectionAlignment = object.sections.back().addralign;
     // A procedure still open in the section left gets its end there, so its
     // frame description stays well formed.
-    if (cfiProcedureOpen && !cfiProcedureEnded) closeOpenProcedure();
-    cfiProcedureOpen = 0;
-    cfiProcedureEnded = 0;
+    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) closeOpenProcedure();
+    objectFile().cfiProcedureOpen = 0;
+    objectFile().cfiProcedureEnded = 0;
 }
 
 void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
@@ -412,20 +410,20 @@ void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
     // A delay-slot byte count still running belongs to the code left behind:
     // entering any section, new or known, ends it, so that it is never
     // written into the bytes of another section.
-    BranchSizeFixup& fixup = branchSizeFixup();
+    BranchSizeFixup& fixup = assembler->branchSizeFixup();
     fixup.sectionSwitched = 1;
     fixup.branchKind = BRANCH_NONE;
     if (found >= 0) {
         object.currentSection = found;
         // Labels, rows and the listing go on at the section's end.
-        locationCounter = static_cast<uint32_t>(object.sections[static_cast<size_t>(found)].bytes.size());
-        codeOffset = locationCounter;
+        objectFile().locationCounter = static_cast<uint32_t>(object.sections[static_cast<size_t>(found)].bytes.size());
+        objectFile().codeOffset = objectFile().locationCounter;
         return;
     }
     SectionRecord record;
     record.name = currentSectionName;
     record.type = type;
-    record.addralign = sectionAlignment;
+    record.addralign = objectFile().sectionAlignment;
     record.flags = sectionFlags;
     record.line = line.line;
     record.symbolIndex = static_cast<uint32_t>(object.elfSymbols.size());
@@ -441,22 +439,22 @@ uint32_t LineProcessor::sectionPosition() const {
 }
 
 void appendSectionBytes(const void* bytes, size_t count, std::vector<uint8_t>& buffer) {
-    locationCounter += static_cast<uint32_t>(count);
+    objectFile().locationCounter += static_cast<uint32_t>(count);
     // The next bundle follows these bytes too.
-    codeOffset += static_cast<uint32_t>(count);
+    objectFile().codeOffset += static_cast<uint32_t>(count);
     appendBytes(buffer, bytes, count);
 }
 
 void appendSectionZeros(size_t count, std::vector<uint8_t>& buffer) {
-    locationCounter += static_cast<uint32_t>(count);
-    codeOffset += static_cast<uint32_t>(count);
+    objectFile().locationCounter += static_cast<uint32_t>(count);
+    objectFile().codeOffset += static_cast<uint32_t>(count);
     buffer.insert(buffer.end(), count, 0);
 }
 
 bool isAtFunctionBegin(uint32_t offset) {
     ObjectFile& object = objectFile();
     const uint32_t begin = object.asmSymbols.functionBegin(static_cast<uint32_t>(object.currentSection));
-    if (begin == ASM_SYMBOL_NOT_FOUND || bundleSinceLabel) return false;
+    if (begin == ASM_SYMBOL_NOT_FOUND || objectFile().bundleSinceLabel) return false;
     return object.asmSymbols.at(begin).offset == offset;
 }
 
@@ -490,9 +488,9 @@ LookAheadKind classifyLookAhead(std::string_view text) {
 
 }  // namespace
 
-void lookAheadLabelAlignment(SourceFile& source) {
+bool labelMustStartAligned(SourceFile& source) {
     AsmLineList& lines = source.lines;
-    if (lines.empty()) return;
+    if (lines.empty()) return false;
     StatementPacer* const pacer = source.pacer;
     for (auto last = lines.begin();; ++last) {
         auto it = std::next(last);
@@ -503,11 +501,9 @@ void lookAheadLabelAlignment(SourceFile& source) {
             it = std::next(last);
             if (!more) break;
         }
-        if (it == lines.end()) return;
+        if (it == lines.end()) return false;
         const LookAheadKind kind = classifyLookAhead(it->text.str());
         if (kind == LookAheadKind::Skipped) continue;
-        if ((kind == LookAheadKind::Label && asmOptions().optimizeLabels) || kind == LookAheadKind::AlignedLabel)
-            asmOptions().alignRequest = true;
-        return;
+        return (kind == LookAheadKind::Label && asmOptions().optimizeLabels) || kind == LookAheadKind::AlignedLabel;
     }
 }

@@ -175,9 +175,10 @@ private:
 };
 
 // --- services of the pass used by the assembler and the object model ----------
-// Requests alignment of the bundle being collected when the statement that
-// follows the directives after it is a label that must start aligned.
-void lookAheadLabelAlignment(SourceFile& source);
+// Whether the statement that follows the directives after the one being
+// processed is a label that must start aligned: the bundle being collected
+// must then end on an alignment boundary.
+bool labelMustStartAligned(SourceFile& source);
 // True when no bundle was emitted since the last ".Lfunc_begin" symbol of the
 // current section and that symbol stands at the offset.
 bool isAtFunctionBegin(uint32_t offset);

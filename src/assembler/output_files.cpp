@@ -34,11 +34,6 @@ int32_t registerIndexOfValue(const std::string& value) {
 
 }  // namespace
 
-OutputFiles& outputFiles() {
-    static OutputFiles files;
-    return files;
-}
-
 void OutputFiles::close() {
     if (listing.is_open()) listing.close();
     if (object.is_open()) object.close();
@@ -47,11 +42,6 @@ void OutputFiles::close() {
 void OutputFiles::clearErrors() {
     listing.clear();
     object.clear();
-}
-
-LabelTable& labelTable() {
-    static LabelTable labels;
-    return labels;
 }
 
 void Assembler::finishFile(std::ostream& listingStream, SectionRecord& section) {
@@ -66,7 +56,7 @@ void Assembler::dumpSymbols(std::ostream& listingStream) {
     if (!asmOptions().debug) return;
     listingStream << Log::MSG_ASM_RAW_SEPARATOR4() << Log::MSG_ASM_RAW_DEFINED_LABELS()
                   << Log::MSG_ASM_RAW_SEPARATOR5();
-    for (const LabelRecord& label : labelTable()) listingStream << Log::MSG_ASM_RAW_LABEL_ENTRY(label.name, label.offset);
+    for (const LabelRecord& label : labels) listingStream << Log::MSG_ASM_RAW_LABEL_ENTRY(label.name, label.offset);
 
     listingStream << Log::MSG_ASM_RAW_SEPARATOR8() << Log::MSG_ASM_RAW_DEFINED_SYMBOLS()
                   << Log::MSG_ASM_RAW_SEPARATOR9();

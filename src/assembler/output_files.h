@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide output streams of the file being assembled: the listing
-// (opened with "-debug") and the object file.
+// The output streams of one input file: the listing (opened with "-debug")
+// and the object file.
 
 #include <fstream>
 
@@ -13,5 +13,3 @@ struct OutputFiles {
     // Clears the error state of both streams (a new assembly pass).
     void clearErrors();
 };
-
-OutputFiles& outputFiles();

@@ -70,7 +70,7 @@ const SectionTypeWord* findSectionTypeWord(const std::string& text) {
     return nullptr;
 }
 
-bool inCodeSection() { return currentSectionType == SECTION_TYPE_PROGBITS; }
+bool inCodeSection() { return objectFile().currentSectionType == SECTION_TYPE_PROGBITS; }
 
 bool isPowerOfTwo(uint64_t value) { return value != 0 && (value & (value - 1)) == 0; }
 
@@ -84,10 +84,10 @@ int32_t LineProcessor::codeSection(const std::string& operands, const AsmLine& l
     if (isHexLookingName(name)) return reportAt<Log::MSG_ASM_ERR_INVALID_SECTION_NAME>(line);
     currentSectionName = name;
     sectionFlags = CODE_SECTION_FLAGS;
-    currentSectionType = SECTION_TYPE_PROGBITS;
+    objectFile().currentSectionType = SECTION_TYPE_PROGBITS;
     switchToSection(SECTION_TYPE_PROGBITS, line);
-    sectionAlignment = codeSectionAlignment;
-    if (cfiProcedureOpen && !cfiProcedureEnded) {
+    objectFile().sectionAlignment = codeSectionAlignment;
+    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) {
         closeOpenProcedure();
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC_FILEWARNING(fileOf(line), line.line));
     }
@@ -100,7 +100,7 @@ int32_t LineProcessor::dataSection(const std::string& operands, const AsmLine& l
     if (name.empty()) name = ".data";
     if (isHexLookingName(name)) return reportAt<Log::MSG_ASM_ERR_INVALID_SECTION_NAME>(line);
     currentSectionName = name;
-    currentSectionType = SECTION_TYPE_DATA;
+    objectFile().currentSectionType = SECTION_TYPE_DATA;
     sectionFlags = DATA_SECTION_FLAGS;
     switchToSection(SECTION_TYPE_DATA, line);
     return LINE_DONE;
@@ -111,15 +111,15 @@ int32_t LineProcessor::debugSection(const std::string& operands, const AsmLine& 
     currentSectionName = firstToken(operands, SECTION_NAME_SEPARATOR);
     if (!boost::algorithm::starts_with(currentSectionName, DEBUG_SECTION_PREFIX))
         return reportAt<Log::MSG_ASM_ERR_INVALID_DBG_SECTION_NAME>(line);
-    currentSectionType = SECTION_TYPE_PROGBITS;
-    locationCounter = 0;
-    codeOffset = 0;
-    sectionAlignment = 1;
+    objectFile().currentSectionType = SECTION_TYPE_PROGBITS;
+    objectFile().locationCounter = 0;
+    objectFile().codeOffset = 0;
+    objectFile().sectionAlignment = 1;
     sectionFlags = 0;
     switchToSection(SECTION_TYPE_PROGBITS, line);
-    if (cfiProcedureOpen && !cfiProcedureEnded) closeOpenProcedure();
-    cfiProcedureOpen = 0;
-    cfiProcedureEnded = 0;
+    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) closeOpenProcedure();
+    objectFile().cfiProcedureOpen = 0;
+    objectFile().cfiProcedureEnded = 0;
     return LINE_DONE;
 }
 
@@ -147,7 +147,7 @@ int32_t LineProcessor::namedSection(const std::string& operands, const AsmLine& 
     if (parseSectionArguments(operands, line, flagsText, typeText) != LINE_DONE) return LINE_ERROR;
     const SectionTypeWord* typeWord = findSectionTypeWord(typeText);
     const uint32_t sectionType = typeWord ? typeWord->type : SECTION_TYPE_NONE;
-    currentSectionType = sectionType;
+    objectFile().currentSectionType = sectionType;
     sectionFlags = 0;
     // A letter written twice still names one flag ("aa" is alloc, not exec).
     for (char letter : flagsText) sectionFlags |= flagOfLetter(letter);
@@ -157,14 +157,14 @@ int32_t LineProcessor::namedSection(const std::string& operands, const AsmLine& 
 
 int32_t LineProcessor::noBits(const std::string& operands, const AsmLine& line) {
     if (!operands.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_BSS_OR_NOLOAD_SYNTAX>(line);
-    if (currentSectionType == SECTION_TYPE_DATA) {
-        currentSectionType = SECTION_TYPE_NOBITS;
-    } else if (currentSectionType == SECTION_TYPE_NOBITS) {
+    if (objectFile().currentSectionType == SECTION_TYPE_DATA) {
+        objectFile().currentSectionType = SECTION_TYPE_NOBITS;
+    } else if (objectFile().currentSectionType == SECTION_TYPE_NOBITS) {
         Logger::instance().log(Log::MSG_ASM_WARN_SECTION_ATTRIBUTE(fileOf(line), line.line));
     } else {
         return reportAt<Log::MSG_ASM_ERR_BSS_OUTSIDE_DATA_SECTION>(line);
     }
-    if (SectionRecord* current = objectFile().currentSectionRecord()) current->type = currentSectionType;
+    if (SectionRecord* current = objectFile().currentSectionRecord()) current->type = objectFile().currentSectionType;
     return LINE_DONE;
 }
 
@@ -173,7 +173,7 @@ int32_t LineProcessor::begin128Block(const AsmLine& line) {
     if (in64Block) return reportAt<Log::MSG_ASM_ERR_64_BIT_BLOCK>(line);
     if (in128Block) return reportAt<Log::MSG_ASM_ERR_128_BIT_BLOCK>(line);
     in128Block = 1;
-    sectionAlignment = std::max(sectionAlignment, BLOCK_128_ALIGNMENT);
+    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, BLOCK_128_ALIGNMENT);
     return LINE_DONE;
 }
 
@@ -182,7 +182,7 @@ int32_t LineProcessor::begin64Block(const AsmLine& line) {
     if (in64Block) return reportAt<Log::MSG_ASM_ERR_64_BIT_BLOCK>(line);
     if (in128Block) return reportAt<Log::MSG_ASM_ERR_128_BIT_BLOCK>(line);
     in64Block = 1;
-    sectionAlignment = std::max(sectionAlignment, BLOCK_64_ALIGNMENT);
+    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, BLOCK_64_ALIGNMENT);
     return LINE_DONE;
 }
 
@@ -207,8 +207,8 @@ int32_t LineProcessor::align(const std::string& operands, const AsmLine& line) {
     // A section alignment is 32 bits wide, and the fill could exceed 4 GiB.
     if (alignment >= FIRST_UNREPRESENTABLE_ALIGNMENT) return reportAt<Log::MSG_ASM_ERR_ALIGN_SPECIFIER>(line);
     const uint32_t boundary = static_cast<uint32_t>(alignment);
-    sectionAlignment = std::max(sectionAlignment, boundary);
-    const uint32_t remainder = locationCounter % boundary;
+    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, boundary);
+    const uint32_t remainder = objectFile().locationCounter % boundary;
     if (remainder != 0) appendSectionZeros(boundary - remainder, assembler->code);
     return LINE_DONE;
 }
@@ -219,7 +219,7 @@ int32_t LineProcessor::salign(const std::string& operands, const AsmLine& line) 
     if (evaluateExpression(operands, value, fileOf(line), line.line) != 0)
         return reportAt<Log::MSG_ASM_ERR_INVALID_SALIGN_SPECIFICATOR>(line);
     if (static_cast<int32_t>(value) < 0) return reportAt<Log::MSG_ASM_ERR_INVALID_SALIGN_SPECIFICATOR>(line);
-    sectionAlignment = std::max(sectionAlignment, value);
+    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, value);
     return LINE_DONE;
 }
 

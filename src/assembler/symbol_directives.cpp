@@ -170,7 +170,7 @@ std::string builtinSymbolValue(const std::string& name, const std::string& fileN
     if (name == "__VERSION__") return std::string(ASSEMBLER_VERSION) + " Build " + assemblerBuildId();
     if (name == "__FILE_NAME__") return fileName;
     if (name == "__DATE_TIME__") return localDateTime();
-    if (name == "__CODE_SIZE__") return std::to_string(static_cast<int32_t>(codeOffset - csrOffset));
+    if (name == "__CODE_SIZE__") return std::to_string(static_cast<int32_t>(objectFile().codeOffset - csrOffset));
     if (name == "__LINE_NUMBER__") return std::to_string(lineNumber);
     return std::string();
 }

@@ -64,8 +64,8 @@ void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbo
     uint32_t symbolIndex = symbolIndexFor(symbol, instruction.file, instruction.line);
     ObjectFile& object = objectFile();
     // Bit position and width are filled when the bundle is laid out.
-    stageRelocation(symbol, locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
-                    currentSectionType, kind, instruction.line);
+    stageRelocation(symbol, object.locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
+                    object.currentSectionType, kind, instruction.line);
     object.stagedRelocations.back().fieldAddend = addend;
     instruction.relocationTags.push_back(static_cast<uint32_t>(instruction.unit));
 }

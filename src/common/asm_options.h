@@ -37,7 +37,6 @@ struct AsmOptions {
     bool dumpPreprocessed = false;
     bool verbose = false;
     bool showVersion = false;
-    bool alignRequest = false;  // label-alignment state carried by the assembly pass
     bool keepOutput = false;
     bool noSlotAllPromo = false;
     bool noSPrefixing = false;

@@ -15,6 +15,11 @@ std::ostream& Logger::output() const { return outputStream ? *outputStream : std
 void Logger::setOutput(std::ostream* stream) { outputStream = stream; }
 
 void Logger::resetForTesting() {
+    startRun();
+    outputStream = nullptr;
+}
+
+void Logger::startRun() {
     errors = 0;
     warnings = 0;
     if (errorFile.is_open()) errorFile.close();
@@ -25,7 +30,6 @@ void Logger::resetForTesting() {
     srcDisabledWarnings.clear();
     cmdDisabledWarnings.clear();
     nowarnLevel = 0;
-    outputStream = nullptr;
     holding = false;
     holdingAhead = false;
     muted = false;

@@ -75,7 +75,11 @@ public:
 
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
-    // Tests start from a fresh logger: counts, sets, level, error file, output.
+    // A run starts with nothing an earlier run of the process left: no
+    // counts, texts printed, warnings turned off, level, error file, nor
+    // held or muted messages. The output stays where it was set.
+    void startRun();
+    // Tests start from a fresh logger: a new run, writing to standard output.
     void resetForTesting();
 
     int32_t errors = 0;

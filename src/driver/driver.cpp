@@ -34,6 +34,7 @@
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
 #include "objfile/object_output.h"
+#include "preprocessor/macro_processor.h"
 #include "preprocessor/preprocessor.h"
 #include "preprocessor/source_file.h"
 
@@ -109,15 +110,19 @@ void removeFailedOutput(const std::string& outputPath) {
 // included, closes its streams and removes the temporaries that did not
 // become outputs.
 struct FileOutputs {
+    OutputFiles& streams;
     StagedOutput object;
     StagedOutput listing;
     StagedOutput dump;
 
-    explicit FileOutputs(const std::string& objectPath)
-        : object(objectPath), listing(replaceExtension(objectPath, "log")), dump(replaceExtension(objectPath, "pp")) {}
+    FileOutputs(OutputFiles& streams, const std::string& objectPath)
+        : streams(streams),
+          object(objectPath),
+          listing(replaceExtension(objectPath, "log")),
+          dump(replaceExtension(objectPath, "pp")) {}
     FileOutputs(const FileOutputs&) = delete;
     FileOutputs& operator=(const FileOutputs&) = delete;
-    ~FileOutputs() { outputFiles().close(); }
+    ~FileOutputs() { streams.close(); }
 };
 
 // Puts the file's outputs in place, or removes the object of a failed file.
@@ -145,9 +150,10 @@ void finalizeOutput(FileOutputs& outputs) {
 
 // Closes the file's output streams. Data still buffered is written by the
 // close: a close that fails is a failed write of that file.
-void closeFileOutputs(StagedOutput& listing) {
+void closeFileOutputs(FileOutputs& outputs) {
     Logger& logger = Logger::instance();
-    OutputFiles& files = outputFiles();
+    OutputFiles& files = outputs.streams;
+    StagedOutput& listing = outputs.listing;
     const bool objectOpen = files.object.is_open();
     const bool listingOpen = files.listing.is_open();
     files.close();
@@ -198,15 +204,63 @@ struct OpenedInput {
 };
 
 struct FileContext {
+    const ReadingPieces& pieces;
     AsmPlatform* platform;
     const std::string& input;
     const std::string& outputSwitchValue;
     RunTotals& totals;
 };
 
+// The analyzer's part of one file: the file starts on an analyzer holding
+// nothing of another file, and leaves nothing behind, whichever way it ends.
+class FileAnalysis {
+public:
+    explicit FileAnalysis(bool analyzed) : analyzer(analyzed ? &CodeAnalyzer::instance() : nullptr) {
+        if (analyzer != nullptr) analyzer->resetForNextFile();
+    }
+    ~FileAnalysis() {
+        if (analyzer != nullptr) analyzer->resetForNextFile();
+    }
+    FileAnalysis(const FileAnalysis&) = delete;
+    FileAnalysis& operator=(const FileAnalysis&) = delete;
+
+    // Null with "-a".
+    CodeAnalyzer* const analyzer;
+};
+
+// One input file's assembly: everything that describes the file being
+// assembled is made for it here and goes with it, so that nothing of one
+// file can reach the next.
+struct FileAssembly {
+    FileAssembly(const std::string& input, AsmPlatform* platform)
+        : analysis(!asmOptions().analyzerDisabled),
+          source(input),
+          services(platform),
+          preprocessor(&source, &services),
+          assembler(platform, preprocessor.symbols()),
+          lineProcessor(&source, &assembler, platform, preprocessor.symbols()) {
+        preprocessor.setSymbols(asmOptions().defines);
+        assembler.listingStream = &streams.listing;
+        lineProcessor.resetPass();
+    }
+
+    FileAnalysis analysis;
+    ObjectFile object;
+    // The lower layers reach the model of the file being assembled through
+    // this binding, made before anything that uses it.
+    BoundObjectFile boundObject{object};
+    OutputFiles streams;
+    SourceFile source;
+    PassServices services;
+    PreprocessorHandle preprocessor;
+    Zenthra2Assembler assembler;
+    LineProcessor lineProcessor;
+};
+
 // The analyzer and the -Werror folding after an error-free or failed pass;
 // returns false when the analyzer threw and the run must end.
-bool analyzeAndFold(int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors, int32_t& anWarnings) {
+bool analyzeAndFold(FileAnalysis& analysis, int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors,
+                    int32_t& anWarnings) {
     Logger& logger = Logger::instance();
     const AsmOptions& options = asmOptions();
     asmErrors = logger.errorCount();
@@ -215,9 +269,9 @@ bool analyzeAndFold(int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors,
     anWarnings = 0;
     if (asmErrors == 0) {
         logger.resetCounts();
-        if (!options.analyzerDisabled) {
+        if (analysis.analyzer != nullptr) {
             try {
-                CodeAnalyzer::instance().runIfEnabled();
+                analysis.analyzer->runIfEnabled();
             } catch (const std::exception& failure) {
                 logger.log(Log::MSG_ASM_ERR_ANALYZER_ERROR(failure.what()));
                 return false;
@@ -233,9 +287,9 @@ bool analyzeAndFold(int32_t& asmErrors, int32_t& asmWarnings, int32_t& anErrors,
     return true;
 }
 
-void finishCurrentSection(Assembler& assembler) {
-    SectionRecord* section = objectFile().currentSectionRecord();
-    if (section != nullptr) assembler.finishFile(outputFiles().listing, *section);
+void finishCurrentSection(FileAssembly& file) {
+    SectionRecord* section = file.object.currentSectionRecord();
+    if (section != nullptr) file.assembler.finishFile(file.streams.listing, *section);
 }
 
 // A file that could not be read: no object for it.
@@ -243,13 +297,11 @@ FileOutcome endFileUnread(int32_t readResult, FileContext& context, FileOutputs&
     if (readResult == READ_INPUT_FAILED) {
         // An input that could not be read whole is no input: the run ends
         // here, as for a missing one, and the previous object stays.
-        outputFiles().close();
-        resetObjectState();
+        outputs.streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
-    closeFileOutputs(outputs.listing);
-    resetObjectState();
+    closeFileOutputs(outputs);
     accountFile(context.totals, context.input, outputs);
     return FileOutcome::Done;
 }
@@ -268,17 +320,14 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     const std::string& input = context.input;
 
     extendIncludePaths(input);
-    if (!options.analyzerDisabled) CodeAnalyzer::instance().resetForNextFile();
 
-    SourceFile source(input);
-    PassServices services(context.platform);
-    PreprocessorHandle preprocessor(&source, &services);
-    preprocessor.setSymbols(options.defines);
-    auto assembler = std::make_unique<Zenthra2Assembler>(context.platform, preprocessor.symbols());
-    LineProcessor lineProcessor(&source, assembler.get(), context.platform, preprocessor.symbols());
-    lineProcessor.resetPass();
+    auto file = std::make_unique<FileAssembly>(input, context.platform);
+    SourceFile& source = file->source;
+    PreprocessorHandle& preprocessor = file->preprocessor;
+    LineProcessor& lineProcessor = file->lineProcessor;
+    source.streamedBlockBytes = context.pieces.blockBytes;
 
-    FileOutputs outputs(outputObjectPath(input, context.outputSwitchValue));
+    FileOutputs outputs(file->streams, outputObjectPath(input, context.outputSwitchValue));
 
     // The input is opened once and read through that open: a FIFO or a
     // terminal would not give its bytes a second time.
@@ -293,20 +342,20 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     if (options.debug) {
         if (outputs.listing.create(StagedOutput::Writer::Streaming))
-            outputFiles().listing.open(outputs.listing.writtenPath());
-        if (!outputFiles().listing.is_open()) {
+            file->streams.listing.open(outputs.listing.writtenPath());
+        if (!file->streams.listing.is_open()) {
             logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(outputs.listing.outputPath()));
             runResult = 1;
             return FileOutcome::EndRun;
         }
     }
-    services.addSourceFileEntry(stripDotSlash(directoryOf(input)), fileNameOf(input));
+    file->services.addSourceFileEntry(stripDotSlash(directoryOf(input)), fileNameOf(input));
     // Errors name the temporary by the part of its name that every run shares.
     const std::string shownTemporary = outputs.object.shownTemporary();
     if (!outputs.object.create(StagedOutput::Writer::Seeking) ||
-        openObjectOutput(outputs.object.writtenPath(), outputFiles().object) != 0) {
+        openObjectOutput(outputs.object.writtenPath(), file->streams.object) != 0) {
         logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownTemporary));
-        outputFiles().close();
+        file->streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
@@ -323,7 +372,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     const bool checkedAsItGoes = !options.debug;
     size_t filesNoted = 0;
     if (input != "-" && !options.dumpPreprocessed &&
-        isStreamableSource(opened.descriptor, inputBytes, !checkedAsItGoes)) {
+        isStreamableSource(opened.descriptor, inputBytes, !checkedAsItGoes, context.pieces)) {
         // What the file leaves on the heap (the object, its labels and rows)
         // stays below its own size.
         prepareHeapGrowth(static_cast<size_t>(inputBytes));
@@ -354,9 +403,9 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         source.releaseStreamedText();
     }
     if (passStatus == 1) {
-        if (!objectFile().sections.empty()) finishCurrentSection(*assembler);
-        writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);
-        closeFileOutputs(outputs.listing);
+        if (!file->object.sections.empty()) finishCurrentSection(*file);
+        writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+        closeFileOutputs(outputs);
         finalizeOutput(outputs);
         // The aborted file's own errors count too: a run that stopped on
         // errors must not exit with success.
@@ -365,14 +414,13 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
 
     int32_t asmErrors, asmWarnings, anErrors, anWarnings;
-    if (!analyzeAndFold(asmErrors, asmWarnings, anErrors, anWarnings)) {
+    if (!analyzeAndFold(file->analysis, asmErrors, asmWarnings, anErrors, anWarnings)) {
         runResult = -1;
         return FileOutcome::Failed;
     }
-    finishCurrentSection(*assembler);
-    writeObjectFile(outputFiles().object, lineProcessor.lineRows, input, context.platform->elfMachine);
-    closeFileOutputs(outputs.listing);
-    resetObjectState();
+    finishCurrentSection(*file);
+    writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+    closeFileOutputs(outputs);
     if (isWerrorAsm(options)) {
         asmErrors += asmWarnings;
         asmWarnings = 0;
@@ -395,8 +443,21 @@ AsmPlatform* keepForTheProcess(std::unique_ptr<AsmPlatform> platform) {
     return kept->get();
 }
 
-int32_t runChecked(int32_t argc, char** argv) {
+// A run starts from nothing an earlier run in the same process left: the
+// options, the include folders, the files read, the count of macro
+// expansions, the logger's counts and filters, the analyzer's flags.
+void startRun() {
+    asmOptions() = AsmOptions{};
+    includePaths.clear();
+    filesReadThisRun().clear();
+    macroExpansionCounter = 0;
+    Logger::instance().startRun();
+    CodeAnalyzer::startRun();
+}
+
+int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     keepFreedMemoryForReuse();
+    startRun();
     Logger& logger = Logger::instance();
     if (!parseCommandLine(argc, argv)) return 1;
     AsmOptions& options = asmOptions();
@@ -415,6 +476,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     // then take heap pages that the tables go on to reuse, where sorted at
     // the first instruction they took fresh pages beyond the tables.
     platform->prepareLookups();
+    if (!options.analyzerDisabled) CodeAnalyzer::forRun(options);
     if (options.arm) platform->elfMachine = 40;
 
     if (options.inputFiles.empty()) {
@@ -433,7 +495,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     static const std::string noOutputSwitch;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::string& outputSwitchValue = options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[i];
-        FileContext context{platform, options.inputFiles[i], outputSwitchValue, totals};
+        FileContext context{pieces, platform, options.inputFiles[i], outputSwitchValue, totals};
         int32_t runResult = 0;
         FileOutcome outcome = assembleOneFile(context, runResult);
         if (outcome != FileOutcome::Done) return runResult;
@@ -453,10 +515,10 @@ int32_t runChecked(int32_t argc, char** argv) {
 
 }  // namespace
 
-int32_t runAssembler(int32_t argc, char** argv) {
+int32_t runAssembler(int32_t argc, char** argv, const ReadingPieces& pieces) {
     int32_t status;
     try {
-        status = runChecked(argc, argv);
+        status = runChecked(argc, argv, pieces);
     } catch (const std::exception& failure) {
         // A failure is never hidden, not even in a file whose messages were
         // muted or are held.

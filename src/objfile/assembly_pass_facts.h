@@ -17,8 +17,9 @@ public:
     virtual std::optional<uint32_t> labelDelaySlotBytes(const std::string& labelName) const;
 };
 
-// The registered facts (the model's own when none is registered).
+// The facts registered with the bound object model (the model's own when
+// none is registered).
 const AssemblyPassFacts& assemblyPassFacts();
-// Registers the pass's facts; nullptr goes back to the model's own. The
-// object must outlive its registration.
+// Registers the pass's facts with the bound object model; nullptr goes back
+// to the model's own. The facts must outlive their registration.
 void setAssemblyPassFacts(const AssemblyPassFacts* facts);

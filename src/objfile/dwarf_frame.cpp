@@ -73,7 +73,7 @@ bool namesFunctionStart(uint32_t symbolNumber) {
 uint32_t emitCie(const std::string& file) {
     CallFrameInfo& cfi = objectFile().cfi;
     fillCieFields(cfi);
-    return appendWriterSection(".debug_frame", sectionAlignment, buildCie(cfi), true, file);
+    return appendWriterSection(".debug_frame", objectFile().sectionAlignment, buildCie(cfi), true, file);
 }
 
 void emitFdes(SectionRecord& frame, CallFrameInfo& cfi) {

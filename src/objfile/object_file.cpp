@@ -7,16 +7,6 @@
 #include "objfile/assembly_pass_facts.h"
 #include "objfile/objfile_extra_messages.h"
 
-uint32_t locationCounter = 0;
-uint32_t codeOffset = 0;
-uint32_t currentSectionType = 0;
-uint32_t sectionAlignment = 0;
-uint8_t cfiProcedureOpen = 0;
-uint8_t cfiProcedureEnded = 0;
-uint8_t bundleSinceLocRow = 1;
-uint8_t bundleSinceLabel = 0;
-uint8_t functionEndPending = 0;
-
 namespace {
 const char UNSTORED_SECTION_NAME[] = ".none";
 }
@@ -73,37 +63,6 @@ void resetObjectTables() {
     object.sectionNamesSize += 1;
 }
 
-void resetObjectState() {
-    ObjectFile& object = objectFile();
-    object.strtab.reset();
-    object.sections.clear();
-    object.elfSymbols.clear();
-    object.sectionNames.clear();
-    object.asmSymbols.clear();
-    object.locRows.clear();
-    object.relocations.clear();
-    object.locFiles.clear();
-    object.locDirs.clear();
-    object.debugFiles.clear();
-    object.debugDirs.clear();
-    object.cfi = CallFrameInfo{};
-    object.sectionHeaders.clear();
-    object.stagedRelocations.clear();
-    object.forgetSymbolNames();
-    object.sectionNamesSize = 0;
-    object.currentSection = 0;
-    object.sectionLabelCount = 0;
-    currentSectionType = 0;
-    codeOffset = 0;
-    locationCounter = 0;
-    sectionAlignment = 0;
-    cfiProcedureOpen = 0;
-    cfiProcedureEnded = 0;
-    bundleSinceLocRow = 1;
-    bundleSinceLabel = 0;
-    functionEndPending = 0;
-}
-
 namespace {
 
 // Writes the delay-slot byte count of the record's label into the code.
@@ -138,7 +97,7 @@ void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code) {
             if (records[position].kind == RELOC_LABEL_FIELD) patchLabelField(records[position], code);
         relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; }, floor);
     }
-    section.addralign = std::max(sectionAlignment, section.addralign);
+    section.addralign = std::max(objectFile().sectionAlignment, section.addralign);
     // Small runs are copied, so that the code buffer keeps its capacity for
     // the next section instead of growing again from nothing; a large one is
     // taken over when the section holds nothing yet, so that a big section is
@@ -166,7 +125,7 @@ bool patchBytes(std::vector<uint8_t>& bytes, size_t offset, const void* source, 
 bool AssemblyPassFacts::isAtFunctionBegin(uint32_t offset) const {
     ObjectFile& object = objectFile();
     const uint32_t begin = object.asmSymbols.functionBegin(static_cast<uint32_t>(object.currentSection));
-    if (begin == ASM_SYMBOL_NOT_FOUND || bundleSinceLabel) return false;
+    if (begin == ASM_SYMBOL_NOT_FOUND || object.bundleSinceLabel) return false;
     return object.asmSymbols.at(begin).offset == offset;
 }
 
@@ -174,9 +133,11 @@ std::optional<uint32_t> AssemblyPassFacts::labelDelaySlotBytes(const std::string
 
 namespace {
 const AssemblyPassFacts modelFacts{};
-const AssemblyPassFacts* registeredFacts = nullptr;
 }  // namespace
 
-const AssemblyPassFacts& assemblyPassFacts() { return registeredFacts ? *registeredFacts : modelFacts; }
+const AssemblyPassFacts& assemblyPassFacts() {
+    const AssemblyPassFacts* registered = objectFile().passFacts;
+    return registered ? *registered : modelFacts;
+}
 
-void setAssemblyPassFacts(const AssemblyPassFacts* facts) { registeredFacts = facts; }
+void setAssemblyPassFacts(const AssemblyPassFacts* facts) { objectFile().passFacts = facts; }

@@ -1,8 +1,8 @@
 #pragma once
-// The one process-wide model of the relocatable object file of the input file
-// being assembled. The assembly pass fills it line by line, the writer adds
-// the DWARF sections and writes it, and it is emptied between input files so
-// that every object is built from nothing.
+// The model of the relocatable object file of one input file. The assembly
+// pass fills it line by line and the writer adds the DWARF sections and
+// writes it. Each file's assembly makes a model of its own, so that every
+// object is built from nothing.
 
 #include <cstdint>
 #include <string>
@@ -17,10 +17,14 @@
 #include "objfile/section_record.h"
 #include "objfile/string_table.h"
 
+class AssemblyPassFacts;
+
 struct ObjectFile {
     ObjectFile();
     ObjectFile(const ObjectFile&) = delete;
     ObjectFile& operator=(const ObjectFile&) = delete;
+    ObjectFile(ObjectFile&&) = default;
+    ObjectFile& operator=(ObjectFile&&) = default;
 
     int32_t currentSection = 0;            // position of the section being filled
     std::vector<Elf32_Sym> elfSymbols;     // entry 0 all zero
@@ -45,6 +49,26 @@ struct ObjectFile {
     // when the instruction is done (commitStagedRelocations).
     std::vector<RelocationRecord> stagedRelocations;
 
+    // State of the section being filled, read and written by the assembly pass.
+    uint32_t locationCounter = 0;     // offset of the next byte, code or data
+    uint32_t codeOffset = 0;          // offset of the next bundle
+    uint32_t currentSectionType = 0;  // 0 none, 1 program bits, 8 no bits, 0x80000000 data
+    uint32_t sectionAlignment = 0;
+    uint8_t cfiProcedureOpen = 0;
+    uint8_t cfiProcedureEnded = 0;
+    uint8_t bundleSinceLocRow = 1;    // 1 until the file's first .loc row
+    uint8_t bundleSinceLabel = 0;
+    // A ".Lfunc_end" label waits for the next .loc to end its sequence.
+    uint8_t functionEndPending = 0;
+    // The assembly pass's answers to the model's questions, or null for the
+    // model's own (setAssemblyPassFacts).
+    const AssemblyPassFacts* passFacts = nullptr;
+
+    // The object stream: the name errors show it by, and whether writing it
+    // failed (reported already).
+    std::string outputPath;
+    bool outputFailed = false;
+
     // The section being filled, or nullptr when the list does not hold it.
     SectionRecord* currentSectionRecord();
     // Position of the first section with that name (exact) and type; -1 when none.
@@ -62,31 +86,32 @@ private:
     size_t symbolsIndexed = 0;
 };
 
-// The process-wide model. Inline: the pass reaches it many times per line,
-// and the call costs more than the guard test.
-inline ObjectFile& objectFile() {
-    static ObjectFile theObjectFile;
-    return theObjectFile;
+// The model of the file being assembled, bound by that file's assembly for
+// as long as it runs (BoundObjectFile). Inline: the pass reaches it many
+// times per line.
+namespace object_file_binding {
+inline constinit ObjectFile* bound = nullptr;
 }
+inline ObjectFile& objectFile() { return *object_file_binding::bound; }
 
-// State of the section being filled, read and written by the assembly pass.
-extern uint32_t locationCounter;     // offset of the next byte, code or data
-extern uint32_t codeOffset;          // offset of the next bundle
-extern uint32_t currentSectionType;  // 0 none, 1 program bits, 8 no bits, 0x80000000 data
-extern uint32_t sectionAlignment;
-extern uint8_t cfiProcedureOpen;
-extern uint8_t cfiProcedureEnded;
-extern uint8_t bundleSinceLocRow;    // 1 at program start and at the start of every file
-extern uint8_t bundleSinceLabel;
-// A ".Lfunc_end" label waits for the next .loc to end its sequence.
-extern uint8_t functionEndPending;
+// Makes the model the one objectFile() reaches while this lives; the model
+// bound before comes back afterwards.
+class BoundObjectFile {
+public:
+    explicit BoundObjectFile(ObjectFile& object) : previous(object_file_binding::bound) {
+        object_file_binding::bound = &object;
+    }
+    ~BoundObjectFile() { object_file_binding::bound = previous; }
+    BoundObjectFile(const BoundObjectFile&) = delete;
+    BoundObjectFile& operator=(const BoundObjectFile&) = delete;
+
+private:
+    ObjectFile* previous;
+};
 
 // Seeds the tables of a new object file: the null section, symbol, header
 // and section name.
 void resetObjectTables();
-// Empties the model after a file, so that the next one starts from exactly
-// the state the first one had.
-void resetObjectState();
 
 // Stores the bytes assembled since the section was entered, after patching
 // the RPL/RPS label fields (kind-6 records, all removed), and empties the

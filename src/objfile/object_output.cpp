@@ -4,25 +4,11 @@
 
 #include "objfile/object_file.h"
 
-namespace {
-
-struct ObjectOutputState {
-    std::string path;
-    bool failed = false;
-};
-
-ObjectOutputState& outputState() {
-    static ObjectOutputState state;
-    return state;
-}
-
-}  // namespace
-
 int openObjectOutput(const std::string& path, std::ofstream& stream) {
     resetObjectTables();
-    ObjectOutputState& state = outputState();
-    state.path = path;
-    state.failed = false;
+    ObjectFile& state = objectFile();
+    state.outputPath = path;
+    state.outputFailed = false;
     if (stream.is_open()) {
         stream.setstate(std::ios::failbit);
         return -1;
@@ -31,19 +17,19 @@ int openObjectOutput(const std::string& path, std::ofstream& stream) {
     stream.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
     if (!stream.is_open()) {
         stream.setstate(std::ios::failbit);
-        state.failed = true;
+        state.outputFailed = true;
         return -1;
     }
     return 0;
 }
 
-const std::string& objectOutputPath() { return outputState().path; }
+const std::string& objectOutputPath() { return objectFile().outputPath; }
 
-void showObjectOutputAs(const std::string& shownPath) { outputState().path = shownPath; }
+void showObjectOutputAs(const std::string& shownPath) { objectFile().outputPath = shownPath; }
 
-bool objectOutputFailed() { return outputState().failed; }
+bool objectOutputFailed() { return objectFile().outputFailed; }
 
-void markObjectOutputFailed() { outputState().failed = true; }
+void markObjectOutputFailed() { objectFile().outputFailed = true; }
 
 bool commitObjectOutput(const std::string& temporaryPath, const std::string& outputPath) {
     if (objectOutputFailed()) return false;

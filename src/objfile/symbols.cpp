@@ -73,9 +73,9 @@ int32_t defineAsmSymbol(uint32_t type, const std::string& name, bool define, con
 bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, const std::string& file, uint32_t line) {
     ObjectFile& object = objectFile();
     if (isLocalLabelName(name)) {
-        if (currentSectionType == SECTION_TYPE_NOBITS) return false;
+        if (objectFile().currentSectionType == SECTION_TYPE_NOBITS) return false;
         defineAsmSymbol(static_cast<uint32_t>(type & 15), name, true, file, line, sectionSymbolOf(section), section,
-                        locationCounter, UNDEFINED_SYMBOL_VALUE);
+                        objectFile().locationCounter, UNDEFINED_SYMBOL_VALUE);
         return false;
     }
     if (type == DEFINE_SECTION) {
@@ -116,11 +116,11 @@ bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, co
     }
 
     symbol.st_shndx = static_cast<uint16_t>(section);
-    symbol.st_value = locationCounter;
-    if (assemblyPassFacts().isAtFunctionBegin(codeOffset)) {
+    symbol.st_value = objectFile().locationCounter;
+    if (assemblyPassFacts().isAtFunctionBegin(objectFile().codeOffset)) {
         symbolTypeValue = SYMBOL_TYPE_FUNC;
         if (found < 0) symbol.st_size = 0;
-    } else if (symbolTypeValue == SYMBOL_TYPE_NONE && currentSectionType == SECTION_TYPE_DATA) {
+    } else if (symbolTypeValue == SYMBOL_TYPE_NONE && objectFile().currentSectionType == SECTION_TYPE_DATA) {
         symbolTypeValue = SYMBOL_TYPE_OBJECT;
     }
     symbol.st_info = symbolInfo(name, binding, symbolTypeValue);
@@ -135,7 +135,7 @@ bool declareElfSymbol(uint8_t info, const std::string& name, const std::string& 
         const SectionRecord* current = object.currentSectionRecord();
         const uint32_t sectionSymbol = current ? current->symbolIndex : UNDEFINED_SECTION_SYMBOL;
         const uint32_t sectionIndex = current ? current->index : 0;
-        defineAsmSymbol(info & 15, name, false, file, line, sectionSymbol, sectionIndex, locationCounter,
+        defineAsmSymbol(info & 15, name, false, file, line, sectionSymbol, sectionIndex, objectFile().locationCounter,
                         UNDEFINED_SYMBOL_VALUE);
         return false;
     }

@@ -30,8 +30,9 @@ struct Macro {
     std::vector<MacroBodyLine> body;
 };
 
-// Run-wide number of successful expansions, never reset: "\@" gives the
-// number of the expansion it appears in, the first expansion of the run 0.
+// Run-wide number of successful expansions, on across the run's files and
+// set to 0 only as a run starts: "\@" gives the number of the expansion it
+// appears in, the first expansion of the run 0.
 extern uint32_t macroExpansionCounter;
 
 class MacroProcessor {

@@ -609,19 +609,7 @@ std::string_view SourceFile::keepText(std::string_view text) {
     return kept;
 }
 
-// A file at least this long is read a piece at a time; in the sanitizer
-// build every file is, in small blocks, so that the tests run that way and
-// any text used after its block went back is caught.
-#ifdef CORV_STREAM_EVERY_FILE
-static constexpr uint64_t STREAMED_FILE_THRESHOLD = 0;
-static constexpr size_t STREAMED_BLOCK_SIZE = 4096;
-#else
-static constexpr uint64_t STREAMED_FILE_THRESHOLD = uint64_t{1} << 20;
-// The reading keeps a block or two ahead of the pass, and the memory they
-// take stays with the heap: small blocks keep the run's memory low for
-// little time.
-static constexpr size_t STREAMED_BLOCK_SIZE = READ_BUFFER_SIZE / 2;
-#endif
+static_assert(ReadingPieces::DEFAULT_BLOCK_BYTES == READ_BUFFER_SIZE / 2);
 
 namespace {
 
@@ -666,11 +654,11 @@ static bool readsWithoutError(int descriptor) {
     return lseek(descriptor, 0, SEEK_SET) == 0 && clean;
 }
 
-bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst) {
+bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst, const ReadingPieces& pieces) {
     struct stat status {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
     bytes = static_cast<uint64_t>(status.st_size);
-    if (bytes < STREAMED_FILE_THRESHOLD) return false;
+    if (bytes < pieces.smallestFile) return false;
     if (!readThroughFirst) return true;
     // Read through pread, which leaves the descriptor's position at the start
     // for the reading proper.
@@ -779,10 +767,10 @@ bool SourceFile::readOnAt(AsmLinePos& position) {
 std::string_view SourceFile::keepStreamedText(std::string_view text) {
     if (streamedBlocks.empty() || streamedBlocks.back().size - streamedBlocks.back().used < text.size()) {
         StreamedBlock block;
-        if (text.size() <= STREAMED_BLOCK_SIZE && spareStreamedBlock.data) {
+        if (text.size() <= streamedBlockBytes && spareStreamedBlock.data) {
             block = std::move(spareStreamedBlock);
         } else {
-            block.size = std::max(STREAMED_BLOCK_SIZE, text.size());
+            block.size = std::max(streamedBlockBytes, text.size());
             block.data = std::make_unique_for_overwrite<char[]>(block.size);
         }
         block.used = 0;
@@ -818,7 +806,7 @@ void SourceFile::releaseTextBeforeFirstLine() {
         if (done == streamedBlocks.size()) return;
     }
     for (size_t block = 0; block < done; ++block) {
-        if (streamedBlocks[block].size == STREAMED_BLOCK_SIZE) spareStreamedBlock = std::move(streamedBlocks[block]);
+        if (streamedBlocks[block].size == streamedBlockBytes) spareStreamedBlock = std::move(streamedBlocks[block]);
     }
     streamedBlocks.erase(streamedBlocks.begin(), streamedBlocks.begin() + static_cast<std::ptrdiff_t>(done));
 }

@@ -13,6 +13,7 @@
 
 #include "common/huge_page_blocks.h"
 #include "preprocessor/asm_line.h"
+#include "preprocessor/reading_pieces.h"
 
 // Line filter states kept between lines in SourceFile::commentState.
 inline constexpr uint32_t COMMENT_STATE_NONE = 0;
@@ -26,6 +27,7 @@ inline constexpr int32_t READ_FILE_NOT_FOUND = 4;
 inline constexpr int32_t READ_INPUT_FAILED = 5;
 
 class StatementPacer;
+
 
 // Where the rest of a file read a piece at a time comes from.
 class LineSupply {
@@ -45,6 +47,8 @@ struct SourceFile {
     uint32_t commentState = COMMENT_STATE_NONE;
     AsmLineList lines;
     std::string fileName;
+    // The size of the blocks that keep the texts of a file read a piece at a time.
+    size_t streamedBlockBytes = ReadingPieces::DEFAULT_BLOCK_BYTES;
 
     // Copies a statement's text as read into blocks that stay in place until
     // this file is done with, so that its line can view it instead of taking
@@ -127,12 +131,13 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
                        bool isMainFile, int openedDescriptor = -1);
 
 // Whether the file open on `descriptor` may be read a piece at a time while
-// the passes follow: a regular file of a megabyte or more. With
+// the passes follow: a regular file of the pieces' smallest size or more. With
 // `readThroughFirst`, only one that reads to its end without an error (a
 // byte outside ASCII, a block comment left open), which would have stopped
 // it before any statement was preprocessed; without, the reading checks as
 // it goes (see StreamedSourceReader). `bytes` is set to its size.
-bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst);
+bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst,
+                        const ReadingPieces& pieces = ReadingPieces{});
 
 // The main file read a piece at a time: each readMore() appends the
 // statements of the next stretch of the file.

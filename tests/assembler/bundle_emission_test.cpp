@@ -91,7 +91,7 @@ TEST_F(BundleEmissionTest, ByteCountNeverReachesTheObjectAsARelocation) {
     program({BRANCH, "NOP 6"});
     assembled();
     for (const RelocationRecord& record : objectFile().relocations.all()) EXPECT_NE(record.symbol, "bsize");
-    EXPECT_EQ(branchSizeFixup().branchKind, BRANCH_NONE);
+    EXPECT_EQ(assembler->branchSizeFixup().branchKind, BRANCH_NONE);
 }
 
 TEST_F(BundleEmissionTest, CompressedNopCountsAllItsCyclesAndOneByte) {
@@ -124,10 +124,10 @@ TEST_F(BundleEmissionTest, CountFieldOffTheByteBoundarySpansTwoBytes) {
 TEST_F(BundleEmissionTest, SectionSwitchInsideTheDelaySlotsCancelsTheCount) {
     statement(BRANCH);
     statement(FOUR_BYTE_PIPE);
-    branchSizeFixup().sectionSwitched = 1;
+    assembler->branchSizeFixup().sectionSwitched = 1;
     for (int i = 0; i < 6; ++i) statement(FOUR_BYTE_PIPE);
     EXPECT_EQ(assembled().substr(0, 11), BRANCH_BYTES);
-    EXPECT_EQ(branchSizeFixup().branchKind, BRANCH_NONE);
+    EXPECT_EQ(assembler->branchSizeFixup().branchKind, BRANCH_NONE);
 }
 
 // A section entered while a count runs (".section" does not drop it as
@@ -136,7 +136,7 @@ TEST_F(BundleEmissionTest, SectionSwitchInsideTheDelaySlotsCancelsTheCount) {
 TEST_F(BundleEmissionTest, BranchAfterASectionSwitchGetsItsOwnCount) {
     program({BRANCH, "NOP 2"});
     assembler->flushPipe();
-    branchSizeFixup().sectionSwitched = 1;
+    assembler->branchSizeFixup().sectionSwitched = 1;
     program({BRANCH, "NOP 6"});
     EXPECT_EQ(assembled(), "C7 40 00 00 10 C7 40 00 01 50");
     EXPECT_EQ(output.str(), "");
@@ -301,19 +301,20 @@ TEST_F(BundleEmissionTest, NothingCarriesOverToTheNextFile) {
     // Leaves a compressed NOP held and nothing pending; then a branch whose
     // count is still running when the file ends.
     assembler->flushPipe();
-    BundleState& held = bundleState();
+    BundleState& held = assembler->bundleState();
     held.slotCount = 1;
     held.compressedNop = 0x30;
-    branchSizeFixup().branchKind = BRANCH_BRA;
-    branchSizeFixup().countdown = 3;
-    asmOptions().alignRequest = true;
+    assembler->branchSizeFixup().branchKind = BRANCH_BRA;
+    assembler->branchSizeFixup().countdown = 3;
+    assembler->alignRequest = true;
 
     Zenthra2Assembler next(&platform, &symbols);
-    EXPECT_EQ(bundleState().slotCount, 0u);
-    EXPECT_EQ(bundleState().compressedNop, 0u);
-    EXPECT_EQ(branchSizeFixup().branchKind, BRANCH_NONE);
-    EXPECT_EQ(branchSizeFixup().countdown, 0);
-    EXPECT_FALSE(asmOptions().alignRequest);
+    EXPECT_EQ(next.bundleState().slotCount, 0u);
+    EXPECT_EQ(next.bundleState().compressedNop, 0u);
+    EXPECT_EQ(next.branchSizeFixup().branchKind, BRANCH_NONE);
+    EXPECT_EQ(next.branchSizeFixup().countdown, 0);
+    EXPECT_FALSE(next.alignRequest);
+    EXPECT_EQ(next.labels.size(), 0u);
     EXPECT_EQ(next.delaySlotCounter, -1);
     EXPECT_EQ(next.code.size(), 0u);
 }

@@ -19,6 +19,7 @@
 #include "common/asm_options.h"
 #include "diag/logger.h"
 #include "objfile/object_file.h"
+#include "support/object_model.h"
 #include "objfile/symbols.h"
 #include "preprocessor/source_file.h"
 #include "preprocessor/symbol_list.h"
@@ -69,14 +70,10 @@ protected:
 
     void TearDown() override {
         assembler.reset();
-        outputFiles().close();
-        outputFiles().clearErrors();
         Logger::instance().setOutput(nullptr);
         Logger::instance().resetForTesting();
         asmOptions() = AsmOptions{};
         resetObjectState();
-        bundleState().clear();
-        branchSizeFixup().clearAll();
     }
 
     void enterCodeSection(uint32_t type = 1) {
@@ -89,9 +86,9 @@ protected:
         object.sections.push_back(record);
         defineElfSymbol(DEFINE_SECTION, ".text", record.index, "t.s", 1);
         object.currentSection = static_cast<int32_t>(record.index);
-        currentSectionType = type;
-        locationCounter = 0;
-        codeOffset = 0;
+        objectFile().currentSectionType = type;
+        objectFile().locationCounter = 0;
+        objectFile().codeOffset = 0;
     }
 
     // One statement at the next line number.
@@ -120,12 +117,14 @@ protected:
     // Pads the code buffer as if earlier bundles had filled it.
     void fillCode(size_t bytes) {
         assembler->code.assign(bytes, 0);
-        locationCounter = static_cast<uint32_t>(bytes);
-        codeOffset = static_cast<uint32_t>(bytes);
+        objectFile().locationCounter = static_cast<uint32_t>(bytes);
+        objectFile().codeOffset = static_cast<uint32_t>(bytes);
     }
 
-    void holdUnits(std::initializer_list<std::pair<uint32_t, uint64_t>> words) {
-        BundleState& bundle = bundleState();
+    void holdUnits(std::initializer_list<std::pair<uint32_t, uint64_t>> words) { holdUnits(nullptr, words); }
+    // Into the given assembler's bundle, or the fixture's.
+    void holdUnits(Assembler* target, std::initializer_list<std::pair<uint32_t, uint64_t>> words) {
+        BundleState& bundle = (target != nullptr ? target : assembler.get())->bundleState();
         bundle.clear();
         for (const auto& [unit, word] : words) {
             bundle.setUnitWord(unit, word);

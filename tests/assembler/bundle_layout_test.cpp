@@ -65,7 +65,7 @@ TEST_F(BundleLayoutTest, LargerUnitSetsGetTheLowestSubFormThatTakesThem) {
         {{LSU0, CMU, VAU}, 4, "SLOT_ALL"},
     };
     for (const UnitSetCase& unitSet : cases) {
-        BundleState& bundle = bundleState();
+        BundleState& bundle = assembler->bundleState();
         bundle.clear();
         for (uint32_t unit : unitSet.units) bundle.setUnitWord(unit, unitWord(unit, 1, 0));
         bundle.slotCount = unitSet.slots;
@@ -191,14 +191,14 @@ TEST_F(BundleLayoutTest, OneAndTwoUnitPipesWidenToAFourUnitHeader) {
     for (const PromotionCase& promotion : cases) {
         SetUp();
         fillCode(promotion.codeSize);
-        asmOptions().alignRequest = true;
+        assembler->alignRequest = true;
         statement(promotion.pipe);
         assembler->finishPass();
         const std::vector<uint8_t>& code = assembler->code;
         ASSERT_EQ(code.size(), promotion.codeSize + promotion.bytes) << promotion.pipe;
         EXPECT_EQ(code[promotion.codeSize] | code[promotion.codeSize + 1] << 8, promotion.header) << promotion.pipe;
-        EXPECT_FALSE(asmOptions().alignRequest);
-        EXPECT_EQ(sectionAlignment, 16u);
+        EXPECT_FALSE(assembler->alignRequest);
+        EXPECT_EQ(objectFile().sectionAlignment, 16u);
         TearDown();
     }
 }
@@ -207,15 +207,15 @@ TEST_F(BundleLayoutTest, OneAndTwoUnitPipesWidenToAFourUnitHeader) {
 // SLOT_ALL header make 14 bytes.
 class SlotAllPaddingTest : public BundleLayoutTest {
 protected:
-    void holdFourteenBytes() {
-        holdUnits({{BRU, unitWord(BRU, 3, 0x111111)}, {SAU, unitWord(SAU, 3, 0x222222)},
+    void holdFourteenBytes(Assembler* target = nullptr) {
+        holdUnits(target, {{BRU, unitWord(BRU, 3, 0x111111)}, {SAU, unitWord(SAU, 3, 0x222222)},
                    {VAU, unitWord(VAU, 3, 0x333333)}, {CMU, unitWord(CMU, 1, 0x4444)}});
     }
     static constexpr uint32_t CLASS_FIELDS = 3 << 20 | 3 << 16 | 1 << 10 | 3 << 8;
 };
 
 TEST_F(SlotAllPaddingTest, FourteenBytesArePaddedByTwoToTheBoundary) {
-    asmOptions().alignRequest = true;
+    assembler->alignRequest = true;
     holdFourteenBytes();
     const std::string bytes = emitHeld(0);
     ASSERT_EQ(assembler->code.size(), 16u);
@@ -224,20 +224,20 @@ TEST_F(SlotAllPaddingTest, FourteenBytesArePaddedByTwoToTheBoundary) {
     // The padding lies above the payloads: the last bytes in memory.
     EXPECT_EQ(bytes.substr(bytes.size() - 5), "00 00");
     EXPECT_NE(assembler->code[13], 0);
-    EXPECT_FALSE(asmOptions().alignRequest);
-    EXPECT_EQ(sectionAlignment, 16u);
+    EXPECT_FALSE(assembler->alignRequest);
+    EXPECT_EQ(objectFile().sectionAlignment, 16u);
 }
 
 TEST_F(SlotAllPaddingTest, Zenthra2PadsNothingInTheLastTwoBytesOfALine) {
     for (size_t codeSize : {14u, 15u, 30u}) {
         SetUp();
         fillCode(codeSize);
-        asmOptions().alignRequest = true;
+        assembler->alignRequest = true;
         holdFourteenBytes();
         emitHeld(codeSize);
         EXPECT_EQ(assembler->code.size(), codeSize + 14) << codeSize;
         EXPECT_EQ(assembler->code[codeSize], 0x0F) << codeSize;
-        EXPECT_FALSE(asmOptions().alignRequest) << codeSize;
+        EXPECT_FALSE(assembler->alignRequest) << codeSize;
         TearDown();
     }
 }
@@ -246,22 +246,22 @@ TEST_F(SlotAllPaddingTest, OtherPlatformsPadThere) {
     CV6312Platform generationB;
     Zenthra2Assembler other(&generationB, &symbols);
     other.code.assign(14, 0);
-    locationCounter = codeOffset = 14;
-    asmOptions().alignRequest = true;
-    holdFourteenBytes();
+    objectFile().locationCounter = objectFile().codeOffset = 14;
+    other.alignRequest = true;
+    holdFourteenBytes(&other);
     other.emitCurrentBundle("t.s", 1);
     EXPECT_EQ(other.code.size(), 14u + 18);
     EXPECT_EQ(other.code[14], 0x4F);
 }
 
 TEST_F(SlotAllPaddingTest, NoSlotAllPromoKeepsTheBundleUnpadded) {
-    asmOptions().alignRequest = true;
+    assembler->alignRequest = true;
     asmOptions().noSlotAllPromo = true;
     holdFourteenBytes();
     emitHeld(0);
     EXPECT_EQ(assembler->code.size(), 14u);
     EXPECT_EQ(assembler->code[0], 0x0F);
-    EXPECT_FALSE(asmOptions().alignRequest);
+    EXPECT_FALSE(assembler->alignRequest);
 }
 
 TEST_F(SlotAllPaddingTest, PaddingBeyondFifteenBytesNeverTouchesTheClassFields) {
@@ -269,34 +269,34 @@ TEST_F(SlotAllPaddingTest, PaddingBeyondFifteenBytesNeverTouchesTheClassFields) 
     CV6312Platform generationB;
     Zenthra2Assembler other(&generationB, &symbols);
     asmOptions().alignment = 32;
-    asmOptions().alignRequest = true;
-    holdFourteenBytes();
+    other.alignRequest = true;
+    holdFourteenBytes(&other);
     other.emitCurrentBundle("t.s", 1);
     EXPECT_EQ(other.code.size(), 14u);
     EXPECT_EQ(other.code[0], 0x0F);
     EXPECT_EQ(other.code[1] | other.code[2] << 8, CLASS_FIELDS >> 8);
-    EXPECT_FALSE(asmOptions().alignRequest);
+    EXPECT_FALSE(other.alignRequest);
 
     SetUp();
     asmOptions().alignment = 0;
-    asmOptions().alignRequest = true;
+    assembler->alignRequest = true;
     holdFourteenBytes();
     emitHeld(0);
     EXPECT_EQ(assembler->code.size(), 14u);
-    EXPECT_FALSE(asmOptions().alignRequest);
+    EXPECT_FALSE(assembler->alignRequest);
 }
 
 TEST_F(BundleLayoutTest, TwoCycleNopBeforeAnAlignedLabelIsSplit) {
-    asmOptions().alignRequest = true;
+    assembler->alignRequest = true;
     statement("NOP 2");
     // One cycle as the byte 00, the last one widened to a padded SLOT_ALL NOP
     // of 15 bytes that ends on the 16-byte boundary.
     EXPECT_EQ(assembled(), "00 CF 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
-    EXPECT_FALSE(asmOptions().alignRequest);
+    EXPECT_FALSE(assembler->alignRequest);
 
     SetUp();
     fillCode(13);
-    asmOptions().alignRequest = true;
+    assembler->alignRequest = true;
     statement("NOP 2");
     assembler->finishPass();
     // At 13 the two-byte form of the last cycle already ends on the boundary.
@@ -305,11 +305,11 @@ TEST_F(BundleLayoutTest, TwoCycleNopBeforeAnAlignedLabelIsSplit) {
 
 TEST_F(BundleLayoutTest, CompressedNopEndingOnTheBoundaryStaysWhole) {
     fillCode(15);
-    asmOptions().alignRequest = true;
+    assembler->alignRequest = true;
     statement("NOP 4");
     assembler->finishPass();
     EXPECT_EQ(hexBytes(assembler->code, 15), "30");
-    EXPECT_FALSE(asmOptions().alignRequest);
+    EXPECT_FALSE(assembler->alignRequest);
 }
 
 // --- relocation fields ------------------------------------------------------------
@@ -367,8 +367,8 @@ TEST_F(RelocationPlacementTest, LoadImmediatesOfBothLoadStoreUnits) {
 
 TEST_F(RelocationPlacementTest, RecordsOfASectionEnteredAgainAreFound) {
     // The section holds 100 bytes already; its code buffer starts empty.
-    locationCounter = 100;
-    codeOffset = 100;
+    objectFile().locationCounter = 100;
+    objectFile().codeOffset = 100;
     statement("LSU0.LDIL I1, value");
     statement("BRU.BRA target");
     statement("NOP 6");

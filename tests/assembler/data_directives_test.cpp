@@ -276,8 +276,8 @@ TEST_F(LineProcessorTest, EscDebugBreakAppendsOneByteToTheCode) {
     const ElfImage elf = assemble(".code\nNOP\n.ESC_DBRK\nnext:\nNOP\n");
     EXPECT_EQ(elf.section("S.text")->data, (Bytes{0x07, 0x01, 0x07})) << logged();
     // The next bundle, and the label that names it, follow the byte.
-    auto label = labelTable().find("next");
-    ASSERT_NE(label, labelTable().end());
+    auto label = assembler->labels.find("next");
+    ASSERT_NE(label, assembler->labels.end());
     EXPECT_EQ(label->offset, 2u);
     EXPECT_EQ(elf.symbol("next")->value, 2u);
 }

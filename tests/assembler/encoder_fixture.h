@@ -14,6 +14,7 @@
 #include "common/asm_options.h"
 #include "diag/logger.h"
 #include "objfile/object_file.h"
+#include "support/object_model.h"
 
 // Keeps one fixup pending at a time, as the assembler does (only RPL and RPS
 // read their label operand), and counts what the encoder asks of it.

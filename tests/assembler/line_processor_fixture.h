@@ -26,6 +26,7 @@
 #include "objfile/elf_writer.h"
 #include "objfile/line_row.h"
 #include "objfile/object_file.h"
+#include "support/object_model.h"
 #include "objfile/object_output.h"
 #include "objfile/symbols.h"
 #include "preprocessor/preprocessor.h"

@@ -148,13 +148,11 @@ class LookAheadTest : public LineProcessorTest, public ::testing::WithParamInter
 
 TEST_P(LookAheadTest, RequestsAlignmentBeforeAnAlignedLabel) {
     asmOptions().optimizeLabels = GetParam().optimizeLabels;
-    asmOptions().alignRequest = false;
     SourceFile source("t.s");
     source.lines.emplace_back(std::string("IAU.ADD I1, I2, I3"), 1, "t.s");
     uint32_t number = 2;
     for (const char* text : GetParam().following) source.lines.emplace_back(std::string(text), number++, "t.s");
-    lookAheadLabelAlignment(source);
-    EXPECT_EQ(asmOptions().alignRequest, GetParam().requested);
+    EXPECT_EQ(labelMustStartAligned(source), GetParam().requested);
 }
 
 INSTANTIATE_TEST_SUITE_P(

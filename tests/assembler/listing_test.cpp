@@ -24,15 +24,17 @@ protected:
     }
     void openListing() {
         asmOptions().debug = true;
-        outputFiles().listing.open(listingPath);
-        ASSERT_TRUE(outputFiles().listing.is_open());
+        listing.open(listingPath);
+        ASSERT_TRUE(listing.is_open());
+        assembler->listingStream = &listing;
     }
     std::string closeListing() {
-        outputFiles().close();
+        listing.close();
         return readWholeFile(listingPath);
     }
 
     std::string listingPath;
+    std::ofstream listing;
 };
 
 TEST_F(ListingTest, SmallProgramMatchesItsGoldenListing) {
@@ -50,7 +52,7 @@ TEST_F(ListingTest, SmallProgramMatchesItsGoldenListing) {
     });
     assembler->finishPass();
     SectionRecord& section = objectFile().sections.back();
-    assembler->finishFile(outputFiles().listing, section);
+    assembler->finishFile(listing, section);
     const std::string listing = closeListing();
     EXPECT_EQ(listing, readWholeFile(std::string(CORVASM_SOURCE_DIR) + "/tests/assembler/listing_small_program.golden"));
     EXPECT_EQ(Logger::instance().errorCount(), 0) << output.str();

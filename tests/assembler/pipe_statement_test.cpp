@@ -75,11 +75,11 @@ TEST_F(PipeStatementTest, ContinuedPipeAfterADirective) {
 }
 
 TEST_F(PipeStatementTest, CodeLineOutsideACodeSection) {
-    currentSectionType = 0x80000000;
+    objectFile().currentSectionType = 0x80000000;
     EXPECT_EQ(statement("IAU.ADD I1, I2, I3"), STATEMENT_ERROR);
     EXPECT_EQ(printed(), std::vector<std::string>{error("Code lines inside a non .code section")});
     SetUp();
-    currentSectionType = 0;
+    objectFile().currentSectionType = 0;
     EXPECT_EQ(statement("NOP"), STATEMENT_ERROR);
     EXPECT_EQ(printed(), std::vector<std::string>{error("Code lines inside a non .code section")});
 }
@@ -105,8 +105,8 @@ TEST_F(PipeStatementTest, LabelRecordsItsBundleOffsetAndSymbol) {
     statement("loop:");
     statement("NOP");
     assembled();
-    auto found = labelTable().find("loop");
-    ASSERT_NE(found, labelTable().end());
+    auto found = assembler->labels.find("loop");
+    ASSERT_NE(found, assembler->labels.end());
     EXPECT_EQ(found->offset, 4u);
     EXPECT_EQ(found->line, 2u);
     // The label's own bundle (1 byte) and nothing after it yet.
@@ -139,10 +139,10 @@ TEST_F(PipeStatementTest, LabelNamesThatCannotBeDefined) {
 }
 
 TEST_F(PipeStatementTest, LabelOutsideASectionHasNoSymbol) {
-    currentSectionType = 0;
+    objectFile().currentSectionType = 0;
     statement("lost:");
     EXPECT_EQ(printed(), std::vector<std::string>{error("Label defined outside of a section")});
-    EXPECT_NE(labelTable().find("lost"), labelTable().end());
+    EXPECT_NE(assembler->labels.find("lost"), assembler->labels.end());
     EXPECT_EQ(elfSymbol("lost"), nullptr);
 }
 
@@ -155,7 +155,7 @@ TEST_F(PipeStatementTest, FunctionEndLabelSizesTheOpenFunction) {
     objectFile().elfSymbols.push_back(function);
     program({"IAU.ADD I1, I2, I3", "IAU.ADD I1, I2, I3", ".Lfunc_end0:"});
     EXPECT_EQ(objectFile().elfSymbols.back().st_size, 8u);
-    EXPECT_TRUE(functionEndPending);
+    EXPECT_TRUE(objectFile().functionEndPending);
 }
 
 TEST_F(PipeStatementTest, CompilerLineLabelsLeaveTheLatencyAlone) {
@@ -231,7 +231,7 @@ TEST_F(PipeStatementTest, RepeatLoopLabelFieldStaysForTheSection) {
     EXPECT_EQ(records[0].symbol, "loop");
     EXPECT_EQ(records[0].bitPos, 8u + 12);
     EXPECT_EQ(records[0].width, 8u);
-    EXPECT_EQ(branchSizeFixup().branchKind, BRANCH_NONE);
+    EXPECT_EQ(assembler->branchSizeFixup().branchKind, BRANCH_NONE);
 }
 
 }  // namespace

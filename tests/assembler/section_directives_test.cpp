@@ -115,8 +115,8 @@ TEST_F(LineProcessorTest, AlignInCodeFillsZerosAndTheNextBundleFollowsThem) {
     EXPECT_EQ(elf.section("S.text")->addralign, 4u);
     ASSERT_NE(elf.symbol("after"), nullptr);
     EXPECT_EQ(elf.symbol("after")->value, 4u);
-    auto label = labelTable().find("after");
-    ASSERT_NE(label, labelTable().end());
+    auto label = assembler->labels.find("after");
+    ASSERT_NE(label, assembler->labels.end());
     EXPECT_EQ(label->offset, 4u);
 }
 
@@ -133,8 +133,8 @@ TEST_F(LineProcessorTest, ReenteredSectionContinuesAtItsEnd) {
     ASSERT_NE(elf.symbol("second"), nullptr);
     EXPECT_EQ(elf.symbol("second")->value, 2u);
     EXPECT_EQ(elf.symbol("more")->value, 1u);
-    auto label = labelTable().find("second");
-    ASSERT_NE(label, labelTable().end());
+    auto label = assembler->labels.find("second");
+    ASSERT_NE(label, assembler->labels.end());
     EXPECT_EQ(label->offset, 2u);
     EXPECT_EQ(printed, "size 3\n");
 }

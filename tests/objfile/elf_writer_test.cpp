@@ -396,9 +396,9 @@ protected:
         declareElfSymbol(0, "ext", "unit.s", 2);
         addRelocation("ext", 0, 0, 16, static_cast<uint32_t>(findElfSymbol("ext")), text, 1, RELOC_LDIL, 2);
         finalizeSection(model().sections[text], std::vector<uint8_t>(8, 0));
-        sectionAlignment = 8;
-        functionEndPending = 1;
-        cfiProcedureOpen = 1;
+        objectFile().sectionAlignment = 8;
+        objectFile().functionEndPending = 1;
+        objectFile().cfiProcedureOpen = 1;
         EXPECT_TRUE(writeObjectFile(out, {}, "unit.s", 2));
         out.close();
         resetObjectState();
@@ -413,10 +413,10 @@ TEST_F(SecondInputFile, GetsTheSameBytesAsTheFirst) {
     const std::vector<uint8_t> second = buildAndWrite((folder / "second.o").string());
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first, second);
-    EXPECT_EQ(sectionAlignment, 0u);
-    EXPECT_EQ(functionEndPending, 0);
-    EXPECT_EQ(cfiProcedureOpen, 0);
-    EXPECT_EQ(bundleSinceLocRow, 1);
+    EXPECT_EQ(objectFile().sectionAlignment, 0u);
+    EXPECT_EQ(objectFile().functionEndPending, 0);
+    EXPECT_EQ(objectFile().cfiProcedureOpen, 0);
+    EXPECT_EQ(objectFile().bundleSinceLocRow, 1);
     EXPECT_EQ(errors(), 0) << logText();
 }
 
@@ -424,7 +424,7 @@ TEST_F(ElfWriter, ReadelfAcceptsTheObject) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(32, 0));
     addSection(".data", SECTION_TYPE_DATA, DATA_FLAGS, std::vector<uint8_t>(8, 0));
     model().currentSection = static_cast<int32_t>(text);
-    currentSectionType = SECTION_TYPE_PROGBITS;
+    objectFile().currentSectionType = SECTION_TYPE_PROGBITS;
     defineLabel("main", 0);
     declareElfSymbol(0, "ext", "unit.s", 1);
     addRelocation("ext", 4, 0, 16, static_cast<uint32_t>(findElfSymbol("ext")), text, 1, RELOC_BRA_TARGET, 1);

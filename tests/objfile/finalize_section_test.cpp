@@ -66,9 +66,9 @@ TEST_F(FinalizeSection, FieldOutsideTheCodeIsReportedNotWritten) {
 }
 
 TEST_F(FinalizeSection, AppendsToStoredBytesAndRaisesTheAlignment) {
-    sectionAlignment = 16;
+    objectFile().sectionAlignment = 16;
     finalizeSection(model().sections[text], {1, 2});
-    sectionAlignment = 4;
+    objectFile().sectionAlignment = 4;
     finalizeSection(model().sections[text], {3});
     EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(model().sections[text].size, 3u);
@@ -115,7 +115,7 @@ TEST_F(FinalizeSection, ModelAnswersTheFunctionStartTestOnItsOwn) {
     defineLabel(".Lfunc_begin3", 16);
     EXPECT_TRUE(assemblyPassFacts().isAtFunctionBegin(16));
     EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(20));
-    bundleSinceLabel = 1;
+    objectFile().bundleSinceLabel = 1;
     EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(16));
 }
 

@@ -15,6 +15,7 @@
 #include "objfile/assembly_pass_facts.h"
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
+#include "support/object_model.h"
 #include "objfile/object_output.h"
 #include "objfile/symbols.h"
 #include "support/elf_reader.h"
@@ -31,7 +32,6 @@ protected:
         Logger::instance().resetForTesting();
         log.str("");
         Logger::instance().setOutput(&log);
-        setAssemblyPassFacts(nullptr);
         resetObjectState();
         objectPath = (folder / "unit.o_tmp").string();
         ASSERT_EQ(openObjectOutput(objectPath, stream), 0);
@@ -40,7 +40,6 @@ protected:
     void TearDown() override {
         if (stream.is_open()) stream.close();
         resetObjectState();
-        setAssemblyPassFacts(nullptr);
         Logger::instance().setOutput(nullptr);
         Logger::instance().resetForTesting();
         asmOptions() = savedOptions;
@@ -62,20 +61,20 @@ protected:
         object.sections.push_back(record);
         object.currentSection = static_cast<int32_t>(index);
         defineElfSymbol(DEFINE_SECTION, name, index, "unit.s", 1);
-        currentSectionType = type;
-        locationCounter = 0;
-        codeOffset = 0;
-        bundleSinceLabel = 0;
+        objectFile().currentSectionType = type;
+        objectFile().locationCounter = 0;
+        objectFile().codeOffset = 0;
+        objectFile().bundleSinceLabel = 0;
         if (!bytes.empty()) finalizeSection(object.sections[index], std::move(bytes));
         return index;
     }
 
     // Defines a label at an offset of the current section.
     void defineLabel(const std::string& name, uint32_t offset, int32_t type = DEFINE_LABEL_CODE) {
-        locationCounter = offset;
-        codeOffset = offset;
+        objectFile().locationCounter = offset;
+        objectFile().codeOffset = offset;
         defineElfSymbol(type, name, static_cast<uint32_t>(objectFile().currentSection), "unit.s", 3);
-        bundleSinceLabel = 0;
+        objectFile().bundleSinceLabel = 0;
     }
 
     std::vector<uint8_t> writeObject(const std::vector<LineRow>& rows = {}, uint16_t machine = 2) {

@@ -54,8 +54,8 @@ TEST_F(SymbolRules, LabelTypeFollowsFunctionStartAndSectionKind) {
 TEST_F(SymbolRules, NoFunctionStartOnceABundleFollowedTheLabel) {
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
     defineLabel(".Lfunc_begin0", 8);
-    bundleSinceLabel = 1;
-    locationCounter = codeOffset = 8;
+    objectFile().bundleSinceLabel = 1;
+    objectFile().locationCounter = objectFile().codeOffset = 8;
     defineElfSymbol(DEFINE_LABEL_CODE, "late", 1, "unit.s", 9);
     EXPECT_EQ(symbolType(elfSymbol("late")), SYMBOL_TYPE_NONE);
 }
