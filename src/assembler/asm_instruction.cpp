@@ -485,17 +485,6 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
 // ---------------------------------------------------------------------------
 // Variant matching
 
-// The form a field expects, as its messages name it. Asked for every
-// operand field tried, so it is decided from the kind's letters.
-std::string_view expectedFormatOf(const char* kind) {
-    switch (registerKindShape(kind)) {
-    case PLAIN_REGISTER: return kind[0] == 'I' ? "I<regNo>" : "V<regNo>";
-    case PART_OF_REGISTER:
-    case SUBREGISTER_PAIR: return kind[0] == 'I' ? "I<regNo>.<subregNo>" : "V<regNo>.<subregNo>";
-    default: return kind;
-    }
-}
-
 // One trial of one variant: walks its fields, building the word and counting
 // the operands they consume.
 class VariantTrial {
@@ -503,53 +492,21 @@ public:
     VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant, bool ccWarnings)
         : instruction(instruction), assembler(assembler), lastVariant(lastVariant), ccWarnings(ccWarnings) {}
 
-    // FIELD_ENCODED when every field took its operand.
-    // The constant, zero and plain register fields, nearly all the fields
-    // tried, are encoded in the loop itself.
-    FieldResult run(std::span<const DecodedField> fields) {
-        for (const DecodedField& decoded : fields) {
-            switch (decoded.family) {
-            case FieldFamily::CONSTANT:
-                word = appendField(word, decoded.width, static_cast<uint32_t>(decoded.arg));
-                continue;
-            case FieldFamily::ZEROS:
-                word = appendField(word, decoded.width, 0);
-                continue;
-            case FieldFamily::UNKNOWN:
-                continue;
-            case FieldFamily::REGISTER:
-                // A plain register field is never one that describes an earlier operand.
-                if (decoded.plainRegisterLetter != 0 &&
-                    encodePlainRegister(operandOf(decoded.arg), decoded.plainRegisterLetter, decoded.width,
-                                        ccWarnings, word)) {
-                    ++matchedOperands;
-                    continue;
-                }
-                break;
-            default:
-                break;
-            }
-            FieldResult result = encodeOtherField(decoded, word);
-            if (result != FIELD_ENCODED) {
-                return result;
-            }
-        }
-        return FIELD_ENCODED;
-    }
-
-    // The same for a packed row: its constant bits, then each operand field
-    // placed at its shift. Plain registers are read as the split found them.
-    FieldResult runPacked(const PackedRow& row, std::span<const DecodedField> operandFields) {
+    // FIELD_ENCODED when every field took its operand: the row's constant
+    // bits, then each operand field placed at its shift. Plain registers are
+    // read as the split found them.
+    FieldResult run(const EncodingRow& row) {
         word = row.constantBits;
-        for (const DecodedField& decoded : operandFields) {
-            if (decoded.plainRegisterLetter != 0 && !ccWarnings) {
+        for (const RowField& decoded : row.operandFields) {
+            const FieldKindTraits& traits = traitsOf(decoded.kind);
+            if (traits.fileLetter != 0 && traits.role == RegisterRole::WHOLE && !ccWarnings) {
                 const PlainRegisterOperand operand = instruction.plainRegisterAt(decoded.arg);
-                if (operand.letter == decoded.plainRegisterLetter && operand.number <= decoded.plainRegisterLimit) {
+                if (operand.letter == traits.fileLetter && operand.number <= fieldMaximum(decoded.width)) {
                     word |= placedBits(operand.number, decoded.shift);
                     ++matchedOperands;
                     continue;
                 }
-                if (isSilentlyOtherFile(operand, decoded)) {
+                if (isSilentlyOtherFile(operand, traits)) {
                     return FIELD_MISMATCH;
                 }
             }
@@ -557,7 +514,7 @@ public:
             FieldResult result = FIELD_ENCODED;
             if (encodeImmediateFromView(decoded, fieldBits)) {
                 word |= placedBits(fieldBits, decoded.shift);
-                matchedOperands += decoded.consumesOperand ? 1 : 0;
+                matchedOperands += consumesOperand(decoded.kind) ? 1 : 0;
                 continue;
             }
             if (decideRegisterFromView(decoded, fieldBits, result)) {
@@ -565,7 +522,7 @@ public:
                     return result;
                 }
                 word |= placedBits(fieldBits, decoded.shift);
-                matchedOperands += decoded.consumesOperand ? 1 : 0;
+                matchedOperands += consumesOperand(decoded.kind) ? 1 : 0;
                 continue;
             }
             result = encodeOtherField(decoded, fieldBits);
@@ -585,15 +542,15 @@ private:
     // A whole register of the other file in a plain register field, in a
     // variant that is not the last: the register encoder would answer a
     // mismatch without a message, so the operand's text is not even read.
-    bool isSilentlyOtherFile(const PlainRegisterOperand& operand, const DecodedField& decoded) const {
-        return !lastVariant && operand.letter != 0 && operand.letter != decoded.plainRegisterLetter;
+    bool isSilentlyOtherFile(const PlainRegisterOperand& operand, const FieldKindTraits& traits) const {
+        return !lastVariant && operand.letter != 0 && operand.letter != traits.fileLetter;
     }
 
     // The register encoder's shortcuts, read from the operand's place in
     // the text: an element or a half of a register needs no string of its
     // own. False when they leave the field to the register encoder.
-    bool decideRegisterFromView(const DecodedField& decoded, uint64_t& fieldBits, FieldResult& result) const {
-        if (decoded.registerKind < 0 || decoded.arg < 0 ||
+    bool decideRegisterFromView(const RowField& decoded, uint64_t& fieldBits, FieldResult& result) const {
+        if (familyOf(decoded.kind) != FieldFamily::REGISTER || decoded.arg < 0 ||
             static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
             return false;
         }
@@ -601,22 +558,22 @@ private:
         if (operand.size() >= 4) {
             // Read once for all the rows tried, where the text would be read again for each.
             if (const PointedRegister* pointed = instruction.pointedRegisterAt(decoded.arg)) {
-                return decidePointedRegister(*pointed, decoded.registerKind, decoded.width, lastVariant, ccWarnings,
+                return decidePointedRegister(*pointed, decoded.kind, decoded.width, lastVariant, ccWarnings,
                                              fieldBits, result);
             }
         }
-        return decideRegisterQuickly(operand, decoded.registerKind, decoded.width, lastVariant, ccWarnings, fieldBits,
+        return decideRegisterQuickly(operand, decoded.kind, decoded.width, lastVariant, ccWarnings, fieldBits,
                                      result);
     }
 
     // The immediate encoder's shortcut, read from the operand's place in
     // the text.
-    bool encodeImmediateFromView(const DecodedField& decoded, uint64_t& fieldBits) const {
-        if (decoded.family != FieldFamily::IMMEDIATE || decoded.arg < 0 ||
+    bool encodeImmediateFromView(const RowField& decoded, uint64_t& fieldBits) const {
+        if (familyOf(decoded.kind) != FieldFamily::IMMEDIATE || decoded.arg < 0 ||
             static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
             return false;
         }
-        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(decoded.arg)), *decoded.field,
+        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(decoded.arg)), decoded,
                                       instruction, fieldBits);
     }
 
@@ -636,16 +593,15 @@ private:
         return *keywordOperand;
     }
 
-    FieldResult encodeOtherField(const DecodedField& decoded, uint64_t& target) {
-        if (decoded.family == FieldFamily::BRANCH_SIZE) {
-            return encodeBranchSize(*decoded.field, target);
+    FieldResult encodeOtherField(const RowField& field, uint64_t& target) {
+        if (field.kind == FieldKind::BRANCH_SIZE) {
+            return encodeBranchSize(field, target);
         }
-        return encodeOperandField(decoded, target);
+        return encodeOperandField(field, target);
     }
 
-    FieldResult encodeOperandField(const DecodedField& decoded, uint64_t& target) {
-        const EncodingField& field = *decoded.field;
-        const FieldFamily family = decoded.family;
+    FieldResult encodeOperandField(const RowField& field, uint64_t& target) {
+        const FieldFamily family = familyOf(field.kind);
         bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
         const std::string& operand = readsAsWritten ? operandOf(field.arg) : keywordOperandOf(field.arg);
         FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
@@ -657,13 +613,13 @@ private:
         case FieldFamily::BRACKET: result = encodeBracket(trial, target); break;
         default: result = encodeKeyword(trial, target); break;
         }
-        if (result == FIELD_ENCODED && decoded.consumesOperand) {
+        if (result == FIELD_ENCODED && consumesOperand(field.kind)) {
             ++matchedOperands;
         }
         return result;
     }
 
-    FieldResult encodeBranchSize(const EncodingField& field, uint64_t& target) {
+    FieldResult encodeBranchSize(const RowField& field, uint64_t& target) {
         target = appendField(target, field.width, 0);
         const std::string& label = keywordOperandOf(field.arg);
         if (assembler.recordBranchFixup(instruction.relocationTags, label, instruction.mnemonic, matchedOperands,
@@ -704,82 +660,6 @@ const PointedRegister* AsmInstruction::readPointedRegister(int32_t position) con
     return &pointedRegisters[static_cast<size_t>(position)];
 }
 
-// A row of register fields against operands read as plain registers (or
-// not): exactly what the trial of the row's fields would give, without one
-// where the readings decide it. ENCODED when every field takes its operand
-// and they are all the operands; PASSED_OVER when the trial would pass the
-// row over without a message (see takeOtherField), or when all its fields
-// take their operands and operands are left over, in a row that is not the
-// last; TRIED_IN_FULL for everything else. Nearly every field is a
-// whole-register field that takes its plain register: that road stays
-// inline.
-[[gnu::always_inline]] inline AsmInstruction::PlainRowOutcome AsmInstruction::tryPlainRow(const PlainRowPlan& plan,
-                                                                                            bool lastVariant,
-                                                                                            uint64_t& word) const {
-    word = plan.constantBits;
-    for (size_t position = 0; position < plan.fieldCount; ++position) {
-        const PlainRowPlan::Field& field = plan.fields[position];
-        if (field.arg >= plainRegisterCount) {
-            return PlainRowOutcome::TRIED_IN_FULL;
-        }
-        const PlainRegisterOperand operand = plainRegisters[field.arg];
-        if (static_cast<uint8_t>(operand.letter) == field.letter && operand.number <= field.limit) {
-            word |= placedBits(operand.number, field.shift);
-            continue;
-        }
-        const PlainRowOutcome outcome = takeOtherField(field, lastVariant, word);
-        if (outcome != PlainRowOutcome::ENCODED) {
-            return outcome;
-        }
-    }
-    if (plan.consumedOperands == operandCount()) {
-        return PlainRowOutcome::ENCODED;
-    }
-    return lastVariant ? PlainRowOutcome::TRIED_IN_FULL : PlainRowOutcome::PASSED_OVER;
-}
-
-// A field the inline road left: ENCODED when it takes its operand (its bits
-// placed in the word), else what the trial would do with the row.
-// - A whole-register field of a row that is not the last refuses, without a
-//   message, a register of the other file, a register written with a point
-//   (whatever its file), and a text that cannot name a register.
-// - A field of the pair, element or half of a register written with a point
-//   takes what the pointed reading decides; it refuses a plain register, or
-//   a text that cannot name one, without a message in a row that is not the
-//   last.
-AsmInstruction::PlainRowOutcome AsmInstruction::takeOtherField(const PlainRowPlanField& field, bool lastVariant,
-                                                               uint64_t& word) const {
-    const PlainRegisterOperand operand = plainRegisters[field.arg];
-    if (!field.isPointed()) {
-        if (lastVariant) {
-            return PlainRowOutcome::TRIED_IN_FULL;
-        }
-        if (operand.letter != 0) {
-            return static_cast<uint8_t>(operand.letter) != field.letter ? PlainRowOutcome::PASSED_OVER
-                                                                        : PlainRowOutcome::TRIED_IN_FULL;
-        }
-        return cannotNameRegister(operandView(field.arg)) || pointedRegisterAt(field.arg) != nullptr
-                   ? PlainRowOutcome::PASSED_OVER
-                   : PlainRowOutcome::TRIED_IN_FULL;
-    }
-    const PointedRegister* pointed = pointedRegisterAt(field.arg);
-    if (pointed == nullptr) {
-        const bool refused = operand.letter != 0 || cannotNameRegister(operandView(field.arg));
-        return !lastVariant && refused ? PlainRowOutcome::PASSED_OVER : PlainRowOutcome::TRIED_IN_FULL;
-    }
-    uint64_t fieldBits = 0;
-    FieldResult result = FIELD_ENCODED;
-    if (!decidePointedInField(*pointed, field.pointedKind(), field.limit, lastVariant, fieldBits, result)) {
-        return PlainRowOutcome::TRIED_IN_FULL;
-    }
-    if (result != FIELD_ENCODED) {
-        // Only a row that is not the last is given a mismatch.
-        return PlainRowOutcome::PASSED_OVER;
-    }
-    word |= placedBits(fieldBits, field.shift);
-    return PlainRowOutcome::ENCODED;
-}
-
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).
 static size_t lastTriedVariant(std::span<const EncodingRow> variants) {
@@ -818,41 +698,17 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, mnemonic));
         return fail();
     }
-    DecodedRows& decodedRows = facts->decodedRows;
-    if (!decodedRows.holds(variants)) {
-        decodedRows.decode(variants);
-    }
-    // Every operand read as a plain register or not: rows of register
-    // fields are then decided from those readings where they can be.
-    const bool plainReadings = plainRegisterCount == operandCount() && !asmOptions().ccWarnings;
     for (size_t position = 0; position <= lastVariant; ++position) {
         bool isLast = position == lastVariant;
-        if (const PlainRowPlan& plan = decodedRows.plainRowPlan(position); plainReadings && plan.fieldCount != 0) {
-            uint64_t word = 0;
-            const PlainRowOutcome outcome = tryPlainRow(plan, isLast, word);
-            if (outcome == PlainRowOutcome::ENCODED) {
-                relocationTags.clear();
-                staged.clear();
-                encodedWord = word;
-                matched = &variants[position];
-                encodeResult = ENCODE_OK;
-                return ENCODE_OK;
-            }
-            if (outcome == PlainRowOutcome::PASSED_OVER) {
-                continue;
-            }
-        }
         const EncodingRow& variant = variants[position];
         if (variant.fields.empty()) {
             continue;
         }
-        const PackedRow& packed = decodedRows.packedRow(position);
         relocationTags.clear();
         staged.clear();
         // Read here, not kept from before the loop, where it was spilled and read back wider.
         VariantTrial trial(*this, assembler, isLast, asmOptions().ccWarnings);
-        FieldResult result = packed.packed ? trial.runPacked(packed, decodedRows.operandFieldsOf(position))
-                                           : trial.run(decodedRows.fieldsOf(position));
+        FieldResult result = trial.run(variant);
         if (result != FIELD_ENCODED) {
             if (trial.armedBranchFixup) {
                 assembler.disarmBranchFixup();

@@ -29,9 +29,6 @@ inline constexpr uint32_t ALL_PORTS = 0xFFFF;
 inline constexpr int32_t ENCODE_OK = 0;
 inline constexpr int32_t ENCODE_FAILED = 2;
 
-struct PlainRowPlan;
-struct PlainRowPlanField;
-
 class AsmInstruction {
 public:
     // The operands read before as plain registers; beyond this many they are
@@ -169,10 +166,6 @@ private:
     void writeOperandString(size_t position) const;
     void classify();
     const PointedRegister* readPointedRegister(int32_t position) const;
-    enum class PlainRowOutcome : uint8_t { ENCODED, PASSED_OVER, TRIED_IN_FULL };
-    PlainRowOutcome tryPlainRow(const PlainRowPlan& plan, bool lastVariant, uint64_t& word) const;
-    [[gnu::noinline]] PlainRowOutcome takeOtherField(const PlainRowPlanField& field, bool lastVariant,
-                                                     uint64_t& word) const;
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
     std::span<const EncodingRow> currentVariants();

@@ -185,9 +185,9 @@ static int64_t signedHalf(int32_t width) { return width >= 1 ? (int64_t{1} << (s
 // Whether the field stores the value, and as what: "0X" takes a decimal
 // value as signed and a prefixed one as unsigned; the "0xi", "0xl" and
 // "0xp" rules turn the written value into the stored one.
-static ImmediateRefusal storedImmediate(const EncodingField& field, uint32_t& value, bool isDecimal) {
+static ImmediateRefusal storedImmediate(const RowField& field, uint32_t& value, bool isDecimal) {
     const int32_t width = field.width;
-    if (field.kind[1] == 'X') {
+    if (field.kind == FieldKind::IMMEDIATE_SIGNED) {
         int64_t signedValue = static_cast<int32_t>(value);
         int64_t half = signedHalf(width);
         bool accepted = isDecimal ? (signedValue >= -half && signedValue <= half - 1)
@@ -197,13 +197,12 @@ static ImmediateRefusal storedImmediate(const EncodingField& field, uint32_t& va
         }
         return accepted ? ImmediateRefusal::NO_REFUSAL : ImmediateRefusal::SIGNED_RANGE;
     }
-    char rule = field.kind[2];
-    if (rule == 'i') {
+    if (field.kind == FieldKind::IMMEDIATE_INCREMENT) {
         if (static_cast<int32_t>(value) < 1) {
             return ImmediateRefusal::INCREMENT;
         }
         value -= 1;
-    } else if (rule == 'l') {
+    } else if (field.kind == FieldKind::IMMEDIATE_LOG2) {
         if (value > LARGEST_POWER_OF_TWO_OPERAND) {
             return ImmediateRefusal::POWER_TOO_LARGE;
         }
@@ -211,7 +210,7 @@ static ImmediateRefusal storedImmediate(const EncodingField& field, uint32_t& va
             return ImmediateRefusal::NOT_POWER_OF_TWO;
         }
         value = static_cast<uint32_t>(std::countr_zero(value));
-    } else if (rule == 'p') {
+    } else if (field.kind == FieldKind::IMMEDIATE_NONZERO) {
         if (value == 0) {
             return ImmediateRefusal::NOT_POSITIVE;
         }
@@ -318,7 +317,7 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     return FIELD_ENCODED;
 }
 
-bool encodeImmediateQuickly(std::string_view operand, const EncodingField& field, const AsmInstruction& instruction,
+bool encodeImmediateQuickly(std::string_view operand, const RowField& field, const AsmInstruction& instruction,
                             uint64_t& word) {
     uint32_t value = 0;
     if (!readShortDecimal(operand, value)) {

@@ -9,10 +9,6 @@
 #include "assembler/register_role.h"
 #include "assembler/register_text.h"
 
-// The file and role of the register kind at that index (registerKindIndex),
-// or a letter of 0.
-PointedFieldKind pointedFieldKindOf(int32_t kindIndex);
-
 // An inverted element field holds 1 for element 0 and 0 for every other
 // element number (V5.3 as V5.1): what it stores, not the element number,
 // is what must fit the field.

@@ -35,7 +35,7 @@ struct Answer {
 class RegisterShortcutTest : public EncoderFixture {
 protected:
     template <typename Encoder>
-    Answer answer(Encoder encoder, const EncodingField& field, const std::string& operand, bool lastVariant,
+    Answer answer(Encoder encoder, const RowField& field, const std::string& operand, bool lastVariant,
                   bool ccWarnings) {
         output.str("");
         output.clear();
@@ -54,7 +54,7 @@ TEST_F(RegisterShortcutTest, EveryOperandGetsTheAnswerOfTheFullReading) {
     int encoded = 0;
     for (const char* kind : KINDS) {
         for (int32_t width : WIDTHS) {
-            const EncodingField field{kind, 0, width};
+            const RowField field{fieldKindOf(kind), 0, 0, width};
             for (const char* operandText : OPERANDS) {
                 const std::string operand = operandText;
                 for (bool lastVariant : {false, true}) {
@@ -90,7 +90,7 @@ TEST_F(RegisterShortcutTest, APointedReadingDecidesAsItsText) {
                 }
                 for (bool lastVariant : {false, true}) {
                     for (bool ccWarnings : {false, true}) {
-                        const int32_t kindIndex = registerKindIndex(kind);
+                        const FieldKind kindIndex = fieldKindOf(kind);
                         uint64_t textWord = 0x5;
                         uint64_t readingWord = 0x5;
                         FieldResult textResult = FIELD_ENCODED;

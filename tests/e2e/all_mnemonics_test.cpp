@@ -52,7 +52,7 @@ protected:
         Zenthra2Platform platform;
         std::set<std::string> seen;
         for (const EncodingRow& built : platform.rowsAsBuilt()) {
-            const EncodingEntry row(std::string(built.mnemonic), std::vector<EncodingField>(built.fields.begin(), built.fields.end()));
+            const EncodingEntry row(std::string(built.mnemonic), builtFieldsOf(built.fields));
             if (!seen.insert(row.mnemonic).second || knownRefusedMnemonics.count(row.mnemonic)) continue;
             lines.push_back(generateLine(row));
         }
