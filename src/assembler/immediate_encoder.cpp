@@ -13,6 +13,7 @@
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_keywords.h"
 #include "assembler/symbol_operands.h"
+#include "common/expression.h"
 #include "common/numbers.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
@@ -284,6 +285,31 @@ static bool readImmediate(const std::string& text, uint32_t& value, bool& isDeci
     return parseNumber(text, value, isDecimal);
 }
 
+// Whether the number reader, which stops at the first operator after a
+// number, would drop what follows it: "4+5", "0x10*2", "4+lab". A float
+// literal is read whole; a sign in front is part of the number.
+static bool continuesPastNumber(const std::string& text) {
+    if (text.size() < 2 || isFloatLiteral(text)) {
+        return false;
+    }
+    return std::any_of(text.begin() + 1, text.end(), isOperatorCharacter);
+}
+
+// An expression written without parentheses after a number. Of numbers
+// alone it is a constant, read as the same expression in parentheses would
+// be (a signed decimal value); a name in it cannot be stored in a field
+// that carries no relocation.
+static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& value) {
+    const AsmInstruction& instruction = trial.instruction;
+    if (isExpressionNamingSymbol(trial.operand)) {
+        return refuseExpression(instruction, trial.operand);
+    }
+    if (evaluateExpression(trial.operand, value, instruction.file, instruction.line) != 0) {
+        return FIELD_ERROR;  // the evaluator has reported why
+    }
+    return FIELD_ENCODED;
+}
+
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
     RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
@@ -293,6 +319,13 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     // number alone; in a relocating mnemonic the name must not be dropped.
     const bool read = readImmediate(trial.operand, value, isDecimal) &&
                       (relocating == RelocatingMnemonic::NONE || !isExpressionNamingSymbol(trial.operand));
+    if (read && continuesPastNumber(trial.operand)) {
+        const FieldResult constant = readConstantExpression(trial, value);
+        if (constant != FIELD_ENCODED) {
+            return constant;
+        }
+        isDecimal = true;
+    }
     if (!read) {
         if (relocating == RelocatingMnemonic::NONE) {
             if (trial.lastVariant) {
