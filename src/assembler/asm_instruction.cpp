@@ -12,8 +12,8 @@
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
-#include "assembler/pointed_register_decision.h"
 #include "assembler/operand_separator_bits.h"
+#include "assembler/pointed_register_decision.h"
 #include "assembler/symbol_operands.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
@@ -255,7 +255,7 @@ bool AsmInstruction::namesSwizzle() const {
 // not (a pipe's pieces keep the blanks around their "||").
 void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
-    pointedRead = 0;
+    readingCount = 0;
     operandBounds.clear();
     operandStringsBuilt = false;
     builtOperands = 0;
@@ -320,8 +320,20 @@ inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     const size_t position = operandBounds.size();
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
     if (position < PLAIN_REGISTER_SLOTS) {
-        plainRegisters[position] = plainRegisterOf(operandText.data() + begin, end - begin);
+        const std::string_view operand(operandText.data() + begin, end - begin);
+        const auto bit = static_cast<uint8_t>(1u << position);
+        if (cannotNameRegister(operand)) {
+            plainRegisters[position] = {};
+            cannotNameBits |= bit;
+        } else {
+            cannotNameBits &= static_cast<uint8_t>(~bit);
+            plainRegisters[position] = plainRegisterOf(operand.data(), operand.size());
+            if (plainRegisters[position].letter == 0) {
+                pointedRegisters[position] = pointedRegisterOf(operand);
+            }
+        }
         plainRegisterCount = position + 1;
+        readingCount = position + 1;
     }
 }
 
@@ -373,7 +385,7 @@ void AsmInstruction::setOperands(std::vector<std::string> list) {
     // The registers read from the text no longer describe these operands:
     // encode reads each one through its string.
     plainRegisterCount = 0;
-    pointedRead = 0;
+    readingCount = 0;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -493,43 +505,19 @@ public:
         : instruction(instruction), assembler(assembler), lastVariant(lastVariant), ccWarnings(ccWarnings) {}
 
     // FIELD_ENCODED when every field took its operand: the row's constant
-    // bits, then each operand field placed at its shift. Plain registers are
-    // read as the split found them.
+    // bits, then each operand field's bits placed at its shift. A field that
+    // refuses ends the row: FIELD_MISMATCH passes on to the next row,
+    // FIELD_ERROR ends the instruction (its message is logged).
     FieldResult run(const EncodingRow& row) {
         word = row.constantBits;
-        for (const RowField& decoded : row.operandFields) {
-            const FieldKindTraits& traits = traitsOf(decoded.kind);
-            if (traits.fileLetter != 0 && traits.role == RegisterRole::WHOLE && !ccWarnings) {
-                const PlainRegisterOperand operand = instruction.plainRegisterAt(decoded.arg);
-                if (operand.letter == traits.fileLetter && operand.number <= fieldMaximum(decoded.width)) {
-                    word |= placedBits(operand.number, decoded.shift);
-                    ++matchedOperands;
-                    continue;
-                }
-                if (isSilentlyOtherFile(operand, traits)) {
-                    return FIELD_MISMATCH;
-                }
-            }
+        for (const RowField& field : row.operandFields) {
             uint64_t fieldBits = 0;
-            FieldResult result = FIELD_ENCODED;
-            if (encodeImmediateFromView(decoded, fieldBits)) {
-                word |= placedBits(fieldBits, decoded.shift);
-                matchedOperands += consumesOperand(decoded.kind) ? 1 : 0;
-                continue;
-            }
-            if (decideRegisterFromView(decoded, fieldBits, result)) {
-                if (result != FIELD_ENCODED) {
-                    return result;
-                }
-                word |= placedBits(fieldBits, decoded.shift);
-                matchedOperands += consumesOperand(decoded.kind) ? 1 : 0;
-                continue;
-            }
-            result = encodeOtherField(decoded, fieldBits);
+            const FieldResult result =
+                field.kind == FieldKind::BRANCH_SIZE ? encodeBranchSize(field) : takeField(field, fieldBits);
             if (result != FIELD_ENCODED) {
                 return result;
             }
-            word |= placedBits(fieldBits, decoded.shift);
+            word |= placedBits(fieldBits, field.shift);
         }
         return FIELD_ENCODED;
     }
@@ -539,42 +527,46 @@ public:
     bool armedBranchFixup = false;
 
 private:
-    // A whole register of the other file in a plain register field, in a
-    // variant that is not the last: the register encoder would answer a
-    // mismatch without a message, so the operand's text is not even read.
-    bool isSilentlyOtherFile(const PlainRegisterOperand& operand, const FieldKindTraits& traits) const {
-        return !lastVariant && operand.letter != 0 && operand.letter != traits.fileLetter;
+    // One field of an operand kind: its bits, unshifted, counting the
+    // operand it consumes.
+    [[gnu::always_inline]] FieldResult takeField(const RowField& field, uint64_t& bits) {
+        FieldResult result = FIELD_ENCODED;
+        switch (familyOf(field.kind)) {
+        case FieldFamily::REGISTER: result = takeRegister(field, bits); break;
+        case FieldFamily::IMMEDIATE:
+            if (!encodeImmediateFromView(field, bits)) {
+                result = encodeOperandField(field, bits);
+            }
+            break;
+        default: result = encodeOperandField(field, bits); break;
+        }
+        if (result == FIELD_ENCODED && consumesOperand(field.kind)) {
+            ++matchedOperands;
+        }
+        return result;
     }
 
-    // The register encoder's shortcuts, read from the operand's place in
-    // the text: an element or a half of a register needs no string of its
-    // own. False when they leave the field to the register encoder.
-    bool decideRegisterFromView(const RowField& decoded, uint64_t& fieldBits, FieldResult& result) const {
-        if (familyOf(decoded.kind) != FieldFamily::REGISTER || decoded.arg < 0 ||
-            static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
-            return false;
+    // A register field decides from the operand's reading (decideRegister);
+    // only a field that may report reads the operand's text.
+    [[gnu::always_inline]] FieldResult takeRegister(const RowField& field, uint64_t& bits) {
+        switch (decideRegister(instruction.readingAt(field.arg), field.kind, field.width, lastVariant, ccWarnings,
+                               bits)) {
+        case RegisterDecision::PLACED: return FIELD_ENCODED;
+        case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
+        case RegisterDecision::REPORTING: break;
         }
-        const std::string_view operand = instruction.operandView(static_cast<size_t>(decoded.arg));
-        if (operand.size() >= 4) {
-            // Read once for all the rows tried, where the text would be read again for each.
-            if (const PointedRegister* pointed = instruction.pointedRegisterAt(decoded.arg)) {
-                return decidePointedRegister(*pointed, decoded.kind, decoded.width, lastVariant, ccWarnings,
-                                             fieldBits, result);
-            }
-        }
-        return decideRegisterQuickly(operand, decoded.kind, decoded.width, lastVariant, ccWarnings, fieldBits,
-                                     result);
+        FieldTrial trial{instruction, field, operandOf(field.arg), lastVariant, ccWarnings};
+        return encodeRegisterInGeneral(trial, bits);
     }
 
     // The immediate encoder's shortcut, read from the operand's place in
     // the text.
-    bool encodeImmediateFromView(const RowField& decoded, uint64_t& fieldBits) const {
-        if (familyOf(decoded.kind) != FieldFamily::IMMEDIATE || decoded.arg < 0 ||
-            static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
+    bool encodeImmediateFromView(const RowField& field, uint64_t& fieldBits) const {
+        if (field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount()) {
             return false;
         }
-        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(decoded.arg)), decoded,
-                                      instruction, fieldBits);
+        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(field.arg)), field, instruction,
+                                      fieldBits);
     }
 
     const std::string& operandOf(int32_t arg) const {
@@ -593,34 +585,22 @@ private:
         return *keywordOperand;
     }
 
-    FieldResult encodeOtherField(const RowField& field, uint64_t& target) {
-        if (field.kind == FieldKind::BRANCH_SIZE) {
-            return encodeBranchSize(field, target);
-        }
-        return encodeOperandField(field, target);
-    }
-
+    // The immediate, accumulator, bracket and keyword kinds, by their texts.
     FieldResult encodeOperandField(const RowField& field, uint64_t& target) {
         const FieldFamily family = familyOf(field.kind);
-        bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
-        const std::string& operand = readsAsWritten ? operandOf(field.arg) : keywordOperandOf(field.arg);
+        const std::string& operand =
+            family == FieldFamily::IMMEDIATE ? operandOf(field.arg) : keywordOperandOf(field.arg);
         FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
-        FieldResult result = FIELD_ENCODED;
         switch (family) {
-        case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, target); break;
-        case FieldFamily::REGISTER: result = encodeRegister(trial, target); break;
-        case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, target); break;
-        case FieldFamily::BRACKET: result = encodeBracket(trial, target); break;
-        default: result = encodeKeyword(trial, target); break;
+        case FieldFamily::IMMEDIATE: return encodeImmediate(trial, target);
+        case FieldFamily::ACCUMULATOR: return encodeAccumulator(trial, target);
+        case FieldFamily::BRACKET: return encodeBracket(trial, target);
+        default: return encodeKeyword(trial, target);
         }
-        if (result == FIELD_ENCODED && consumesOperand(field.kind)) {
-            ++matchedOperands;
-        }
-        return result;
     }
 
-    FieldResult encodeBranchSize(const RowField& field, uint64_t& target) {
-        target = appendField(target, field.width, 0);
+    // A branch's byte count is filled in later: the field places no bits.
+    FieldResult encodeBranchSize(const RowField& field) {
         const std::string& label = keywordOperandOf(field.arg);
         if (assembler.recordBranchFixup(instruction.relocationTags, label, instruction.mnemonic, matchedOperands,
                                         instruction.line)) {
@@ -646,19 +626,6 @@ private:
 };
 
 const std::string VariantTrial::EMPTY_OPERAND;
-
-const PointedRegister* AsmInstruction::readPointedRegister(int32_t position) const {
-    const auto bit = static_cast<uint8_t>(1u << position);
-    pointedRead |= bit;
-    const PointedRegister pointed = pointedRegisterOf(operandView(static_cast<size_t>(position)));
-    if (pointed.letter == 0) {
-        pointedOperands &= static_cast<uint8_t>(~bit);
-        return nullptr;
-    }
-    pointedRegisters[static_cast<size_t>(position)] = pointed;
-    pointedOperands |= bit;
-    return &pointedRegisters[static_cast<size_t>(position)];
-}
 
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).

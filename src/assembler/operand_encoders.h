@@ -72,18 +72,14 @@ FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word);
 // through its text. The shortcuts must answer exactly as this does.
 FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word);
 
-// The outcomes of a register field that log nothing, decided without
-// building any text: a register of the other file, or with or without a
-// point where the kind wants the opposite, in a variant that is not the last
-// one (a mismatch), and a register with a point whose parts fit the field
-// (encoded, its bits appended to the word). False leaves everything else,
-// and everything that may report, to encodeRegister's general road.
-bool decideRegisterQuickly(std::string_view operand, FieldKind kind, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result);
-// The same for an operand already read as a pointed register: exactly
-// decideRegisterQuickly's answer for its text.
-bool decidePointedRegister(const PointedRegister& pointed, FieldKind kind, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result);
+// What a register field makes of an operand, from the operand's reading
+// alone: its bits (PLACED, in `bits`, not yet shifted), the row passed over
+// without a message (PASS_ROW: only in a row that is not the last), or
+// REPORTING when the field must read the text, because it may report, which
+// encodeRegisterInGeneral does. This is the one place of the register
+// kinds' rules for the rows; encodeRegister answers by it too.
+// (assembler/pointed_register_decision.h).
+enum class RegisterDecision : uint8_t { PLACED, PASS_ROW, REPORTING };
 // "As" and "Av".
 FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word);
 // "C", "N1".."N8", "O4", "W", "U", "M", "Z".

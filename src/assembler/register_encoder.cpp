@@ -205,57 +205,13 @@ static std::string registerToken(const std::string& upper) {
     return encoder.encode(word);
 }
 
-bool decideRegisterQuickly(std::string_view operand, FieldKind fieldKind, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result) {
-    // A number or a name tried against a register field of a variant that
-    // is not the last one is a mismatch that reports nothing: an earlier
-    // variant mostly takes a register where a later one takes an immediate.
-    if (!lastVariant && cannotNameRegister(operand)) {
-        result = FIELD_MISMATCH;
-        return true;
-    }
-    const PointedFieldKind kind = registerKindOf(fieldKind);
-    if (ccWarnings || kind.letter == 0) {
-        return false;  // a reserved name is reported whatever the field makes of it
-    }
-    const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
-    if (plain.letter != 0) {
-        // One of the field's own file in a whole-register field is too large
-        // for it (the plain road took all others), which is reported.
-        if (lastVariant || (plain.letter == kind.letter && kind.role == RegisterRole::WHOLE)) {
-            return false;
-        }
-        result = FIELD_MISMATCH;
-        return true;
-    }
-    const PointedRegister pointed = pointedRegisterOf(operand);
-    if (pointed.letter == 0) {
-        return false;
-    }
-    return decidePointedInField(pointed, kind, width, lastVariant, word, result);
-}
-
-bool decidePointedRegister(const PointedRegister& pointed, FieldKind fieldKind, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result) {
-    const PointedFieldKind kind = registerKindOf(fieldKind);
-    if (ccWarnings || kind.letter == 0) {
-        return false;
-    }
-    return decidePointedInField(pointed, kind, width, lastVariant, word, result);
-}
-
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
-    if (isWholeRegisterKind(trial.field.kind) && !trial.ccWarnings) {
-        const PlainRegisterOperand plain = plainRegisterOf(trial.operand.data(), trial.operand.size());
-        if (plain.letter == registerKindOf(trial.field.kind).letter && plain.number <= fieldMaximum(trial.field.width)) {
-            word = appendField(word, trial.field.width, plain.number);
-            return FIELD_ENCODED;
-        }
-    }
-    FieldResult result = FIELD_MISMATCH;
-    if (decideRegisterQuickly(trial.operand, trial.field.kind, trial.field.width, trial.lastVariant,
-                              trial.ccWarnings, word, result)) {
-        return result;
+    uint64_t bits = 0;
+    switch (decideRegister(operandReadingOf(trial.operand), trial.field.kind, trial.field.width, trial.lastVariant,
+                           trial.ccWarnings, bits)) {
+    case RegisterDecision::PLACED: word = appendField(word, trial.field.width, bits); return FIELD_ENCODED;
+    case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
+    case RegisterDecision::REPORTING: break;
     }
     return encodeRegisterInGeneral(trial, word);
 }
