@@ -16,12 +16,14 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assembler/mnemonic_slots.h"
 #include "common/instr_resource_record.h"
 #include "isa/encoding_tables.h"
 #include "isa/gen_a_builders.h"
+#include "isa/row_layout.h"
 #include "resource_table_emission.h"
 
 namespace {
@@ -37,8 +39,10 @@ std::string quoted(std::string_view text) {
 }
 
 // The rows of one mnemonic in the order their builders made them (a stable
-// sort by mnemonic, in byte order), the fields of all rows in one array, and
-// the mnemonic index the assembler probes.
+// sort by mnemonic, in byte order); each row's fields typed and placed in the
+// word (isa/row_layout.h), the fields of all rows in one array and their
+// operand fields in another, with each row's constant bits; and the mnemonic
+// index the assembler probes.
 void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std::string& suffix) {
     std::vector<uint32_t> order(built.size());
     std::iota(order.begin(), order.end(), 0u);
@@ -47,25 +51,42 @@ void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std
     std::vector<uint32_t> sortedPosition(built.size());
     for (size_t position = 0; position < order.size(); ++position) sortedPosition[order[position]] = position;
 
-    const std::string fields = "fields" + suffix;
-    out << "constexpr EncodingField " << fields << "[] = {\n";
-    size_t fieldCount = 0;
-    for (const uint32_t index : order) {
-        for (const EncodingField& field : built[index].fields) {
-            out << "    {" << quoted(field.kind) << ", " << field.arg << ", " << field.width << "},\n";
-            ++fieldCount;
+    std::vector<RowLayout> layouts;
+    layouts.reserve(order.size());
+    for (const uint32_t index : order) layouts.push_back(layoutRow(built[index].fields));
+
+    const auto writeFields = [&out](const std::vector<RowField>& rowFields, size_t& count) {
+        for (const RowField& field : rowFields) {
+            out << "    {FieldKind{" << static_cast<int>(field.kind) << "}, " << static_cast<int>(field.shift) << ", "
+                << field.arg << ", " << field.width << "},\n";
+            ++count;
         }
-    }
-    if (fieldCount == 0) out << "    {\"D\", 0, 0},\n";
+    };
+    const std::string fields = "fields" + suffix;
+    const std::string operandFields = "operandFields" + suffix;
+    out << "constexpr RowField " << fields << "[] = {\n";
+    size_t fieldCount = 0;
+    for (const RowLayout& layout : layouts) writeFields(layout.fields, fieldCount);
+    if (fieldCount == 0) out << "    {FieldKind::CONSTANT, 0, 0, 0},\n";
+    out << "};\n\n";
+    out << "constexpr RowField " << operandFields << "[] = {\n";
+    size_t operandFieldCount = 0;
+    for (const RowLayout& layout : layouts) writeFields(layout.operandFields, operandFieldCount);
+    if (operandFieldCount == 0) out << "    {FieldKind::CONSTANT, 0, 0, 0},\n";
     out << "};\n\n";
 
     out << "constexpr EncodingRow rows" << suffix << "[] = {\n";
     size_t firstField = 0;
-    for (const uint32_t index : order) {
-        const EncodingEntry& row = built[index];
+    size_t firstOperandField = 0;
+    for (size_t position = 0; position < order.size(); ++position) {
+        const EncodingEntry& row = built[order[position]];
+        const RowLayout& layout = layouts[position];
         out << "    {std::string_view(" << quoted(row.mnemonic) << ", " << row.mnemonic.size() << "), {" << fields
-            << " + " << firstField << ", " << row.fields.size() << "}},\n";
-        firstField += row.fields.size();
+            << " + " << firstField << ", " << layout.fields.size() << "}, {" << operandFields << " + "
+            << firstOperandField << ", " << layout.operandFields.size() << "}, 0x" << std::hex << layout.constantBits
+            << std::dec << "ull},\n";
+        firstField += layout.fields.size();
+        firstOperandField += layout.operandFields.size();
     }
     out << "};\n\n";
 
@@ -95,16 +116,38 @@ void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std
     out << "namespace {\n\n";
 }
 
-void writeEncodingTables(std::ostream& out) {
+// A kind the assembler has no enumerator for would be passed over silently
+// by every run: the build stops instead.
+bool namesUnknownKind(const EncodingTable& table, const char* tableName) {
+    for (const EncodingEntry& row : table) {
+        for (const EncodingField& field : row.fields) {
+            if (fieldKindOf(field.kind) == FieldKind::UNKNOWN) {
+                std::cerr << "table_generator: " << tableName << ": row " << row.mnemonic << " has a field of kind \""
+                          << field.kind << "\", which the assembler does not know\n";
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool writeEncodingTables(std::ostream& out) {
     out << "// Written by table_generator when the program is built; not to be edited.\n"
            "#include <string_view>\n\n"
            "#include \"assembler/encoding_row_table.h\"\n\n"
            "namespace {\n\n";
-    writeEncodingTable(out, makeEncodingTableGenA(), "GenA");
-    writeEncodingTable(out, makeEncodingTableCv6312(), "Cv6312");
-    writeEncodingTable(out, makeEncodingTableCv6x5x(), "Cv6x5x");
-    writeEncodingTable(out, makeEncodingTableCv6x5xNN(), "Cv6x5xNN");
+    const std::pair<EncodingTable, const char*> tables[] = {
+        {makeEncodingTableGenA(), "GenA"},
+        {makeEncodingTableCv6312(), "Cv6312"},
+        {makeEncodingTableCv6x5x(), "Cv6x5x"},
+        {makeEncodingTableCv6x5xNN(), "Cv6x5xNN"},
+    };
+    for (const auto& [table, suffix] : tables) {
+        if (namesUnknownKind(table, suffix)) return false;
+        writeEncodingTable(out, table, suffix);
+    }
     out << "}  // namespace\n";
+    return true;
 }
 
 // Writes the file only when its text changed, so that a build after an edit
@@ -135,7 +178,7 @@ int main(int argc, char** argv) {
     std::ostringstream resources;
     writeResourceTables(resources);
     std::ostringstream encodings;
-    writeEncodingTables(encodings);
+    if (!writeEncodingTables(encodings)) return 1;
     if (!writeIfChanged(folder + "/resource_tables.cpp", resources.str()) ||
         !writeIfChanged(folder + "/encoding_tables.cpp", encodings.str())) {
         std::cerr << "table_generator: cannot write into " << folder << '\n';

@@ -12,8 +12,8 @@
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
-#include "assembler/pointed_register_decision.h"
 #include "assembler/operand_separator_bits.h"
+#include "assembler/pointed_register_decision.h"
 #include "assembler/symbol_operands.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
@@ -255,7 +255,7 @@ bool AsmInstruction::namesSwizzle() const {
 // not (a pipe's pieces keep the blanks around their "||").
 void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
-    pointedRead = 0;
+    readingCount = 0;
     operandBounds.clear();
     operandStringsBuilt = false;
     builtOperands = 0;
@@ -320,8 +320,20 @@ inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     const size_t position = operandBounds.size();
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
     if (position < PLAIN_REGISTER_SLOTS) {
-        plainRegisters[position] = plainRegisterOf(operandText.data() + begin, end - begin);
+        const std::string_view operand(operandText.data() + begin, end - begin);
+        const auto bit = static_cast<uint8_t>(1u << position);
+        if (cannotNameRegister(operand)) {
+            plainRegisters[position] = {};
+            cannotNameBits |= bit;
+        } else {
+            cannotNameBits &= static_cast<uint8_t>(~bit);
+            plainRegisters[position] = plainRegisterOf(operand.data(), operand.size());
+            if (plainRegisters[position].letter == 0) {
+                pointedRegisters[position] = pointedRegisterOf(operand);
+            }
+        }
         plainRegisterCount = position + 1;
+        readingCount = position + 1;
     }
 }
 
@@ -373,7 +385,7 @@ void AsmInstruction::setOperands(std::vector<std::string> list) {
     // The registers read from the text no longer describe these operands:
     // encode reads each one through its string.
     plainRegisterCount = 0;
-    pointedRead = 0;
+    readingCount = 0;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -485,17 +497,6 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
 // ---------------------------------------------------------------------------
 // Variant matching
 
-// The form a field expects, as its messages name it. Asked for every
-// operand field tried, so it is decided from the kind's letters.
-std::string_view expectedFormatOf(const char* kind) {
-    switch (registerKindShape(kind)) {
-    case PLAIN_REGISTER: return kind[0] == 'I' ? "I<regNo>" : "V<regNo>";
-    case PART_OF_REGISTER:
-    case SUBREGISTER_PAIR: return kind[0] == 'I' ? "I<regNo>.<subregNo>" : "V<regNo>.<subregNo>";
-    default: return kind;
-    }
-}
-
 // One trial of one variant: walks its fields, building the word and counting
 // the operands they consume.
 class VariantTrial {
@@ -503,76 +504,20 @@ public:
     VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant, bool ccWarnings)
         : instruction(instruction), assembler(assembler), lastVariant(lastVariant), ccWarnings(ccWarnings) {}
 
-    // FIELD_ENCODED when every field took its operand.
-    // The constant, zero and plain register fields, nearly all the fields
-    // tried, are encoded in the loop itself.
-    FieldResult run(std::span<const DecodedField> fields) {
-        for (const DecodedField& decoded : fields) {
-            switch (decoded.family) {
-            case FieldFamily::CONSTANT:
-                word = appendField(word, decoded.width, static_cast<uint32_t>(decoded.arg));
-                continue;
-            case FieldFamily::ZEROS:
-                word = appendField(word, decoded.width, 0);
-                continue;
-            case FieldFamily::UNKNOWN:
-                continue;
-            case FieldFamily::REGISTER:
-                // A plain register field is never one that describes an earlier operand.
-                if (decoded.plainRegisterLetter != 0 &&
-                    encodePlainRegister(operandOf(decoded.arg), decoded.plainRegisterLetter, decoded.width,
-                                        ccWarnings, word)) {
-                    ++matchedOperands;
-                    continue;
-                }
-                break;
-            default:
-                break;
-            }
-            FieldResult result = encodeOtherField(decoded, word);
-            if (result != FIELD_ENCODED) {
-                return result;
-            }
-        }
-        return FIELD_ENCODED;
-    }
-
-    // The same for a packed row: its constant bits, then each operand field
-    // placed at its shift. Plain registers are read as the split found them.
-    FieldResult runPacked(const PackedRow& row, std::span<const DecodedField> operandFields) {
+    // FIELD_ENCODED when every field took its operand: the row's constant
+    // bits, then each operand field's bits placed at its shift. A field that
+    // refuses ends the row: FIELD_MISMATCH passes on to the next row,
+    // FIELD_ERROR ends the instruction (its message is logged).
+    FieldResult run(const EncodingRow& row) {
         word = row.constantBits;
-        for (const DecodedField& decoded : operandFields) {
-            if (decoded.plainRegisterLetter != 0 && !ccWarnings) {
-                const PlainRegisterOperand operand = instruction.plainRegisterAt(decoded.arg);
-                if (operand.letter == decoded.plainRegisterLetter && operand.number <= decoded.plainRegisterLimit) {
-                    word |= placedBits(operand.number, decoded.shift);
-                    ++matchedOperands;
-                    continue;
-                }
-                if (isSilentlyOtherFile(operand, decoded)) {
-                    return FIELD_MISMATCH;
-                }
-            }
+        for (const RowField& field : row.operandFields) {
             uint64_t fieldBits = 0;
-            FieldResult result = FIELD_ENCODED;
-            if (encodeImmediateFromView(decoded, fieldBits)) {
-                word |= placedBits(fieldBits, decoded.shift);
-                matchedOperands += decoded.consumesOperand ? 1 : 0;
-                continue;
-            }
-            if (decideRegisterFromView(decoded, fieldBits, result)) {
-                if (result != FIELD_ENCODED) {
-                    return result;
-                }
-                word |= placedBits(fieldBits, decoded.shift);
-                matchedOperands += decoded.consumesOperand ? 1 : 0;
-                continue;
-            }
-            result = encodeOtherField(decoded, fieldBits);
+            const FieldResult result =
+                field.kind == FieldKind::BRANCH_SIZE ? encodeBranchSize(field) : takeField(field, fieldBits);
             if (result != FIELD_ENCODED) {
                 return result;
             }
-            word |= placedBits(fieldBits, decoded.shift);
+            word |= placedBits(fieldBits, field.shift);
         }
         return FIELD_ENCODED;
     }
@@ -582,42 +527,46 @@ public:
     bool armedBranchFixup = false;
 
 private:
-    // A whole register of the other file in a plain register field, in a
-    // variant that is not the last: the register encoder would answer a
-    // mismatch without a message, so the operand's text is not even read.
-    bool isSilentlyOtherFile(const PlainRegisterOperand& operand, const DecodedField& decoded) const {
-        return !lastVariant && operand.letter != 0 && operand.letter != decoded.plainRegisterLetter;
+    // One field of an operand kind: its bits, unshifted, counting the
+    // operand it consumes.
+    [[gnu::always_inline]] FieldResult takeField(const RowField& field, uint64_t& bits) {
+        FieldResult result = FIELD_ENCODED;
+        switch (familyOf(field.kind)) {
+        case FieldFamily::REGISTER: result = takeRegister(field, bits); break;
+        case FieldFamily::IMMEDIATE:
+            if (!encodeImmediateFromView(field, bits)) {
+                result = encodeOperandField(field, bits);
+            }
+            break;
+        default: result = encodeOperandField(field, bits); break;
+        }
+        if (result == FIELD_ENCODED && consumesOperand(field.kind)) {
+            ++matchedOperands;
+        }
+        return result;
     }
 
-    // The register encoder's shortcuts, read from the operand's place in
-    // the text: an element or a half of a register needs no string of its
-    // own. False when they leave the field to the register encoder.
-    bool decideRegisterFromView(const DecodedField& decoded, uint64_t& fieldBits, FieldResult& result) const {
-        if (decoded.registerKind < 0 || decoded.arg < 0 ||
-            static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
-            return false;
+    // A register field decides from the operand's reading (decideRegister);
+    // only a field that may report reads the operand's text.
+    [[gnu::always_inline]] FieldResult takeRegister(const RowField& field, uint64_t& bits) {
+        switch (decideRegister(instruction.readingAt(field.arg), field.kind, field.width, lastVariant, ccWarnings,
+                               bits)) {
+        case RegisterDecision::PLACED: return FIELD_ENCODED;
+        case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
+        case RegisterDecision::REPORTING: break;
         }
-        const std::string_view operand = instruction.operandView(static_cast<size_t>(decoded.arg));
-        if (operand.size() >= 4) {
-            // Read once for all the rows tried, where the text would be read again for each.
-            if (const PointedRegister* pointed = instruction.pointedRegisterAt(decoded.arg)) {
-                return decidePointedRegister(*pointed, decoded.registerKind, decoded.width, lastVariant, ccWarnings,
-                                             fieldBits, result);
-            }
-        }
-        return decideRegisterQuickly(operand, decoded.registerKind, decoded.width, lastVariant, ccWarnings, fieldBits,
-                                     result);
+        FieldTrial trial{instruction, field, operandOf(field.arg), lastVariant, ccWarnings};
+        return encodeRegisterInGeneral(trial, bits);
     }
 
     // The immediate encoder's shortcut, read from the operand's place in
     // the text.
-    bool encodeImmediateFromView(const DecodedField& decoded, uint64_t& fieldBits) const {
-        if (decoded.family != FieldFamily::IMMEDIATE || decoded.arg < 0 ||
-            static_cast<size_t>(decoded.arg) >= instruction.operandCount()) {
+    bool encodeImmediateFromView(const RowField& field, uint64_t& fieldBits) const {
+        if (field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount()) {
             return false;
         }
-        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(decoded.arg)), *decoded.field,
-                                      instruction, fieldBits);
+        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(field.arg)), field, instruction,
+                                      fieldBits);
     }
 
     const std::string& operandOf(int32_t arg) const {
@@ -636,35 +585,22 @@ private:
         return *keywordOperand;
     }
 
-    FieldResult encodeOtherField(const DecodedField& decoded, uint64_t& target) {
-        if (decoded.family == FieldFamily::BRANCH_SIZE) {
-            return encodeBranchSize(*decoded.field, target);
-        }
-        return encodeOperandField(decoded, target);
-    }
-
-    FieldResult encodeOperandField(const DecodedField& decoded, uint64_t& target) {
-        const EncodingField& field = *decoded.field;
-        const FieldFamily family = decoded.family;
-        bool readsAsWritten = family == FieldFamily::IMMEDIATE || family == FieldFamily::REGISTER;
-        const std::string& operand = readsAsWritten ? operandOf(field.arg) : keywordOperandOf(field.arg);
+    // The immediate, accumulator, bracket and keyword kinds, by their texts.
+    FieldResult encodeOperandField(const RowField& field, uint64_t& target) {
+        const FieldFamily family = familyOf(field.kind);
+        const std::string& operand =
+            family == FieldFamily::IMMEDIATE ? operandOf(field.arg) : keywordOperandOf(field.arg);
         FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
-        FieldResult result = FIELD_ENCODED;
         switch (family) {
-        case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, target); break;
-        case FieldFamily::REGISTER: result = encodeRegister(trial, target); break;
-        case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, target); break;
-        case FieldFamily::BRACKET: result = encodeBracket(trial, target); break;
-        default: result = encodeKeyword(trial, target); break;
+        case FieldFamily::IMMEDIATE: return encodeImmediate(trial, target);
+        case FieldFamily::ACCUMULATOR: return encodeAccumulator(trial, target);
+        case FieldFamily::BRACKET: return encodeBracket(trial, target);
+        default: return encodeKeyword(trial, target);
         }
-        if (result == FIELD_ENCODED && decoded.consumesOperand) {
-            ++matchedOperands;
-        }
-        return result;
     }
 
-    FieldResult encodeBranchSize(const EncodingField& field, uint64_t& target) {
-        target = appendField(target, field.width, 0);
+    // A branch's byte count is filled in later: the field places no bits.
+    FieldResult encodeBranchSize(const RowField& field) {
         const std::string& label = keywordOperandOf(field.arg);
         if (assembler.recordBranchFixup(instruction.relocationTags, label, instruction.mnemonic, matchedOperands,
                                         instruction.line)) {
@@ -690,95 +626,6 @@ private:
 };
 
 const std::string VariantTrial::EMPTY_OPERAND;
-
-const PointedRegister* AsmInstruction::readPointedRegister(int32_t position) const {
-    const auto bit = static_cast<uint8_t>(1u << position);
-    pointedRead |= bit;
-    const PointedRegister pointed = pointedRegisterOf(operandView(static_cast<size_t>(position)));
-    if (pointed.letter == 0) {
-        pointedOperands &= static_cast<uint8_t>(~bit);
-        return nullptr;
-    }
-    pointedRegisters[static_cast<size_t>(position)] = pointed;
-    pointedOperands |= bit;
-    return &pointedRegisters[static_cast<size_t>(position)];
-}
-
-// A row of register fields against operands read as plain registers (or
-// not): exactly what the trial of the row's fields would give, without one
-// where the readings decide it. ENCODED when every field takes its operand
-// and they are all the operands; PASSED_OVER when the trial would pass the
-// row over without a message (see takeOtherField), or when all its fields
-// take their operands and operands are left over, in a row that is not the
-// last; TRIED_IN_FULL for everything else. Nearly every field is a
-// whole-register field that takes its plain register: that road stays
-// inline.
-[[gnu::always_inline]] inline AsmInstruction::PlainRowOutcome AsmInstruction::tryPlainRow(const PlainRowPlan& plan,
-                                                                                            bool lastVariant,
-                                                                                            uint64_t& word) const {
-    word = plan.constantBits;
-    for (size_t position = 0; position < plan.fieldCount; ++position) {
-        const PlainRowPlan::Field& field = plan.fields[position];
-        if (field.arg >= plainRegisterCount) {
-            return PlainRowOutcome::TRIED_IN_FULL;
-        }
-        const PlainRegisterOperand operand = plainRegisters[field.arg];
-        if (static_cast<uint8_t>(operand.letter) == field.letter && operand.number <= field.limit) {
-            word |= placedBits(operand.number, field.shift);
-            continue;
-        }
-        const PlainRowOutcome outcome = takeOtherField(field, lastVariant, word);
-        if (outcome != PlainRowOutcome::ENCODED) {
-            return outcome;
-        }
-    }
-    if (plan.consumedOperands == operandCount()) {
-        return PlainRowOutcome::ENCODED;
-    }
-    return lastVariant ? PlainRowOutcome::TRIED_IN_FULL : PlainRowOutcome::PASSED_OVER;
-}
-
-// A field the inline road left: ENCODED when it takes its operand (its bits
-// placed in the word), else what the trial would do with the row.
-// - A whole-register field of a row that is not the last refuses, without a
-//   message, a register of the other file, a register written with a point
-//   (whatever its file), and a text that cannot name a register.
-// - A field of the pair, element or half of a register written with a point
-//   takes what the pointed reading decides; it refuses a plain register, or
-//   a text that cannot name one, without a message in a row that is not the
-//   last.
-AsmInstruction::PlainRowOutcome AsmInstruction::takeOtherField(const PlainRowPlanField& field, bool lastVariant,
-                                                               uint64_t& word) const {
-    const PlainRegisterOperand operand = plainRegisters[field.arg];
-    if (!field.isPointed()) {
-        if (lastVariant) {
-            return PlainRowOutcome::TRIED_IN_FULL;
-        }
-        if (operand.letter != 0) {
-            return static_cast<uint8_t>(operand.letter) != field.letter ? PlainRowOutcome::PASSED_OVER
-                                                                        : PlainRowOutcome::TRIED_IN_FULL;
-        }
-        return cannotNameRegister(operandView(field.arg)) || pointedRegisterAt(field.arg) != nullptr
-                   ? PlainRowOutcome::PASSED_OVER
-                   : PlainRowOutcome::TRIED_IN_FULL;
-    }
-    const PointedRegister* pointed = pointedRegisterAt(field.arg);
-    if (pointed == nullptr) {
-        const bool refused = operand.letter != 0 || cannotNameRegister(operandView(field.arg));
-        return !lastVariant && refused ? PlainRowOutcome::PASSED_OVER : PlainRowOutcome::TRIED_IN_FULL;
-    }
-    uint64_t fieldBits = 0;
-    FieldResult result = FIELD_ENCODED;
-    if (!decidePointedInField(*pointed, field.pointedKind(), field.limit, lastVariant, fieldBits, result)) {
-        return PlainRowOutcome::TRIED_IN_FULL;
-    }
-    if (result != FIELD_ENCODED) {
-        // Only a row that is not the last is given a mismatch.
-        return PlainRowOutcome::PASSED_OVER;
-    }
-    word |= placedBits(fieldBits, field.shift);
-    return PlainRowOutcome::ENCODED;
-}
 
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).
@@ -818,41 +665,17 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, mnemonic));
         return fail();
     }
-    DecodedRows& decodedRows = facts->decodedRows;
-    if (!decodedRows.holds(variants)) {
-        decodedRows.decode(variants);
-    }
-    // Every operand read as a plain register or not: rows of register
-    // fields are then decided from those readings where they can be.
-    const bool plainReadings = plainRegisterCount == operandCount() && !asmOptions().ccWarnings;
     for (size_t position = 0; position <= lastVariant; ++position) {
         bool isLast = position == lastVariant;
-        if (const PlainRowPlan& plan = decodedRows.plainRowPlan(position); plainReadings && plan.fieldCount != 0) {
-            uint64_t word = 0;
-            const PlainRowOutcome outcome = tryPlainRow(plan, isLast, word);
-            if (outcome == PlainRowOutcome::ENCODED) {
-                relocationTags.clear();
-                staged.clear();
-                encodedWord = word;
-                matched = &variants[position];
-                encodeResult = ENCODE_OK;
-                return ENCODE_OK;
-            }
-            if (outcome == PlainRowOutcome::PASSED_OVER) {
-                continue;
-            }
-        }
         const EncodingRow& variant = variants[position];
         if (variant.fields.empty()) {
             continue;
         }
-        const PackedRow& packed = decodedRows.packedRow(position);
         relocationTags.clear();
         staged.clear();
         // Read here, not kept from before the loop, where it was spilled and read back wider.
         VariantTrial trial(*this, assembler, isLast, asmOptions().ccWarnings);
-        FieldResult result = packed.packed ? trial.runPacked(packed, decodedRows.operandFieldsOf(position))
-                                           : trial.run(decodedRows.fieldsOf(position));
+        FieldResult result = trial.run(variant);
         if (result != FIELD_ENCODED) {
             if (trial.armedBranchFixup) {
                 assembler.disarmBranchFixup();

@@ -29,15 +29,11 @@ inline constexpr uint32_t ALL_PORTS = 0xFFFF;
 inline constexpr int32_t ENCODE_OK = 0;
 inline constexpr int32_t ENCODE_FAILED = 2;
 
-struct PlainRowPlan;
-struct PlainRowPlanField;
-
 class AsmInstruction {
 public:
     // The operands read before as plain registers; beyond this many they are
     // read through their text.
     static constexpr size_t PLAIN_REGISTER_SLOTS = PLAIN_REGISTER_READINGS;
-    static_assert(PLAIN_REGISTER_SLOTS <= 8, "one bit of pointedRead per slot");
 
     // An empty instruction of no mnemonic, to be given one by assign().
     AsmInstruction() = default;
@@ -120,21 +116,25 @@ public:
     std::span<const PlainRegisterOperand> plainRegisterReadings() const {
         return std::span<const PlainRegisterOperand>(plainRegisters.data(), plainRegisterCount);
     }
-    // The operand at that position as a pointed register, or null when it
-    // is not one, is missing, or lies beyond PLAIN_REGISTER_SLOTS. Each
-    // operand is read so once, when first asked: the rows of a mnemonic ask
-    // for the same operands over and over.
-    const PointedRegister* pointedRegisterAt(int32_t position) const {
-        if (position < 0 || position >= static_cast<int32_t>(PLAIN_REGISTER_SLOTS) ||
-            static_cast<size_t>(position) >= operandCount()) {
-            return nullptr;
+    // What the operand at that position is as a register, as the split
+    // read it (operands beyond PLAIN_REGISTER_SLOTS, and those given by
+    // setOperands(), are read when asked); a missing operand reads as an
+    // empty text.
+    OperandReading readingAt(int32_t position) const {
+        if (position >= 0 && static_cast<size_t>(position) < readingCount) {
+            const size_t slot = static_cast<size_t>(position);
+            OperandReading reading;
+            reading.whole = plainRegisters[slot];
+            reading.cannotNameRegister = ((cannotNameBits >> slot) & 1) != 0;
+            if (reading.whole.letter == 0 && !reading.cannotNameRegister) {
+                reading.pointed = pointedRegisters[slot];
+            }
+            return reading;
         }
-        if (((pointedRead >> position) & 1) == 0) {
-            // Numbers and short names, most operands that are no plain
-            // register, are not even read.
-            return operandView(static_cast<size_t>(position)).size() < 4 ? nullptr : readPointedRegister(position);
+        if (position < 0 || static_cast<size_t>(position) >= operandCount()) {
+            return {};
         }
-        return ((pointedOperands >> position) & 1) != 0 ? &pointedRegisters[static_cast<size_t>(position)] : nullptr;
+        return operandReadingOf(operandView(static_cast<size_t>(position)));
     }
 
     uint32_t analyzerId = 0xFFFFFFFF;
@@ -168,11 +168,6 @@ private:
     const std::string& buildOperandString(size_t position) const;
     void writeOperandString(size_t position) const;
     void classify();
-    const PointedRegister* readPointedRegister(int32_t position) const;
-    enum class PlainRowOutcome : uint8_t { ENCODED, PASSED_OVER, TRIED_IN_FULL };
-    PlainRowOutcome tryPlainRow(const PlainRowPlan& plan, bool lastVariant, uint64_t& word) const;
-    [[gnu::noinline]] PlainRowOutcome takeOtherField(const PlainRowPlanField& field, bool lastVariant,
-                                                     uint64_t& word) const;
     // The rows of the mnemonic as it is now (it may have been changed since
     // the instruction was built).
     std::span<const EncodingRow> currentVariants();
@@ -181,13 +176,18 @@ private:
     std::optional<int32_t> encodeResult;
     std::span<const EncodingRow> knownVariants;  // the rows found when the instruction was built
     MnemonicFacts* facts = nullptr;
+    // The first operands as the split read them (readingAt() puts the
+    // parts together): as whole registers, which the analyzer also takes
+    // with the texts (plainRegisterCount of them); as registers with a
+    // point, set where an operand can name a register and is no whole one;
+    // and bit i set when operand i cannot name a register. readingCount of
+    // them are valid: none after setOperands().
     std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
-    // Bit i: operand i was read as a pointed register (pointedRead), and
-    // it is one, held in pointedRegisters[i] (pointedOperands).
-    mutable std::array<PointedRegister, PLAIN_REGISTER_SLOTS> pointedRegisters{};
-    mutable uint8_t pointedRead = 0;
-    mutable uint8_t pointedOperands = 0;
+    std::array<PointedRegister, PLAIN_REGISTER_SLOTS> pointedRegisters{};
+    uint8_t cannotNameBits = 0;
+    size_t readingCount = 0;
+    static_assert(PLAIN_REGISTER_SLOTS <= 8, "one bit of cannotNameBits per slot");
     // Where each operand lies in operandText.
     using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;

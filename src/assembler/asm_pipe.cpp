@@ -31,9 +31,8 @@ void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line) {
 
 bool readsVectorRegisterFile(const EncodingRow* variant) {
     if (variant == nullptr) return false;
-    for (const EncodingField& field : variant->fields) {
-        std::string_view kind(field.kind);
-        if (kind == "VR" || kind == "VRR") return true;
+    for (const RowField& field : variant->fields) {
+        if (field.kind == FieldKind::VECTOR_READ || field.kind == FieldKind::VECTOR_PAIR_READ) return true;
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "assembler/mnemonic_slots.h"
+#include "isa/row_layout.h"
 
 AsmPlatform::AsmPlatform(PlatformKind kind, const EncodingRowTable& table, bool forceDelaySlots,
                          int32_t forcedCount)
@@ -16,6 +17,7 @@ namespace {
 // The rows a caller gave, with the views and the index made of them.
 struct OwnedEncodingRows {
     EncodingTable entries;
+    std::vector<RowLayout> layouts;
     std::vector<EncodingRow> rows;
     std::vector<uint32_t> buildOrder;
     std::vector<MnemonicSlot> slots;
@@ -37,9 +39,11 @@ void AsmPlatform::useRows(EncodingTable given) {
         owned->buildOrder[order[position]] = static_cast<uint32_t>(position);
         owned->entries.push_back(std::move(given[order[position]]));
     }
+    owned->layouts.reserve(owned->entries.size());
     owned->rows.reserve(owned->entries.size());
     for (const EncodingEntry& entry : owned->entries) {
-        owned->rows.push_back(EncodingRow{entry.mnemonic, entry.fields});
+        const RowLayout& layout = owned->layouts.emplace_back(layoutRow(entry.fields));
+        owned->rows.push_back(EncodingRow{entry.mnemonic, layout.fields, layout.operandFields, layout.constantBits});
     }
     owned->slots = makeMnemonicSlots(owned->rows.size(),
                                      [&owned](size_t position) { return owned->rows[position].mnemonic; });

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "assembler/encoding_row_table.h"
-#include "assembler/field_kinds.h"
 #include "assembler/mnemonic_hash.h"
 #include "common/short_text.h"
 #include "isa/encoding_entry.h"
@@ -48,8 +47,6 @@ struct MnemonicFacts {
     uint32_t analyzerRow = 0;
     uint64_t analyzerRowFlags = 0;  // the flags of that row
     uint32_t analyzerRowLatency = 0;  // and its latency
-    // The fields of the mnemonic's rows, decoded when it is first encoded.
-    DecodedRows decodedRows;
 };
 
 // The rows of one mnemonic and its facts; no rows (and no facts) when the

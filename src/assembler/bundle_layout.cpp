@@ -219,7 +219,6 @@ uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const uint32_t payloadBits = read.payloadBits;
 
     if (bundle.compressedNop != 0) {
-        const AsmOptions& options = asmOptions();
         if (!alignRequest || bundle.slotCount <= 2) {
             totalBits = payloadBits + (alignRequest ? PAIR_HEADER_BITS : 0);
         } else if (bundle.slotCount <= 4) {

@@ -13,6 +13,7 @@
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_keywords.h"
 #include "assembler/symbol_operands.h"
+#include "common/expression.h"
 #include "common/numbers.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
@@ -185,9 +186,9 @@ static int64_t signedHalf(int32_t width) { return width >= 1 ? (int64_t{1} << (s
 // Whether the field stores the value, and as what: "0X" takes a decimal
 // value as signed and a prefixed one as unsigned; the "0xi", "0xl" and
 // "0xp" rules turn the written value into the stored one.
-static ImmediateRefusal storedImmediate(const EncodingField& field, uint32_t& value, bool isDecimal) {
+static ImmediateRefusal storedImmediate(const RowField& field, uint32_t& value, bool isDecimal) {
     const int32_t width = field.width;
-    if (field.kind[1] == 'X') {
+    if (field.kind == FieldKind::IMMEDIATE_SIGNED) {
         int64_t signedValue = static_cast<int32_t>(value);
         int64_t half = signedHalf(width);
         bool accepted = isDecimal ? (signedValue >= -half && signedValue <= half - 1)
@@ -197,13 +198,12 @@ static ImmediateRefusal storedImmediate(const EncodingField& field, uint32_t& va
         }
         return accepted ? ImmediateRefusal::NO_REFUSAL : ImmediateRefusal::SIGNED_RANGE;
     }
-    char rule = field.kind[2];
-    if (rule == 'i') {
+    if (field.kind == FieldKind::IMMEDIATE_INCREMENT) {
         if (static_cast<int32_t>(value) < 1) {
             return ImmediateRefusal::INCREMENT;
         }
         value -= 1;
-    } else if (rule == 'l') {
+    } else if (field.kind == FieldKind::IMMEDIATE_LOG2) {
         if (value > LARGEST_POWER_OF_TWO_OPERAND) {
             return ImmediateRefusal::POWER_TOO_LARGE;
         }
@@ -211,7 +211,7 @@ static ImmediateRefusal storedImmediate(const EncodingField& field, uint32_t& va
             return ImmediateRefusal::NOT_POWER_OF_TWO;
         }
         value = static_cast<uint32_t>(std::countr_zero(value));
-    } else if (rule == 'p') {
+    } else if (field.kind == FieldKind::IMMEDIATE_NONZERO) {
         if (value == 0) {
             return ImmediateRefusal::NOT_POSITIVE;
         }
@@ -285,6 +285,31 @@ static bool readImmediate(const std::string& text, uint32_t& value, bool& isDeci
     return parseNumber(text, value, isDecimal);
 }
 
+// Whether the number reader, which stops at the first operator after a
+// number, would drop what follows it: "4+5", "0x10*2", "4+lab". A float
+// literal is read whole; a sign in front is part of the number.
+static bool continuesPastNumber(const std::string& text) {
+    if (text.size() < 2 || isFloatLiteral(text)) {
+        return false;
+    }
+    return std::any_of(text.begin() + 1, text.end(), isOperatorCharacter);
+}
+
+// An expression written without parentheses after a number. Of numbers
+// alone it is a constant, read as the same expression in parentheses would
+// be (a signed decimal value); a name in it cannot be stored in a field
+// that carries no relocation.
+static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& value) {
+    const AsmInstruction& instruction = trial.instruction;
+    if (isExpressionNamingSymbol(trial.operand)) {
+        return refuseExpression(instruction, trial.operand);
+    }
+    if (evaluateExpression(trial.operand, value, instruction.file, instruction.line) != 0) {
+        return FIELD_ERROR;  // the evaluator has reported why
+    }
+    return FIELD_ENCODED;
+}
+
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
     RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
@@ -294,6 +319,13 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     // number alone; in a relocating mnemonic the name must not be dropped.
     const bool read = readImmediate(trial.operand, value, isDecimal) &&
                       (relocating == RelocatingMnemonic::NONE || !isExpressionNamingSymbol(trial.operand));
+    if (read && continuesPastNumber(trial.operand)) {
+        const FieldResult constant = readConstantExpression(trial, value);
+        if (constant != FIELD_ENCODED) {
+            return constant;
+        }
+        isDecimal = true;
+    }
     if (!read) {
         if (relocating == RelocatingMnemonic::NONE) {
             if (trial.lastVariant) {
@@ -318,7 +350,7 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     return FIELD_ENCODED;
 }
 
-bool encodeImmediateQuickly(std::string_view operand, const EncodingField& field, const AsmInstruction& instruction,
+bool encodeImmediateQuickly(std::string_view operand, const RowField& field, const AsmInstruction& instruction,
                             uint64_t& word) {
     uint32_t value = 0;
     if (!readShortDecimal(operand, value)) {

@@ -15,7 +15,7 @@
 FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
-    bool scalar = trial.field.kind[1] == 's';
+    bool scalar = trial.field.kind == FieldKind::SCALAR_ACCUMULATOR;
     const char* first = scalar ? "S_ACC0" : "V_ACC0";
     const char* second = scalar ? "S_ACC1" : "V_ACC1";
     if (upper != first && upper != second) {
@@ -33,24 +33,27 @@ FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word) {
 // reports.
 enum class BracketMessage : uint8_t { CMB, VSIGN, SWZ_OPERATION, SWZ, ISWZ8 };
 
-static bool parseBracketKind(std::string_view kind, std::string_view text, uint32_t& value, BracketMessage& message) {
-    switch (kind[0]) {
-    case 'C':
+static bool parseBracketKind(FieldKind kind, std::string_view text, uint32_t& value, BracketMessage& message) {
+    switch (kind) {
+    case FieldKind::CMB_MASK:
         message = BracketMessage::CMB;
         return parseCmbMask(text, value);
-    case 'N':
+    case FieldKind::SIGN_MASK_1:
+    case FieldKind::SIGN_MASK_2:
+    case FieldKind::SIGN_MASK_4:
+    case FieldKind::SIGN_MASK_8:
         message = BracketMessage::VSIGN;
-        return parseSignMask(kind, text, value);
-    case 'O':
+        return parseSignMask(fieldKindText(kind), text, value);
+    case FieldKind::SWIZZLE_OPERATION_4:
         message = BracketMessage::SWZ_OPERATION;
-        return parseSwizzleOperation(kind, text, value);
-    case 'W':
+        return parseSwizzleOperation(fieldKindText(kind), text, value);
+    case FieldKind::SWIZZLE_4:
         message = BracketMessage::SWZ;
         return parseSwizzle4(text, value);
-    case 'U':
+    case FieldKind::SWIZZLE_OCT_4:
         message = BracketMessage::SWZ;
         return parseSwizzleOct4(text, value);
-    case 'M':
+    case FieldKind::SWIZZLE_MIX_4:
         message = BracketMessage::SWZ;
         return parseSwizzleMix4(text, value);
     default:
@@ -170,12 +173,12 @@ static FieldResult encodeFloatConstant(const FieldTrial& trial, uint64_t& word) 
 }
 
 FieldResult encodeKeyword(const FieldTrial& trial, uint64_t& word) {
-    switch (trial.field.kind[0]) {
-    case 'T':
+    switch (trial.field.kind) {
+    case FieldKind::SPECIAL_REGISTER:
         return encodeSpecialRegister(trial, word);
-    case 'E':
+    case FieldKind::MEMORY_SEGMENT:
         return encodeMemorySegment(trial, word);
-    case 'P':
+    case FieldKind::CONDITION:
         return encodeCondition(trial, word);
     default:
         return encodeFloatConstant(trial, word);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "assembler/asm_instruction.h"
+#include "assembler/field_kinds.h"
 #include "isa/encoding_entry.h"
 
 enum FieldResult : int32_t {
@@ -18,12 +19,9 @@ enum FieldResult : int32_t {
     FIELD_ERROR = 2,
 };
 
-// The form a field of this kind expects, as its messages name it.
-std::string_view expectedFormatOf(const char* kind);
-
 struct FieldTrial {
     AsmInstruction& instruction;
-    const EncodingField& field;
+    const RowField& field;
     const std::string& operand;         // the text the field reads, as written
     bool lastVariant;                   // mismatches are reported only here
     bool ccWarnings;                    // "-ccwarnings": reserved registers are reported
@@ -61,35 +59,12 @@ std::string upperCased(const std::string& text);
 // that reads the name would give it again.
 void warnIfSliceLocalOnce(AsmInstruction& instruction, std::string_view name);
 
-// The common case of the register kinds, a whole register ("I12", "v3") in
-// a plain register field of its own letter ("IR", "IW", "VR", "VW"), decided
-// without building any text. False leaves the word alone: anything else, and
-// everything that reports, takes the general road of encodeRegister.
-inline bool encodePlainRegister(const std::string& operand, char kindLetter, int32_t width, bool ccWarnings,
-                                uint64_t& word) {
-    const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
-    if (plain.letter != kindLetter || plain.number > fieldMaximum(width) || ccWarnings) {
-        return false;
-    }
-    word = appendField(word, width, plain.number);
-    return true;
-}
-
-inline bool encodePlainRegisterField(const std::string& operand, const EncodingField& field, bool ccWarnings,
-                                     uint64_t& word) {
-    const char* kind = field.kind;
-    if ((kind[0] != 'I' && kind[0] != 'V') || (kind[1] != 'R' && kind[1] != 'W') || kind[2] != '\0') {
-        return false;
-    }
-    return encodePlainRegister(operand, kind[0], field.width, ccWarnings, word);
-}
-
 // Kinds beginning with "0": 0x, 0X, 0xi, 0xl, 0xp.
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word);
 // The common immediate, a short decimal number the field stores, encoded
 // without building the operand's text; false leaves everything else, and
 // every refusal, to encodeImmediate.
-bool encodeImmediateQuickly(std::string_view operand, const EncodingField& field, const AsmInstruction& instruction,
+bool encodeImmediateQuickly(std::string_view operand, const RowField& field, const AsmInstruction& instruction,
                             uint64_t& word);
 // Kinds beginning with "I" or "V".
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word);
@@ -97,22 +72,14 @@ FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word);
 // through its text. The shortcuts must answer exactly as this does.
 FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word);
 
-// Where a register kind stands in the register encoder's table, looked up
-// once when rows are decoded; NO_REGISTER_KIND for any other kind.
-inline constexpr int32_t NO_REGISTER_KIND = -1;
-int32_t registerKindIndex(const char* kind);
-// The outcomes of a register field that log nothing, decided without
-// building any text: a register of the other file, or with or without a
-// point where the kind wants the opposite, in a variant that is not the last
-// one (a mismatch), and a register with a point whose parts fit the field
-// (encoded, its bits appended to the word). False leaves everything else,
-// and everything that may report, to encodeRegister's general road.
-bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result);
-// The same for an operand already read as a pointed register: exactly
-// decideRegisterQuickly's answer for its text.
-bool decidePointedRegister(const PointedRegister& pointed, int32_t kindIndex, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result);
+// What a register field makes of an operand, from the operand's reading
+// alone: its bits (PLACED, in `bits`, not yet shifted), the row passed over
+// without a message (PASS_ROW: only in a row that is not the last), or
+// REPORTING when the field must read the text, because it may report, which
+// encodeRegisterInGeneral does. This is the one place of the register
+// kinds' rules for the rows; encodeRegister answers by it too.
+// (assembler/pointed_register_decision.h).
+enum class RegisterDecision : uint8_t { PLACED, PASS_ROW, REPORTING };
 // "As" and "Av".
 FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word);
 // "C", "N1".."N8", "O4", "W", "U", "M", "Z".

@@ -1,17 +1,14 @@
 #pragma once
-// A register written with a point ("V3.1", "I2.L", "V3.10") against a
-// register field, decided from the operand's reading and the field's file
-// and role alone, without a text.
+// A register field decided from the operand's reading and the field's kind
+// alone, without a text: a whole register, or one written with a point
+// ("V3.1", "I2.L", "V3.10"), against the kind's file and role.
 
 #include <cstdint>
 
+#include "assembler/field_kinds.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/register_role.h"
 #include "assembler/register_text.h"
-
-// The file and role of the register kind at that index (registerKindIndex),
-// or a letter of 0.
-PointedFieldKind pointedFieldKindOf(int32_t kindIndex);
 
 // An inverted element field holds 1 for element 0 and 0 for every other
 // element number (V5.3 as V5.1): what it stores, not the element number,
@@ -62,28 +59,51 @@ inline SelectorReading readSelector(RegisterRole role, const PointedRegister& po
     return SelectorReading::SELECTOR_REPORTED;
 }
 
-// The outcomes that log nothing, with "-ccwarnings" off and a kind of the
-// register encoder's: a register of the other file, or a point the role
-// refuses, in a variant that is not the last one (a mismatch), and a point
-// whose parts fit the field (encoded, its bits appended to the word). False
-// leaves the field to the register encoder's general road.
-inline bool decidePointedInField(const PointedRegister& pointed, PointedFieldKind kind, int32_t width,
-                                 bool lastVariant, uint64_t& word, FieldResult& result) {
-    uint32_t value = 0;
-    const SelectorReading reading =
-        pointed.letter == kind.letter ? readSelector(kind.role, pointed, value) : SelectorReading::SELECTOR_REFUSED;
-    if (reading == SelectorReading::SELECTOR_REFUSED && !lastVariant) {
-        result = FIELD_MISMATCH;
-        return true;
+// A register of the other file, a point where the kind wants none or none
+// where it wants one, or a text that cannot name a register at all, in a
+// row that is not the last: the row is passed over without a message (an
+// earlier row mostly takes a register where a later one takes an
+// immediate). Whatever fits is placed. Everything else may report and is
+// left to the general road; so is every field under "-ccwarnings", where a
+// reserved name is reported whatever the field makes of it.
+inline RegisterDecision decideRegister(const OperandReading& reading, FieldKind fieldKind, int32_t width, bool lastVariant,
+                                bool ccWarnings, uint64_t& bits) {
+    const PointedFieldKind kind = registerKindOf(fieldKind);
+    const uint64_t maximum = fieldMaximum(width);
+    if (reading.whole.letter != 0 && !ccWarnings && kind.letter != 0) {
+        const bool sameFile = reading.whole.letter == kind.letter;
+        if (sameFile && kind.role == RegisterRole::WHOLE) {
+            if (reading.whole.number > maximum) {
+                return RegisterDecision::REPORTING;  // too large for the field: reported
+            }
+            bits = reading.whole.number;
+            return RegisterDecision::PLACED;
+        }
+        return lastVariant ? RegisterDecision::REPORTING : RegisterDecision::PASS_ROW;
     }
-    if (reading != SelectorReading::VALUE_READ) {
-        return false;
+    if (!lastVariant && reading.cannotNameRegister) {
+        return RegisterDecision::PASS_ROW;
+    }
+    if (ccWarnings || kind.letter == 0) {
+        return RegisterDecision::REPORTING;
+    }
+    if (reading.pointed.letter == 0) {
+        return RegisterDecision::REPORTING;
+    }
+    uint32_t value = 0;
+    const SelectorReading selector = reading.pointed.letter == kind.letter
+                                         ? readSelector(kind.role, reading.pointed, value)
+                                         : SelectorReading::SELECTOR_REFUSED;
+    if (selector == SelectorReading::SELECTOR_REFUSED && !lastVariant) {
+        return RegisterDecision::PASS_ROW;
+    }
+    if (selector != SelectorReading::VALUE_READ) {
+        return RegisterDecision::REPORTING;
     }
     const uint32_t stored = storedSelector(kind.role, value);
-    if (stored > fieldMaximum(width)) {
-        return false;
+    if (stored > maximum) {
+        return RegisterDecision::REPORTING;
     }
-    word = appendField(word, width, stored);
-    result = FIELD_ENCODED;
-    return true;
+    bits = stored;
+    return RegisterDecision::PLACED;
 }

@@ -15,58 +15,6 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 
-struct RegisterKind {
-    const char* kind;
-    RegisterRole role;
-};
-
-static constexpr RegisterKind REGISTER_KINDS[] = {
-    {"IR", RegisterRole::WHOLE},
-    {"IW", RegisterRole::WHOLE},
-    {"VR", RegisterRole::WHOLE},
-    {"VW", RegisterRole::WHOLE},
-    {"IRR", RegisterRole::PAIR},
-    {"IRW", RegisterRole::PAIR},
-    {"VRR", RegisterRole::PAIR},
-    {"VRW", RegisterRole::PAIR},
-    {"IE", RegisterRole::INTEGER_ELEMENT},
-    {"VE", RegisterRole::ELEMENT},
-    {"VEI", RegisterRole::ELEMENT_INVERTED},
-    {"VH", RegisterRole::VECTOR_HALF},
-    {"IH", RegisterRole::INTEGER_HALF},
-    {"IHL", RegisterRole::INTEGER_HALF_LOW_TWO},
-};
-
-// The kind's letters as one number: kinds are at most three letters long,
-// so a longer text never equals one of them.
-static constexpr uint32_t registerKindKey(const char* kind) {
-    uint32_t key = 0;
-    for (int position = 0; position < 4 && kind[position] != '\0'; ++position) {
-        key |= static_cast<uint32_t>(static_cast<unsigned char>(kind[position])) << (8 * position);
-    }
-    return key;
-}
-
-static constexpr auto REGISTER_KIND_KEYS = [] {
-    std::array<uint32_t, std::size(REGISTER_KINDS)> keys{};
-    for (size_t position = 0; position < keys.size(); ++position) {
-        keys[position] = registerKindKey(REGISTER_KINDS[position].kind);
-    }
-    return keys;
-}();
-
-// Asked for every register field tried off the plain road, so it compares
-// numbers, not texts.
-static const RegisterKind* findRegisterKind(const char* kind) {
-    const uint32_t key = registerKindKey(kind);
-    for (size_t position = 0; position < REGISTER_KIND_KEYS.size(); ++position) {
-        if (REGISTER_KIND_KEYS[position] == key) {
-            return &REGISTER_KINDS[position];
-        }
-    }
-    return nullptr;
-}
-
 static bool namesPartOfRegister(RegisterRole role) {
     return role != RegisterRole::WHOLE && role != RegisterRole::PAIR;
 }
@@ -87,11 +35,11 @@ struct RegisterValue {
 
 class RegisterFieldEncoder {
 public:
-    RegisterFieldEncoder(const FieldTrial& trial, const RegisterKind& kind, std::string token)
+    RegisterFieldEncoder(const FieldTrial& trial, PointedFieldKind kind, std::string token)
         : trial(trial), kind(kind), token(std::move(token)), point(this->token.find('.', 1)) {}
 
     FieldResult encode(uint64_t& word) {
-        if (token[0] != trial.field.kind[0]) {
+        if (token[0] != kind.letter) {
             return rejectName();
         }
         bool hasSuffix = point != std::string::npos;
@@ -127,7 +75,7 @@ public:
 
 private:
     FieldResult rejectSuffix() const {
-        if (trial.field.kind[0] != 'V') {
+        if (kind.letter != 'V') {
             return rejectName();
         }
         if (trial.lastVariant) {
@@ -229,7 +177,7 @@ private:
     }
 
     const FieldTrial& trial;
-    const RegisterKind& kind;
+    PointedFieldKind kind;
     std::string token;
     size_t point;
 };
@@ -237,10 +185,6 @@ private:
 // The operand up to its first blank or comma, upper-cased.
 static std::string registerToken(const std::string& upper) {
     return upper.substr(0, upper.find_first_of(" ,"));
-}
-
-static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
-    return encodePlainRegisterField(trial.operand, trial.field, trial.ccWarnings, word);
 }
 
 // Everything but the plain register: kept out of line, so that the common
@@ -252,85 +196,22 @@ static bool encodePlainRegister(const FieldTrial& trial, uint64_t& word) {
     if (!isRegister) {
         token = registerToken(upper);
     }
-    const RegisterKind* kind = findRegisterKind(trial.field.kind);
-    static const RegisterKind UNKNOWN_KIND = {"", RegisterRole::WHOLE};
-    RegisterFieldEncoder encoder(trial, kind != nullptr ? *kind : UNKNOWN_KIND, token);
-    if (!isRegister || kind == nullptr) {
+    const PointedFieldKind kind = registerKindOf(trial.field.kind);
+    RegisterFieldEncoder encoder(trial, kind, token);
+    if (!isRegister || kind.letter == 0) {
         return encoder.rejectName();
     }
     checkReservedRegister(trial.instruction, token);
     return encoder.encode(word);
 }
 
-int32_t registerKindIndex(const char* kind) {
-    const RegisterKind* found = findRegisterKind(kind);
-    return found != nullptr ? static_cast<int32_t>(found - REGISTER_KINDS) : NO_REGISTER_KIND;
-}
-
-// The pointed register's outcome in a field of that kind, once the kind is
-// known to be one of the table's and "-ccwarnings" off.
-static bool decidePointed(const RegisterKind& kind, const PointedRegister& pointed, int32_t width,
-                          bool lastVariant, uint64_t& word, FieldResult& result) {
-    return decidePointedInField(pointed, PointedFieldKind{kind.kind[0], kind.role}, width, lastVariant, word, result);
-}
-
-static bool isTableKind(int32_t kindIndex) {
-    return kindIndex >= 0 && static_cast<size_t>(kindIndex) < std::size(REGISTER_KINDS);
-}
-
-bool decideRegisterQuickly(std::string_view operand, int32_t kindIndex, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result) {
-    // A number or a name tried against a register field of a variant that
-    // is not the last one is a mismatch that reports nothing: an earlier
-    // variant mostly takes a register where a later one takes an immediate.
-    if (!lastVariant && cannotNameRegister(operand)) {
-        result = FIELD_MISMATCH;
-        return true;
-    }
-    if (ccWarnings || !isTableKind(kindIndex)) {
-        return false;  // a reserved name is reported whatever the field makes of it
-    }
-    const RegisterKind& kind = REGISTER_KINDS[kindIndex];
-    const PlainRegisterOperand plain = plainRegisterOf(operand.data(), operand.size());
-    if (plain.letter != 0) {
-        // One of the field's own file in a whole-register field is too large
-        // for it (the plain road took all others), which is reported.
-        if (lastVariant || (plain.letter == kind.kind[0] && kind.role == RegisterRole::WHOLE)) {
-            return false;
-        }
-        result = FIELD_MISMATCH;
-        return true;
-    }
-    const PointedRegister pointed = pointedRegisterOf(operand);
-    if (pointed.letter == 0) {
-        return false;
-    }
-    return decidePointed(kind, pointed, width, lastVariant, word, result);
-}
-
-bool decidePointedRegister(const PointedRegister& pointed, int32_t kindIndex, int32_t width, bool lastVariant,
-                           bool ccWarnings, uint64_t& word, FieldResult& result) {
-    if (ccWarnings || !isTableKind(kindIndex)) {
-        return false;
-    }
-    return decidePointed(REGISTER_KINDS[kindIndex], pointed, width, lastVariant, word, result);
-}
-
-PointedFieldKind pointedFieldKindOf(int32_t kindIndex) {
-    if (!isTableKind(kindIndex)) {
-        return {};
-    }
-    return {REGISTER_KINDS[kindIndex].kind[0], REGISTER_KINDS[kindIndex].role};
-}
-
 FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
-    if (encodePlainRegister(trial, word)) {
-        return FIELD_ENCODED;
-    }
-    FieldResult result = FIELD_MISMATCH;
-    if (decideRegisterQuickly(trial.operand, registerKindIndex(trial.field.kind), trial.field.width, trial.lastVariant,
-                              trial.ccWarnings, word, result)) {
-        return result;
+    uint64_t bits = 0;
+    switch (decideRegister(operandReadingOf(trial.operand), trial.field.kind, trial.field.width, trial.lastVariant,
+                           trial.ccWarnings, bits)) {
+    case RegisterDecision::PLACED: word = appendField(word, trial.field.width, bits); return FIELD_ENCODED;
+    case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
+    case RegisterDecision::REPORTING: break;
     }
     return encodeRegisterInGeneral(trial, word);
 }

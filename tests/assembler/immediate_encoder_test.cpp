@@ -387,7 +387,7 @@ TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
     int taken = 0;
     for (const char* kind : kinds) {
         for (int32_t width : widths) {
-            const EncodingField field{kind, 0, width};
+            const RowField field{fieldKindOf(kind), 0, 0, width};
             for (const char* text : operands) {
                 const std::string operand = text;
                 AsmInstruction tried = instruction("IAU.TEST " + operand);

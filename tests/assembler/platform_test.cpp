@@ -40,7 +40,7 @@ TEST_P(EveryPlatformTest, NopIsOneRowOfOneConstantField) {
     std::span<const EncodingRow> nop = platform->findEncodings("NOP");
     ASSERT_EQ(nop.size(), 1u);
     ASSERT_EQ(nop[0].fields.size(), 1u);
-    EXPECT_STREQ(nop[0].fields[0].kind, "D");
+    EXPECT_EQ(kindText(nop[0].fields[0]), "D");
     EXPECT_EQ(nop[0].fields[0].arg, 7);
     EXPECT_EQ(nop[0].fields[0].width, 8);
     EXPECT_TRUE(platform->encodingsSorted);
@@ -85,10 +85,10 @@ TEST_P(EveryPlatformTest, ConstantTableIsTheBuildersTableSortedAndIndexed) {
     case PlatformKind::CV6X5X: built = makeEncodingTableCv6x5x(); break;
     case PlatformKind::CV6X5X_NN: built = makeEncodingTableCv6x5xNN(); break;
     }
-    auto text = [](std::string_view mnemonic, std::span<const EncodingField> fields) {
+    auto text = [](std::string_view mnemonic, const auto& fields) {
         std::string line(mnemonic);
-        for (const EncodingField& field : fields) {
-            line += ' ' + std::string(field.kind) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
+        for (const auto& field : fields) {
+            line += ' ' + std::string(kindText(field)) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
         }
         return line;
     };
@@ -136,21 +136,21 @@ TEST_P(EveryPlatformTest, RowsEndWithAnOpcodeAndTheirConstantsFit) {
     std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
     for (const EncodingRow& row : platform->rowsAsBuilt()) {
         ASSERT_FALSE(row.fields.empty()) << row.mnemonic;
-        const EncodingField& opcode = row.fields.back();
-        EXPECT_STREQ(opcode.kind, "D") << row.mnemonic;
+        const auto& opcode = row.fields.back();
+        EXPECT_EQ(kindText(opcode), "D") << row.mnemonic;
         EXPECT_GE(opcode.width, 8) << row.mnemonic;
         EXPECT_LE(opcode.width, 13) << row.mnemonic;
         int32_t total = 0;
-        for (const EncodingField& field : row.fields) {
+        for (const auto& field : row.fields) {
             // A 0-bit integer element field takes no bits: it only demands
             // the selector 0 of its operand (I5.0 in LSU0.LDA.8).
-            if (std::strcmp(field.kind, "IE") == 0) {
+            if (kindText(field) == "IE") {
                 EXPECT_GE(field.width, 0) << row.mnemonic;
             } else {
                 EXPECT_GT(field.width, 0) << row.mnemonic;
             }
             total += field.width;
-            if (std::strcmp(field.kind, "D") == 0) {
+            if (kindText(field) == "D") {
                 EXPECT_GE(field.arg, 0) << row.mnemonic;
                 EXPECT_LT(static_cast<int64_t>(field.arg), int64_t{1} << field.width) << row.mnemonic;
             }
@@ -255,9 +255,9 @@ TEST(PlatformTableTest, NnCoreDropsVauRowsAndWholeVectorRegisterRows) {
 }
 
 bool namesWholeVectorRegister(const auto& row) {
-    for (const EncodingField& field : row.fields) {
+    for (const auto& field : row.fields) {
         for (const char* kind : {"VR", "VW", "VRR", "VRW"}) {
-            if (std::strcmp(field.kind, kind) == 0) {
+            if (kindText(field) == kind) {
                 return true;
             }
         }
@@ -313,8 +313,8 @@ TEST(PlatformTableTest, GenerationBTablesDifferOnlyInTheShiftImmediate) {
             EXPECT_EQ(a.fields[field].width, b.fields[field].width) << a.mnemonic;
             if (std::strcmp(a.fields[field].kind, b.fields[field].kind) != 0) {
                 EXPECT_EQ(a.mnemonic, "CMU.SHLVEC");
-                EXPECT_STREQ(a.fields[field].kind, "0xp");
-                EXPECT_STREQ(b.fields[field].kind, "0x");
+                EXPECT_EQ(kindText(a.fields[field]), "0xp");
+                EXPECT_EQ(kindText(b.fields[field]), "0x");
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assembler/operand_encoders.h"
+#include "assembler/pointed_register_decision.h"
 #include "encoder_fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct Answer {
 class RegisterShortcutTest : public EncoderFixture {
 protected:
     template <typename Encoder>
-    Answer answer(Encoder encoder, const EncodingField& field, const std::string& operand, bool lastVariant,
+    Answer answer(Encoder encoder, const RowField& field, const std::string& operand, bool lastVariant,
                   bool ccWarnings) {
         output.str("");
         output.clear();
@@ -54,7 +55,7 @@ TEST_F(RegisterShortcutTest, EveryOperandGetsTheAnswerOfTheFullReading) {
     int encoded = 0;
     for (const char* kind : KINDS) {
         for (int32_t width : WIDTHS) {
-            const EncodingField field{kind, 0, width};
+            const RowField field{fieldKindOf(kind), 0, 0, width};
             for (const char* operandText : OPERANDS) {
                 const std::string operand = operandText;
                 for (bool lastVariant : {false, true}) {
@@ -77,37 +78,41 @@ TEST_F(RegisterShortcutTest, EveryOperandGetsTheAnswerOfTheFullReading) {
     EXPECT_GT(encoded, 300);
 }
 
-// An instruction reads a pointed operand once and hands the reading to every
-// field of every row it tries: that reading must decide exactly as the text.
-TEST_F(RegisterShortcutTest, APointedReadingDecidesAsItsText) {
+// An instruction reads each operand once, when it is split, and hands the
+// reading to every field of every row it tries: the reading the split makes
+// of an operand in its place in the text must decide exactly as the reading
+// of the operand's own text, and a pointed operand must be read as one.
+TEST_F(RegisterShortcutTest, TheSplitsReadingDecidesAsItsText) {
     int decided = 0;
     for (const char* kind : KINDS) {
         for (int32_t width : WIDTHS) {
             for (const char* operandText : OPERANDS) {
-                const PointedRegister pointed = pointedRegisterOf(operandText);
-                if (pointed.letter == 0) {
-                    continue;
+                const std::string operand = operandText;
+                if (operand.find_first_of(" ,") != std::string::npos || operand.empty()) {
+                    continue;  // the split would make other operands of it
+                }
+                const AsmInstruction split = instruction("IAU.ADD " + operand + ", I1");
+                ASSERT_EQ(split.operandCount(), 2u) << operand;
+                const OperandReading fromSplit = split.readingAt(0);
+                const OperandReading fromText = operandReadingOf(operand);
+                if (pointedRegisterOf(operand).letter != 0) {
+                    EXPECT_NE(fromSplit.pointed.letter, 0) << operand;
                 }
                 for (bool lastVariant : {false, true}) {
                     for (bool ccWarnings : {false, true}) {
-                        const int32_t kindIndex = registerKindIndex(kind);
-                        uint64_t textWord = 0x5;
-                        uint64_t readingWord = 0x5;
-                        FieldResult textResult = FIELD_ENCODED;
-                        FieldResult readingResult = FIELD_ENCODED;
-                        const bool byText = decideRegisterQuickly(operandText, kindIndex, width, lastVariant,
-                                                                  ccWarnings, textWord, textResult);
-                        const bool byReading = decidePointedRegister(pointed, kindIndex, width, lastVariant,
-                                                                     ccWarnings, readingWord, readingResult);
+                        const FieldKind fieldKind = fieldKindOf(kind);
+                        uint64_t textBits = 0;
+                        uint64_t splitBits = 0;
+                        const RegisterDecision byText =
+                            decideRegister(fromText, fieldKind, width, lastVariant, ccWarnings, textBits);
+                        const RegisterDecision bySplit =
+                            decideRegister(fromSplit, fieldKind, width, lastVariant, ccWarnings, splitBits);
                         const std::string where = std::string(kind) + " width " + std::to_string(width) + " '" +
-                                                  operandText + "'" + (lastVariant ? " last" : "") +
+                                                  operand + "'" + (lastVariant ? " last" : "") +
                                                   (ccWarnings ? " -ccwarnings" : "");
-                        ASSERT_EQ(byReading, byText) << where;
-                        if (byText) {
-                            EXPECT_EQ(readingResult, textResult) << where;
-                            EXPECT_EQ(readingWord, textWord) << where;
-                            ++decided;
-                        }
+                        ASSERT_EQ(bySplit, byText) << where;
+                        EXPECT_EQ(splitBits, textBits) << where;
+                        decided += byText != RegisterDecision::REPORTING ? 1 : 0;
                     }
                 }
             }

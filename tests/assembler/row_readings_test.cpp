@@ -124,7 +124,7 @@ TEST_F(RowReadingsTest, DefaultChipRowsDecideAsTheTrialOfTheirFields) {
         ASSERT_FALSE(rows.empty()) << mnemonic;
         EncodingTable copies;
         for (const EncodingRow& row : rows) {
-            copies.emplace_back(std::string(row.mnemonic), std::vector<EncodingField>(row.fields.begin(), row.fields.end()));
+            copies.emplace_back(std::string(row.mnemonic), builtFieldsOf(row.fields));
         }
         useRows(std::move(copies));
         encoded += compareAll(mnemonic, 3);

@@ -41,8 +41,8 @@ TEST_F(Zenthra2EncodingTest, BranchRowIsTheTellingRow) {
     std::span<const EncodingRow> rows = zenthra2.findEncodings("BRU.BRA");
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_EQ(rows[0].fields.size(), 3u);
-    EXPECT_STREQ(rows[0].fields[0].kind, "BS");
-    EXPECT_STREQ(rows[0].fields[1].kind, "0X");
+    EXPECT_EQ(kindText(rows[0].fields[0]), "BS");
+    EXPECT_EQ(kindText(rows[0].fields[1]), "0X");
     EXPECT_EQ(rows[0].fields[1].width, 14);
     EXPECT_EQ(rows[0].fields[2].arg, 199);
 }

@@ -23,6 +23,10 @@ IAU.CMPI I1, 7               // 0x1C_2646
 IAU.CMPI I7, 31              // 0x7C_E646
 IAU.DECCMP I7, 1             // 0x84_E646
 IAU.FEXTU I1, I2, 9, 15      // 0xF484_55C6
+IAU.ADD I1, I2, 4+5          // 0x8484_40C6
+IAU.ADD I1, I2, (4+5)        // 0x8484_40C6
+IAU.ADD I1, I2, 2*3+0x10     // 0x8B04_40C6
+IAU.MUL I1, I2, 0x10-0x20    // 0xF804_42C6
 IAU.ADD I1, I2, 256          // error: Invalid operand(exceeds 255): 256
 IAU.ADD I1, I2, -1           // error: Invalid operand(exceeds 255): -1
 IAU.ADD I1, I2               // error: Invalid number <>
@@ -34,3 +38,8 @@ IAU.RVRS I1, I2, I3          // error: Incorrect number of parameters(expected 2
 IAU.XORT I1, I2, I3          // error: Incorrect number of parameters(expected 2)
 IAU.INCS I1, 8192            // error: Invalid operand(exceeds(-8192)- 8191): 8192
 IAU.ALIGN I1, I2, I3, 4      // error: Invalid operand(exceeds 3): 4
+IAU.ADD I1, I2, 4+lab        // error: Expression 4+lab cannot be stored in the field of this instruction
+IAU.ADD I1, I2, 4-lab        // error: Expression 4-lab cannot be stored in the field of this instruction
+IAU.ADD I1, I2, 4*300        // error: Invalid operand(exceeds 255): 4*300
+IAU.ADD I1, I2, 255+1        // error: Invalid operand(exceeds 255): 255+1
+IAU.ADD I1, I2, 4/0          // error: Division by zero

@@ -93,3 +93,5 @@ LSU0.LDIL I1, 4-foo                              // error: Expression 4-foo cann
 LSU1.LDA.32 I1, 3, foo+bar                       // error: Expression foo+bar cannot be stored in the field of this instruction
 .Lhere:
 NOP                                              // 0x7
+LSU0.LDIL I1, 4+5                // 0x0009_0A82
+LSU0.LDIH I1, 0x12340000+0x5678  // 0x1234_0B82

@@ -22,8 +22,8 @@ namespace gen_b_table {
 
 std::string fieldText(const auto& row) {
     std::string text(row.mnemonic);
-    for (const EncodingField& field : row.fields)
-        text += ' ' + std::string(field.kind) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
+    for (const auto& field : row.fields)
+        text += ' ' + std::string(kindText(field)) + ':' + std::to_string(field.arg) + ':' + std::to_string(field.width);
     return text;
 }
 

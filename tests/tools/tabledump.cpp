@@ -56,8 +56,8 @@ static std::unique_ptr<AsmPlatform> platformFor(const std::string& chipText) {
 static void dumpEncodings(const AsmPlatform& platform) {
     for (const EncodingRow& entry : platform.rowsAsBuilt()) {
         std::cout << entry.mnemonic;
-        for (const EncodingField& field : entry.fields) {
-            std::cout << ' ' << field.kind << ':' << field.arg << ':' << field.width;
+        for (const RowField& field : entry.fields) {
+            std::cout << ' ' << fieldKindText(field.kind) << ':' << field.arg << ':' << field.width;
         }
         std::cout << '\n';
     }
