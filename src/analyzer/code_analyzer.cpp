@@ -25,13 +25,11 @@ CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loa
       resourceModel(chip),
       nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
-    rowFacts.resize(instrTable.size());
 }
 
 CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
     : instrTable(std::move(rows)), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
     collectSharedResources();
-    rowFacts.resize(instrTable.size());
 }
 
 void CodeAnalyzer::startRun() {

@@ -95,12 +95,14 @@ public:
 
     // What operand resolution keeps of a row of this analyzer's table; the
     // index must be one of its rows.
-    // Worked out when a row is first used: a run uses few of the table's rows.
+    // The tables the build writes carry them; a table of given rows has them
+    // worked out when a row is first used.
     const RowFacts& rowFactsOf(int32_t index) {
+        const ResourceRow& row = instrTable.rows()[static_cast<size_t>(index)];
+        if (row.facts.known) [[likely]] return row.facts;
+        if (rowFacts.empty()) rowFacts.resize(instrTable.size());
         RowFacts& facts = rowFacts[static_cast<size_t>(index)];
-        if (!facts.known) [[unlikely]] {
-            facts = ::rowFactsOf(instrTable.rows()[static_cast<size_t>(index)], resourceModel);
-        }
+        if (!facts.known) facts = ::rowFactsOf(row, resourceModel);
         return facts;
     }
     RowChoiceMemo& rowChoices() { return rowChoiceMemo; }

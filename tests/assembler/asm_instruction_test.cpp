@@ -4,6 +4,7 @@
 
 #include "encoder_fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -484,13 +485,20 @@ TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
     auto secondsFor = [this, &tableOf](size_t rowCount) {
         useRows(tableOf(rowCount));
         platform.hasMnemonic("IAU.M");  // the one-time sort is not what is measured
-        auto start = std::chrono::steady_clock::now();
-        for (size_t n = 0; n < 5000; ++n) {
-            std::string text = "IAU.M" + std::to_string(1000000 + (n * 7919) % rowCount) + " I1";
-            AsmInstruction one = instruction(text);
-            EXPECT_EQ(one.encode(fixups), ENCODE_OK);
+        // The best of three rounds: a round the machine preempted says nothing
+        // of the look-up.
+        double best = 0;
+        for (int round = 0; round < 3; ++round) {
+            auto start = std::chrono::steady_clock::now();
+            for (size_t n = 0; n < 5000; ++n) {
+                std::string text = "IAU.M" + std::to_string(1000000 + (n * 7919) % rowCount) + " I1";
+                AsmInstruction one = instruction(text);
+                EXPECT_EQ(one.encode(fixups), ENCODE_OK);
+            }
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            best = round == 0 ? seconds : std::min(best, seconds);
         }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return best;
     };
     double small = secondsFor(100);
     double large = secondsFor(100000);
