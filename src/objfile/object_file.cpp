@@ -116,12 +116,6 @@ void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count) 
     bytes.insert(bytes.end(), first, first + count);
 }
 
-bool patchBytes(std::vector<uint8_t>& bytes, size_t offset, const void* source, size_t count) {
-    if (offset > bytes.size() || count > bytes.size() - offset) return false;
-    if (count != 0) std::memcpy(bytes.data() + offset, source, count);
-    return true;
-}
-
 bool AssemblyPassFacts::isAtFunctionBegin(uint32_t offset) const {
     ObjectFile& object = objectFile();
     const uint32_t begin = object.asmSymbols.functionBegin(static_cast<uint32_t>(object.currentSection));

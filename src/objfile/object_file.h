@@ -119,6 +119,3 @@ void resetObjectTables();
 void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code);
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count);
-// Copies count bytes over the buffer at the offset; false (nothing copied)
-// when they would not fit inside it.
-bool patchBytes(std::vector<uint8_t>& bytes, size_t offset, const void* source, size_t count);

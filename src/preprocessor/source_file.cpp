@@ -33,34 +33,6 @@
 // as small as the blocks was slower.
 static constexpr size_t READ_BUFFER_SIZE = 0x20000;
 
-std::istream& readLine(std::istream& in, std::string& line) {
-    line.clear();
-    std::streambuf* buffer = in.rdbuf();
-    if (!in.good() || buffer == nullptr) {
-        in.setstate(std::ios::failbit);
-        return in;
-    }
-    bool readAnything = false;
-    for (;;) {
-        int byte = buffer->sbumpc();
-        if (byte == std::char_traits<char>::eof()) break;
-        readAnything = true;
-        if (byte == '\n') return in;
-        if (byte == '\r') {
-            if (buffer->sgetc() == '\n') buffer->sbumpc();
-            return in;
-        }
-        line.push_back(static_cast<char>(byte));
-    }
-    // The last line may have no line end; an empty read means the input ended.
-    if (readAnything) {
-        in.setstate(std::ios::eofbit);
-    } else {
-        in.setstate(std::ios::eofbit | std::ios::failbit);
-    }
-    return in;
-}
-
 enum class FilterState {
     Text,
     AfterBlank,

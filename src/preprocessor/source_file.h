@@ -170,10 +170,6 @@ private:
     bool checkedAsItGoes = false;
 };
 
-// One physical line without its line end ("\n", "\r\n" or a lone "\r"); the
-// stream's failure state after the call means the end of the input.
-std::istream& readLine(std::istream& in, std::string& line);
-
 // Filters the bytes [first, last) into dest (which may be first: the output
 // is never longer than the input) and stores the end of the output in
 // newEnd. Throws NonAsciiCharacterException for a byte of 0x80 or above

@@ -98,15 +98,11 @@ TEST_F(FinalizeSection, TheCodeBufferComesBackEmptyAndKeepsItsRoom) {
     EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{4, 5, 6}));
 }
 
-TEST_F(FinalizeSection, PatchBytesRefusesToWriteOutsideTheBuffer) {
-    std::vector<uint8_t> bytes(4, 0);
+TEST_F(FinalizeSection, AppendBytesAddsAtTheEnd) {
+    std::vector<uint8_t> bytes{0, 0, 7, 8};
     const uint8_t value[2] = {7, 8};
-    EXPECT_TRUE(patchBytes(bytes, 2, value, 2));
-    EXPECT_FALSE(patchBytes(bytes, 3, value, 2));
-    EXPECT_FALSE(patchBytes(bytes, 9, value, 1));
-    EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 0, 7, 8}));
     appendBytes(bytes, value, 2);
-    EXPECT_EQ(bytes.size(), 6u);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 0, 7, 8, 7, 8}));
 }
 
 TEST_F(FinalizeSection, ModelAnswersTheFunctionStartTestOnItsOwn) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "preprocessor/source_file.h"
+#include "support/line_reader.h"
 #include "preprocessor_fixture.h"
 
 struct LineFilterCase {
