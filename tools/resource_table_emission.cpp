@@ -14,19 +14,9 @@
 #include "analyzer/tables/resource_name_builders.h"
 #include "analyzer/tables/resource_row_builders.h"
 #include "common/instr_resource_record.h"
+#include "cpp_literal.h"
 
 namespace {
-
-// A C++ string literal of the text (the row and resource names are plain
-// ASCII).
-std::string literalOf(std::string_view text) {
-    std::string literal = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') literal += '\\';
-        literal += c;
-    }
-    return literal + '"';
-}
 
 // The order in which the run looks rows up: mnemonic in byte order, then the
 // shorter signature; rows equal in both keep their build order.
@@ -101,8 +91,8 @@ void writeResourceTable(std::ostream& out, const ResourceRecords& built, const s
         size_t groupEnd = position + 1;
         while (groupEnd < order.size() && std::strcmp(built[order[groupEnd]].mnemonic, row.mnemonic) == 0) ++groupEnd;
         const uint32_t latency = latencyOf(row);
-        out << "    {" << literalOf(row.mnemonic) << ", 0x" << std::hex << row.flags << std::dec << "ull, "
-            << literalOf(row.signature) << ", {" << usages << " + " << firstUsage << ", " << row.usages.size()
+        out << "    {" << quoted(row.mnemonic) << ", 0x" << std::hex << row.flags << std::dec << "ull, "
+            << quoted(row.signature) << ", {" << usages << " + " << firstUsage << ", " << row.usages.size()
             << "}, " << std::strlen(row.mnemonic) << ", " << std::strlen(row.signature) << ", " << groupFirst << ", "
             << groupEnd << ", " << static_cast<int32_t>(latency) << ", " << factsLiteral(row, generationB) << "},\n";
         firstUsage += row.usages.size();
@@ -158,7 +148,7 @@ void writeResourceVocabulary(std::ostream& out, const std::vector<BuiltResourceN
                              const std::string& suffix) {
     out << "constexpr ResourceName names" << suffix << "[] = {\n";
     for (const BuiltResourceName& name : names) {
-        out << "    {" << literalOf(name.name) << ", " << name.kind << "},\n";
+        out << "    {" << quoted(name.name) << ", " << name.kind << "},\n";
     }
     out << "};\n\n";
 
@@ -168,7 +158,7 @@ void writeResourceVocabulary(std::ostream& out, const std::vector<BuiltResourceN
     std::sort(inOrder.begin(), inOrder.end());
     out << "constexpr NamedResourceId namesInOrder" << suffix << "[] = {\n";
     for (const auto& [name, id] : inOrder) {
-        out << "    {std::string_view(" << literalOf(name) << ", " << name.size() << "), " << id << "},\n";
+        out << "    {std::string_view(" << quoted(name) << ", " << name.size() << "), " << id << "},\n";
     }
     out << "};\n\n";
 

@@ -24,19 +24,10 @@
 #include "isa/encoding_tables.h"
 #include "isa/gen_a_builders.h"
 #include "isa/row_layout.h"
+#include "cpp_literal.h"
 #include "resource_table_emission.h"
 
 namespace {
-
-// A C++ string literal of the text (the row texts are plain ASCII).
-std::string quoted(std::string_view text) {
-    std::string literal = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') literal += '\\';
-        literal += c;
-    }
-    return literal + '"';
-}
 
 // The rows of one mnemonic in the order their builders made them (a stable
 // sort by mnemonic, in byte order); each row's fields typed and placed in the
