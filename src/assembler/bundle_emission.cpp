@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr uint32_t SIXTEEN_CYCLE_NOP = 0xF0;
 constexpr int32_t CYCLES_PER_COMPRESSED_NOP = 16;
 constexpr uint32_t BYTE_COUNT_FIELD_MAX = 0xFF;
 constexpr int32_t STALL_BITS = 128;
@@ -269,7 +268,9 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
     // A count is a whole number: a text the number reader takes for a float
     // ("NOP 6.0", "NOP 6F32") would stand for the float's bits, a billion
     // cycles.
-    if ((cycles != 0 && isFloatLiteral(nop.getOperandText())) || cycles > MAX_NOP_CYCLES_OF_ONE_LINE) {
+    // The cap binds only in a fuzzing build, where lines may add less.
+    if ((cycles != 0 && isFloatLiteral(nop.getOperandText())) ||
+        uint64_t{cycles} > MAX_NOP_CYCLES_OF_ONE_LINE) {
         Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file, nop.line, nop.getOperandText()));
         return;
     }

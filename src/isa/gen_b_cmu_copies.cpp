@@ -123,7 +123,7 @@ static constexpr CmuReplicateType REPLICATE_TYPES[] = {
     {"I8", 2, 1},  {"F32", 0, 2}, {"F16", 1, 2}, {"U8F", 2, 2},
 };
 
-static constexpr int32_t UNSIGNED_CLASS = 0, SIGNED_CLASS = 1, FLOAT_CLASS = 2;
+static constexpr int32_t FLOAT_CLASS = 2;
 
 // An integer source converts within its signedness or to F32/F16; F32 and
 // F16 convert to any other type; U8F only to F32 and F16.

@@ -30,7 +30,6 @@ const char PRODUCER[] = "Corvanta Ltd. Assembly";
 const uint16_t LANGUAGE_ASSEMBLY = 0x000C;
 const uint16_t DWARF_VERSION = 2;
 const uint8_t ADDRESS_SIZE = 4;
-const uint32_t UNIT_OFFSET_FIELD = 6;  // after unit_length and version
 // The address ranges start at a multiple of twice the address size from the
 // start of their unit.
 const size_t ARANGES_TUPLE_ALIGNMENT = 2 * ADDRESS_SIZE;

@@ -23,8 +23,6 @@ struct ObjectFile {
     ObjectFile();
     ObjectFile(const ObjectFile&) = delete;
     ObjectFile& operator=(const ObjectFile&) = delete;
-    ObjectFile(ObjectFile&&) = default;
-    ObjectFile& operator=(ObjectFile&&) = default;
 
     int32_t currentSection = 0;            // position of the section being filled
     std::vector<Elf32_Sym> elfSymbols;     // entry 0 all zero

@@ -102,7 +102,8 @@ TEST(PooledString, CopiesCountOnceEachAndSurviveContainerGrowth) {
     EXPECT_EQ(countOf("pool-file.s"), 1001u);
     PooledString copyAssigned;
     copyAssigned = file;
-    copyAssigned = copyAssigned;
+    PooledString& sameHandle = copyAssigned;
+    copyAssigned = sameHandle;
     EXPECT_EQ(countOf("pool-file.s"), 1002u);
     lines.clear();
     EXPECT_EQ(countOf("pool-file.s"), 2u);
