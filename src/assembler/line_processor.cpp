@@ -98,22 +98,22 @@ void LineProcessor::resetPass() {
     listingDepth = asmOptions().listing ? 1 : 0;
 }
 
+// The statements are taken as the preprocessor finishes them; their nodes
+// go back to the pool for the statements read next, and their texts' blocks
+// go back as the pass leaves them. After ".abort" the preprocessor still
+// finishes the file, for its messages.
 int32_t LineProcessor::run() {
     int32_t status = LINE_DONE;
     AsmLineList& lines = source->lines;
-    StatementPacer* const pacer = source->pacer;
-    if (pacer == nullptr) {
-        beginDrainingNodePools();
-        BatchedLinePrefetch prefetch;
-        while (!lines.empty()) {
-            prefetch.atLine(lines.begin(), lines.end());
-            status = processLine(lines.front());
-            lines.pop_front();
-            if (status == LINE_ABORT) break;
-        }
-    } else {
-        status = runBehindPreprocessor(*pacer);
+    BatchedLinePrefetch prefetch;
+    while (source->hasFinalStatement()) {
+        prefetch.atLine(lines.begin(), lines.end());
+        status = processLine(lines.front());
+        lines.pop_front();
+        source->releaseConsumedText();
+        if (status == LINE_ABORT) break;
     }
+    source->finishPreprocessing();
     assembler->finishPass();
     if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) {
         closeOpenProcedure();
@@ -122,41 +122,7 @@ int32_t LineProcessor::run() {
     return status;
 }
 
-// The statements are taken as the preprocessor gives them; their nodes go
-// back to the pool for the statements read next, and their texts' blocks go
-// back as the pass leaves them. The pass's messages are held until the
-// preprocessor has written all of its own.
-int32_t LineProcessor::runBehindPreprocessor(StatementPacer& pacer) {
-    AsmLineList& lines = source->lines;
-    Logger& logger = Logger::instance();
-    struct WrittenAtExit {
-        Logger& logger;
-        ~WrittenAtExit() {
-            logger.holdMessages(false);
-            logger.writeHeldMessages();
-        }
-    } writtenAtExit{logger};
-    BatchedLinePrefetch prefetch;
-    int32_t status = LINE_DONE;
-    bool more = true;
-    while (more && status != LINE_ABORT) {
-        more = pacer.processMore();
-        logger.holdMessages(more);
-        while (!lines.empty() && lines.begin() != pacer.firstUnprocessed()) {
-            prefetch.atLine(lines.begin(), lines.end());
-            status = processLine(lines.front());
-            lines.pop_front();
-            source->releaseConsumedText();
-            if (status == LINE_ABORT) break;
-        }
-    }
-    pacer.finishProcessing();
-    return status;
-}
-
-void LineProcessor::awaitPreprocessing() const {
-    if (source->pacer != nullptr) source->pacer->finishProcessing();
-}
+void LineProcessor::awaitPreprocessing() const { source->finishPreprocessing(); }
 
 int32_t LineProcessor::processLine(const AsmLine& line) {
     const std::string_view text = line.text.str();

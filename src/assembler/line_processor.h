@@ -21,7 +21,6 @@ class AsmPlatform;
 struct ObjectFile;
 struct AsmOptions;
 class SymbolList;
-class StatementPacer;
 struct SourceFile;
 struct SectionRecord;
 struct FdeRecord;
@@ -55,8 +54,6 @@ public:
     // The whole pass; the status of the last line (LINE_ABORT after .abort).
     int32_t run();
     int32_t processLine(const AsmLine& line);
-    // The pass on a file read a piece at a time, following the preprocessor.
-    int32_t runBehindPreprocessor(StatementPacer& pacer);
     // Waits for the preprocessor to finish the file, when the pass follows it.
     void awaitPreprocessing() const;
     int32_t dispatchDirective(const AsmLine& line);

@@ -1,9 +1,10 @@
 #include "diag/logger.h"
 
 #include <iostream>
-#include <iterator>
+#include <utility>
 
 #include "diag/messages.h"
+#include "diag/stage_message_order.h"
 
 Logger& Logger::instance() {
     static Logger theLogger;
@@ -30,12 +31,7 @@ void Logger::startRun() {
     srcDisabledWarnings.clear();
     cmdDisabledWarnings.clear();
     nowarnLevel = 0;
-    holding = false;
-    holdingAhead = false;
-    muted = false;
-    atOnce = false;
-    heldMessages.clear();
-    heldAheadMessages.clear();
+    order = nullptr;
 }
 
 bool Logger::shouldPrint(const Log::LogMessage& message) const {
@@ -47,39 +43,22 @@ bool Logger::shouldPrint(const Log::LogMessage& message) const {
     return true;
 }
 
-std::vector<Logger::HeldMessage>* Logger::heldQueue() {
-    if (atOnce) return nullptr;
-    if (holding) return &heldMessages;
-    if (holdingAhead) return &heldAheadMessages;
-    return nullptr;
-}
+void Logger::print(const Log::LogMessage& message) { deliver(message.kind(), message.fullText(), nullptr); }
 
-void Logger::print(const Log::LogMessage& message) {
-    if (muted) return;
-    if (std::vector<HeldMessage>* queue = heldQueue()) {
-        queue->push_back(HeldMessage{message.kind(), false, message.fullText(), std::string()});
+void Logger::deliver(int32_t kind, std::string line, const std::string* onceText) {
+    if (order != nullptr) {
+        order->take(kind, std::move(line), onceText);
         return;
     }
-    write(message.kind(), message.fullText());
+    writeMessage(kind, line, onceText);
 }
 
-void Logger::writeHeldMessages() {
-    holdingAhead = false;
-    std::vector<HeldMessage> held = std::move(heldAheadMessages);
-    heldAheadMessages.clear();
-    held.insert(held.end(), std::make_move_iterator(heldMessages.begin()), std::make_move_iterator(heldMessages.end()));
-    heldMessages.clear();
-    for (const HeldMessage& message : held) {
-        if (!message.once || printedTexts.insert(message.text).second) write(message.kind, message.line);
-    }
+void Logger::writeMessage(int32_t kind, const std::string& line, const std::string* onceText) {
+    if (onceText != nullptr && !printedTexts.insert(*onceText).second) return;
+    write(kind, line);
 }
 
-void Logger::dropFileMessages() {
-    heldMessages.clear();
-    heldAheadMessages.clear();
-    holdingAhead = false;
-    muted = true;
-}
+bool Logger::isMuted() const { return order != nullptr && order->dropsMessages(); }
 
 void Logger::write(int32_t kind, const std::string& line) {
     if (kind == Log::KIND_ERROR) {
@@ -101,13 +80,9 @@ void Logger::log(const Log::LogMessage& message) {
 }
 
 void Logger::logOnce(const Log::LogMessage& message) {
-    if (muted || !shouldPrint(message)) return;
-    if (std::vector<HeldMessage>* queue = heldQueue()) {
-        // Whether it is the first is known once the messages before it are.
-        queue->push_back(HeldMessage{message.kind(), true, message.fullText(), message.text()});
-        return;
-    }
-    if (printedTexts.insert(message.text()).second) print(message);
+    if (!shouldPrint(message)) return;
+    const std::string text = message.text();
+    deliver(message.kind(), message.fullText(), &text);
 }
 
 void Logger::openErrorFile(const std::string& fileName) {

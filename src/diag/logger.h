@@ -12,6 +12,8 @@
 
 #include "diag/log_message.h"
 
+class StageMessageOrder;
+
 class Logger {
 public:
     static Logger& instance();
@@ -41,43 +43,21 @@ public:
     bool shouldPrint(const Log::LogMessage& message) const;
     void print(const Log::LogMessage& message);
 
-    // While held, the messages are kept in order instead of written, and
-    // written by writeHeldMessages(): a stage that runs behind another holds
-    // its messages until that one has finished and written all of its own.
-    bool holdsMessages() const { return holding; }
-    void holdMessages(bool hold) { holding = hold; }
-    // Writes the messages held ahead, then those held behind them.
-    void writeHeldMessages();
-
-    // A file read a piece at a time, checked as it is read: the messages of
-    // the stage that runs ahead (the preprocessor's) are held as well, ahead
-    // of those of the stage behind it, until the reading has ended. A
-    // reading that fails part way must print what a failed whole read
-    // prints: its own message alone.
-    void holdAhead(bool hold) { holdingAhead = hold; }
-    // The held messages are dropped, and every later one until unmuted.
-    void dropFileMessages();
-    void unmute() { muted = false; }
-    bool isMuted() const { return muted; }
-    // While one lives, messages are written at once, held or not: the
-    // reading's own failure is printed before the file's messages are dropped.
-    class WritesAtOnce {
-    public:
-        explicit WritesAtOnce(Logger& logger) : logger(logger), was(logger.atOnce) { logger.atOnce = true; }
-        ~WritesAtOnce() { logger.atOnce = was; }
-        WritesAtOnce(const WritesAtOnce&) = delete;
-        WritesAtOnce& operator=(const WritesAtOnce&) = delete;
-
-    private:
-        Logger& logger;
-        bool was;
-    };
+    // While a file is read in stages, its messages go through the file's
+    // order of stages (diag/stage_message_order.h) instead of straight out.
+    StageMessageOrder* messageOrder() const { return order; }
+    void forwardTo(StageMessageOrder* stageOrder) { order = stageOrder; }
+    // Writes a message line now; one with `onceText` only when that text has
+    // not been written in the run yet.
+    void writeMessage(int32_t kind, const std::string& line, const std::string* onceText);
+    // The file being read failed part way: it prints nothing more.
+    bool isMuted() const;
 
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
     // A run starts with nothing an earlier run of the process left: no
-    // counts, texts printed, warnings turned off, level, error file, nor
-    // held or muted messages. The output stays where it was set.
+    // counts, texts printed, warnings turned off, level, error file, nor an
+    // order of stages. The output stays where it was set.
     void startRun();
     // Tests start from a fresh logger: a new run, writing to standard output.
     void resetForTesting();
@@ -99,21 +79,9 @@ private:
     std::ostream& output() const;
     void write(int32_t kind, const std::string& line);
 
-    struct HeldMessage {
-        int32_t kind;
-        bool once;  // written only when its text has not been written yet
-        std::string line;
-        std::string text;
-    };
-    // Where a message goes instead of being written, or null.
-    std::vector<HeldMessage>* heldQueue();
+    void deliver(int32_t kind, std::string line, const std::string* onceText);
 
-    bool holding = false;
-    bool holdingAhead = false;
-    bool muted = false;
-    bool atOnce = false;
-    std::vector<HeldMessage> heldMessages;
-    std::vector<HeldMessage> heldAheadMessages;
+    StageMessageOrder* order = nullptr;
 
     std::ostream* outputStream = nullptr;
     std::string requestedErrorFile;

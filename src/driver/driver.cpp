@@ -26,6 +26,7 @@
 #include "common/version.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/stage_message_order.h"
 #include "driver/error_file.h"
 #include "driver/option_parser.h"
 #include "driver/output_guard.h"
@@ -325,7 +326,6 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     SourceFile& source = file->source;
     PreprocessorHandle& preprocessor = file->preprocessor;
     LineProcessor& lineProcessor = file->lineProcessor;
-    source.streamedBlockBytes = context.pieces.blockBytes;
 
     FileOutputs outputs(file->streams, outputObjectPath(input, context.outputSwitchValue));
 
@@ -361,46 +361,28 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     showObjectOutputAs(shownTemporary);
 
-    // A large file is read a piece at a time, with the preprocessor and the
-    // pass following the reading, so that its statements are never all held
-    // at once; it reads exactly as if read whole.
-    std::unique_ptr<StreamedSourceReader> streamedReader;
-    uint64_t inputBytes = 0;
-    // The reading is checked as it goes, the messages held until it has
-    // ended; but a listing is written as the pass goes and cannot be taken
-    // back, so with one the file is read through first.
-    const bool checkedAsItGoes = !options.debug;
-    size_t filesNoted = 0;
-    if (input != "-" && !options.dumpPreprocessed &&
-        isStreamableSource(opened.descriptor, inputBytes, !checkedAsItGoes, context.pieces)) {
-        // What the file leaves on the heap (the object, its labels and rows)
-        // stays below its own size.
-        prepareHeapGrowth(static_cast<size_t>(inputBytes));
-        streamedReader = std::make_unique<StreamedSourceReader>(source, opened.release(), input, checkedAsItGoes);
-        filesNoted = filesReadThisRun().count();
-        if (checkedAsItGoes) logger.holdAhead(true);
-        source.supply = streamedReader.get();
-        source.pacer = &preprocessor.preprocessor();
-    } else {
-        const int32_t readResult = readSourceFile(source, source.lines.end(), input, true, opened.release());
-        if (readResult != READ_OK) return endFileUnread(readResult, context, outputs, runResult);
-        preprocessor.run();
-        if (options.dumpPreprocessed) dumpPreprocessed(source, outputs.dump);
+    // The reading, the preprocessor and the pass go through the file
+    // together; the file's messages come out as if each went over it whole.
+    int32_t passStatus = 0;
+    int32_t readResult = READ_OK;
+    {
+        const StageMessageOrder order(logger);
+        SourceReader reader(source, opened.release(), input, preprocessor.preprocessor(), context.pieces);
+        if (options.dumpPreprocessed) {
+            source.finishPreprocessing();
+            if (reader.result() == READ_OK) dumpPreprocessed(source, outputs.dump);
+        }
+        if (reader.result() == READ_OK) passStatus = lineProcessor.run();
+        readResult = reader.result();
     }
-
-    const int32_t passStatus = lineProcessor.run();
     // A reading that failed part way leaves what a failed whole read
-    // leaves: its message, and none of the file's own, nor the files it
-    // read meanwhile.
-    if (streamedReader != nullptr && streamedReader->result() != READ_OK) {
-        logger.unmute();
-        if (checkedAsItGoes) filesReadThisRun().forgetSince(filesNoted);
-        return endFileUnread(streamedReader->result(), context, outputs, runResult);
-    }
-    if (streamedReader != nullptr) {
-        source.supply = nullptr;
-        streamedReader.reset();
-        source.releaseStreamedText();
+    // leaves: its message alone, and an empty listing.
+    if (readResult != READ_OK) {
+        if (file->streams.listing.is_open()) {
+            file->streams.listing.close();
+            file->streams.listing.open(outputs.listing.writtenPath(), std::ios::out | std::ios::trunc);
+        }
+        return endFileUnread(readResult, context, outputs, runResult);
     }
     if (passStatus == 1) {
         if (!file->object.sections.empty()) finishCurrentSection(*file);
@@ -520,12 +502,9 @@ int32_t runAssembler(int32_t argc, char** argv, const ReadingPieces& pieces) {
     try {
         status = runChecked(argc, argv, pieces);
     } catch (const std::exception& failure) {
-        // A failure is never hidden, not even in a file whose messages were
-        // muted or are held.
+        // A failure is never hidden: the file's order of stages has ended
+        // with the file.
         Logger& logger = Logger::instance();
-        logger.unmute();
-        logger.holdMessages(false);
-        logger.writeHeldMessages();
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;
     }

@@ -5,11 +5,12 @@
 // makes inserting and erasing a statement a few pointer moves and keeps the
 // nodes of one file close together in memory. The program has one thread.
 //
-// The assembly pass consumes a file's statements from the front and adds
-// none: it drains the list (beginDrainingNodePools). Freed blocks are then
-// not kept for reuse; a slab whose blocks are all free goes back to the system
-// at once, so that the statements already assembled give their memory to the
-// object that grows meanwhile.
+// A file is read a piece at a time while the pass consumes its statements
+// from the front, so the blocks the pass frees are those the next piece
+// takes, and a few slabs serve a whole file. A user that consumes a list
+// and adds none may drain it instead (beginDrainingNodePools): freed blocks
+// are then not kept for reuse, and a slab whose blocks are all free goes
+// back to the system at once.
 //
 // Under the address sanitizer every block that is not handed out (freed, or
 // carved but not yet taken) is poisoned, so that a statement used after its

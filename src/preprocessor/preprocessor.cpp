@@ -7,6 +7,7 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/stage_message_order.h"
 #include "preprocessor/line_report.h"
 #include "preprocessor/macro_processor.h"
 
@@ -31,21 +32,17 @@ bool Preprocessor::advance(size_t lineCount) {
         cursor = list.begin();
         started = true;
     }
-    // A pass that follows holds its messages until this walk has written all
-    // of its own; they are written as the walk finishes.
-    const bool passHolds = log->holdsMessages();
-    log->holdMessages(false);
+    const StageMessageOrder::Speaking speaking(StageMessageOrder::Stage::Preprocessing);
     for (; lineCount != 0; --lineCount) {
         if (source->endsAt(cursor)) {
             finished = true;
             reportUnterminatedBlocks();
-            log->writeHeldMessages();
+            if (StageMessageOrder* order = log->messageOrder()) order->preprocessingEnded();
             return false;
         }
         prefetch.atLine(cursor, list.end());
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
-    log->holdMessages(passHolds);
     return true;
 }
 

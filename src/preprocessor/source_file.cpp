@@ -9,6 +9,7 @@
 
 #include "common/descriptor_reader.h"
 #include "common/file_identity.h"
+#include "common/heap_policy.h"
 #include "common/short_text.h"
 
 #include <boost/algorithm/string/predicate.hpp>
@@ -25,6 +26,7 @@
 
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/stage_message_order.h"
 
 // Source files are read through a buffer of this size. A large file's text
 // blocks and the pieces its first scan reads are half as large, one size for
@@ -406,8 +408,14 @@ namespace {
 // its filtered text that the SourceFile keeps.
 class StatementReader {
 public:
-    StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName)
-        : source(source), splitter(in), insertBefore(insertBefore), fileName(fileName), pooledFileName(fileName) {}
+    StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName,
+                    size_t linesPerCall = ReadingPieces::DEFAULT_LINES_PER_PIECE)
+        : source(source),
+          splitter(in),
+          insertBefore(insertBefore),
+          fileName(fileName),
+          pooledFileName(fileName),
+          linesPerCall(linesPerCall) {}
 
     int32_t run() {
         int32_t result;
@@ -418,15 +426,14 @@ public:
 
     // Reads the lines of the block at hand and the line that runs into the
     // next block: READ_MORE while the input goes on. A call stops after
-    // LINES_PER_CALL lines of the block, so that a pass that follows the
+    // `linesPerCall` lines of the block, so that a pass that follows the
     // reading finds their texts and list nodes still in the cache.
     static constexpr int32_t READ_MORE = -1;
-    static constexpr size_t LINES_PER_CALL = 256;
     int32_t readBlock() {
         char* first = nullptr;
         char* last = nullptr;
         for (size_t lines = 0;; ++lines) {
-            if (lines == LINES_PER_CALL) return READ_MORE;
+            if (lines == linesPerCall) return READ_MORE;
             if (source.commentState == COMMENT_STATE_NONE && splitter.nextPlainInBlock(first, last)) {
                 ++lineNumber;
                 filtered = std::string_view(first, static_cast<size_t>(last - first));
@@ -445,9 +452,6 @@ public:
 
     // Texts go into the blocks that the pass gives back as it goes.
     void keepTextsStreamed() { streamed = true; }
-    // Only finds whether the input reads without an error: nothing is kept
-    // and nothing reported.
-    void onlyCheck() { checkOnly = true; }
     // Reads on reporting its errors, and keeps nothing.
     void keepNothing() { dropLines = true; }
 
@@ -460,9 +464,7 @@ private:
         try {
             filterSourceLine(source, newEnd, first, last, first);
         } catch (const NonAsciiCharacterException& nonAscii) {
-            if (!checkOnly) {
-                Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
-            }
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NONASCII(fileName, lineNumber, nonAscii.code));
             // The failed line's comment state is meaningless; a later include
             // into the same file must not start inside a comment.
             source.commentState = COMMENT_STATE_NONE;
@@ -473,7 +475,7 @@ private:
     }
 
     void insert(std::string_view text, uint32_t line) {
-        if (checkOnly || dropLines) return;
+        if (dropLines) return;
         const std::string_view kept = streamed ? source.keepStreamedText(text) : source.keepText(text);
         source.lines.emplace(insertBefore, LineText::viewOf(kept), line, pooledFileName);
     }
@@ -485,8 +487,8 @@ private:
     const PooledString pooledFileName;
     std::string_view filtered;
     uint32_t lineNumber = 0;
+    const size_t linesPerCall;
     bool streamed = false;
-    bool checkOnly = false;
     bool dropLines = false;
 };
 
@@ -583,78 +585,13 @@ std::string_view SourceFile::keepText(std::string_view text) {
 
 static_assert(ReadingPieces::DEFAULT_BLOCK_BYTES == READ_BUFFER_SIZE / 2);
 
-namespace {
-
-// False when the bytes hold one from 0x80 up, a NUL or the start of a block
-// comment; `slashBefore` carries a '/' that ended the previous piece.
-bool holdsOnlyStreamableBytes(const char* bytes, size_t size, bool& slashBefore) {
-    size_t at = 0;
-#ifdef __SSE2__
-    for (; at + 16 <= size; at += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        const unsigned refused = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(chunk, _mm_cmpeq_epi8(chunk, _mm_setzero_si128()))));
-        if (refused != 0) return false;
-        const auto slashes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('/'))));
-        const auto stars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('*'))));
-        if (((slashes << 1 | (slashBefore ? 1u : 0u)) & stars) != 0) return false;
-        slashBefore = (slashes & 0x8000u) != 0;
-    }
-#endif
-    for (; at < size; ++at) {
-        const auto byte = static_cast<unsigned char>(bytes[at]);
-        if (byte >= 0x80 || byte == 0 || (slashBefore && byte == '*')) return false;
-        slashBefore = byte == '/';
-    }
-    return true;
-}
-
-}  // namespace
-
-// Whether the file reads to its end without an error, read through once
-// and the descriptor then put back at its start.
-static bool readsWithoutError(int descriptor) {
-    SourceFile scratch("");
-    bool clean;
-    {
-        DescriptorReadBuffer buffer(descriptor, false);
-        std::istream in(&buffer);
-        StatementReader reader(scratch, in, scratch.lines.end(), scratch.fileName);
-        reader.onlyCheck();
-        clean = reader.run() == READ_OK && buffer.readError() == 0 && isOutsideComment(scratch);
-    }
-    return lseek(descriptor, 0, SEEK_SET) == 0 && clean;
-}
-
-bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst, const ReadingPieces& pieces) {
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    bytes = static_cast<uint64_t>(status.st_size);
-    if (bytes < pieces.smallestFile) return false;
-    if (!readThroughFirst) return true;
-    // Read through pread, which leaves the descriptor's position at the start
-    // for the reading proper.
-    static constexpr size_t SCAN_PIECE = READ_BUFFER_SIZE / 2;
-    const auto piece = std::make_unique_for_overwrite<char[]>(SCAN_PIECE);
-    off_t offset = 0;
-    bool slashBefore = false;
-    for (;;) {
-        const ssize_t got = pread(descriptor, piece.get(), SCAN_PIECE, offset);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return true;
-        // Bytes that may end the reading with an error need the reading
-        // itself to tell.
-        if (!holdsOnlyStreamableBytes(piece.get(), static_cast<size_t>(got), slashBefore))
-            return readsWithoutError(descriptor);
-        offset += got;
-    }
-}
-
-class StreamedSourceReader::Impl {
+class SourceReader::Impl {
 public:
-    Impl(SourceFile& source, int descriptor, const std::string& name)
-        : fileName(name), buffer(descriptor, true), in(&buffer), reader(source, in, source.lines.end(), fileName) {
+    Impl(SourceFile& source, int descriptor, bool owned, const std::string& name, size_t linesPerPiece)
+        : fileName(name),
+          buffer(descriptor, owned),
+          in(&buffer),
+          reader(source, in, source.lines.end(), fileName, linesPerPiece) {
         reader.keepTextsStreamed();
     }
     const std::string fileName;
@@ -663,19 +600,36 @@ public:
     StatementReader reader;
 };
 
-StreamedSourceReader::StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName,
-                                           bool checkedAsItGoes)
-    : sourceFile(source), checkedAsItGoes(checkedAsItGoes) {
+SourceReader::SourceReader(SourceFile& source, int descriptor, const std::string& fileName, StatementPacer& pacer,
+                           const ReadingPieces& pieces)
+    : sourceFile(source) {
+    const bool standardInput = fileName == "-";
+    if (standardInput) descriptor = STDIN_FILENO;
     filesReadThisRun().note(identityOfDescriptor(descriptor));
-    impl = std::make_unique<Impl>(source, descriptor, fileName);
+    filesNoted = filesReadThisRun().count();
+    // What the file leaves on the heap (the object, its labels and rows)
+    // stays below its own size.
+    struct stat status {};
+    if (!standardInput && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        prepareHeapGrowth(static_cast<size_t>(status.st_size));
+    impl = std::make_unique<Impl>(source, descriptor, !standardInput, fileName, pieces.linesPerPiece);
+    source.streamedBlockBytes = pieces.blockBytes;
+    source.supply = this;
+    source.pacer = &pacer;
 }
 
-StreamedSourceReader::~StreamedSourceReader() = default;
+SourceReader::~SourceReader() {
+    sourceFile.supply = nullptr;
+    sourceFile.pacer = nullptr;
+    sourceFile.releaseStreamedText();
+    // A file that could not be read was no input: nor were the files its
+    // statements read meanwhile.
+    if (readResult != READ_OK) filesReadThisRun().forgetSince(filesNoted);
+}
 
-// The reading's own messages (it has only failures to report) are written
-// at once, ahead of what the file holds.
-int32_t StreamedSourceReader::readBlock() {
-    const Logger::WritesAtOnce atOnce(Logger::instance());
+// The reading's own messages (it has only failures to report) come first.
+int32_t SourceReader::readBlock() {
+    const StageMessageOrder::Speaking speaking(StageMessageOrder::Stage::Reading);
     // A block comment may run on from one stretch into the next; files
     // included meanwhile start outside any comment, as after a whole read.
     sourceFile.commentState = commentState;
@@ -685,7 +639,7 @@ int32_t StreamedSourceReader::readBlock() {
     return step;
 }
 
-bool StreamedSourceReader::readMore() {
+bool SourceReader::readMore() {
     while (!ended) {
         const size_t before = sourceFile.lines.size();
         const int32_t step = readBlock();
@@ -695,12 +649,10 @@ bool StreamedSourceReader::readMore() {
     return false;
 }
 
-void StreamedSourceReader::stopReading() {
+// A stop part way (".end") reads the rest through, keeping nothing, for the
+// failures a whole read finds.
+void SourceReader::stopReading() {
     if (ended) return;
-    if (!checkedAsItGoes) {
-        ended = true;
-        return;
-    }
     impl->reader.keepNothing();
     int32_t step;
     while ((step = readBlock()) == StatementReader::READ_MORE) {
@@ -709,11 +661,11 @@ void StreamedSourceReader::stopReading() {
 }
 
 // The same outcomes, in the same order, as a file read whole.
-void StreamedSourceReader::finish(int32_t step) {
+void SourceReader::finish(int32_t step) {
     ended = true;
-    Logger& logger = Logger::instance();
     {
-        const Logger::WritesAtOnce atOnce(logger);
+        const StageMessageOrder::Speaking speaking(StageMessageOrder::Stage::Reading);
+        Logger& logger = Logger::instance();
         if (impl->buffer.readError() != 0) {
             logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(impl->fileName));
             readResult = READ_INPUT_FAILED;
@@ -725,7 +677,7 @@ void StreamedSourceReader::finish(int32_t step) {
             readResult = READ_ERROR_REPORTED;
         }
     }
-    if (readResult != READ_OK && checkedAsItGoes) logger.dropFileMessages();
+    if (StageMessageOrder* order = StageMessageOrder::current()) order->readingEnded(readResult != READ_OK);
 }
 
 bool SourceFile::readOnAt(AsmLinePos& position) {

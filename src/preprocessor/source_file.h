@@ -14,6 +14,7 @@
 #include "common/huge_page_blocks.h"
 #include "preprocessor/asm_line.h"
 #include "preprocessor/reading_pieces.h"
+#include "preprocessor/statement_pacer.h"
 
 // Line filter states kept between lines in SourceFile::commentState.
 inline constexpr uint32_t COMMENT_STATE_NONE = 0;
@@ -25,8 +26,6 @@ inline constexpr int32_t READ_ERROR_REPORTED = 1;
 inline constexpr int32_t READ_FILE_NOT_FOUND = 4;
 // Opened, but a read failed part way (reported): what was read is incomplete.
 inline constexpr int32_t READ_INPUT_FAILED = 5;
-
-class StatementPacer;
 
 
 // Where the rest of a file read a piece at a time comes from.
@@ -47,7 +46,7 @@ struct SourceFile {
     uint32_t commentState = COMMENT_STATE_NONE;
     AsmLineList lines;
     std::string fileName;
-    // The size of the blocks that keep the texts of a file read a piece at a time.
+    // The size of the blocks that keep the texts of the file's own statements.
     size_t streamedBlockBytes = ReadingPieces::DEFAULT_BLOCK_BYTES;
 
     // Copies a statement's text as read into blocks that stay in place until
@@ -55,9 +54,9 @@ struct SourceFile {
     // a heap block and a pool entry of its own.
     std::string_view keepText(std::string_view text);
 
-    // A file read a piece at a time: where its further statements come from,
-    // and how far the preprocessor has got, so that the assembly pass can
-    // follow it. Both are null for a file read whole.
+    // Where the file's further statements come from, and how far the
+    // preprocessor has got, so that the assembly pass can follow it; both
+    // null for a list that is complete and preprocessed already.
     LineSupply* supply = nullptr;
     StatementPacer* pacer = nullptr;
 
@@ -69,6 +68,19 @@ struct SourceFile {
     }
     void stopReading() {
         if (supply != nullptr) supply->stopReading();
+    }
+    // Whether a statement the preprocessor is done with stands at the front
+    // of the list; the preprocessor goes on while the pass has caught up.
+    bool hasFinalStatement() {
+        if (pacer == nullptr) return !lines.empty();
+        while (lines.empty() || lines.begin() == pacer->firstUnprocessed()) {
+            if (!pacer->processMore()) return !lines.empty();
+        }
+        return true;
+    }
+    // The preprocessor finishes the file.
+    void finishPreprocessing() {
+        if (pacer != nullptr) pacer->finishProcessing();
     }
 
     // Texts of a file read a piece at a time go into blocks that are given
@@ -130,31 +142,25 @@ public:
 int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::string& fileName,
                        bool isMainFile, int openedDescriptor = -1);
 
-// Whether the file open on `descriptor` may be read a piece at a time while
-// the passes follow: a regular file of the pieces' smallest size or more. With
-// `readThroughFirst`, only one that reads to its end without an error (a
-// byte outside ASCII, a block comment left open), which would have stopped
-// it before any statement was preprocessed; without, the reading checks as
-// it goes (see StreamedSourceReader). `bytes` is set to its size.
-bool isStreamableSource(int descriptor, uint64_t& bytes, bool readThroughFirst,
-                        const ReadingPieces& pieces = ReadingPieces{});
-
-// The main file read a piece at a time: each readMore() appends the
-// statements of the next stretch of the file.
-class StreamedSourceReader : public LineSupply {
+// The main file of an assembly, read a piece at a time while the
+// preprocessor and the pass follow it (a small file is one piece), so that
+// a file's statements are never all held at once. While it lives, the
+// file's list grows as the preprocessor asks for more; a reading that fails
+// part way ends as a failed whole read does (its message alone, through the
+// order of stages in force, and none of the files read meanwhile noted).
+class SourceReader : public LineSupply {
 public:
-    // Reads through `descriptor`, which it closes. A reading `checkedAsItGoes`
-    // was not read through first: when it fails, the messages the file held
-    // are dropped and the rest of its messages muted (the logger's
-    // holdAhead() must be on), so that the run prints and counts only the
-    // failure, as a failed whole read does; a stop part way (".end") reads
-    // the rest through, keeping nothing, for the errors a whole read finds.
-    StreamedSourceReader(SourceFile& source, int descriptor, const std::string& fileName, bool checkedAsItGoes);
-    ~StreamedSourceReader() override;
+    // Reads through `descriptor`, which it closes, or standard input for the
+    // name "-"; `pacer` is the preprocessor that walks the file.
+    SourceReader(SourceFile& source, int descriptor, const std::string& fileName, StatementPacer& pacer,
+                 const ReadingPieces& pieces = ReadingPieces{});
+    ~SourceReader() override;
+    SourceReader(const SourceReader&) = delete;
+    SourceReader& operator=(const SourceReader&) = delete;
     bool readMore() override;
     void stopReading() override;
-    // READ_OK once the file has been read to its end (or stopped), otherwise
-    // what readSourceFile would have returned, reported already.
+    // READ_OK while the file reads without a failure, otherwise what
+    // readSourceFile would have returned, reported already.
     int32_t result() const { return readResult; }
 
 private:
@@ -166,8 +172,8 @@ private:
     std::unique_ptr<Impl> impl;
     int32_t readResult = READ_OK;
     uint32_t commentState = COMMENT_STATE_NONE;  // of this file's own reading
+    size_t filesNoted = 0;
     bool ended = false;
-    bool checkedAsItGoes = false;
 };
 
 // Filters the bytes [first, last) into dest (which may be first: the output
