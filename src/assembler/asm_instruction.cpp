@@ -133,10 +133,6 @@ inline bool hasClass(char c, uint8_t byteClass) {
     return (OPERAND_BYTE_CLASSES[static_cast<unsigned char>(c)] & byteClass) != 0;
 }
 
-// Operands whose strings are built one at a time; beyond these the whole
-// list is built.
-constexpr size_t OPERAND_BITS = 64;
-
 }  // namespace
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop);
@@ -255,10 +251,9 @@ bool AsmInstruction::namesSwizzle() const {
 // not (a pipe's pieces keep the blanks around their "||").
 void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
-    readingCount = 0;
     operandBounds.clear();
-    operandStringsBuilt = false;
-    builtOperands = 0;
+    laterReadings.clear();
+    operandsGiven = false;
     if (rest.size() > SEPARATOR_BITS_LIMIT) [[unlikely]] {
         splitLongText(rest);
         return;
@@ -315,77 +310,49 @@ void AsmInstruction::splitText(std::string_view rest) {
     }
 }
 
-// Only the operand's place is noted, and what it is as a plain register.
+// The operand's place is noted, and what it is.
 inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     const size_t position = operandBounds.size();
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
-    if (position < PLAIN_REGISTER_SLOTS) {
-        const std::string_view operand(operandText.data() + begin, end - begin);
-        const auto bit = static_cast<uint8_t>(1u << position);
-        if (cannotNameRegister(operand)) {
-            plainRegisters[position] = {};
-            cannotNameBits |= bit;
-        } else {
-            cannotNameBits &= static_cast<uint8_t>(~bit);
-            plainRegisters[position] = plainRegisterOf(operand.data(), operand.size());
-            if (plainRegisters[position].letter == 0) {
-                pointedRegisters[position] = pointedRegisterOf(operand);
-            }
-        }
-        plainRegisterCount = position + 1;
-        readingCount = position + 1;
-    }
-}
-
-// The strings held from an earlier instruction are overwritten in place;
-// those of a longer list held before are dropped, the list's storage kept.
-void AsmInstruction::buildOperandStrings() const {
-    const size_t count = operandBounds.size();
-    if (count < operandStrings.size()) {
-        operandStrings.erase(operandStrings.begin() + static_cast<std::ptrdiff_t>(count), operandStrings.end());
+    const OperandReading reading = operandReadingOf(std::string_view(operandText.data() + begin, end - begin));
+    if (position < READING_SLOTS) {
+        firstReadings[position] = reading;
     } else {
-        operandStrings.resize(count);
+        laterReadings.push_back(reading);
     }
-    for (size_t position = 0; position < count; ++position) {
-        if (position >= OPERAND_BITS || (builtOperands & (uint64_t{1} << position)) == 0) {
-            writeOperandString(position);
+    if (position < PLAIN_REGISTER_SLOTS) {
+        plainRegisters[position] = reading.whole;
+        plainRegisterCount = position + 1;
+    }
+}
+
+std::vector<std::string> AsmInstruction::operandList() const {
+    std::vector<std::string> list;
+    list.reserve(operandBounds.size());
+    for (size_t position = 0; position < operandBounds.size(); ++position) {
+        list.emplace_back(operandView(position));
+    }
+    return list;
+}
+
+void AsmInstruction::setOperands(const std::vector<std::string>& list) {
+    givenOperands.clear();
+    operandBounds.clear();
+    for (const std::string& operand : list) {
+        operandBounds.push_back({static_cast<uint32_t>(givenOperands.size()), static_cast<uint32_t>(operand.size())});
+        givenOperands += operand;
+    }
+    operandsGiven = true;
+    laterReadings.clear();
+    for (size_t position = 0; position < operandBounds.size(); ++position) {
+        const OperandReading reading = operandReadingOf(operandView(position));
+        if (position < READING_SLOTS) {
+            firstReadings[position] = reading;
+        } else {
+            laterReadings.push_back(reading);
         }
     }
-    operandStringsBuilt = true;
-}
-
-// Every operand is given a string first, so that the list does not grow
-// (and move the strings handed out) while the others are built one by one.
-const std::string& AsmInstruction::buildOperandString(size_t position) const {
-    if (position >= OPERAND_BITS) {
-        buildOperandStrings();
-        return operandStrings[position];
-    }
-    if (operandStrings.size() < operandBounds.size()) {
-        operandStrings.resize(operandBounds.size());
-    }
-    const uint64_t bit = uint64_t{1} << position;
-    if ((builtOperands & bit) == 0) {
-        writeOperandString(position);
-        builtOperands |= bit;
-    }
-    return operandStrings[position];
-}
-
-void AsmInstruction::writeOperandString(size_t position) const {
-    const OperandBounds& bounds = operandBounds[position];
-    std::string& operand = operandStrings[position];
-    operand.resize(bounds.size);
-    short_text::copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
-}
-
-void AsmInstruction::setOperands(std::vector<std::string> list) {
-    operandStrings = std::move(list);
-    operandStringsBuilt = true;
-    // The registers read from the text no longer describe these operands:
-    // encode reads each one through its string.
     plainRegisterCount = 0;
-    readingCount = 0;
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -528,80 +495,64 @@ public:
 
 private:
     // One field of an operand kind: its bits, unshifted, counting the
-    // operand it consumes.
+    // operand it consumes. Each kind's rule is its encoder's: it takes the
+    // operand's reading and answers.
     [[gnu::always_inline]] FieldResult takeField(const RowField& field, uint64_t& bits) {
-        FieldResult result = FIELD_ENCODED;
-        switch (familyOf(field.kind)) {
-        case FieldFamily::REGISTER: result = takeRegister(field, bits); break;
-        case FieldFamily::IMMEDIATE:
-            if (!encodeImmediateFromView(field, bits)) {
-                result = encodeOperandField(field, bits);
+        const FieldFamily family = familyOf(field.kind);
+        // The word, bracket and accumulator kinds read, for an operand that
+        // is not there, what the previous field of theirs read.
+        const int32_t position = family == FieldFamily::REGISTER || family == FieldFamily::IMMEDIATE
+                                     ? field.arg
+                                     : keywordPositionOf(field.arg);
+        const OperandReading& reading = instruction.readingAt(position);
+        if (family == FieldFamily::REGISTER) {
+            // Nearly every register field is decided by its reading alone:
+            // the text is taken only for the one that may report.
+            switch (decideRegister(reading, field.kind, field.width, lastVariant, ccWarnings, bits)) {
+            case RegisterDecision::PLACED: return counted(field, FIELD_ENCODED);
+            case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
+            case RegisterDecision::REPORTING: break;
             }
-            break;
-        default: result = encodeOperandField(field, bits); break;
         }
+        FieldTrial trial{instruction, field, textAt(position), reading, lastVariant, ccWarnings};
+        FieldResult result = FIELD_ENCODED;
+        switch (family) {
+        case FieldFamily::REGISTER: result = encodeRegisterInGeneral(trial, bits); break;
+        case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, bits); break;
+        case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, bits); break;
+        case FieldFamily::BRACKET: result = encodeBracket(trial, bits); break;
+        default: result = encodeKeyword(trial, bits); break;
+        }
+        return counted(field, result);
+    }
+
+    FieldResult counted(const RowField& field, FieldResult result) {
         if (result == FIELD_ENCODED && consumesOperand(field.kind)) {
             ++matchedOperands;
         }
         return result;
     }
 
-    // A register field decides from the operand's reading (decideRegister);
-    // only a field that may report reads the operand's text.
-    [[gnu::always_inline]] FieldResult takeRegister(const RowField& field, uint64_t& bits) {
-        switch (decideRegister(instruction.readingAt(field.arg), field.kind, field.width, lastVariant, ccWarnings,
-                               bits)) {
-        case RegisterDecision::PLACED: return FIELD_ENCODED;
-        case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
-        case RegisterDecision::REPORTING: break;
-        }
-        FieldTrial trial{instruction, field, operandOf(field.arg), lastVariant, ccWarnings};
-        return encodeRegisterInGeneral(trial, bits);
+    bool isOperand(int32_t position) const {
+        return position >= 0 && static_cast<size_t>(position) < instruction.operandCount();
     }
 
-    // The immediate encoder's shortcut, read from the operand's place in
-    // the text.
-    bool encodeImmediateFromView(const RowField& field, uint64_t& fieldBits) const {
-        if (field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount()) {
-            return false;
-        }
-        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(field.arg)), field, instruction,
-                                      fieldBits);
+    std::string_view textAt(int32_t position) const {
+        return isOperand(position) ? instruction.operandView(static_cast<size_t>(position)) : std::string_view();
     }
 
-    const std::string& operandOf(int32_t arg) const {
-        if (arg < 0 || static_cast<size_t>(arg) >= instruction.operandCount()) {
-            return EMPTY_OPERAND;
+    int32_t keywordPositionOf(int32_t arg) {
+        if (isOperand(arg)) {
+            keywordPosition = arg;
         }
-        return instruction.operandAt(static_cast<size_t>(arg));
-    }
-
-    // The word, bracket, accumulator and branch-size kinds read, for an
-    // operand that is not there, what the previous field of theirs read.
-    const std::string& keywordOperandOf(int32_t arg) {
-        if (arg >= 0 && static_cast<size_t>(arg) < instruction.operandCount()) {
-            keywordOperand = &instruction.operandAt(static_cast<size_t>(arg));
-        }
-        return *keywordOperand;
-    }
-
-    // The immediate, accumulator, bracket and keyword kinds, by their texts.
-    FieldResult encodeOperandField(const RowField& field, uint64_t& target) {
-        const FieldFamily family = familyOf(field.kind);
-        const std::string& operand =
-            family == FieldFamily::IMMEDIATE ? operandOf(field.arg) : keywordOperandOf(field.arg);
-        FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
-        switch (family) {
-        case FieldFamily::IMMEDIATE: return encodeImmediate(trial, target);
-        case FieldFamily::ACCUMULATOR: return encodeAccumulator(trial, target);
-        case FieldFamily::BRACKET: return encodeBracket(trial, target);
-        default: return encodeKeyword(trial, target);
-        }
+        return keywordPosition;
     }
 
     // A branch's byte count is filled in later: the field places no bits.
     FieldResult encodeBranchSize(const RowField& field) {
-        const std::string& label = keywordOperandOf(field.arg);
+        // Kept from one branch to the next: a label's text is copied, not allocated.
+        static std::string label;
+        label.assign(textAt(keywordPositionOf(field.arg)));
         if (assembler.recordBranchFixup(instruction.relocationTags, label, instruction.mnemonic, matchedOperands,
                                         instruction.line)) {
             armedBranchFixup = true;
@@ -609,8 +560,7 @@ private:
         // A label operand that is not there is counted all the same, so that
         // the count of operands refuses the instruction instead of leaving
         // its label field at 0.
-        const bool missing = field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount();
-        if (missing && label.empty() && branchFieldTakesLabel(instruction.mnemonic)) {
+        if (!isOperand(field.arg) && label.empty() && branchFieldTakesLabel(instruction.mnemonic)) {
             ++matchedOperands;
         }
         return FIELD_ENCODED;
@@ -620,12 +570,8 @@ private:
     BranchFixupRecorder& assembler;
     bool lastVariant;
     bool ccWarnings;
-    const std::string* keywordOperand = &EMPTY_OPERAND;
-
-    static const std::string EMPTY_OPERAND;
+    int32_t keywordPosition = -1;
 };
-
-const std::string VariantTrial::EMPTY_OPERAND;
 
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).

@@ -151,7 +151,7 @@ static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& word) {
     uint64_t maximum = fieldMaximum(trial.field.width);
     if (index > maximum) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(
-            instruction.file, instruction.line, static_cast<uint32_t>(maximum), trial.operand));
+            instruction.file, instruction.line, static_cast<uint32_t>(maximum), std::string(trial.operand)));
         return FIELD_ERROR;
     }
     word = appendField(word, trial.field.width, index);
@@ -161,10 +161,11 @@ static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& word) {
 static FieldResult encodeFloatConstant(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
     uint32_t index = 0;
-    if (!floatConstantIndex(trial.operand, index)) {
+    const std::string operand(trial.operand);
+    if (!floatConstantIndex(operand, index)) {
         if (trial.lastVariant) {
             Logger::instance().log(
-                Log::MSG_ASM_ERR_INVALID_FLOATING_POINT_MAPPING(instruction.file, instruction.line, trial.operand));
+                Log::MSG_ASM_ERR_INVALID_FLOATING_POINT_MAPPING(instruction.file, instruction.line, operand));
         }
         return FIELD_MISMATCH;
     }

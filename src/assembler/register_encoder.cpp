@@ -190,7 +190,7 @@ static std::string registerToken(const std::string& upper) {
 // Everything but the plain register: kept out of line, so that the common
 // case pays for none of the texts built here.
 [[gnu::noinline]] FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word) {
-    std::string upper = upperCased(trial.operand);
+    const std::string upper = upperCased(trial.operand);
     std::string token;
     bool isRegister = parseRegisterToken(token, upper);
     if (!isRegister) {
@@ -203,15 +203,4 @@ static std::string registerToken(const std::string& upper) {
     }
     checkReservedRegister(trial.instruction, token);
     return encoder.encode(word);
-}
-
-FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
-    uint64_t bits = 0;
-    switch (decideRegister(operandReadingOf(trial.operand), trial.field.kind, trial.field.width, trial.lastVariant,
-                           trial.ccWarnings, bits)) {
-    case RegisterDecision::PLACED: word = appendField(word, trial.field.width, bits); return FIELD_ENCODED;
-    case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
-    case RegisterDecision::REPORTING: break;
-    }
-    return encodeRegisterInGeneral(trial, word);
 }

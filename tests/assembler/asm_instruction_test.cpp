@@ -179,18 +179,18 @@ TEST_F(InstructionTest, OperandsReadOneAtATimeAgreeWithTheWholeList) {
         for (size_t position = 0; position < c.expected.size(); ++position) {
             EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
         }
-        std::vector<const std::string*> handedOut;
+        std::vector<const char*> handedOut;
         for (size_t position : c.reads) {
             EXPECT_EQ(reused.operandAt(position), c.expected[position]) << c.text << " " << position;
-            handedOut.push_back(&reused.operandAt(position));
+            handedOut.push_back(reused.operandAt(position).data());
         }
         EXPECT_EQ(reused.operandList(), c.expected) << c.text;
         for (size_t position = 0; position < c.expected.size(); ++position) {
             EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
         }
-        // A string handed out earlier is the one the list holds.
+        // A text handed out earlier is the one the instruction still holds.
         for (size_t read = 0; read < c.reads.size(); ++read) {
-            EXPECT_EQ(handedOut[read], &reused.operandList()[c.reads[read]]) << c.text;
+            EXPECT_EQ(handedOut[read], reused.operandView(c.reads[read]).data()) << c.text;
         }
     }
 }

@@ -42,7 +42,8 @@ protected:
         output.clear();
         asmOptions().ccWarnings = ccWarnings;
         AsmInstruction tried = instruction("IAU.TEST " + operand);
-        FieldTrial trial{tried, field, operand, lastVariant, ccWarnings};
+        const OperandReading reading = operandReadingOf(operand);
+        FieldTrial trial{tried, field, operand, reading, lastVariant, ccWarnings};
         Answer given;
         given.word = 0x5;  // bits of earlier fields, which an encoded field shifts up
         given.result = encoder(trial, given.word);
