@@ -29,10 +29,24 @@ inline constexpr uint32_t ALL_PORTS = 0xFFFF;
 inline constexpr int32_t ENCODE_OK = 0;
 inline constexpr int32_t ENCODE_FAILED = 2;
 
+// What one encoding of an instruction produced; reset when the
+// instruction is assigned anew.
+struct EncodingAttempt {
+    uint64_t encodedWord = 0;
+    const EncodingRow* matched = nullptr;
+    // One entry per relocation staged by the matched row's fields: the
+    // instruction's unit.
+    std::vector<uint32_t> relocationTags;
+    uint64_t variantCount = 0;
+    // Warning 23 was given while this instruction was encoded.
+    bool sliceLocalReported = false;
+    std::optional<int32_t> result;  // set once encode() has answered
+};
+
 class AsmInstruction {
 public:
-    // The operands read before as plain registers; beyond this many they are
-    // read through their text.
+    // The first operands, whose whole-register readings the analyzer takes
+    // with the texts.
     static constexpr size_t PLAIN_REGISTER_SLOTS = PLAIN_REGISTER_READINGS;
 
     // An empty instruction of no mnemonic, to be given one by assign().
@@ -62,7 +76,7 @@ public:
     // returns the first result.
     int32_t encode(BranchFixupRecorder& assembler);
 
-    const std::string& getOperandText() const { return operandText; }
+    const std::string& getOperandText() const { return parsed.operandText; }
     // The operands as split by the last assign() (or as set by
     // setOperands()), as strings of their own.
     std::vector<std::string> operandList() const;
@@ -75,12 +89,12 @@ public:
     std::string_view operandAt(size_t position) const { return operandView(position); }
     // Where each operand lies in operandSource().
     const TextSpan* operandSpans() const { return operandBounds.data(); }
-    const char* operandSource() const { return operandsGiven ? givenOperands.data() : operandText.data(); }
+    const char* operandSource() const { return operandsGiven ? givenOperands.data() : parsed.operandText.data(); }
     // Gives the instruction these operands in place of those split from its
     // text, read as the split reads operands; none of them is then handed
     // to the analyzer as a plain register.
     void setOperands(const std::vector<std::string>& list);
-    const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
+    const std::vector<uint32_t>& getRelocationTags() const { return attempt.relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
     // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
@@ -108,27 +122,35 @@ public:
         return slot < READING_SLOTS ? firstReadings[slot] : laterReadings[slot - READING_SLOTS];
     }
 
-    uint32_t analyzerId = 0xFFFFFFFF;
-    // The latency of the row classification found, read with the row: every
+    // What the instruction is, fixed when it is built or assigned.
+    const std::string& file() const { return parsed.file; }
+    uint32_t line() const { return parsed.line; }
+    const std::string& mnemonic() const { return parsed.mnemonic; }
+    uint8_t mnemonicKnown() const { return parsed.mnemonicKnown; }
+    uint8_t isNop() const { return parsed.isNop; }
+    uint64_t unit() const { return parsed.unit; }
+    const std::string& operandText() const { return parsed.operandText; }
+    AsmPlatform* platform() const { return parsed.platform; }
+    InstrFlags categoryFlags() const { return parsed.categoryFlags; }
+    uint32_t portMask() const { return parsed.portMask; }
+    uint32_t analyzerId() const { return parsed.analyzerId; }
+    // The latency of the analyzer row, read with the row: every
     // instruction's latency is asked when its bundle is emitted.
-    uint32_t latencyRow = 0xFFFFFFFF;
-    uint32_t latencyOfRow = 0;
-    std::string file;
-    uint32_t line = 0;
-    uint8_t isNop = 0;
-    uint8_t mnemonicKnown = 0;
-    uint64_t variantCount = 0;
-    std::string mnemonic;
-    uint64_t unit = NO_UNIT;
-    std::string operandText;
-    AsmPlatform* platform = nullptr;
-    InstrFlags categoryFlags = 0;
-    uint64_t encodedWord = 0;
-    uint32_t portMask = ALL_PORTS;
-    std::vector<uint32_t> relocationTags;
-    const EncodingRow* matched = nullptr;
-    // Warning 23 was given while this instruction was encoded.
-    bool sliceLocalReported = false;
+    uint32_t latencyOfRow() const { return parsed.latencyOfRow; }
+    uint32_t latencyRow() const { return parsed.latencyRow; }
+
+    // What encode() produced.
+    uint64_t encodedWord() const { return attempt.encodedWord; }
+    const EncodingRow* matched() const { return attempt.matched; }
+    const std::vector<uint32_t>& relocationTags() const { return attempt.relocationTags; }
+    uint64_t variantCount() const { return attempt.variantCount; }
+
+    // Classifies the instruction anew with what the caller gives, as a
+    // caller without the analyzer's rows does: the mnemonic (whose rows are
+    // then the ones encoded), its unit, row, category bits and port-enable
+    // bits. The operands stay; nothing of an earlier encoding does.
+    void classifyAs(std::string_view mnemonic, uint64_t unit, uint32_t analyzerId, InstrFlags categoryFlags,
+                    uint32_t portMask);
 
 private:
     void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);
@@ -136,13 +158,27 @@ private:
     void splitLongText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
     void classify();
-    // The rows of the mnemonic as it is now (it may have been changed since
-    // the instruction was built).
-    std::span<const EncodingRow> currentVariants();
+
+    struct Parsed {
+        uint32_t analyzerId = 0xFFFFFFFF;
+        uint32_t latencyRow = 0xFFFFFFFF;  // the row latencyOfRow is of
+        uint32_t latencyOfRow = 0;
+        std::string file;
+        uint32_t line = 0;
+        uint8_t isNop = 0;
+        uint8_t mnemonicKnown = 0;
+        std::string mnemonic;
+        uint64_t unit = NO_UNIT;
+        std::string operandText;
+        AsmPlatform* platform = nullptr;
+        InstrFlags categoryFlags = 0;
+        uint32_t portMask = ALL_PORTS;
+    };
+    Parsed parsed;
+    EncodingAttempt attempt;
 
     PooledString fileEntry;
-    std::optional<int32_t> encodeResult;
-    std::span<const EncodingRow> knownVariants;  // the rows found when the instruction was built
+    std::span<const EncodingRow> variants;  // the rows of the mnemonic
     MnemonicFacts* facts = nullptr;
     // Each operand as the split read it: the first ones in place, the
     // others (rare) in a list.

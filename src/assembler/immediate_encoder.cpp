@@ -59,7 +59,7 @@ static SymbolExpression readSymbolExpression(const std::string& text, DataSymbol
 
 static FieldResult refuseExpression(const AsmInstruction& instruction, std::string_view text) {
     Logger::instance().log(
-        Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file, instruction.line, std::string(text)));
+        Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file(), instruction.line(), std::string(text)));
     return FIELD_ERROR;
 }
 
@@ -68,18 +68,18 @@ static FieldResult refuseExpression(const AsmInstruction& instruction, std::stri
 // difference of two names is computed by the assembler into the field. A
 // branch target field holds what the linker needs to place the branch and
 // has no room for either.
-static FieldResult takeSymbolExpression(AsmInstruction& instruction, const std::string& text,
+static FieldResult takeSymbolExpression(const FieldTrial& trial, const std::string& text,
                                         RelocatingMnemonic relocating) {
     DataSymbol symbol;
     const SymbolExpression form = readSymbolExpression(text, symbol);
     if (form == SymbolExpression::OTHER || relocating == RelocatingMnemonic::BRA) {
-        return refuseExpression(instruction, text);
+        return refuseExpression(trial.instruction, text);
     }
     if (form == SymbolExpression::DIFFERENCE) {
-        stageSymbolRelocation(instruction, text, relocationKindFor(relocating, text));
+        stageSymbolRelocation(trial.instruction, trial.attempt, text, relocationKindFor(relocating, text));
         return FIELD_ENCODED;
     }
-    stageSymbolRelocation(instruction, symbol.name, relocationKindFor(relocating, symbol.name),
+    stageSymbolRelocation(trial.instruction, trial.attempt, symbol.name, relocationKindFor(relocating, symbol.name),
                           static_cast<int32_t>(symbol.addend));
     return FIELD_ENCODED;
 }
@@ -87,11 +87,11 @@ static FieldResult takeSymbolExpression(AsmInstruction& instruction, const std::
 // A name in the immediate of a relocating mnemonic: the field holds 0 and a
 // relocation record carries the name.
 static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic relocating) {
-    AsmInstruction& instruction = trial.instruction;
+    const AsmInstruction& instruction = trial.instruction;
     const std::string symbol(firstTokenOf(trial.operand));
     if (symbol.empty()) {
         Logger::instance().log(
-            Log::MSG_ASM_ERR_INVALID_OPERATION(instruction.file, instruction.line, instruction.mnemonic));
+            Log::MSG_ASM_ERR_INVALID_OPERATION(instruction.file(), instruction.line(), instruction.mnemonic()));
         return FIELD_ERROR;
     }
     const bool expression = trial.reading.firstTokenNamesSymbolExpression();
@@ -103,17 +103,17 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
           std::isdigit(static_cast<unsigned char>(symbol[1]))))) {
         if (trial.lastVariant) {
             Logger::instance().log(
-                Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, std::string(trial.operand)));
+                Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file(), instruction.line(), std::string(trial.operand)));
         }
         return FIELD_MISMATCH;
     }
-    if (isReservedOperandName(symbol, *instruction.platform)) {
+    if (isReservedOperandName(symbol, *instruction.platform())) {
         if (trial.lastVariant) {
             // No later variant reads the name again, so its deprecation is
             // reported here unless a segment field reported it already; an
             // earlier variant leaves that to the segment field that follows.
-            warnIfSliceLocalOnce(instruction, symbol);
-            Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, symbol,
+            warnIfSliceLocalOnce(instruction, trial.attempt, symbol);
+            Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file(), instruction.line(), symbol,
                                                                  std::string(trial.expectedFormat())));
         }
         return FIELD_MISMATCH;
@@ -123,14 +123,14 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
         // that is no segment name must not slip through as segment 0.
         if (trial.lastVariant) {
             Logger::instance().log(Log::MSG_ASM_ERR_INVALID_MEMORY_SEGMENT_PARAMETER(
-                instruction.file, instruction.line, upperCased(trial.operand)));
+                instruction.file(), instruction.line(), upperCased(trial.operand)));
         }
         return FIELD_MISMATCH;
     }
     if (expression) {
-        return takeSymbolExpression(instruction, symbol, relocating);
+        return takeSymbolExpression(trial, symbol, relocating);
     }
-    stageSymbolRelocation(instruction, symbol, relocationKindFor(relocating, symbol));
+    stageSymbolRelocation(trial.instruction, trial.attempt, symbol, relocationKindFor(relocating, symbol));
     return FIELD_ENCODED;
 }
 
@@ -207,29 +207,29 @@ static void reportRefusal(const FieldTrial& trial, ImmediateRefusal refusal) {
     case ImmediateRefusal::NO_REFUSAL: return;
     case ImmediateRefusal::SIGNED_RANGE: {
         const int64_t half = signedHalf(trial.field.width);
-        logger.log(Log::MSG_ASM_ERR_INVALID_SIGNED_OPERAND(instruction.file, instruction.line,
+        logger.log(Log::MSG_ASM_ERR_INVALID_SIGNED_OPERAND(instruction.file(), instruction.line(),
                                                            static_cast<uint32_t>(half),
                                                            static_cast<uint32_t>(half - 1),
                                                            std::string(trial.operand)));
         return;
     }
     case ImmediateRefusal::INCREMENT:
-        logger.log(Log::MSG_ASM_ERR_INVALID_INC_OP(instruction.file, instruction.line, std::string(trial.operand)));
+        logger.log(Log::MSG_ASM_ERR_INVALID_INC_OP(instruction.file(), instruction.line(), std::string(trial.operand)));
         return;
     case ImmediateRefusal::POWER_TOO_LARGE:
         logger.log(
-            Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, std::string(trial.operand)));
+            Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file(), instruction.line(), std::string(trial.operand)));
         return;
     case ImmediateRefusal::NOT_POWER_OF_TWO:
         logger.log(
-            Log::MSG_ASM_ERR_NOT_POWER_OF_TWO(instruction.file, instruction.line, std::string(trial.operand)));
+            Log::MSG_ASM_ERR_NOT_POWER_OF_TWO(instruction.file(), instruction.line(), std::string(trial.operand)));
         return;
     case ImmediateRefusal::NOT_POSITIVE:
-        logger.log(Log::MSG_ASM_ERR_NOT_STRICTLY_POSITIVE(instruction.file, instruction.line));
+        logger.log(Log::MSG_ASM_ERR_NOT_STRICTLY_POSITIVE(instruction.file(), instruction.line()));
         return;
     case ImmediateRefusal::UNSIGNED_RANGE:
         logger.log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(
-            instruction.file, instruction.line, static_cast<uint32_t>(fieldMaximum(trial.field.width)),
+            instruction.file(), instruction.line(), static_cast<uint32_t>(fieldMaximum(trial.field.width)),
             std::string(trial.operand)));
         return;
     }
@@ -244,7 +244,7 @@ static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& val
     if (trial.reading.namesSymbolExpression()) {
         return refuseExpression(instruction, trial.operand);
     }
-    if (evaluateExpression(std::string(trial.operand), value, instruction.file, instruction.line) != 0) {
+    if (evaluateExpression(std::string(trial.operand), value, instruction.file(), instruction.line()) != 0) {
         return FIELD_ERROR;  // the evaluator has reported why
     }
     return FIELD_ENCODED;
@@ -272,7 +272,7 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     if (!read) {
         if (relocating == RelocatingMnemonic::NONE) {
             if (trial.lastVariant) {
-                Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line,
+                Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file(), instruction.line(),
                                                                                std::string(trial.operand)));
             }
             return FIELD_MISMATCH;

@@ -20,7 +20,8 @@ enum FieldResult : int32_t {
 };
 
 struct FieldTrial {
-    AsmInstruction& instruction;
+    const AsmInstruction& instruction;  // as parsed
+    EncodingAttempt& attempt;           // what the encoding produces: relocation tags, warnings given
     const RowField& field;
     std::string_view operand;           // the text the field reads, as written: for messages and names
     const OperandReading& reading;      // what the split read that text as
@@ -58,7 +59,7 @@ std::string upperCased(std::string_view text);
 
 // Warning 23 for "SLICE_LOCAL", given once per instruction: every variant
 // that reads the name would give it again.
-void warnIfSliceLocalOnce(AsmInstruction& instruction, std::string_view name);
+void warnIfSliceLocalOnce(const AsmInstruction& instruction, EncodingAttempt& attempt, std::string_view name);
 
 // Kinds beginning with "0": 0x, 0X, 0xi, 0xl, 0xp.
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word);

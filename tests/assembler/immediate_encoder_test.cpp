@@ -147,7 +147,7 @@ TEST_F(LoadImmediateTest, SymbolBecomesAStagedRelocationOfTheMnemonicsKind) {
     ASSERT_GE(symbol, 0);
     EXPECT_EQ(record.symbolIndex, static_cast<uint32_t>(symbol));
     EXPECT_EQ(objectFile().elfSymbols[static_cast<size_t>(symbol)].st_value, 0xFFFFFFFFu);
-    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{3});
+    EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{3});
 }
 
 // A number too large to read is refused, never taken for a symbol name that
@@ -262,7 +262,7 @@ TEST_P(RelocationKindTest, MnemonicDecidesTheKind) {
     ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
     EXPECT_EQ(objectFile().stagedRelocations[0].symbol, c.symbol);
     EXPECT_EQ(objectFile().stagedRelocations[0].kind, c.kind);
-    EXPECT_EQ(encoded.relocationTags, c.tags);
+    EXPECT_EQ(encoded.relocationTags(), c.tags);
     EXPECT_TRUE(lines().empty()) << output.str();
 }
 
@@ -359,13 +359,13 @@ TEST_F(AbsoluteLoadTest, OnlyTheMatchingVariantsRelocationSurvives) {
     ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
     EXPECT_EQ(objectFile().stagedRelocations[0].kind, 4u);
     EXPECT_EQ(objectFile().stagedRelocations[0].symbol, "target");
-    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{3});
+    EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{3});
 }
 
 TEST_F(AbsoluteLoadTest, FailedInstructionLeavesNoRelocation) {
     EXPECT_EQ(encode("LSU0.LDA.32 V1, WINDOW_A, target"), ENCODE_FAILED);
     EXPECT_TRUE(objectFile().stagedRelocations.empty());
-    EXPECT_TRUE(last.relocationTags.empty());
+    EXPECT_TRUE(last.relocationTags().empty());
 }
 
 }  // namespace
@@ -407,7 +407,8 @@ TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
                 }
                 output.str("");
                 uint64_t fullWord = 0x5;
-                FieldTrial trial{tried, field, operand, reading, true, false};
+                EncodingAttempt attempt;
+                FieldTrial trial{tried, attempt, field, operand, reading, true, false};
                 const FieldResult full = encodeImmediate(trial, fullWord);
                 const std::string digits = operand.substr(operand.rfind('-', 0) == 0 ? 1 : 0);
                 const bool shortDecimal = !digits.empty() && digits.size() <= 9 &&
