@@ -7,7 +7,7 @@ static std::string_view operandOf(const void* owner, size_t position) {
 }
 
 const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction) {
-    filled.mnemonic = instruction.mnemonic;
+    filled.mnemonic = instruction.mnemonic();
     filled.operandCount = instruction.operandCount();
     filled.operandAt = operandOf;
     filled.owner = &instruction;
@@ -15,12 +15,12 @@ const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction)
     filled.operandSource = instruction.operandSource();
     filled.plainRegisters = instruction.plainRegisterReadings().data();
     filled.plainRegisterCount = instruction.plainRegisterReadings().size();
-    filled.unit = static_cast<uint32_t>(instruction.unit);
-    filled.file = instruction.file;
+    filled.unit = static_cast<uint32_t>(instruction.unit());
+    filled.file = instruction.file();
     filled.pooledFile = &instruction.pooledFile();
-    filled.line = instruction.line;
-    filled.row = instruction.analyzerId;
-    filled.flags = instruction.categoryFlags;
-    filled.portMask = instruction.portMask;
+    filled.line = instruction.line();
+    filled.row = instruction.analyzerId();
+    filled.flags = instruction.categoryFlags();
+    filled.portMask = instruction.portMask();
     return filled;
 }

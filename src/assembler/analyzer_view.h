@@ -13,6 +13,12 @@ public:
 
     const AnalyzedInstruction& fill(const AsmInstruction& instruction);
     const AnalyzedInstruction& view() const { return filled; }
+    // The same instruction as if written at another line: one instruction
+    // fed again and again.
+    AnalyzerView& atLine(uint32_t line) {
+        filled.line = line;
+        return *this;
+    }
     operator const AnalyzedInstruction&() const { return filled; }
 
 private:

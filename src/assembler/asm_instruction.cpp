@@ -133,10 +133,6 @@ inline bool hasClass(char c, uint8_t byteClass) {
     return (OPERAND_BYTE_CLASSES[static_cast<unsigned char>(c)] & byteClass) != 0;
 }
 
-// Operands whose strings are built one at a time; beyond these the whole
-// list is built.
-constexpr size_t OPERAND_BITS = 64;
-
 }  // namespace
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop);
@@ -166,8 +162,8 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     // object mostly held an instruction of the same file already.
     if (fileName.empty() || !(fileEntry == fileName)) {
         fileEntry = fileName;
-        if (file != fileName.str()) {
-            file.assign(fileName.str());
+        if (parsed.file != fileName.str()) {
+            parsed.file.assign(fileName.str());
         }
     }
     assignText(text, lineNumber, targetPlatform);
@@ -175,79 +171,64 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
 
 [[gnu::always_inline]] inline void AsmInstruction::assignText(std::string_view text, uint32_t lineNumber,
                                                               AsmPlatform* targetPlatform) {
-    analyzerId = 0xFFFFFFFF;
-    latencyRow = 0xFFFFFFFF;
-    line = lineNumber;
-    isNop = 0;
-    mnemonicKnown = 0;
-    variantCount = 0;
-    unit = NO_UNIT;
-    platform = targetPlatform;
-    categoryFlags = 0;
-    encodedWord = 0;
-    portMask = ALL_PORTS;
-    relocationTags.clear();
-    matched = nullptr;
-    encodeResult.reset();
-    knownVariants = {};
+    parsed.analyzerId = 0xFFFFFFFF;
+    parsed.latencyRow = 0xFFFFFFFF;
+    parsed.line = lineNumber;
+    parsed.isNop = 0;
+    parsed.mnemonicKnown = 0;
+    parsed.unit = NO_UNIT;
+    parsed.platform = targetPlatform;
+    parsed.categoryFlags = 0;
+    parsed.portMask = ALL_PORTS;
+    attempt.encodedWord = 0;
+    attempt.matched = nullptr;
+    attempt.relocationTags.clear();
+    attempt.variantCount = 0;
+    attempt.sliceLocalReported = false;
+    attempt.result.reset();
+    variants = {};
     facts = nullptr;
 
     const FirstWordSplit split = splitAtFirstWord(text);
     // Sized, then written upper-cased while it is hashed: the storage is kept.
-    mnemonic.resize(split.word.size());
-    const uint64_t hash = copyUpperCasedMnemonic(mnemonic.data(), split.word.data(), split.word.size());
-    const MnemonicLookup lookup = platform != nullptr ? platform->findMnemonic(mnemonic, hash) : MnemonicLookup{};
+    parsed.mnemonic.resize(split.word.size());
+    const uint64_t hash = copyUpperCasedMnemonic(parsed.mnemonic.data(), split.word.data(), split.word.size());
+    const MnemonicLookup lookup = parsed.platform != nullptr ? parsed.platform->findMnemonic(parsed.mnemonic, hash) : MnemonicLookup{};
     if (lookup.rows.empty()) {
         // Reported by the assembler with the word as it was written.
-        mnemonic.assign(split.word);
+        parsed.mnemonic.assign(split.word);
         splitText({});
         return;
     }
-    mnemonicKnown = 1;
-    knownVariants = lookup.rows;
+    parsed.mnemonicKnown = 1;
+    variants = lookup.rows;
     facts = lookup.facts;
     if (!facts->ready) {
-        learnMnemonicFacts(*facts, mnemonic);
+        learnMnemonicFacts(*facts, parsed.mnemonic);
     }
-    isNop = mnemonic == "NOP" ? 1 : 0;
-    unit = facts->unit;
+    parsed.isNop = parsed.mnemonic == "NOP" ? 1 : 0;
+    parsed.unit = facts->unit;
     splitText(split.rest);
-    if (unit < NO_UNIT) {
+    if (parsed.unit < NO_UNIT) {
         // Under "-a" nearly every instruction takes its mnemonic's bits and
         // nothing more: that road stays inline.
         if (!facts->unsupportedOnCv6322 && asmOptions().analyzerDisabled) {
-            categoryFlags = facts->categoryFlags;
+            parsed.categoryFlags = facts->categoryFlags;
         } else {
             classify();
         }
     }
 }
 
-// Every encode asks, and the answer is nearly always the rows already held.
-inline std::span<const EncodingRow> AsmInstruction::currentVariants() {
-    if (knownVariants.empty() || !short_text::sameText(knownVariants.front().mnemonic, mnemonic)) [[unlikely]] {
-        const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
-        knownVariants = lookup.rows;
-        facts = lookup.facts;
-        if (facts != nullptr && !facts->ready) {
-            learnMnemonicFacts(*facts, mnemonic);
-        }
-    }
-    return knownVariants;
-}
-
 uint8_t AsmInstruction::relocatingKind() const {
-    if (facts != nullptr && !knownVariants.empty() && short_text::sameText(knownVariants.front().mnemonic, mnemonic)) {
-        return facts->relocating;
-    }
-    return static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
+    return facts != nullptr ? facts->relocating : static_cast<uint8_t>(relocatingMnemonicOf(parsed.mnemonic));
 }
 
 // A pipe asks of every instruction it takes: the mnemonic's fact is one
 // load, where the text's test branched on the mnemonic's length and unit.
 // assign() sets the facts with the mnemonic they are of.
 bool AsmInstruction::namesSwizzle() const {
-    return facts != nullptr ? facts->swizzle : isSwizzleMnemonic(mnemonic);
+    return facts != nullptr ? facts->swizzle : isSwizzleMnemonic(parsed.mnemonic);
 }
 
 // Operands are separated by commas and blanks, a run of separators counting
@@ -255,10 +236,9 @@ bool AsmInstruction::namesSwizzle() const {
 // not (a pipe's pieces keep the blanks around their "||").
 void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
-    readingCount = 0;
     operandBounds.clear();
-    operandStringsBuilt = false;
-    builtOperands = 0;
+    laterReadings.clear();
+    operandsGiven = false;
     if (rest.size() > SEPARATOR_BITS_LIMIT) [[unlikely]] {
         splitLongText(rest);
         return;
@@ -266,8 +246,8 @@ void AsmInstruction::splitText(std::string_view rest) {
     const SeparatorBits bits = separatorBitsOf(rest.data(), rest.size());
     const uint64_t kept = lowBits(rest.size()) & ~bits.blanks;
     const size_t size = kept == 0 ? 0 : 64 - static_cast<size_t>(std::countl_zero(kept));
-    operandText.resize(size);
-    short_text::copyText(operandText.data(), rest.data(), size);
+    parsed.operandText.resize(size);
+    short_text::copyText(parsed.operandText.data(), rest.data(), size);
     if (size == 0) {
         return;
     }
@@ -291,13 +271,13 @@ void AsmInstruction::splitText(std::string_view rest) {
     while (!rest.empty() && hasClass(rest.back(), BLANK_BYTE)) {
         rest.remove_suffix(1);
     }
-    operandText.resize(rest.size());
-    short_text::copyText(operandText.data(), rest.data(), rest.size());
-    if (operandText.empty()) {
+    parsed.operandText.resize(rest.size());
+    short_text::copyText(parsed.operandText.data(), rest.data(), rest.size());
+    if (parsed.operandText.empty()) {
         return;
     }
-    const char* const text = operandText.data();
-    const size_t size = operandText.size();
+    const char* const text = parsed.operandText.data();
+    const size_t size = parsed.operandText.size();
     size_t start = 0;
     while (true) {
         size_t end = start;
@@ -315,77 +295,69 @@ void AsmInstruction::splitText(std::string_view rest) {
     }
 }
 
-// Only the operand's place is noted, and what it is as a plain register.
+// The operand's place is noted, and what it is.
 inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     const size_t position = operandBounds.size();
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
-    if (position < PLAIN_REGISTER_SLOTS) {
-        const std::string_view operand(operandText.data() + begin, end - begin);
-        const auto bit = static_cast<uint8_t>(1u << position);
-        if (cannotNameRegister(operand)) {
-            plainRegisters[position] = {};
-            cannotNameBits |= bit;
-        } else {
-            cannotNameBits &= static_cast<uint8_t>(~bit);
-            plainRegisters[position] = plainRegisterOf(operand.data(), operand.size());
-            if (plainRegisters[position].letter == 0) {
-                pointedRegisters[position] = pointedRegisterOf(operand);
-            }
-        }
-        plainRegisterCount = position + 1;
-        readingCount = position + 1;
-    }
-}
-
-// The strings held from an earlier instruction are overwritten in place;
-// those of a longer list held before are dropped, the list's storage kept.
-void AsmInstruction::buildOperandStrings() const {
-    const size_t count = operandBounds.size();
-    if (count < operandStrings.size()) {
-        operandStrings.erase(operandStrings.begin() + static_cast<std::ptrdiff_t>(count), operandStrings.end());
+    const OperandReading reading = operandReadingOf(std::string_view(parsed.operandText.data() + begin, end - begin));
+    if (position < READING_SLOTS) {
+        firstReadings[position] = reading;
     } else {
-        operandStrings.resize(count);
+        laterReadings.push_back(reading);
     }
-    for (size_t position = 0; position < count; ++position) {
-        if (position >= OPERAND_BITS || (builtOperands & (uint64_t{1} << position)) == 0) {
-            writeOperandString(position);
+    if (position < PLAIN_REGISTER_SLOTS) {
+        plainRegisters[position] = reading.whole;
+        plainRegisterCount = position + 1;
+    }
+}
+
+std::vector<std::string> AsmInstruction::operandList() const {
+    std::vector<std::string> list;
+    list.reserve(operandBounds.size());
+    for (size_t position = 0; position < operandBounds.size(); ++position) {
+        list.emplace_back(operandView(position));
+    }
+    return list;
+}
+
+void AsmInstruction::setOperands(const std::vector<std::string>& list) {
+    givenOperands.clear();
+    operandBounds.clear();
+    for (const std::string& operand : list) {
+        operandBounds.push_back({static_cast<uint32_t>(givenOperands.size()), static_cast<uint32_t>(operand.size())});
+        givenOperands += operand;
+    }
+    operandsGiven = true;
+    laterReadings.clear();
+    for (size_t position = 0; position < operandBounds.size(); ++position) {
+        const OperandReading reading = operandReadingOf(operandView(position));
+        if (position < READING_SLOTS) {
+            firstReadings[position] = reading;
+        } else {
+            laterReadings.push_back(reading);
         }
     }
-    operandStringsBuilt = true;
-}
-
-// Every operand is given a string first, so that the list does not grow
-// (and move the strings handed out) while the others are built one by one.
-const std::string& AsmInstruction::buildOperandString(size_t position) const {
-    if (position >= OPERAND_BITS) {
-        buildOperandStrings();
-        return operandStrings[position];
-    }
-    if (operandStrings.size() < operandBounds.size()) {
-        operandStrings.resize(operandBounds.size());
-    }
-    const uint64_t bit = uint64_t{1} << position;
-    if ((builtOperands & bit) == 0) {
-        writeOperandString(position);
-        builtOperands |= bit;
-    }
-    return operandStrings[position];
-}
-
-void AsmInstruction::writeOperandString(size_t position) const {
-    const OperandBounds& bounds = operandBounds[position];
-    std::string& operand = operandStrings[position];
-    operand.resize(bounds.size);
-    short_text::copyText(operand.data(), operandText.data() + bounds.begin, bounds.size);
-}
-
-void AsmInstruction::setOperands(std::vector<std::string> list) {
-    operandStrings = std::move(list);
-    operandStringsBuilt = true;
-    // The registers read from the text no longer describe these operands:
-    // encode reads each one through its string.
     plainRegisterCount = 0;
-    readingCount = 0;
+}
+
+void AsmInstruction::classifyAs(std::string_view mnemonic, uint64_t unit, uint32_t analyzerId,
+                                InstrFlags categoryFlags, uint32_t portMask) {
+    parsed.mnemonic.assign(mnemonic);
+    parsed.unit = unit;
+    parsed.analyzerId = analyzerId;
+    parsed.latencyRow = NO_ANALYZER_ROW;
+    parsed.categoryFlags = categoryFlags;
+    parsed.portMask = portMask;
+    // The rows are those of the mnemonic given.
+    const MnemonicLookup lookup = parsed.platform != nullptr ? parsed.platform->findMnemonic(parsed.mnemonic)
+                                                             : MnemonicLookup{};
+    parsed.mnemonicKnown = lookup.rows.empty() ? 0 : 1;
+    variants = lookup.rows;
+    facts = lookup.facts;
+    if (facts != nullptr && !facts->ready) {
+        learnMnemonicFacts(*facts, parsed.mnemonic);
+    }
+    attempt = EncodingAttempt{};
 }
 
 static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
@@ -403,10 +375,10 @@ static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) 
 void AsmInstruction::classify() {
     const AsmOptions& options = asmOptions();
     if (facts->unsupportedOnCv6322 && options.chip.value == chipCV6322.value) {
-        Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(file, line, mnemonic));
+        Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(parsed.file, parsed.line, parsed.mnemonic));
     }
     if (options.analyzerDisabled) {
-        categoryFlags = facts->categoryFlags;
+        parsed.categoryFlags = facts->categoryFlags;
         return;
     }
     // A chip whose resource rows are not built yet (an empty table) is
@@ -414,28 +386,28 @@ void AsmInstruction::classify() {
     // instruction and NOP cycles refused would say nothing useful.
     const analyzer_feed::RowsIdentity rows = analyzer_feed::rowsIdentity();
     if (rows.count == 0) {
-        categoryFlags = facts->categoryFlags;
+        parsed.categoryFlags = facts->categoryFlags;
         return;
     }
     // The analyzer's table is searched by comparing texts: its row is looked
     // up once per mnemonic, again only should the table change.
     if (facts->rowTable != rows.table || facts->rowTableSize != rows.count) {
-        facts->analyzerRow = analyzer_feed::rowOf(mnemonic);
+        facts->analyzerRow = analyzer_feed::rowOf(parsed.mnemonic);
         facts->analyzerRowFlags = analyzer_feed::rowFlags(facts->analyzerRow);
         facts->analyzerRowLatency = static_cast<uint32_t>(analyzer_feed::rowLatency(facts->analyzerRow));
         facts->rowTable = rows.table;
         facts->rowTableSize = rows.count;
     }
-    analyzerId = facts->analyzerRow;
-    latencyRow = analyzerId;
-    latencyOfRow = facts->analyzerRowLatency;
-    if (analyzerId == NO_ANALYZER_ROW) {
-        Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(file, line, mnemonic));
+    parsed.analyzerId = facts->analyzerRow;
+    parsed.latencyRow = parsed.analyzerId;
+    parsed.latencyOfRow = facts->analyzerRowLatency;
+    if (parsed.analyzerId == NO_ANALYZER_ROW) {
+        Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(parsed.file, parsed.line, parsed.mnemonic));
         return;
     }
-    categoryFlags = facts->analyzerRowFlags;
-    if (categoryFlags & PORT_MASK_FLAGS) {
-        portMask = portMaskFor(categoryFlags, operandList());
+    parsed.categoryFlags = facts->analyzerRowFlags;
+    if (parsed.categoryFlags & PORT_MASK_FLAGS) {
+        parsed.portMask = portMaskFor(parsed.categoryFlags, operandList());
     }
 }
 
@@ -485,13 +457,13 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
     if (asmOptions().analyzerDisabled) {
         return std::nullopt;
     }
-    if (instruction.analyzerId == NO_ANALYZER_ROW) {
+    if (instruction.analyzerId() == NO_ANALYZER_ROW) {
         return analyzer_feed::maxLatency();
     }
-    if (instruction.analyzerId == instruction.latencyRow) {
-        return instruction.latencyOfRow;
+    if (instruction.analyzerId() == instruction.latencyRow()) {
+        return instruction.latencyOfRow();
     }
-    return static_cast<uint32_t>(analyzer_feed::rowLatency(instruction.analyzerId));
+    return static_cast<uint32_t>(analyzer_feed::rowLatency(instruction.analyzerId()));
 }
 
 // ---------------------------------------------------------------------------
@@ -501,8 +473,13 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
 // the operands they consume.
 class VariantTrial {
 public:
-    VariantTrial(AsmInstruction& instruction, BranchFixupRecorder& assembler, bool lastVariant, bool ccWarnings)
-        : instruction(instruction), assembler(assembler), lastVariant(lastVariant), ccWarnings(ccWarnings) {}
+    VariantTrial(const AsmInstruction& instruction, EncodingAttempt& attempt, BranchFixupRecorder& assembler,
+                 bool lastVariant, bool ccWarnings)
+        : instruction(instruction),
+          attempt(attempt),
+          assembler(assembler),
+          lastVariant(lastVariant),
+          ccWarnings(ccWarnings) {}
 
     // FIELD_ENCODED when every field took its operand: the row's constant
     // bits, then each operand field's bits placed at its shift. A field that
@@ -528,104 +505,84 @@ public:
 
 private:
     // One field of an operand kind: its bits, unshifted, counting the
-    // operand it consumes.
+    // operand it consumes. Each kind's rule is its encoder's: it takes the
+    // operand's reading and answers.
     [[gnu::always_inline]] FieldResult takeField(const RowField& field, uint64_t& bits) {
-        FieldResult result = FIELD_ENCODED;
-        switch (familyOf(field.kind)) {
-        case FieldFamily::REGISTER: result = takeRegister(field, bits); break;
-        case FieldFamily::IMMEDIATE:
-            if (!encodeImmediateFromView(field, bits)) {
-                result = encodeOperandField(field, bits);
+        const FieldFamily family = familyOf(field.kind);
+        // The word, bracket and accumulator kinds read, for an operand that
+        // is not there, what the previous field of theirs read.
+        const int32_t position = family == FieldFamily::REGISTER || family == FieldFamily::IMMEDIATE
+                                     ? field.arg
+                                     : keywordPositionOf(field.arg);
+        const OperandReading& reading = instruction.readingAt(position);
+        if (family == FieldFamily::REGISTER) {
+            // Nearly every register field is decided by its reading alone:
+            // the text is taken only for the one that may report.
+            switch (decideRegister(reading, field.kind, field.width, lastVariant, ccWarnings, bits)) {
+            case RegisterDecision::PLACED: return counted(field, FIELD_ENCODED);
+            case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
+            case RegisterDecision::REPORTING: break;
             }
-            break;
-        default: result = encodeOperandField(field, bits); break;
         }
+        FieldTrial trial{instruction, attempt, field, textAt(position), reading, lastVariant, ccWarnings};
+        FieldResult result = FIELD_ENCODED;
+        switch (family) {
+        case FieldFamily::REGISTER: result = encodeRegisterInGeneral(trial, bits); break;
+        case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, bits); break;
+        case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, bits); break;
+        case FieldFamily::BRACKET: result = encodeBracket(trial, bits); break;
+        default: result = encodeKeyword(trial, bits); break;
+        }
+        return counted(field, result);
+    }
+
+    FieldResult counted(const RowField& field, FieldResult result) {
         if (result == FIELD_ENCODED && consumesOperand(field.kind)) {
             ++matchedOperands;
         }
         return result;
     }
 
-    // A register field decides from the operand's reading (decideRegister);
-    // only a field that may report reads the operand's text.
-    [[gnu::always_inline]] FieldResult takeRegister(const RowField& field, uint64_t& bits) {
-        switch (decideRegister(instruction.readingAt(field.arg), field.kind, field.width, lastVariant, ccWarnings,
-                               bits)) {
-        case RegisterDecision::PLACED: return FIELD_ENCODED;
-        case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
-        case RegisterDecision::REPORTING: break;
-        }
-        FieldTrial trial{instruction, field, operandOf(field.arg), lastVariant, ccWarnings};
-        return encodeRegisterInGeneral(trial, bits);
+    bool isOperand(int32_t position) const {
+        return position >= 0 && static_cast<size_t>(position) < instruction.operandCount();
     }
 
-    // The immediate encoder's shortcut, read from the operand's place in
-    // the text.
-    bool encodeImmediateFromView(const RowField& field, uint64_t& fieldBits) const {
-        if (field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount()) {
-            return false;
-        }
-        return encodeImmediateQuickly(instruction.operandView(static_cast<size_t>(field.arg)), field, instruction,
-                                      fieldBits);
+    std::string_view textAt(int32_t position) const {
+        return isOperand(position) ? instruction.operandView(static_cast<size_t>(position)) : std::string_view();
     }
 
-    const std::string& operandOf(int32_t arg) const {
-        if (arg < 0 || static_cast<size_t>(arg) >= instruction.operandCount()) {
-            return EMPTY_OPERAND;
+    int32_t keywordPositionOf(int32_t arg) {
+        if (isOperand(arg)) {
+            keywordPosition = arg;
         }
-        return instruction.operandAt(static_cast<size_t>(arg));
-    }
-
-    // The word, bracket, accumulator and branch-size kinds read, for an
-    // operand that is not there, what the previous field of theirs read.
-    const std::string& keywordOperandOf(int32_t arg) {
-        if (arg >= 0 && static_cast<size_t>(arg) < instruction.operandCount()) {
-            keywordOperand = &instruction.operandAt(static_cast<size_t>(arg));
-        }
-        return *keywordOperand;
-    }
-
-    // The immediate, accumulator, bracket and keyword kinds, by their texts.
-    FieldResult encodeOperandField(const RowField& field, uint64_t& target) {
-        const FieldFamily family = familyOf(field.kind);
-        const std::string& operand =
-            family == FieldFamily::IMMEDIATE ? operandOf(field.arg) : keywordOperandOf(field.arg);
-        FieldTrial trial{instruction, field, operand, lastVariant, ccWarnings};
-        switch (family) {
-        case FieldFamily::IMMEDIATE: return encodeImmediate(trial, target);
-        case FieldFamily::ACCUMULATOR: return encodeAccumulator(trial, target);
-        case FieldFamily::BRACKET: return encodeBracket(trial, target);
-        default: return encodeKeyword(trial, target);
-        }
+        return keywordPosition;
     }
 
     // A branch's byte count is filled in later: the field places no bits.
     FieldResult encodeBranchSize(const RowField& field) {
-        const std::string& label = keywordOperandOf(field.arg);
-        if (assembler.recordBranchFixup(instruction.relocationTags, label, instruction.mnemonic, matchedOperands,
-                                        instruction.line)) {
+        // Kept from one branch to the next: a label's text is copied, not allocated.
+        static std::string label;
+        label.assign(textAt(keywordPositionOf(field.arg)));
+        if (assembler.recordBranchFixup(attempt.relocationTags, label, instruction.mnemonic(), matchedOperands,
+                                        instruction.line())) {
             armedBranchFixup = true;
         }
         // A label operand that is not there is counted all the same, so that
         // the count of operands refuses the instruction instead of leaving
         // its label field at 0.
-        const bool missing = field.arg < 0 || static_cast<size_t>(field.arg) >= instruction.operandCount();
-        if (missing && label.empty() && branchFieldTakesLabel(instruction.mnemonic)) {
+        if (!isOperand(field.arg) && label.empty() && branchFieldTakesLabel(instruction.mnemonic())) {
             ++matchedOperands;
         }
         return FIELD_ENCODED;
     }
 
-    AsmInstruction& instruction;
+    const AsmInstruction& instruction;
+    EncodingAttempt& attempt;
     BranchFixupRecorder& assembler;
     bool lastVariant;
     bool ccWarnings;
-    const std::string* keywordOperand = &EMPTY_OPERAND;
-
-    static const std::string EMPTY_OPERAND;
+    int32_t keywordPosition = -1;
 };
-
-const std::string VariantTrial::EMPTY_OPERAND;
 
 // The variant whose failure is reported: the last one that has fields (a
 // variant without fields is never tried).
@@ -639,30 +596,29 @@ static size_t lastTriedVariant(std::span<const EncodingRow> variants) {
 }
 
 int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
-    if (encodeResult) {
-        return *encodeResult;
+    if (attempt.result) {
+        return *attempt.result;
     }
-    if (!mnemonicKnown) {
-        encodeResult = ENCODE_FAILED;
+    if (!parsed.mnemonicKnown) {
+        attempt.result = ENCODE_FAILED;
         return ENCODE_FAILED;
     }
-    sliceLocalReported = false;
-    std::span<const EncodingRow> variants = currentVariants();
-    variantCount = variants.size();
+    attempt.sliceLocalReported = false;
+    attempt.variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
     // What a variant tried before staged must not reach the next one.
     std::vector<RelocationRecord>& staged = objectFile().stagedRelocations;
     auto fail = [&]() {
-        relocationTags.clear();
+        attempt.relocationTags.clear();
         staged.clear();
-        encodedWord = 0;
-        matched = nullptr;
-        encodeResult = ENCODE_FAILED;
+        attempt.encodedWord = 0;
+        attempt.matched = nullptr;
+        attempt.result = ENCODE_FAILED;
         return ENCODE_FAILED;
     };
     if (lastVariant == variants.size()) {
         // Only rows without fields: nothing can encode this mnemonic.
-        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, mnemonic));
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(parsed.file, parsed.line, parsed.mnemonic));
         return fail();
     }
     for (size_t position = 0; position <= lastVariant; ++position) {
@@ -671,10 +627,10 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         if (variant.fields.empty()) {
             continue;
         }
-        relocationTags.clear();
+        attempt.relocationTags.clear();
         staged.clear();
         // Read here, not kept from before the loop, where it was spilled and read back wider.
-        VariantTrial trial(*this, assembler, isLast, asmOptions().ccWarnings);
+        VariantTrial trial(*this, attempt, assembler, isLast, asmOptions().ccWarnings);
         FieldResult result = trial.run(variant);
         if (result != FIELD_ENCODED) {
             if (trial.armedBranchFixup) {
@@ -686,20 +642,20 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             continue;
         }
         if (trial.matchedOperands == operandCount()) {
-            encodedWord = trial.word;
-            matched = &variant;
-            encodeResult = ENCODE_OK;
+            attempt.encodedWord = trial.word;
+            attempt.matched = &variant;
+            attempt.result = ENCODE_OK;
             return ENCODE_OK;
         }
         if (trial.armedBranchFixup) {
             assembler.disarmBranchFixup();
         }
         if (trial.matchedOperands == 0) {
-            Logger::instance().log(Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER(file, line));
+            Logger::instance().log(Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER(parsed.file, parsed.line));
             return fail();
         }
         if (isLast) {
-            Logger::instance().log(Log::MSG_ASM_ERR_INCORRECT_NUMBER_PARAMETERS(file, line, trial.matchedOperands));
+            Logger::instance().log(Log::MSG_ASM_ERR_INCORRECT_NUMBER_PARAMETERS(parsed.file, parsed.line, trial.matchedOperands));
             return fail();
         }
     }

@@ -14,7 +14,7 @@
 #include "common/instr_resource_record.h"
 #include "common/string_pool.h"
 #include "common/text_span.h"
-#include "assembler/register_text.h"
+#include "assembler/operand_reading.h"
 
 class AsmPlatform;
 class BranchFixupRecorder;
@@ -29,10 +29,24 @@ inline constexpr uint32_t ALL_PORTS = 0xFFFF;
 inline constexpr int32_t ENCODE_OK = 0;
 inline constexpr int32_t ENCODE_FAILED = 2;
 
+// What one encoding of an instruction produced; reset when the
+// instruction is assigned anew.
+struct EncodingAttempt {
+    uint64_t encodedWord = 0;
+    const EncodingRow* matched = nullptr;
+    // One entry per relocation staged by the matched row's fields: the
+    // instruction's unit.
+    std::vector<uint32_t> relocationTags;
+    uint64_t variantCount = 0;
+    // Warning 23 was given while this instruction was encoded.
+    bool sliceLocalReported = false;
+    std::optional<int32_t> result;  // set once encode() has answered
+};
+
 class AsmInstruction {
 public:
-    // The operands read before as plain registers; beyond this many they are
-    // read through their text.
+    // The first operands, whose whole-register readings the analyzer takes
+    // with the texts.
     static constexpr size_t PLAIN_REGISTER_SLOTS = PLAIN_REGISTER_READINGS;
 
     // An empty instruction of no mnemonic, to be given one by assign().
@@ -62,43 +76,25 @@ public:
     // returns the first result.
     int32_t encode(BranchFixupRecorder& assembler);
 
-    const std::string& getOperandText() const { return operandText; }
+    const std::string& getOperandText() const { return parsed.operandText; }
     // The operands as split by the last assign() (or as set by
-    // setOperands()). Their strings are built on the first request: most
-    // instructions are encoded from their plain registers and the operand
-    // count alone.
-    const std::vector<std::string>& operandList() const {
-        if (!operandStringsBuilt) {
-            buildOperandStrings();
-        }
-        return operandStrings;
-    }
-    size_t operandCount() const { return operandStringsBuilt ? operandStrings.size() : operandBounds.size(); }
-    // The text of the operand at that position (below operandCount()),
-    // without building its string.
+    // setOperands()), as strings of their own.
+    std::vector<std::string> operandList() const;
+    size_t operandCount() const { return operandBounds.size(); }
+    // The text of the operand at that position (below operandCount()).
     std::string_view operandView(size_t position) const {
-        if (operandStringsBuilt) {
-            return operandStrings[position];
-        }
         const OperandBounds& bounds = operandBounds[position];
-        return std::string_view(operandText).substr(bounds.begin, bounds.size);
+        return std::string_view(operandSource() + bounds.begin, bounds.size);
     }
-    // Where each operand lies in operandSource(), or null when the operands
-    // are held as strings (operandView then reads them).
-    const TextSpan* operandSpans() const { return operandStringsBuilt ? nullptr : operandBounds.data(); }
-    const char* operandSource() const { return operandText.data(); }
-    // The operand at that position (below operandCount()); when the list is
-    // not built, only this operand's string is.
-    const std::string& operandAt(size_t position) const {
-        if (operandStringsBuilt) {
-            return operandStrings[position];
-        }
-        return buildOperandString(position);
-    }
+    std::string_view operandAt(size_t position) const { return operandView(position); }
+    // Where each operand lies in operandSource().
+    const TextSpan* operandSpans() const { return operandBounds.data(); }
+    const char* operandSource() const { return operandsGiven ? givenOperands.data() : parsed.operandText.data(); }
     // Gives the instruction these operands in place of those split from its
-    // text; none of them is then read as a plain register.
-    void setOperands(std::vector<std::string> list);
-    const std::vector<uint32_t>& getRelocationTags() const { return relocationTags; }
+    // text, read as the split reads operands; none of them is then handed
+    // to the analyzer as a plain register.
+    void setOperands(const std::vector<std::string>& list);
+    const std::vector<uint32_t>& getRelocationTags() const { return attempt.relocationTags; }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
     // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
@@ -116,86 +112,90 @@ public:
     std::span<const PlainRegisterOperand> plainRegisterReadings() const {
         return std::span<const PlainRegisterOperand>(plainRegisters.data(), plainRegisterCount);
     }
-    // What the operand at that position is as a register, as the split
-    // read it (operands beyond PLAIN_REGISTER_SLOTS, and those given by
-    // setOperands(), are read when asked); a missing operand reads as an
-    // empty text.
-    OperandReading readingAt(int32_t position) const {
-        if (position >= 0 && static_cast<size_t>(position) < readingCount) {
-            const size_t slot = static_cast<size_t>(position);
-            OperandReading reading;
-            reading.whole = plainRegisters[slot];
-            reading.cannotNameRegister = ((cannotNameBits >> slot) & 1) != 0;
-            if (reading.whole.letter == 0 && !reading.cannotNameRegister) {
-                reading.pointed = pointedRegisters[slot];
-            }
-            return reading;
+    // What the operand at that position is, as the split read it; a missing
+    // operand reads as MISSING_OPERAND.
+    const OperandReading& readingAt(int32_t position) const {
+        const size_t slot = static_cast<size_t>(position);
+        if (position < 0 || slot >= operandBounds.size()) {
+            return MISSING_OPERAND;
         }
-        if (position < 0 || static_cast<size_t>(position) >= operandCount()) {
-            return {};
-        }
-        return operandReadingOf(operandView(static_cast<size_t>(position)));
+        return slot < READING_SLOTS ? firstReadings[slot] : laterReadings[slot - READING_SLOTS];
     }
 
-    uint32_t analyzerId = 0xFFFFFFFF;
-    // The latency of the row classification found, read with the row: every
+    // What the instruction is, fixed when it is built or assigned.
+    const std::string& file() const { return parsed.file; }
+    uint32_t line() const { return parsed.line; }
+    const std::string& mnemonic() const { return parsed.mnemonic; }
+    uint8_t mnemonicKnown() const { return parsed.mnemonicKnown; }
+    uint8_t isNop() const { return parsed.isNop; }
+    uint64_t unit() const { return parsed.unit; }
+    const std::string& operandText() const { return parsed.operandText; }
+    AsmPlatform* platform() const { return parsed.platform; }
+    InstrFlags categoryFlags() const { return parsed.categoryFlags; }
+    uint32_t portMask() const { return parsed.portMask; }
+    uint32_t analyzerId() const { return parsed.analyzerId; }
+    // The latency of the analyzer row, read with the row: every
     // instruction's latency is asked when its bundle is emitted.
-    uint32_t latencyRow = 0xFFFFFFFF;
-    uint32_t latencyOfRow = 0;
-    std::string file;
-    uint32_t line = 0;
-    uint8_t isNop = 0;
-    uint8_t mnemonicKnown = 0;
-    uint64_t variantCount = 0;
-    std::string mnemonic;
-    uint64_t unit = NO_UNIT;
-    std::string operandText;
-    AsmPlatform* platform = nullptr;
-    InstrFlags categoryFlags = 0;
-    uint64_t encodedWord = 0;
-    uint32_t portMask = ALL_PORTS;
-    std::vector<uint32_t> relocationTags;
-    const EncodingRow* matched = nullptr;
-    // Warning 23 was given while this instruction was encoded.
-    bool sliceLocalReported = false;
+    uint32_t latencyOfRow() const { return parsed.latencyOfRow; }
+    uint32_t latencyRow() const { return parsed.latencyRow; }
+
+    // What encode() produced.
+    uint64_t encodedWord() const { return attempt.encodedWord; }
+    const EncodingRow* matched() const { return attempt.matched; }
+    const std::vector<uint32_t>& relocationTags() const { return attempt.relocationTags; }
+    uint64_t variantCount() const { return attempt.variantCount; }
+
+    // Classifies the instruction anew with what the caller gives, as a
+    // caller without the analyzer's rows does: the mnemonic (whose rows are
+    // then the ones encoded), its unit, row, category bits and port-enable
+    // bits. The operands stay; nothing of an earlier encoding does.
+    void classifyAs(std::string_view mnemonic, uint64_t unit, uint32_t analyzerId, InstrFlags categoryFlags,
+                    uint32_t portMask);
 
 private:
     void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);
     void splitText(std::string_view rest);
     void splitLongText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
-    void buildOperandStrings() const;
-    const std::string& buildOperandString(size_t position) const;
-    void writeOperandString(size_t position) const;
     void classify();
-    // The rows of the mnemonic as it is now (it may have been changed since
-    // the instruction was built).
-    std::span<const EncodingRow> currentVariants();
+
+    struct Parsed {
+        uint32_t analyzerId = 0xFFFFFFFF;
+        uint32_t latencyRow = 0xFFFFFFFF;  // the row latencyOfRow is of
+        uint32_t latencyOfRow = 0;
+        std::string file;
+        uint32_t line = 0;
+        uint8_t isNop = 0;
+        uint8_t mnemonicKnown = 0;
+        std::string mnemonic;
+        uint64_t unit = NO_UNIT;
+        std::string operandText;
+        AsmPlatform* platform = nullptr;
+        InstrFlags categoryFlags = 0;
+        uint32_t portMask = ALL_PORTS;
+    };
+    Parsed parsed;
+    EncodingAttempt attempt;
 
     PooledString fileEntry;
-    std::optional<int32_t> encodeResult;
-    std::span<const EncodingRow> knownVariants;  // the rows found when the instruction was built
+    std::span<const EncodingRow> variants;  // the rows of the mnemonic
     MnemonicFacts* facts = nullptr;
-    // The first operands as the split read them (readingAt() puts the
-    // parts together): as whole registers, which the analyzer also takes
-    // with the texts (plainRegisterCount of them); as registers with a
-    // point, set where an operand can name a register and is no whole one;
-    // and bit i set when operand i cannot name a register. readingCount of
-    // them are valid: none after setOperands().
+    // Each operand as the split read it: the first ones in place, the
+    // others (rare) in a list.
+    static constexpr size_t READING_SLOTS = 8;
+    std::array<OperandReading, READING_SLOTS> firstReadings{};
+    std::vector<OperandReading> laterReadings;
+    // The whole registers among the first operands, which the analyzer
+    // takes with the texts (plainRegisterCount of them; none after
+    // setOperands()).
     std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
-    std::array<PointedRegister, PLAIN_REGISTER_SLOTS> pointedRegisters{};
-    uint8_t cannotNameBits = 0;
-    size_t readingCount = 0;
-    static_assert(PLAIN_REGISTER_SLOTS <= 8, "one bit of cannotNameBits per slot");
-    // Where each operand lies in operandText.
+    // Where each operand lies in operandSource().
     using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;
-    // Built from operandBounds on request; their storage is kept for reuse.
-    mutable std::vector<std::string> operandStrings;
-    mutable bool operandStringsBuilt = true;
-    // Bit i: the string at position i holds operand i (the first 64 only).
-    mutable uint64_t builtOperands = 0;
+    // The operands given by setOperands(), one after the other.
+    std::string givenOperands;
+    bool operandsGiven = false;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",

@@ -62,11 +62,11 @@ bool AsmPipe::check() {
     if (instructions.size() > 1) {
         const AsmInstruction& first = instructions.front();
         if (flagsOr & INSTR_NOP) {
-            Logger::instance().log(Log::MSG_ASM_ERR_NOP_IN_PIPE(first.file, first.line));
+            Logger::instance().log(Log::MSG_ASM_ERR_NOP_IN_PIPE(first.file(), first.line()));
             return true;
         }
         if (repeatCount != 1 && (flagsOr & INSTR_PREDICATE_COMPUTE)) {
-            Logger::instance().log(Log::MSG_ASM_WARN_CANNOT_DETERMINE_PORT_CLASH(first.line));
+            Logger::instance().log(Log::MSG_ASM_WARN_CANNOT_DETERMINE_PORT_CLASH(first.line()));
         }
         if (checkConflictPairs()) return true;
     }
@@ -85,9 +85,9 @@ bool AsmPipe::checkConflictPairs() {
         const AsmInstruction* withA = nullptr;
         const AsmInstruction* withB = nullptr;
         for (const AsmInstruction& candidateB : instructions) {
-            if (!(candidateB.categoryFlags & pair.flagsB)) continue;
+            if (!(candidateB.categoryFlags() & pair.flagsB)) continue;
             for (const AsmInstruction& candidateA : instructions) {
-                if (&candidateA != &candidateB && (candidateA.categoryFlags & pair.flagsA)) {
+                if (&candidateA != &candidateB && (candidateA.categoryFlags() & pair.flagsA)) {
                     withA = &candidateA;
                     break;
                 }
@@ -98,10 +98,10 @@ bool AsmPipe::checkConflictPairs() {
             }
         }
         if (withB == nullptr) continue;
-        std::string reason = "\n This instruction cannot be combined with a " + withA->mnemonic +
-                             " instruction at line " + std::to_string(withA->line);
+        std::string reason = "\n This instruction cannot be combined with a " + withA->mnemonic() +
+                             " instruction at line " + std::to_string(withA->line());
         Logger::instance().log(
-            Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(withB->file, withB->line, withB->mnemonic, reason));
+            Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING(withB->file(), withB->line(), withB->mnemonic(), reason));
         reported = true;
     }
     return reported;
@@ -117,17 +117,17 @@ bool AsmPipe::checkSwizzleConsumer() {
         }
     }
     if (swizzle == nullptr) return false;
-    swizzleMnemonic = swizzle->mnemonic;
+    swizzleMnemonic = swizzle->mnemonic();
     size_t letterAt = SWIZZLE_PREFIX_LENGTH;
     if (swizzleMnemonic[letterAt] == 'M' && swizzleMnemonic.size() > letterAt + 1) ++letterAt;
     swizzleUnit = unitIndexOfLetter(swizzleMnemonic[letterAt]);
     for (const AsmInstruction& instruction : instructions) {
-        if (instruction.unit == swizzleUnit) return false;
+        if (instruction.unit() == swizzleUnit) return false;
     }
     if (swizzleUnit < NO_UNIT) {
         const AsmInstruction& first = instructions.front();
         Logger::instance().log(
-            Log::MSG_ASM_WARN_INVALID_SWIZZLE_COMBO(first.file, first.line, swizzleMnemonic, UnitNames[swizzleUnit]));
+            Log::MSG_ASM_WARN_INVALID_SWIZZLE_COMBO(first.file(), first.line(), swizzleMnemonic, UnitNames[swizzleUnit]));
     }
     swizzleUnit = NO_UNIT;
     swizzleMnemonic.clear();
@@ -137,30 +137,30 @@ bool AsmPipe::checkSwizzleConsumer() {
 void checkSwizzleVrfInput(AsmPipe& pipe) {
     if (pipe.swizzleUnit >= NO_UNIT || pipe.instructions.empty()) return;
     for (const AsmInstruction& instruction : pipe.instructions) {
-        if (instruction.unit == pipe.swizzleUnit && readsVectorRegisterFile(instruction.matched)) return;
+        if (instruction.unit() == pipe.swizzleUnit && readsVectorRegisterFile(instruction.matched())) return;
     }
     const AsmInstruction& first = pipe.instructions.front();
-    Logger::instance().log(Log::MSG_ASM_WARN_INVALID_SWIZZLE_COMBO(first.file, first.line, pipe.swizzleMnemonic,
+    Logger::instance().log(Log::MSG_ASM_WARN_INVALID_SWIZZLE_COMBO(first.file(), first.line(), pipe.swizzleMnemonic,
                                                                    UnitNames[pipe.swizzleUnit]));
     pipe.swizzleUnit = NO_UNIT;
     pipe.swizzleMnemonic.clear();
 }
 
 bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction) {
-    bundle.line = instruction.line;
-    if (instruction.unit >= NO_UNIT) return false;
-    if (bundle.unitWords[instruction.unit] != 0) {
-        logUnitUsedTwice(instruction.unit, instruction.file, instruction.line);
+    bundle.line = instruction.line();
+    if (instruction.unit() >= NO_UNIT) return false;
+    if (bundle.unitWords[instruction.unit()] != 0) {
+        logUnitUsedTwice(instruction.unit(), instruction.file(), instruction.line());
         return true;
     }
-    bundle.setUnitWord(static_cast<uint32_t>(instruction.unit), instruction.encodedWord);
+    bundle.setUnitWord(static_cast<uint32_t>(instruction.unit()), instruction.encodedWord());
     ++bundle.slotCount;
     return false;
 }
 
 uint32_t repeatCountOf(const AsmInstruction& instruction) {
     uint32_t value = 0;
-    if (instruction.operandText.empty() || !parseNumber(instruction.operandText, value)) return 1;
+    if (instruction.operandText().empty() || !parseNumber(instruction.operandText(), value)) return 1;
     return value == 0 ? REPEAT_COUNT_FOR_ZERO : value;
 }
 

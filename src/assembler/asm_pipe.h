@@ -104,14 +104,14 @@ private:
     // one comes, rather than in a walk of the pipe per question: a pipe's
     // length follows no pattern, and each walk missed its end.
     void fold(const AsmInstruction& instruction) {
-        if (instruction.categoryFlags & INSTR_REPEAT_COUNT) {
+        if (instruction.categoryFlags() & INSTR_REPEAT_COUNT) {
             repeatCount = repeatCountOf(instruction);
-        } else if (instruction.categoryFlags & PORT_MASK_FLAGS) {
-            portMaskAnd &= instruction.portMask;
+        } else if (instruction.categoryFlags() & PORT_MASK_FLAGS) {
+            portMaskAnd &= instruction.portMask();
         }
-        flagsOr |= instruction.categoryFlags;
+        flagsOr |= instruction.categoryFlags();
         holdsSwizzle |= instruction.namesSwizzle();
-        if (!asmOptions().analyzerDisabled && !(instruction.categoryFlags & SLOT_LATENCY_FLAGS)) {
+        if (!asmOptions().analyzerDisabled && !(instruction.categoryFlags() & SLOT_LATENCY_FLAGS)) {
             rowLatencyMax = std::max(rowLatencyMax, analyzerLatency(instruction).value_or(0));
         }
     }

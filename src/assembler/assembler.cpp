@@ -222,8 +222,8 @@ int32_t Assembler::addInstructionText(std::string_view text, const PooledString&
     }
     AsmInstruction& instruction = pipe.appendSlot();
     instruction.assignPooled(text, file, line, platform);
-    if (!instruction.mnemonicKnown) {
-        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic));
+    if (!instruction.mnemonicKnown()) {
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic()));
         pipe.dropLast();
         return STATEMENT_ERROR;
     }
@@ -243,14 +243,14 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
     if (asmOptions().analyzerDisabled) return;
     analyzer_feed::addInstruction(analyzerView.fill(instruction), delaySlotCounter != delaySlotIdle ? 1 : 0,
                                   pipe.flagsOr, pipe.portMaskAnd);
-    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(flushFileEntry, instruction.line);
+    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(flushFileEntry, instruction.line());
 }
 
 namespace {
 
 bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skipped) {
     for (size_t i = 0; i < pipe.instructions.size(); ++i) {
-        if (skipped[i] && (pipe.instructions[i].categoryFlags & INSTR_REPEAT_COUNT)) return true;
+        if (skipped[i] && (pipe.instructions[i].categoryFlags() & INSTR_REPEAT_COUNT)) return true;
     }
     return false;
 }
@@ -274,7 +274,7 @@ void Assembler::assemblePipe() {
             AsmInstruction& instruction = pipe.instructions[i];
             if (first) {
                 skipped[i] = 0;
-                if (instruction.encodedWord == 0) {
+                if (instruction.encodedWord() == 0) {
                     skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(bundle, instruction) ? 1 : 0;
                     // What a left-out instruction staged must not reach the
                     // next instruction's relocations.
@@ -305,12 +305,12 @@ void Assembler::flushPipe() {
     const PooledString& frontEntry = front.pooledFile();
     if (frontEntry.empty() || !(flushFileEntry == frontEntry)) {
         flushFileEntry = frontEntry;
-        if (flushFile != front.file) flushFile.assign(front.file);
+        if (flushFile != front.file()) flushFile.assign(front.file());
     }
     const std::string& pipeFile = flushFile;
-    const uint32_t pipeLine = front.line;
+    const uint32_t pipeLine = front.line();
     pipe.check();
-    if (front.categoryFlags & INSTR_NOP) {
+    if (front.categoryFlags() & INSTR_NOP) {
         emitNopPipe(pipe.instructions.front());
     } else {
         trackLatency();

@@ -244,8 +244,8 @@ void Assembler::emitOneNopBundle(AsmInstruction& nop) {
     bundle.clear();
     bundle.setUnitWord(UNIT_BRU, platform->nopWord);
     bundle.slotCount = 1;
-    bundle.line = nop.line;
-    emitCurrentBundle(nop.file, nop.line);
+    bundle.line = nop.line();
+    emitCurrentBundle(nop.file(), nop.line());
 }
 
 void Assembler::emitCompressedNop(uint32_t cycles, const std::string& file, uint32_t line) {
@@ -271,7 +271,7 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
     // The cap binds only in a fuzzing build, where lines may add less.
     if ((cycles != 0 && isFloatLiteral(nop.getOperandText())) ||
         uint64_t{cycles} > MAX_NOP_CYCLES_OF_ONE_LINE) {
-        Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file, nop.line, nop.getOperandText()));
+        Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file(), nop.line(), nop.getOperandText()));
         return;
     }
     emitNopCycles(nop, static_cast<int32_t>(cycles));
@@ -285,7 +285,7 @@ void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
     if (cycles < 1 || (options.noCompressedNops && delaySlotCounter != delaySlotIdle)) {
         const int32_t bundles = cycles < 0 ? 0 : std::max(cycles, 1);
         for (int32_t i = 0; i < bundles; ++i) {
-            emitCurrentBundle(nop.file, nop.line);
+            emitCurrentBundle(nop.file(), nop.line());
             emitOneNopBundle(nop);
             feedNopCycle(nop);
         }
@@ -296,7 +296,7 @@ void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
     int32_t sixteens = cycles / CYCLES_PER_COMPRESSED_NOP;
     int32_t rest = cycles % CYCLES_PER_COMPRESSED_NOP;
     if (options.noFinalSlotCompression && delaySlotCounter != delaySlotIdle && sixteens != 0) {
-        emitCurrentBundle(nop.file, nop.line);
+        emitCurrentBundle(nop.file(), nop.line());
         const int32_t notEmitted = emitDelaySlotNops(nop, CYCLES_PER_COMPRESSED_NOP);
         if (notEmitted < CYCLES_PER_COMPRESSED_NOP)
             feedNopCycles(nop, static_cast<uint32_t>(CYCLES_PER_COMPRESSED_NOP - notEmitted));
@@ -307,16 +307,16 @@ void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
         rest = cycles % CYCLES_PER_COMPRESSED_NOP;
     }
     for (int32_t i = 0; i < sixteens; ++i) {
-        emitCurrentBundle(nop.file, nop.line);
-        emitCompressedNop(CYCLES_PER_COMPRESSED_NOP, nop.file, nop.line);
+        emitCurrentBundle(nop.file(), nop.line());
+        emitCompressedNop(CYCLES_PER_COMPRESSED_NOP, nop.file(), nop.line());
         feedNopCycles(nop, CYCLES_PER_COMPRESSED_NOP);
         advanceDelaySlotCounter(CYCLES_PER_COMPRESSED_NOP);
     }
     if (rest == 0) return;
-    emitCurrentBundle(nop.file, nop.line);
+    emitCurrentBundle(nop.file(), nop.line());
     feedNopCycles(nop, static_cast<uint32_t>(rest));
     if (!options.noFinalSlotCompression || delaySlotCounter == delaySlotIdle || rest < slots - delaySlotCounter) {
-        emitCompressedNop(static_cast<uint32_t>(rest), nop.file, nop.line);
+        emitCompressedNop(static_cast<uint32_t>(rest), nop.file(), nop.line());
     } else {
         rest = emitDelaySlotNops(nop, rest);
         if (rest > 0) {
@@ -325,7 +325,7 @@ void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
             bundle.clear();
             bundle.slotCount = 1;
             bundle.compressedNop = static_cast<uint32_t>(rest - 1) << 4;
-            bundle.line = nop.line;
+            bundle.line = nop.line();
         }
     }
     advanceDelaySlotCounter(rest);
@@ -340,7 +340,7 @@ int32_t Assembler::emitDelaySlotNops(AsmInstruction& nop, int32_t cycles) {
         if (counter == delaySlotIdle || counter >= slots || counter + cycles < slots) return cycles;
         if (counter != slots - 1) {
             const int32_t compressed = std::min(slots - counter - 1, CYCLES_PER_COMPRESSED_NOP);
-            emitCompressedNop(static_cast<uint32_t>(compressed), nop.file, nop.line);
+            emitCompressedNop(static_cast<uint32_t>(compressed), nop.file(), nop.line());
             delaySlotCounter += compressed;
             cycles -= compressed;
             if (cycles < 1) return 0;
@@ -368,7 +368,7 @@ void Assembler::trackLatency() {
         const uint32_t outstanding = std::max(latest, remainingLatency);
         if (slots >= 0 && outstanding > static_cast<uint32_t>(slots)) {
             const AsmInstruction& first = pipe.instructions.front();
-            Logger::instance().log(Log::MSG_ASM_WARN_SIDE_EFFECTS_AFTER_DELAYSLOTS(first.file, first.line, outstanding));
+            Logger::instance().log(Log::MSG_ASM_WARN_SIDE_EFFECTS_AFTER_DELAYSLOTS(first.file(), first.line(), outstanding));
         }
     }
     if (pipe.flagsOr & INSTR_PREDICATE_COMPUTE) {

@@ -33,30 +33,6 @@ static bool isReservedOperandName(const std::string& name, const AsmPlatform& pl
            conditionCodeIndex(name, ignored);
 }
 
-// The operators of an expression; a symbol name holds none of them.
-static bool isOperatorCharacter(char c) {
-    return c != ' ' && c != ',' && c != ';' && c != '\0' && (isDelimiter(c) || c == '^');
-}
-
-// A text that joins a name to something with an operator ("lab+4", "4+lab",
-// "-lab", "a-b", "lab*2"), as opposed to a plain name or a number.
-static bool isExpressionNamingSymbol(const std::string& text) {
-    if (std::none_of(text.begin(), text.end(), isOperatorCharacter)) {
-        return false;
-    }
-    size_t termStart = 0;
-    for (size_t at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !isOperatorCharacter(text[at])) {
-            continue;
-        }
-        if (isSymbolName(text.substr(termStart, at - termStart))) {
-            return true;
-        }
-        termStart = at + 1;
-    }
-    return false;
-}
-
 // How an immediate reads an expression that names a symbol.
 enum class SymbolExpression : uint8_t {
     NAME_WITH_ADDEND,  // a name plus or minus a number, in either order
@@ -81,8 +57,9 @@ static SymbolExpression readSymbolExpression(const std::string& text, DataSymbol
     return SymbolExpression::OTHER;
 }
 
-static FieldResult refuseExpression(const AsmInstruction& instruction, const std::string& text) {
-    Logger::instance().log(Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file, instruction.line, text));
+static FieldResult refuseExpression(const AsmInstruction& instruction, std::string_view text) {
+    Logger::instance().log(
+        Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file(), instruction.line(), std::string(text)));
     return FIELD_ERROR;
 }
 
@@ -91,18 +68,18 @@ static FieldResult refuseExpression(const AsmInstruction& instruction, const std
 // difference of two names is computed by the assembler into the field. A
 // branch target field holds what the linker needs to place the branch and
 // has no room for either.
-static FieldResult takeSymbolExpression(AsmInstruction& instruction, const std::string& text,
+static FieldResult takeSymbolExpression(const FieldTrial& trial, const std::string& text,
                                         RelocatingMnemonic relocating) {
     DataSymbol symbol;
     const SymbolExpression form = readSymbolExpression(text, symbol);
     if (form == SymbolExpression::OTHER || relocating == RelocatingMnemonic::BRA) {
-        return refuseExpression(instruction, text);
+        return refuseExpression(trial.instruction, text);
     }
     if (form == SymbolExpression::DIFFERENCE) {
-        stageSymbolRelocation(instruction, text, relocationKindFor(relocating, text));
+        stageSymbolRelocation(trial.instruction, trial.attempt, text, relocationKindFor(relocating, text));
         return FIELD_ENCODED;
     }
-    stageSymbolRelocation(instruction, symbol.name, relocationKindFor(relocating, symbol.name),
+    stageSymbolRelocation(trial.instruction, trial.attempt, symbol.name, relocationKindFor(relocating, symbol.name),
                           static_cast<int32_t>(symbol.addend));
     return FIELD_ENCODED;
 }
@@ -110,14 +87,14 @@ static FieldResult takeSymbolExpression(AsmInstruction& instruction, const std::
 // A name in the immediate of a relocating mnemonic: the field holds 0 and a
 // relocation record carries the name.
 static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic relocating) {
-    AsmInstruction& instruction = trial.instruction;
-    std::string symbol = firstToken(trial.operand, TokenSeparator{" ,;", 0});
+    const AsmInstruction& instruction = trial.instruction;
+    const std::string symbol(firstTokenOf(trial.operand));
     if (symbol.empty()) {
         Logger::instance().log(
-            Log::MSG_ASM_ERR_INVALID_OPERATION(instruction.file, instruction.line, instruction.mnemonic));
+            Log::MSG_ASM_ERR_INVALID_OPERATION(instruction.file(), instruction.line(), instruction.mnemonic()));
         return FIELD_ERROR;
     }
-    const bool expression = isExpressionNamingSymbol(symbol);
+    const bool expression = trial.reading.firstTokenNamesSymbolExpression();
     // A number too large to read is no symbol name: relocating against a
     // "symbol" called 99999999999999999999 would hide the mistake.
     if (!expression &&
@@ -126,17 +103,17 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
           std::isdigit(static_cast<unsigned char>(symbol[1]))))) {
         if (trial.lastVariant) {
             Logger::instance().log(
-                Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, trial.operand));
+                Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file(), instruction.line(), std::string(trial.operand)));
         }
         return FIELD_MISMATCH;
     }
-    if (isReservedOperandName(symbol, *instruction.platform)) {
+    if (isReservedOperandName(symbol, *instruction.platform())) {
         if (trial.lastVariant) {
             // No later variant reads the name again, so its deprecation is
             // reported here unless a segment field reported it already; an
             // earlier variant leaves that to the segment field that follows.
-            warnIfSliceLocalOnce(instruction, symbol);
-            Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, symbol,
+            warnIfSliceLocalOnce(instruction, trial.attempt, symbol);
+            Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file(), instruction.line(), symbol,
                                                                  std::string(trial.expectedFormat())));
         }
         return FIELD_MISMATCH;
@@ -146,14 +123,14 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
         // that is no segment name must not slip through as segment 0.
         if (trial.lastVariant) {
             Logger::instance().log(Log::MSG_ASM_ERR_INVALID_MEMORY_SEGMENT_PARAMETER(
-                instruction.file, instruction.line, upperCased(trial.operand)));
+                instruction.file(), instruction.line(), upperCased(trial.operand)));
         }
         return FIELD_MISMATCH;
     }
     if (expression) {
-        return takeSymbolExpression(instruction, symbol, relocating);
+        return takeSymbolExpression(trial, symbol, relocating);
     }
-    stageSymbolRelocation(instruction, symbol, relocationKindFor(relocating, symbol));
+    stageSymbolRelocation(trial.instruction, trial.attempt, symbol, relocationKindFor(relocating, symbol));
     return FIELD_ENCODED;
 }
 
@@ -230,69 +207,32 @@ static void reportRefusal(const FieldTrial& trial, ImmediateRefusal refusal) {
     case ImmediateRefusal::NO_REFUSAL: return;
     case ImmediateRefusal::SIGNED_RANGE: {
         const int64_t half = signedHalf(trial.field.width);
-        logger.log(Log::MSG_ASM_ERR_INVALID_SIGNED_OPERAND(instruction.file, instruction.line,
+        logger.log(Log::MSG_ASM_ERR_INVALID_SIGNED_OPERAND(instruction.file(), instruction.line(),
                                                            static_cast<uint32_t>(half),
-                                                           static_cast<uint32_t>(half - 1), trial.operand));
+                                                           static_cast<uint32_t>(half - 1),
+                                                           std::string(trial.operand)));
         return;
     }
     case ImmediateRefusal::INCREMENT:
-        logger.log(Log::MSG_ASM_ERR_INVALID_INC_OP(instruction.file, instruction.line, trial.operand));
+        logger.log(Log::MSG_ASM_ERR_INVALID_INC_OP(instruction.file(), instruction.line(), std::string(trial.operand)));
         return;
     case ImmediateRefusal::POWER_TOO_LARGE:
-        logger.log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, trial.operand));
+        logger.log(
+            Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file(), instruction.line(), std::string(trial.operand)));
         return;
     case ImmediateRefusal::NOT_POWER_OF_TWO:
-        logger.log(Log::MSG_ASM_ERR_NOT_POWER_OF_TWO(instruction.file, instruction.line, trial.operand));
+        logger.log(
+            Log::MSG_ASM_ERR_NOT_POWER_OF_TWO(instruction.file(), instruction.line(), std::string(trial.operand)));
         return;
     case ImmediateRefusal::NOT_POSITIVE:
-        logger.log(Log::MSG_ASM_ERR_NOT_STRICTLY_POSITIVE(instruction.file, instruction.line));
+        logger.log(Log::MSG_ASM_ERR_NOT_STRICTLY_POSITIVE(instruction.file(), instruction.line()));
         return;
     case ImmediateRefusal::UNSIGNED_RANGE:
         logger.log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(
-            instruction.file, instruction.line, static_cast<uint32_t>(fieldMaximum(trial.field.width)),
-            trial.operand));
+            instruction.file(), instruction.line(), static_cast<uint32_t>(fieldMaximum(trial.field.width)),
+            std::string(trial.operand)));
         return;
     }
-}
-
-// The common immediate, up to nine decimal digits with or without a minus
-// sign and nothing else, read as parseNumber reads it (a decimal value, the
-// negative ones as their 32-bit pattern) without trying its other forms.
-static bool readShortDecimal(std::string_view text, uint32_t& value) {
-    const size_t size = text.size();
-    const size_t first = size != 0 && text[0] == '-' ? 1 : 0;
-    if (size == first || size - first > 9) {
-        return false;
-    }
-    uint32_t magnitude = 0;
-    for (size_t position = first; position < size; ++position) {
-        const uint32_t digit = static_cast<uint32_t>(static_cast<unsigned char>(text[position])) - '0';
-        if (digit > 9) {
-            return false;
-        }
-        magnitude = magnitude * 10 + digit;
-    }
-    value = first != 0 ? 0u - magnitude : magnitude;
-    return true;
-}
-
-// The value of the operand, as parseNumber reads it.
-static bool readImmediate(const std::string& text, uint32_t& value, bool& isDecimal) {
-    if (readShortDecimal(text, value)) {
-        isDecimal = true;
-        return true;
-    }
-    return parseNumber(text, value, isDecimal);
-}
-
-// Whether the number reader, which stops at the first operator after a
-// number, would drop what follows it: "4+5", "0x10*2", "4+lab". A float
-// literal is read whole; a sign in front is part of the number.
-static bool continuesPastNumber(const std::string& text) {
-    if (text.size() < 2 || isFloatLiteral(text)) {
-        return false;
-    }
-    return std::any_of(text.begin() + 1, text.end(), isOperatorCharacter);
 }
 
 // An expression written without parentheses after a number. Of numbers
@@ -301,25 +241,28 @@ static bool continuesPastNumber(const std::string& text) {
 // that carries no relocation.
 static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& value) {
     const AsmInstruction& instruction = trial.instruction;
-    if (isExpressionNamingSymbol(trial.operand)) {
+    if (trial.reading.namesSymbolExpression()) {
         return refuseExpression(instruction, trial.operand);
     }
-    if (evaluateExpression(trial.operand, value, instruction.file, instruction.line) != 0) {
+    if (evaluateExpression(std::string(trial.operand), value, instruction.file(), instruction.line()) != 0) {
         return FIELD_ERROR;  // the evaluator has reported why
     }
     return FIELD_ENCODED;
 }
 
+// The number the split read, or the constant expression that begins with
+// one; in a relocating mnemonic, a name stands for a symbol.
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
+    const OperandReading& reading = trial.reading;
     RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
-    uint32_t value = 0;
-    bool isDecimal = false;
+    uint32_t value = reading.value;
+    bool isDecimal = reading.writtenInDecimal();
     // A number followed by an operator and a name ("4+lab") reads as the
     // number alone; in a relocating mnemonic the name must not be dropped.
-    const bool read = readImmediate(trial.operand, value, isDecimal) &&
-                      (relocating == RelocatingMnemonic::NONE || !isExpressionNamingSymbol(trial.operand));
-    if (read && continuesPastNumber(trial.operand)) {
+    const bool read =
+        reading.numberRead() && (relocating == RelocatingMnemonic::NONE || !reading.namesSymbolExpression());
+    if (read && reading.continuesPastNumber()) {
         const FieldResult constant = readConstantExpression(trial, value);
         if (constant != FIELD_ENCODED) {
             return constant;
@@ -329,8 +272,8 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     if (!read) {
         if (relocating == RelocatingMnemonic::NONE) {
             if (trial.lastVariant) {
-                Logger::instance().log(
-                    Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file, instruction.line, trial.operand));
+                Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file(), instruction.line(),
+                                                                               std::string(trial.operand)));
             }
             return FIELD_MISMATCH;
         }
@@ -348,18 +291,4 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
     }
     word = appendField(word, trial.field.width, value);
     return FIELD_ENCODED;
-}
-
-bool encodeImmediateQuickly(std::string_view operand, const RowField& field, const AsmInstruction& instruction,
-                            uint64_t& word) {
-    uint32_t value = 0;
-    if (!readShortDecimal(operand, value)) {
-        return false;
-    }
-    value = selectLoadHalf(static_cast<RelocatingMnemonic>(instruction.relocatingKind()), value);
-    if (storedImmediate(field, value, true) != ImmediateRefusal::NO_REFUSAL) {
-        return false;
-    }
-    word = appendField(word, field.width, value);
-    return true;
 }

@@ -21,7 +21,7 @@ FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word) {
     if (upper != first && upper != second) {
         if (trial.lastVariant) {
             Logger::instance().log(
-                Log::MSG_ASM_ERR_INVALID_INPUT_PARAMETER(instruction.file, instruction.line, upper));
+                Log::MSG_ASM_ERR_INVALID_INPUT_PARAMETER(instruction.file(), instruction.line(), upper));
         }
         return FIELD_MISMATCH;
     }
@@ -64,8 +64,8 @@ static bool parseBracketKind(FieldKind kind, std::string_view text, uint32_t& va
 
 static void logBracketMismatch(const AsmInstruction& instruction, BracketMessage message, const std::string& upper) {
     Logger& logger = Logger::instance();
-    const std::string& file = instruction.file;
-    uint32_t line = instruction.line;
+    const std::string& file = instruction.file();
+    uint32_t line = instruction.line();
     switch (message) {
     case BracketMessage::CMB:
         logger.log(Log::MSG_ASM_ERR_INVALID_CMB_PARAMETER(file, line, upper));
@@ -103,9 +103,9 @@ static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& word
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
     uint32_t index = 0;
-    if (!specialRegisterIndex(upper, index, *instruction.platform)) {
+    if (!specialRegisterIndex(upper, index, *instruction.platform())) {
         if (trial.lastVariant) {
-            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_TRF_PARAMETER(instruction.file, instruction.line, upper));
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_TRF_PARAMETER(instruction.file(), instruction.line(), upper));
         }
         return FIELD_MISMATCH;
     }
@@ -113,9 +113,9 @@ static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& word
     return FIELD_ENCODED;
 }
 
-void warnIfSliceLocalOnce(AsmInstruction& instruction, std::string_view name) {
-    if (!instruction.sliceLocalReported && warnIfSliceLocal(name, instruction.file, instruction.line)) {
-        instruction.sliceLocalReported = true;
+void warnIfSliceLocalOnce(const AsmInstruction& instruction, EncodingAttempt& attempt, std::string_view name) {
+    if (!attempt.sliceLocalReported && warnIfSliceLocal(name, instruction.file(), instruction.line())) {
+        attempt.sliceLocalReported = true;
     }
 }
 
@@ -126,11 +126,11 @@ static FieldResult encodeMemorySegment(const FieldTrial& trial, uint64_t& word) 
     if (!memorySegmentIndex(upper, index)) {
         if (trial.lastVariant) {
             Logger::instance().log(
-                Log::MSG_ASM_ERR_INVALID_MEMORY_SEGMENT_PARAMETER(instruction.file, instruction.line, upper));
+                Log::MSG_ASM_ERR_INVALID_MEMORY_SEGMENT_PARAMETER(instruction.file(), instruction.line(), upper));
         }
         return FIELD_MISMATCH;
     }
-    warnIfSliceLocalOnce(trial.instruction, upper);
+    warnIfSliceLocalOnce(trial.instruction, trial.attempt, upper);
     word = appendField(word, trial.field.width, index);
     return FIELD_ENCODED;
 }
@@ -144,14 +144,14 @@ static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& word) {
     uint32_t index = 0;
     if (!conditionCodeIndex(upper, index)) {
         if (trial.lastVariant) {
-            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_PEU_MASK(instruction.file, instruction.line, upper));
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_PEU_MASK(instruction.file(), instruction.line(), upper));
         }
         return FIELD_MISMATCH;
     }
     uint64_t maximum = fieldMaximum(trial.field.width);
     if (index > maximum) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(
-            instruction.file, instruction.line, static_cast<uint32_t>(maximum), trial.operand));
+            instruction.file(), instruction.line(), static_cast<uint32_t>(maximum), std::string(trial.operand)));
         return FIELD_ERROR;
     }
     word = appendField(word, trial.field.width, index);
@@ -161,10 +161,11 @@ static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& word) {
 static FieldResult encodeFloatConstant(const FieldTrial& trial, uint64_t& word) {
     const AsmInstruction& instruction = trial.instruction;
     uint32_t index = 0;
-    if (!floatConstantIndex(trial.operand, index)) {
+    const std::string operand(trial.operand);
+    if (!floatConstantIndex(operand, index)) {
         if (trial.lastVariant) {
             Logger::instance().log(
-                Log::MSG_ASM_ERR_INVALID_FLOATING_POINT_MAPPING(instruction.file, instruction.line, trial.operand));
+                Log::MSG_ASM_ERR_INVALID_FLOATING_POINT_MAPPING(instruction.file(), instruction.line(), operand));
         }
         return FIELD_MISMATCH;
     }

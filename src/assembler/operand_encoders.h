@@ -20,9 +20,11 @@ enum FieldResult : int32_t {
 };
 
 struct FieldTrial {
-    AsmInstruction& instruction;
+    const AsmInstruction& instruction;  // as parsed
+    EncodingAttempt& attempt;           // what the encoding produces: relocation tags, warnings given
     const RowField& field;
-    const std::string& operand;         // the text the field reads, as written
+    std::string_view operand;           // the text the field reads, as written: for messages and names
+    const OperandReading& reading;      // what the split read that text as
     bool lastVariant;                   // mismatches are reported only here
     bool ccWarnings;                    // "-ccwarnings": reserved registers are reported
 
@@ -53,23 +55,18 @@ inline uint64_t fieldMaximum(int32_t width) {
     return (uint64_t{1} << width) - 1;
 }
 
-std::string upperCased(const std::string& text);
+std::string upperCased(std::string_view text);
 
 // Warning 23 for "SLICE_LOCAL", given once per instruction: every variant
 // that reads the name would give it again.
-void warnIfSliceLocalOnce(AsmInstruction& instruction, std::string_view name);
+void warnIfSliceLocalOnce(const AsmInstruction& instruction, EncodingAttempt& attempt, std::string_view name);
 
 // Kinds beginning with "0": 0x, 0X, 0xi, 0xl, 0xp.
 FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word);
-// The common immediate, a short decimal number the field stores, encoded
-// without building the operand's text; false leaves everything else, and
-// every refusal, to encodeImmediate.
-bool encodeImmediateQuickly(std::string_view operand, const RowField& field, const AsmInstruction& instruction,
-                            uint64_t& word);
-// Kinds beginning with "I" or "V".
-FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word);
-// The same without any of encodeRegister's shortcuts: every operand read
-// through its text. The shortcuts must answer exactly as this does.
+// Kinds beginning with "I" or "V": encodeRegister, inline in
+// assembler/pointed_register_decision.h, decides from the reading and
+// leaves to this the fields that may report, where the operand's text is
+// quoted. It answers every operand as the reading's decision would.
 FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word);
 
 // What a register field makes of an operand, from the operand's reading
@@ -77,8 +74,7 @@ FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word);
 // without a message (PASS_ROW: only in a row that is not the last), or
 // REPORTING when the field must read the text, because it may report, which
 // encodeRegisterInGeneral does. This is the one place of the register
-// kinds' rules for the rows; encodeRegister answers by it too.
-// (assembler/pointed_register_decision.h).
+// kinds' rules for the rows (assembler/pointed_register_decision.h).
 enum class RegisterDecision : uint8_t { PLACED, PASS_ROW, REPORTING };
 // "As" and "Av".
 FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word);

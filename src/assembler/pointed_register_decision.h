@@ -8,7 +8,7 @@
 #include "assembler/field_kinds.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/register_role.h"
-#include "assembler/register_text.h"
+#include "assembler/operand_reading.h"
 
 // An inverted element field holds 1 for element 0 and 0 for every other
 // element number (V5.3 as V5.1): what it stores, not the element number,
@@ -81,7 +81,7 @@ inline RegisterDecision decideRegister(const OperandReading& reading, FieldKind 
         }
         return lastVariant ? RegisterDecision::REPORTING : RegisterDecision::PASS_ROW;
     }
-    if (!lastVariant && reading.cannotNameRegister) {
+    if (!lastVariant && reading.cannotNameRegister()) {
         return RegisterDecision::PASS_ROW;
     }
     if (ccWarnings || kind.letter == 0) {
@@ -106,4 +106,17 @@ inline RegisterDecision decideRegister(const OperandReading& reading, FieldKind 
     }
     bits = stored;
     return RegisterDecision::PLACED;
+}
+
+// The register kinds' one rule for a row: decided from the reading, the
+// text read only by a field that may report.
+inline FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
+    uint64_t bits = 0;
+    switch (decideRegister(trial.reading, trial.field.kind, trial.field.width, trial.lastVariant, trial.ccWarnings,
+                           bits)) {
+    case RegisterDecision::PLACED: word = appendField(word, trial.field.width, bits); return FIELD_ENCODED;
+    case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
+    case RegisterDecision::REPORTING: break;
+    }
+    return encodeRegisterInGeneral(trial, word);
 }

@@ -22,7 +22,7 @@ static bool namesPartOfRegister(RegisterRole role) {
 void checkReservedRegister(const AsmInstruction& instruction, const std::string& registerName) {
     if (asmOptions().ccWarnings && isReservedRegisterName(registerName)) {
         Logger::instance().log(
-            Log::MSG_ASM_ERR_INVALID_NAME_REGISTER(instruction.file, instruction.line, registerName));
+            Log::MSG_ASM_ERR_INVALID_NAME_REGISTER(instruction.file(), instruction.line(), registerName));
     }
 }
 
@@ -56,7 +56,7 @@ public:
         if (value > maximum) {
             const AsmInstruction& instruction = trial.instruction;
             Logger::instance().log(Log::MSG_ASM_ERR_REGISTERNAME_VALUE(
-                instruction.file, instruction.line, namesPartOfRegister(kind.role) ? "subregister" : "register",
+                instruction.file(), instruction.line(), namesPartOfRegister(kind.role) ? "subregister" : "register",
                 stored.digits, token, static_cast<uint32_t>(maximum)));
             return FIELD_ERROR;
         }
@@ -68,7 +68,7 @@ public:
         if (trial.lastVariant) {
             const AsmInstruction& instruction = trial.instruction;
             Logger::instance().log(
-                Log::MSG_ASM_ERR_REGISTERNAME(instruction.file, instruction.line, token, std::string(trial.expectedFormat())));
+                Log::MSG_ASM_ERR_REGISTERNAME(instruction.file(), instruction.line(), token, std::string(trial.expectedFormat())));
         }
         return FIELD_MISMATCH;
     }
@@ -80,7 +80,7 @@ private:
         }
         if (trial.lastVariant) {
             const AsmInstruction& instruction = trial.instruction;
-            Logger::instance().log(Log::MSG_ASM_ERR_NO_VECTOR_ELEMENT(instruction.file, instruction.line, token));
+            Logger::instance().log(Log::MSG_ASM_ERR_NO_VECTOR_ELEMENT(instruction.file(), instruction.line(), token));
         }
         return FIELD_MISMATCH;
     }
@@ -154,7 +154,7 @@ private:
         } else {
             const AsmInstruction& instruction = trial.instruction;
             Logger::instance().log(
-                Log::MSG_ASM_ERR_INVALID_VECTOR_HALF_DESCRIPTOR(instruction.file, instruction.line, token));
+                Log::MSG_ASM_ERR_INVALID_VECTOR_HALF_DESCRIPTOR(instruction.file(), instruction.line(), token));
             return FIELD_ERROR;
         }
         stored.digits = std::to_string(stored.value);
@@ -169,7 +169,7 @@ private:
             stored.value = kind.role == RegisterRole::INTEGER_HALF_LOW_TWO ? 2 : 0;
         } else {
             const AsmInstruction& instruction = trial.instruction;
-            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_IRF_HALF(instruction.file, instruction.line, token));
+            Logger::instance().log(Log::MSG_ASM_ERR_INVALID_IRF_HALF(instruction.file(), instruction.line(), token));
             return rejectName();
         }
         stored.digits = std::to_string(stored.value);
@@ -190,7 +190,7 @@ static std::string registerToken(const std::string& upper) {
 // Everything but the plain register: kept out of line, so that the common
 // case pays for none of the texts built here.
 [[gnu::noinline]] FieldResult encodeRegisterInGeneral(const FieldTrial& trial, uint64_t& word) {
-    std::string upper = upperCased(trial.operand);
+    const std::string upper = upperCased(trial.operand);
     std::string token;
     bool isRegister = parseRegisterToken(token, upper);
     if (!isRegister) {
@@ -203,15 +203,4 @@ static std::string registerToken(const std::string& upper) {
     }
     checkReservedRegister(trial.instruction, token);
     return encoder.encode(word);
-}
-
-FieldResult encodeRegister(const FieldTrial& trial, uint64_t& word) {
-    uint64_t bits = 0;
-    switch (decideRegister(operandReadingOf(trial.operand), trial.field.kind, trial.field.width, trial.lastVariant,
-                           trial.ccWarnings, bits)) {
-    case RegisterDecision::PLACED: word = appendField(word, trial.field.width, bits); return FIELD_ENCODED;
-    case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
-    case RegisterDecision::REPORTING: break;
-    }
-    return encodeRegisterInGeneral(trial, word);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // What an operand's text is as a register, in the two shapes nearly every
-// register operand takes. An instruction keeps each operand's reading, so
-// that the rows of its mnemonic are tried against the reading instead of the
-// text being read again for every field of every row.
+// register operand takes (assembler/operand_reading.h puts them into an
+// operand's reading).
 
 #include <cstddef>
 #include <cstdint>
@@ -75,31 +74,4 @@ inline PointedRegister pointedRegisterOf(std::string_view operand) {
     }
     pointed.selectorNumber = static_cast<uint8_t>(selectorNumber);
     return pointed;
-}
-
-// What an operand is as a register, read once when the instruction is
-// split: a whole register, a register with a point, or neither; and whether
-// its text cannot even begin a register name (a number, most names, an
-// empty or missing operand). Rows read these, never the text, to decide a
-// register field; the text is read again only by the road that reports.
-struct OperandReading {
-    PlainRegisterOperand whole;
-    PointedRegister pointed;
-    bool cannotNameRegister = true;
-};
-
-// Every operand of every instruction is read so: the tests go by length
-// first, as the two shapes have lengths of their own.
-inline OperandReading operandReadingOf(std::string_view operand) {
-    OperandReading reading;
-    reading.cannotNameRegister = cannotNameRegister(operand);
-    if (reading.cannotNameRegister) {
-        return reading;
-    }
-    if (operand.size() <= 3) {
-        reading.whole = plainRegisterOf(operand.data(), operand.size());
-    } else {
-        reading.pointed = pointedRegisterOf(operand);
-    }
-    return reading;
 }

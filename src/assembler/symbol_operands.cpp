@@ -60,14 +60,15 @@ static uint32_t symbolIndexFor(const std::string& symbol, const std::string& fil
     return object.asmSymbols.size() == 0 ? NO_SYMBOL_INDEX : static_cast<uint32_t>(object.asmSymbols.size() - 1);
 }
 
-void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbol, uint32_t kind, int32_t addend) {
-    uint32_t symbolIndex = symbolIndexFor(symbol, instruction.file, instruction.line);
+void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& attempt, const std::string& symbol,
+                           uint32_t kind, int32_t addend) {
+    uint32_t symbolIndex = symbolIndexFor(symbol, instruction.file(), instruction.line());
     ObjectFile& object = objectFile();
     // Bit position and width are filled when the bundle is laid out.
     stageRelocation(symbol, object.locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
-                    object.currentSectionType, kind, instruction.line);
+                    object.currentSectionType, kind, instruction.line());
     object.stagedRelocations.back().fieldAddend = addend;
-    instruction.relocationTags.push_back(static_cast<uint32_t>(instruction.unit));
+    attempt.relocationTags.push_back(static_cast<uint32_t>(instruction.unit()));
 }
 
 void discardStagedRelocations() {

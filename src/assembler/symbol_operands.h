@@ -7,6 +7,7 @@
 #include <string>
 
 class AsmInstruction;
+struct EncodingAttempt;
 
 enum class RelocatingMnemonic : uint8_t { NONE, LDIL, LDIH, LDA_STA, BRA };
 
@@ -21,7 +22,8 @@ uint32_t relocationKindFor(RelocatingMnemonic mnemonic, const std::string& symbo
 // Finds the symbol (declaring it undefined when it is new), stages its
 // relocation record, with the addend, at the current location and tags it
 // with the instruction's unit.
-void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbol, uint32_t kind,
+void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& attempt, const std::string& symbol,
+                           uint32_t kind,
                            int32_t addend = 0);
 
 // Drops every relocation staged for the instruction being encoded.

@@ -44,17 +44,16 @@ inline AsmInstruction classifiedInstruction(const CodeAnalyzer& analyzer, const 
     size_t blank = text.find(' ');
     std::string mnemonic = text.substr(0, blank);
     for (char& c : mnemonic) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    instruction.mnemonic = mnemonic;
     instruction.setOperands(blank == std::string::npos ? std::vector<std::string>{}
                                                        : splitOperands(text.substr(blank)));
-    instruction.unit = unitOfMnemonic(mnemonic);
-    instruction.analyzerId = analyzer.table().indexOf(mnemonic);
-    instruction.categoryFlags = 0;
-    instruction.portMask = ALL_PORTS;
-    if (instruction.analyzerId != NO_ANALYZER_ROW) {
-        instruction.categoryFlags = analyzer.table().flags(static_cast<int32_t>(instruction.analyzerId));
-        instruction.portMask = portMaskFor(instruction.categoryFlags, instruction.operandList());
+    const uint32_t row = analyzer.table().indexOf(mnemonic);
+    InstrFlags flags = 0;
+    uint32_t portMask = ALL_PORTS;
+    if (row != NO_ANALYZER_ROW) {
+        flags = analyzer.table().flags(static_cast<int32_t>(row));
+        portMask = portMaskFor(flags, instruction.operandList());
     }
+    instruction.classifyAs(mnemonic, unitOfMnemonic(mnemonic), row, flags, portMask);
     return instruction;
 }
 
@@ -73,16 +72,16 @@ inline void feedPipe(CodeAnalyzer& analyzer, const PipeFeed& pipe) {
     for (const std::string& text : pipe.instructions) {
         instructions.push_back(classifiedInstruction(analyzer, text, pipe.line, pipe.file));
         const AsmInstruction& added = instructions.back();
-        if ((added.categoryFlags & 0x380008000ULL) != 0 && (added.categoryFlags & INSTR_REPEAT_COUNT) == 0) {
-            portMaskAnd &= added.portMask;
+        if ((added.categoryFlags() & 0x380008000ULL) != 0 && (added.categoryFlags() & INSTR_REPEAT_COUNT) == 0) {
+            portMaskAnd &= added.portMask();
         }
-        flagsOr |= added.categoryFlags;
+        flagsOr |= added.categoryFlags();
     }
     for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
         for (size_t i = 0; i < instructions.size(); ++i) {
             analyzer.addInstruction(AnalyzerView(instructions[i]), pipe.inDelaySlots, flagsOr, portMaskAnd);
             if (i + 1 < instructions.size()) {
-                analyzer.addSeparator(pipe.file, instructions[i].line);
+                analyzer.addSeparator(pipe.file, instructions[i].line());
             }
         }
     }

@@ -113,7 +113,8 @@ TEST_F(AnalyzerFeed, AMnemonicWithoutRowsTurnsTheFileAnalysisOff) {
 
 TEST_F(AnalyzerFeed, AnInstructionWithAStaleRowIndexHasNoRow) {
     AsmInstruction stale = classifiedInstruction(analyzer(), "IAU.ADD I1, I2, I3", 1, "a.s");
-    stale.analyzerId = static_cast<uint32_t>(analyzer().table().size()) + 5;
+    stale.classifyAs(stale.mnemonic(), stale.unit(), static_cast<uint32_t>(analyzer().table().size()) + 5,
+                     stale.categoryFlags(), stale.portMask());
     analyzer().addInstruction(AnalyzerView(stale), 0, 0, ALL_PORTS);
     EXPECT_EQ(analyzer().current()->tableIndex(), -1);
     EXPECT_TRUE(analyzer().isOff());

@@ -270,7 +270,7 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
         pipeFlags.push_back(0);
         for (const std::string& text : body) {
             pipes.back().push_back(classifiedInstruction(analyzer(), text, 1, "a.s"));
-            pipeFlags.back() |= pipes.back().back().categoryFlags;
+            pipeFlags.back() |= pipes.back().back().categoryFlags();
         }
     }
     auto start = std::chrono::steady_clock::now();
@@ -279,8 +279,7 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
     for (uint32_t i = 0; fed < 100'000; ++i, ++pipesFed) {
         std::vector<AsmInstruction>& pipe = pipes[i % pipes.size()];
         for (size_t k = 0; k < pipe.size(); ++k) {
-            pipe[k].line = i + 1;
-            analyzer().addInstruction(AnalyzerView(pipe[k]), 0, pipeFlags[i % pipes.size()], ALL_PORTS);
+            analyzer().addInstruction(AnalyzerView(pipe[k]).atLine(i + 1), 0, pipeFlags[i % pipes.size()], ALL_PORTS);
             ++fed;
             if (k + 1 < pipe.size()) analyzer().addSeparator("a.s", i + 1);
         }

@@ -366,9 +366,8 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
         return a;
     }();
     AsmInstruction source("CMU.CPIV.X16 V5.7, I3", "a.s", 1, nullptr);
-    source.mnemonic = "CMU.CPIV.X16";
-    source.analyzerId = analyzer.table().indexOf("CMU.CPIV.X16");
-    ASSERT_NE(source.analyzerId, NO_ANALYZER_ROW);
+    source.classifyAs("CMU.CPIV.X16", source.unit(), analyzer.table().indexOf("CMU.CPIV.X16"), 0, ALL_PORTS);
+    ASSERT_NE(source.analyzerId(), NO_ANALYZER_ROW);
     CInstruction instruction(AnalyzerView(source), analyzer.table());
     ResourceTable& resources = analyzer.resources();
     EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0), 63);
@@ -378,8 +377,7 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
     // An empty operand has no element to halve.
     EXPECT_EQ(resources.idOfOperand("", &instruction, 0), 251);
 
-    source.mnemonic = "CMU.CPVI.X16";
-    source.analyzerId = analyzer.table().indexOf("CMU.CPVI.X16");
+    source.classifyAs("CMU.CPVI.X16", source.unit(), analyzer.table().indexOf("CMU.CPVI.X16"), 0, ALL_PORTS);
     CInstruction reading(AnalyzerView(source), analyzer.table());
     EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
     EXPECT_EQ(resources.idOfOperand("V5.7", &reading, 0), resources.idOf("V5.7"));
@@ -403,8 +401,7 @@ TEST(ResourceTableIdOfOperand, EveryRowMnemonicKeepsItsOwnElementOperands) {
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t row = 0; row < analyzer.table().size(); ++row) {
             std::string_view mnemonic = analyzer.table().rows()[row].mnemonic;
-            source.mnemonic = std::string(mnemonic);
-            source.analyzerId = static_cast<uint32_t>(row);
+            source.classifyAs(mnemonic, source.unit(), static_cast<uint32_t>(row), 0, ALL_PORTS);
             CInstruction instruction(AnalyzerView(source), analyzer.table());
             bool atOperand0 = mnemonic.ends_with("CPIV.X16") || mnemonic.ends_with("VRC.X16");
             bool atOperand1 = mnemonic.ends_with("CPVI.X16") || mnemonic.ends_with("VCR.X16");

@@ -128,10 +128,10 @@ TEST_F(InstructionTest, OperandsSetAfterTheSplitAreTheOnesEncoded) {
     ASSERT_EQ(replaced.encode(fixups), ENCODE_OK);
     AsmInstruction written = instruction("IAU.ADD I4, I5, I6");
     ASSERT_EQ(written.encode(fixups), ENCODE_OK);
-    EXPECT_EQ(replaced.encodedWord, written.encodedWord);
+    EXPECT_EQ(replaced.encodedWord(), written.encodedWord());
     AsmInstruction original = instruction("IAU.ADD I1, I2, I3");
     ASSERT_EQ(original.encode(fixups), ENCODE_OK);
-    EXPECT_NE(replaced.encodedWord, original.encodedWord);
+    EXPECT_NE(replaced.encodedWord(), original.encodedWord());
 }
 
 // Operands whose copies take each road of the short copy, and one longer.
@@ -179,18 +179,18 @@ TEST_F(InstructionTest, OperandsReadOneAtATimeAgreeWithTheWholeList) {
         for (size_t position = 0; position < c.expected.size(); ++position) {
             EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
         }
-        std::vector<const std::string*> handedOut;
+        std::vector<const char*> handedOut;
         for (size_t position : c.reads) {
             EXPECT_EQ(reused.operandAt(position), c.expected[position]) << c.text << " " << position;
-            handedOut.push_back(&reused.operandAt(position));
+            handedOut.push_back(reused.operandAt(position).data());
         }
         EXPECT_EQ(reused.operandList(), c.expected) << c.text;
         for (size_t position = 0; position < c.expected.size(); ++position) {
             EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
         }
-        // A string handed out earlier is the one the list holds.
+        // A text handed out earlier is the one the instruction still holds.
         for (size_t read = 0; read < c.reads.size(); ++read) {
-            EXPECT_EQ(handedOut[read], &reused.operandList()[c.reads[read]]) << c.text;
+            EXPECT_EQ(handedOut[read], reused.operandView(c.reads[read]).data()) << c.text;
         }
     }
 }
@@ -215,37 +215,37 @@ TEST_F(InstructionTest, FirstWordEndsAtTheFirstSpaceOfAnyPosition) {
             const std::string word = letters.substr(0, length);
             for (const char* rest : {"", " ", "   I1, I2", " x y z w v u t s r"}) {
                 const AsmInstruction built = instruction(std::string(leading, ' ') + word + rest);
-                EXPECT_EQ(built.mnemonic, word) << length << '|' << rest;
+                EXPECT_EQ(built.mnemonic(), word) << length << '|' << rest;
             }
         }
     }
     const AsmInstruction known = instruction("IAU.ADD\tI1 I2, I3");
-    EXPECT_EQ(known.mnemonicKnown, 0);
-    EXPECT_EQ(known.mnemonic, "IAU.ADD\tI1");
+    EXPECT_EQ(known.mnemonicKnown(), 0);
+    EXPECT_EQ(known.mnemonic(), "IAU.ADD\tI1");
 }
 
 TEST_F(InstructionTest, KnownMnemonicIsUpperCasedAndGetsItsUnit) {
     AsmInstruction lower = instruction("iau.add i1, i2, i3");
-    EXPECT_EQ(lower.mnemonic, "IAU.ADD");
-    EXPECT_EQ(lower.mnemonicKnown, 1);
-    EXPECT_EQ(lower.unit, 2u);
-    EXPECT_EQ(lower.file, "t.s");
-    EXPECT_EQ(lower.line, 7u);
+    EXPECT_EQ(lower.mnemonic(), "IAU.ADD");
+    EXPECT_EQ(lower.mnemonicKnown(), 1);
+    EXPECT_EQ(lower.unit(), 2u);
+    EXPECT_EQ(lower.file(), "t.s");
+    EXPECT_EQ(lower.line(), 7u);
     EXPECT_EQ(lower.encode(fixups), ENCODE_OK);
-    EXPECT_EQ(lower.encodedWord, 0x018440C6u);
-    EXPECT_EQ(instruction("LSU1.CP I1, I2").unit, 4u);
+    EXPECT_EQ(lower.encodedWord(), 0x018440C6u);
+    EXPECT_EQ(instruction("LSU1.CP I1, I2").unit(), 4u);
     AsmInstruction nop = instruction("NOP");
-    EXPECT_EQ(nop.unit, 0u);
-    EXPECT_EQ(nop.isNop, 1);
+    EXPECT_EQ(nop.unit(), 0u);
+    EXPECT_EQ(nop.isNop(), 1);
 }
 
 TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
     AsmInstruction unknown = instruction("iau.frob I1, I2");
-    EXPECT_EQ(unknown.mnemonic, "iau.frob");
-    EXPECT_EQ(unknown.mnemonicKnown, 0);
-    EXPECT_EQ(unknown.unit, NO_UNIT);
+    EXPECT_EQ(unknown.mnemonic(), "iau.frob");
+    EXPECT_EQ(unknown.mnemonicKnown(), 0);
+    EXPECT_EQ(unknown.unit(), NO_UNIT);
     EXPECT_TRUE(unknown.operandList().empty());
-    EXPECT_EQ(unknown.categoryFlags, 0u);
+    EXPECT_EQ(unknown.categoryFlags(), 0u);
     EXPECT_EQ(unknown.encode(fixups), ENCODE_FAILED);
     EXPECT_TRUE(lines().empty());
 }
@@ -253,12 +253,12 @@ TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
 TEST_F(InstructionTest, WithoutAnalyzerTheMnemonicGivesTheCategoryBits) {
     asmOptions().analyzerDisabled = true;
     AsmInstruction branch = instruction("BRU.BRA 16");
-    EXPECT_EQ(branch.categoryFlags, INSTR_JUMP);
-    EXPECT_EQ(branch.analyzerId, 0xFFFFFFFFu);
-    EXPECT_EQ(instruction("BRU.RPIM 4").categoryFlags, INSTR_REPEAT_COUNT);
-    EXPECT_EQ(instruction("NOP").categoryFlags, INSTR_NOP);
-    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").categoryFlags, 0u);
-    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").portMask, ALL_PORTS);
+    EXPECT_EQ(branch.categoryFlags(), INSTR_JUMP);
+    EXPECT_EQ(branch.analyzerId(), 0xFFFFFFFFu);
+    EXPECT_EQ(instruction("BRU.RPIM 4").categoryFlags(), INSTR_REPEAT_COUNT);
+    EXPECT_EQ(instruction("NOP").categoryFlags(), INSTR_NOP);
+    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").categoryFlags(), 0u);
+    EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").portMask(), ALL_PORTS);
 }
 
 TEST_F(InstructionTest, FirstGenerationChipWarnsAboutMissingInstructions) {
@@ -278,11 +278,11 @@ TEST_F(InstructionTest, OtherChipsDoNotWarn) {
 TEST_F(InstructionTest, SecondVariantMatchesWithoutAMessage) {
     EXPECT_EQ(encode("IAU.ADD I1, I2, I3"), ENCODE_OK);
     EXPECT_EQ(word, 0x018440C6u);
-    EXPECT_EQ(last.matched, &platform.findEncodings("IAU.ADD")[0]);
+    EXPECT_EQ(last.matched(), &platform.findEncodings("IAU.ADD")[0]);
     EXPECT_EQ(encode("IAU.ADD I1, I2, 5"), ENCODE_OK);
     EXPECT_EQ(word, 0x828440C6u);
-    EXPECT_EQ(last.matched, &platform.findEncodings("IAU.ADD")[1]);
-    EXPECT_EQ(last.variantCount, 2u);
+    EXPECT_EQ(last.matched(), &platform.findEncodings("IAU.ADD")[1]);
+    EXPECT_EQ(last.variantCount(), 2u);
     EXPECT_TRUE(lines().empty()) << output.str();
 }
 
@@ -290,8 +290,8 @@ TEST_F(InstructionTest, SecondVariantMatchesWithoutAMessage) {
 TEST_F(InstructionTest, LastVariantReportsTheMismatch) {
     EXPECT_EQ(encode("IAU.ADD I1, I2, V3"), ENCODE_FAILED);
     EXPECT_EQ(lines(), std::vector<std::string>{error("Invalid number <V3>")});
-    EXPECT_EQ(last.encodedWord, 0u);
-    EXPECT_EQ(last.matched, nullptr);
+    EXPECT_EQ(last.encodedWord(), 0u);
+    EXPECT_EQ(last.matched(), nullptr);
 }
 
 TEST_F(InstructionTest, OperandCountMessages) {
@@ -348,7 +348,7 @@ TEST_F(BranchFieldTest, OneRegisterTakesTheFirstRow) {
     EXPECT_EQ(word, (4u << 11) | 583u);
     EXPECT_TRUE(fixups.pending);
     EXPECT_EQ(fixups.disarmCalls, 0);
-    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{0});
+    EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{0});
 }
 
 // The first row arms the fixup and is then abandoned on the operand count:
@@ -359,13 +359,13 @@ TEST_F(BranchFieldTest, AbandonedRowDisarmsItsFixup) {
     EXPECT_EQ(fixups.recordCalls, 2);
     EXPECT_EQ(fixups.disarmCalls, 1);
     EXPECT_TRUE(fixups.pending);
-    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{0});
+    EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{0});
 }
 
 TEST_F(BranchFieldTest, FailedBranchLeavesNoFixupPending) {
     EXPECT_EQ(encode("BRU.SWP V4, I5"), ENCODE_FAILED);
     EXPECT_FALSE(fixups.pending);
-    EXPECT_TRUE(last.relocationTags.empty());
+    EXPECT_TRUE(last.relocationTags().empty());
 }
 
 TEST_F(BranchFieldTest, LoopLabelCountsAsAnOperand) {
@@ -403,11 +403,11 @@ TEST_P(RealPortMaskTest, RowBitsChooseTheOperandThatGivesThePortMask) {
     const PortMaskCase& c = GetParam();
     AsmInstruction classified = onZenthra2(c.text);
     const InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
-    ASSERT_NE(classified.analyzerId, NO_ANALYZER_ROW) << c.text;
-    EXPECT_EQ(classified.analyzerId, table.indexOf(classified.mnemonic));
-    EXPECT_EQ(classified.categoryFlags, table.flags(static_cast<int32_t>(classified.analyzerId)));
-    EXPECT_EQ(classified.categoryFlags & c.categoryBit, c.categoryBit) << c.text;
-    EXPECT_EQ(classified.portMask, c.portMask) << c.text;
+    ASSERT_NE(classified.analyzerId(), NO_ANALYZER_ROW) << c.text;
+    EXPECT_EQ(classified.analyzerId(), table.indexOf(classified.mnemonic()));
+    EXPECT_EQ(classified.categoryFlags(), table.flags(static_cast<int32_t>(classified.analyzerId())));
+    EXPECT_EQ(classified.categoryFlags() & c.categoryBit, c.categoryBit) << c.text;
+    EXPECT_EQ(classified.portMask(), c.portMask) << c.text;
     EXPECT_EQ(classified.encode(fixups), ENCODE_OK) << output.str();
     EXPECT_TRUE(lines().empty()) << output.str();
 }
@@ -431,10 +431,10 @@ INSTANTIATE_TEST_SUITE_P(
 // the fallback of "-a".
 TEST_F(AnalyzerClassificationTest, BranchTakesTheTablesBitsNotTheFallback) {
     AsmInstruction branch = onZenthra2("BRU.BRA 16");
-    EXPECT_NE(branch.analyzerId, NO_ANALYZER_ROW);
-    EXPECT_EQ(branch.categoryFlags, INSTR_BRANCH);
+    EXPECT_NE(branch.analyzerId(), NO_ANALYZER_ROW);
+    EXPECT_EQ(branch.categoryFlags(), INSTR_BRANCH);
     AsmInstruction repeat = onZenthra2("BRU.RPIM 4");
-    EXPECT_EQ(repeat.categoryFlags & INSTR_REPEAT_COUNT, INSTR_REPEAT_COUNT);
+    EXPECT_EQ(repeat.categoryFlags() & INSTR_REPEAT_COUNT, INSTR_REPEAT_COUNT);
     EXPECT_TRUE(lines().empty()) << output.str();
 }
 
@@ -443,9 +443,9 @@ TEST_F(AnalyzerClassificationTest, BranchTakesTheTablesBitsNotTheFallback) {
 TEST_F(AnalyzerClassificationTest, MnemonicMissingFromTheAnalyzerWarns) {
     useRows({EncodingEntry("PEU.FROB", {{"0x", 0, 8}, {"D", 0x45, 12}})});
     AsmInstruction missing = instruction("PEU.FROB 0x05");
-    EXPECT_EQ(missing.analyzerId, NO_ANALYZER_ROW);
-    EXPECT_EQ(missing.categoryFlags, 0u);
-    EXPECT_EQ(missing.portMask, ALL_PORTS);
+    EXPECT_EQ(missing.analyzerId(), NO_ANALYZER_ROW);
+    EXPECT_EQ(missing.categoryFlags(), 0u);
+    EXPECT_EQ(missing.portMask(), ALL_PORTS);
     EXPECT_EQ(missing.encode(fixups), ENCODE_OK);
     EXPECT_EQ(lines(), std::vector<std::string>{"corvAsm: WARNING 35: Implementation limitation: instruction PEU.FROB "
                                                 "not configured in analyzer table"});
@@ -454,7 +454,7 @@ TEST_F(AnalyzerClassificationTest, MnemonicMissingFromTheAnalyzerWarns) {
 // The unknown mnemonic is not classified at all: no warning 35 for it.
 TEST_F(AnalyzerClassificationTest, UnknownMnemonicIsNotLookedUpInTheAnalyzer) {
     AsmInstruction unknown = onZenthra2("PEU.NOSUCH 1");
-    EXPECT_EQ(unknown.analyzerId, NO_ANALYZER_ROW);
+    EXPECT_EQ(unknown.analyzerId(), NO_ANALYZER_ROW);
     EXPECT_TRUE(lines().empty()) << output.str();
 }
 
@@ -462,7 +462,7 @@ TEST_F(AnalyzerClassificationTest, LatencyComesFromTheRowOrIsTheLargest) {
     const InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
     AsmInstruction known = onZenthra2("IAU.ADD I1, I2, I3");
     ASSERT_TRUE(analyzerLatency(known).has_value());
-    EXPECT_EQ(*analyzerLatency(known), static_cast<uint32_t>(table.latency(static_cast<int32_t>(known.analyzerId))));
+    EXPECT_EQ(*analyzerLatency(known), static_cast<uint32_t>(table.latency(static_cast<int32_t>(known.analyzerId()))));
     useRows({EncodingEntry("PEU.FROB", {{"D", 0x45, 12}})});
     AsmInstruction missing = instruction("PEU.FROB");
     EXPECT_EQ(analyzerLatency(missing), std::optional<uint32_t>(table.maxLatency()));
@@ -551,7 +551,7 @@ TEST_F(PackedRowEncodingTest, WordsAreThoseOfTheFieldWalk) {
     for (const RowWordCase& c : cases) {
         AsmInstruction built = instruction(c.text);
         ASSERT_EQ(built.encode(fixups), ENCODE_OK) << c.text;
-        EXPECT_EQ(built.encodedWord, c.word) << c.text;
+        EXPECT_EQ(built.encodedWord(), c.word) << c.text;
     }
     // Too large for the three-bit field, and no number for the other row.
     AsmInstruction tooLarge = instruction("IAU.NARROW I8");

@@ -78,7 +78,7 @@ protected:
     int32_t encode(const std::string& text) {
         AsmInstruction encoded = instruction(text);
         int32_t status = encoded.encode(fixups);
-        word = encoded.encodedWord;
+        word = encoded.encodedWord();
         last = encoded;
         return status;
     }

@@ -6,6 +6,7 @@
 #include "assembler/operand_encoders.h"
 
 #include "assembler/symbol_operands.h"
+#include "common/numbers.h"
 #include "objfile/symbols.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST_F(LoadImmediateTest, SymbolBecomesAStagedRelocationOfTheMnemonicsKind) {
     ASSERT_GE(symbol, 0);
     EXPECT_EQ(record.symbolIndex, static_cast<uint32_t>(symbol));
     EXPECT_EQ(objectFile().elfSymbols[static_cast<size_t>(symbol)].st_value, 0xFFFFFFFFu);
-    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{3});
+    EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{3});
 }
 
 // A number too large to read is refused, never taken for a symbol name that
@@ -261,7 +262,7 @@ TEST_P(RelocationKindTest, MnemonicDecidesTheKind) {
     ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
     EXPECT_EQ(objectFile().stagedRelocations[0].symbol, c.symbol);
     EXPECT_EQ(objectFile().stagedRelocations[0].kind, c.kind);
-    EXPECT_EQ(encoded.relocationTags, c.tags);
+    EXPECT_EQ(encoded.relocationTags(), c.tags);
     EXPECT_TRUE(lines().empty()) << output.str();
 }
 
@@ -358,22 +359,24 @@ TEST_F(AbsoluteLoadTest, OnlyTheMatchingVariantsRelocationSurvives) {
     ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
     EXPECT_EQ(objectFile().stagedRelocations[0].kind, 4u);
     EXPECT_EQ(objectFile().stagedRelocations[0].symbol, "target");
-    EXPECT_EQ(last.relocationTags, std::vector<uint32_t>{3});
+    EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{3});
 }
 
 TEST_F(AbsoluteLoadTest, FailedInstructionLeavesNoRelocation) {
     EXPECT_EQ(encode("LSU0.LDA.32 V1, WINDOW_A, target"), ENCODE_FAILED);
     EXPECT_TRUE(objectFile().stagedRelocations.empty());
-    EXPECT_TRUE(last.relocationTags.empty());
+    EXPECT_TRUE(last.relocationTags().empty());
 }
 
 }  // namespace
 
 namespace {
 
-// Whenever the shortcut for short decimal numbers takes an operand, the full
-// reading takes it too, with the same bits and no message; and every short
-// decimal number the full reading stores quietly, the shortcut takes.
+// An operand is read once, when its instruction is split, and the immediate
+// fields take the number from that reading. For every operand the reading
+// must hold exactly what the number reader makes of the text (whether it is
+// a number, its value, whether it was written in decimal); and every short
+// decimal number the field stores is encoded from it with no message.
 class ImmediateShortcutTest : public EncoderFixture {};
 
 TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
@@ -383,7 +386,8 @@ TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
                                     "128",       "255",        "256",         "-128",      "-129", "32767",
                                     "-32768",    "65535",      "999999999",   "-999999999", "0x10", "1.5",
                                     "0000000001", "1234567890", "-2147483648", "+3",        "-",   "",
-                                    "3a",        " 3",         "I3",          "label"};
+                                    "3a",        " 3",         "I3",          "label",     "V3.1", "4+5", "0x10*2",
+                                    "1.5F16",    "0b101",      "lab+4"};
     int taken = 0;
     for (const char* kind : kinds) {
         for (int32_t width : widths) {
@@ -391,23 +395,27 @@ TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
             for (const char* text : operands) {
                 const std::string operand = text;
                 AsmInstruction tried = instruction("IAU.TEST " + operand);
-                uint64_t quickWord = 0x5;
-                const bool quick = encodeImmediateQuickly(operand, field, tried, quickWord);
+                const OperandReading reading = operandReadingOf(operand);
+                uint32_t value = 0;
+                bool isDecimal = false;
+                const bool parsed = !operand.empty() && parseNumber(operand, value, isDecimal);
+                const std::string where = std::string(kind) + " width " + std::to_string(width) + " '" + operand + "'";
+                EXPECT_EQ(reading.numberRead(), parsed) << where;
+                if (parsed) {
+                    EXPECT_EQ(reading.value, value) << where;
+                    EXPECT_EQ(reading.writtenInDecimal(), isDecimal) << where;
+                }
                 output.str("");
                 uint64_t fullWord = 0x5;
-                FieldTrial trial{tried, field, operand, true, false};
+                EncodingAttempt attempt;
+                FieldTrial trial{tried, attempt, field, operand, reading, true, false};
                 const FieldResult full = encodeImmediate(trial, fullWord);
-                const std::string where = std::string(kind) + " width " + std::to_string(width) + " '" + operand + "'";
                 const std::string digits = operand.substr(operand.rfind('-', 0) == 0 ? 1 : 0);
                 const bool shortDecimal = !digits.empty() && digits.size() <= 9 &&
                                           digits.find_first_not_of("0123456789") == std::string::npos;
-                if (quick) {
+                if (shortDecimal && full == FIELD_ENCODED) {
                     ++taken;
-                    EXPECT_EQ(full, FIELD_ENCODED) << where;
-                    EXPECT_EQ(quickWord, fullWord) << where;
                     EXPECT_EQ(output.str(), "") << where;
-                } else if (shortDecimal) {
-                    EXPECT_NE(full, FIELD_ENCODED) << where;
                 }
             }
         }

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The instruction classified with these category bits added and this port mask.
+inline void withFlags(AsmInstruction& instruction, InstrFlags flags, uint32_t portMask) {
+    instruction.classifyAs(instruction.mnemonic(), instruction.unit(), instruction.analyzerId(),
+                           instruction.categoryFlags() | flags, portMask);
+}
+
 class InstructionReuseTest : public EncoderFixture {
 protected:
     void SetUp() override {
@@ -22,23 +28,23 @@ protected:
 
     static void expectSameInstruction(AsmInstruction& reused, AsmInstruction& fresh, FakeBranchFixups& fixups,
                                       const std::string& text) {
-        EXPECT_EQ(reused.mnemonic, fresh.mnemonic) << text;
-        EXPECT_EQ(reused.mnemonicKnown, fresh.mnemonicKnown) << text;
-        EXPECT_EQ(reused.isNop, fresh.isNop) << text;
-        EXPECT_EQ(reused.unit, fresh.unit) << text;
+        EXPECT_EQ(reused.mnemonic(), fresh.mnemonic()) << text;
+        EXPECT_EQ(reused.mnemonicKnown(), fresh.mnemonicKnown()) << text;
+        EXPECT_EQ(reused.isNop(), fresh.isNop()) << text;
+        EXPECT_EQ(reused.unit(), fresh.unit()) << text;
         EXPECT_EQ(reused.operandList(), fresh.operandList()) << text;
-        EXPECT_EQ(reused.operandText, fresh.operandText) << text;
-        EXPECT_EQ(reused.categoryFlags, fresh.categoryFlags) << text;
-        EXPECT_EQ(reused.portMask, fresh.portMask) << text;
-        EXPECT_EQ(reused.file, fresh.file) << text;
-        EXPECT_EQ(reused.line, fresh.line) << text;
-        EXPECT_EQ(reused.encodedWord, 0u) << text;
-        EXPECT_EQ(reused.matched, nullptr) << text;
-        EXPECT_TRUE(reused.relocationTags.empty()) << text;
+        EXPECT_EQ(reused.operandText(), fresh.operandText()) << text;
+        EXPECT_EQ(reused.categoryFlags(), fresh.categoryFlags()) << text;
+        EXPECT_EQ(reused.portMask(), fresh.portMask()) << text;
+        EXPECT_EQ(reused.file(), fresh.file()) << text;
+        EXPECT_EQ(reused.line(), fresh.line()) << text;
+        EXPECT_EQ(reused.encodedWord(), 0u) << text;
+        EXPECT_EQ(reused.matched(), nullptr) << text;
+        EXPECT_TRUE(reused.relocationTags().empty()) << text;
         EXPECT_EQ(reused.encode(fixups), fresh.encode(fixups)) << text;
-        EXPECT_EQ(reused.encodedWord, fresh.encodedWord) << text;
-        EXPECT_EQ(reused.matched, fresh.matched) << text;
-        EXPECT_EQ(reused.relocationTags, fresh.relocationTags) << text;
+        EXPECT_EQ(reused.encodedWord(), fresh.encodedWord()) << text;
+        EXPECT_EQ(reused.matched(), fresh.matched()) << text;
+        EXPECT_EQ(reused.relocationTags(), fresh.relocationTags()) << text;
     }
 };
 
@@ -73,28 +79,33 @@ TEST_F(InstructionReuseTest, ReassignedInstructionIsTheOneBuiltAnew) {
 TEST_F(InstructionReuseTest, UnknownMnemonicKeepsTheWordAsWritten) {
     AsmInstruction reused("IAU.ADD I1, I2, I3", "t.s", 7, &platform);
     reused.assign("  iau.mul I1, I2", "t.s", 7, &platform);
-    EXPECT_FALSE(reused.mnemonicKnown);
-    EXPECT_EQ(reused.mnemonic, "iau.mul");
+    EXPECT_FALSE(reused.mnemonicKnown());
+    EXPECT_EQ(reused.mnemonic(), "iau.mul");
     EXPECT_TRUE(reused.operandList().empty());
     EXPECT_EQ(reused.encode(fixups), ENCODE_FAILED);
 }
 
-// A mnemonic changed after the instruction was built is encoded with the
-// rows of the new mnemonic, not those found for the old one.
+// An instruction given another mnemonic after it was built is encoded
+// with the rows of the new mnemonic, not those found for the old one.
 TEST_F(InstructionReuseTest, ChangedMnemonicIsEncodedWithItsOwnRows) {
     AsmInstruction changed("IAU.ADD I4, I5", "t.s", 7, &platform);
-    changed.mnemonic = "IAU.SUB";
+    changed.assign("IAU.SUB I4, I5", "t.s", 7, &platform);
     ASSERT_EQ(changed.encode(fixups), ENCODE_OK);
+    AsmInstruction reclassified("IAU.ADD I4, I5", "t.s", 7, &platform);
+    reclassified.classifyAs("IAU.SUB", reclassified.unit(), reclassified.analyzerId(),
+                            reclassified.categoryFlags(), reclassified.portMask());
+    ASSERT_EQ(reclassified.encode(fixups), ENCODE_OK);
     AsmInstruction direct("IAU.SUB I4, I5", "t.s", 7, &platform);
     ASSERT_EQ(direct.encode(fixups), ENCODE_OK);
-    EXPECT_EQ(changed.encodedWord, direct.encodedWord);
+    EXPECT_EQ(changed.encodedWord(), direct.encodedWord());
+    EXPECT_EQ(reclassified.encodedWord(), direct.encodedWord());
 }
 
 TEST_F(InstructionReuseTest, RefusedSlotIsNotFoldedIntoThePipe) {
     AsmPipe pipe;
     AsmInstruction& repeat = pipe.appendSlot();
     repeat.assign("BRU.RPIM 4", "t.s", 7, &platform);
-    repeat.categoryFlags |= INSTR_REPEAT_COUNT;
+    withFlags(repeat, INSTR_REPEAT_COUNT, repeat.portMask());
     pipe.dropLast();
     EXPECT_TRUE(pipe.empty());
     EXPECT_EQ(pipe.repeatCount, 1u);
@@ -102,12 +113,11 @@ TEST_F(InstructionReuseTest, RefusedSlotIsNotFoldedIntoThePipe) {
 
     AsmInstruction& kept = pipe.appendSlot();
     kept.assign("IAU.ADD I1, I2, I3", "t.s", 8, &platform);
-    kept.categoryFlags |= INSTR_LANE_PAIR_MASK;
-    kept.portMask = 0x3;
+    withFlags(kept, INSTR_LANE_PAIR_MASK, 0x3);
     pipe.addLast();
     ASSERT_EQ(pipe.size(), 1u);
-    EXPECT_EQ(pipe.instructions.front().mnemonic, "IAU.ADD");
-    EXPECT_EQ(pipe.instructions.front().line, 8u);
+    EXPECT_EQ(pipe.instructions.front().mnemonic(), "IAU.ADD");
+    EXPECT_EQ(pipe.instructions.front().line(), 8u);
     EXPECT_EQ(pipe.flagsOr, INSTR_LANE_PAIR_MASK);
     EXPECT_EQ(pipe.portMaskAnd, 0x3u);
 }
@@ -117,8 +127,7 @@ TEST_F(InstructionReuseTest, ResetPipeStartsFromNothing) {
     for (const char* text : {"BRU.RPIM 4", "IAU.ADD I1, I2, I3", "IAU.SUB I4, I5"}) {
         AsmInstruction& slot = pipe.appendSlot();
         slot.assign(text, "t.s", 7, &platform);
-        slot.categoryFlags |= slot.mnemonic == "BRU.RPIM" ? INSTR_REPEAT_COUNT : INSTR_ELEMENT_MASK_CMB;
-        slot.portMask = 0xF0;
+        withFlags(slot, slot.mnemonic() == "BRU.RPIM" ? INSTR_REPEAT_COUNT : INSTR_ELEMENT_MASK_CMB, 0xF0);
         pipe.addLast();
     }
     pipe.swizzleUnit = UNIT_VAU;
@@ -138,7 +147,7 @@ TEST_F(InstructionReuseTest, ResetPipeStartsFromNothing) {
     EXPECT_EQ(pipe.size(), 1u);
     EXPECT_EQ(pipe.flagsOr, 0u);
     EXPECT_EQ(pipe.instructions.front().operandList(), (std::vector<std::string>{"I4", "I5"}));
-    EXPECT_EQ(pipe.instructions.front().categoryFlags, 0u);
+    EXPECT_EQ(pipe.instructions.front().categoryFlags(), 0u);
 }
 
 }  // namespace
@@ -150,24 +159,24 @@ namespace {
 TEST(PipeInstructionsTest, KeptObjectsAreNotLive) {
     PipeInstructions list;
     for (const char* mnemonic : {"A", "B", "C"}) {
-        list.appendSlot().mnemonic = mnemonic;
+        list.appendSlot().assign(mnemonic, "t.s", 1, nullptr);
     }
     list.pop_back();
     std::vector<std::string> seen;
-    for (const AsmInstruction& instruction : list) seen.push_back(instruction.mnemonic);
+    for (const AsmInstruction& instruction : list) seen.push_back(instruction.mnemonic());
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
-    EXPECT_EQ(list.back().mnemonic, "B");
+    EXPECT_EQ(list.back().mnemonic(), "B");
 
     list.clear();
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.begin(), list.end());
     AsmInstruction moved;
-    moved.mnemonic = "D";
+    moved.assign("D", "t.s", 1, nullptr);
     list.push_back(std::move(moved));
-    list.appendSlot().mnemonic = "E";
+    list.appendSlot().assign("E", "t.s", 1, nullptr);
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].mnemonic, "D");
-    EXPECT_EQ(list[1].mnemonic, "E");
+    EXPECT_EQ(list[0].mnemonic(), "D");
+    EXPECT_EQ(list[1].mnemonic(), "E");
     EXPECT_EQ(list.end() - list.begin(), 2);
 }
 
@@ -195,8 +204,8 @@ TEST_F(InstructionReuseTest, TheFileNameFollowsPooledAndPlainNamesInAnyOrder) {
             } else {
                 reused.assign("IAU.SUB I1, I2", step.name, ++line, &platform);
             }
-            EXPECT_EQ(reused.file, step.name) << line;
-            EXPECT_EQ(reused.line, line);
+            EXPECT_EQ(reused.file(), step.name) << line;
+            EXPECT_EQ(reused.line(), line);
         }
     }
 }

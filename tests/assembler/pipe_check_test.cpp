@@ -12,7 +12,8 @@ class PipeCheckTest : public BundleFixture {
 protected:
     AsmInstruction instruction(const std::string& text, uint32_t line, InstrFlags flags = 0) {
         AsmInstruction made(text, "t.s", line, &platform);
-        made.categoryFlags |= flags;
+        made.classifyAs(made.mnemonic(), made.unit(), made.analyzerId(), made.categoryFlags() | flags,
+                        made.portMask());
         return made;
     }
     static std::string located(const std::string& text, uint32_t line) {
@@ -136,11 +137,11 @@ TEST_F(PipeCheckTest, RepeatCountOfTheRepeatInstruction) {
 TEST_F(PipeCheckTest, PortMasksOfMaskingInstructionsAreAnded) {
     AsmPipe pipe;
     AsmInstruction enable = instruction("PEU.HOLD", 1, INSTR_LANE_ENABLE_MASK);
-    enable.portMask = 0x0033;
+    enable.classifyAs(enable.mnemonic(), enable.unit(), enable.analyzerId(), enable.categoryFlags(), 0x0033);
     AsmInstruction other = instruction("IAU.ADD I1, I2, I3", 1);
-    other.portMask = 0x000F;  // carries no port-mask bit: ignored
+    other.classifyAs(other.mnemonic(), other.unit(), other.analyzerId(), other.categoryFlags(), 0x000F);  // carries no port-mask bit: ignored
     AsmInstruction pair = instruction("CMU.CPII I1, I2", 1, INSTR_LANE_PAIR_MASK);
-    pair.portMask = 0x00F0;
+    pair.classifyAs(pair.mnemonic(), pair.unit(), pair.analyzerId(), pair.categoryFlags(), 0x00F0);
     pipe.add(enable);
     pipe.add(other);
     EXPECT_EQ(pipe.portMaskAnd, 0x0033u);

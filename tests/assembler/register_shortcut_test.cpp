@@ -42,7 +42,9 @@ protected:
         output.clear();
         asmOptions().ccWarnings = ccWarnings;
         AsmInstruction tried = instruction("IAU.TEST " + operand);
-        FieldTrial trial{tried, field, operand, lastVariant, ccWarnings};
+        const OperandReading reading = operandReadingOf(operand);
+        EncodingAttempt attempt;
+        FieldTrial trial{tried, attempt, field, operand, reading, lastVariant, ccWarnings};
         Answer given;
         given.word = 0x5;  // bits of earlier fields, which an encoded field shifts up
         given.result = encoder(trial, given.word);
@@ -195,7 +197,7 @@ TEST_F(ShortcutRowTest, AReusedInstructionReadsEachTextAnew) {
     for (const Step& step : steps) {
         reused.assign(step.line, "t.s", 7, &platform);
         EXPECT_EQ(reused.encode(fixups), step.status) << step.line;
-        EXPECT_EQ(reused.encodedWord, step.word) << step.line;
+        EXPECT_EQ(reused.encodedWord(), step.word) << step.line;
     }
 }
 

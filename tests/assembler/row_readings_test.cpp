@@ -46,8 +46,8 @@ protected:
         FakeBranchFixups recorder;
         RowOutcome given;
         given.status = tried.encode(recorder);
-        given.word = tried.encodedWord;
-        given.row = tried.matched;
+        given.word = tried.encodedWord();
+        given.row = tried.matched();
         given.messages = output.str();
         return given;
     }

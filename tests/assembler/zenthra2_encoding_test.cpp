@@ -9,7 +9,7 @@ protected:
     int32_t encodeOnZenthra2(const std::string& text) {
         AsmInstruction encoded(text, "t.s", 7, &zenthra2);
         int32_t status = encoded.encode(fixups);
-        word = encoded.encodedWord;
+        word = encoded.encodedWord();
         last = encoded;
         return status;
     }
