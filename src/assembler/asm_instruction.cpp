@@ -651,7 +651,8 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
     // What a variant tried before staged must not reach the next one.
-    std::vector<RelocationRecord>& staged = objectFile().stagedRelocations;
+    relocationObject = &assembler.stagingObject();
+    std::vector<RelocationRecord>& staged = relocationObject->stagedRelocations;
     auto fail = [&]() {
         relocationTags.clear();
         staged.clear();

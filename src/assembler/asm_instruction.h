@@ -18,6 +18,7 @@
 
 class AsmPlatform;
 class BranchFixupRecorder;
+struct ObjectFile;
 struct AsmLine;
 struct EncodingRow;
 struct MnemonicFacts;
@@ -155,6 +156,8 @@ public:
     uint64_t encodedWord = 0;
     uint32_t portMask = ALL_PORTS;
     std::vector<uint32_t> relocationTags;
+    // Where the encoding stages its relocation records (set by encode).
+    ObjectFile* relocationObject = nullptr;
     const EncodingRow* matched = nullptr;
     // Warning 23 was given while this instruction was encoded.
     bool sliceLocalReported = false;

@@ -25,6 +25,7 @@
 class AsmPlatform;
 class AsmInstruction;
 class SymbolList;
+struct ObjectFile;
 struct SourceFile;
 struct SectionRecord;
 
@@ -57,7 +58,7 @@ struct AliasRecord {
 
 class Assembler : public BranchFixupRecorder {
 public:
-    Assembler(AsmPlatform* platform, SymbolList* symbols);
+    Assembler(ObjectFile& objectFile, AsmPlatform* platform, SymbolList* symbols);
     ~Assembler() override;
     Assembler(const Assembler&) = delete;
     Assembler& operator=(const Assembler&) = delete;
@@ -110,6 +111,8 @@ public:
     void dumpSymbols(std::ostream& listingStream);
 
     // --- state ----------------------------------------------------------------
+    // The object model of the file being assembled.
+    ObjectFile& objectFile;
     // The bundle being built and the pending delay-slot byte count.
     BundleState bundle;
     BranchSizeFixup byteCountFixup;
@@ -207,7 +210,7 @@ private:
 // The only implementation: the bundle format of every KESTAV generation.
 class Zenthra2Assembler : public Assembler {
 public:
-    Zenthra2Assembler(AsmPlatform* platform, SymbolList* symbols);
+    Zenthra2Assembler(ObjectFile& objectFile, AsmPlatform* platform, SymbolList* symbols);
     ~Zenthra2Assembler() override;
 
     void emitBundle(const std::string& file, uint32_t line) override;
@@ -216,6 +219,7 @@ public:
     bool recordBranchFixup(std::vector<uint32_t>& relocationTags, const std::string& labelOperand,
                            const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) override;
     void disarmBranchFixup() override;
+    ObjectFile& stagingObject() override { return objectFile; }
 
 private:
     void runBranchSizeFixup(uint32_t bundleBytes, const std::string& file);

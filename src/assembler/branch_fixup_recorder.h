@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct ObjectFile;
+
 // Whether the branch-size field of the mnemonic is the label field of RPL
 // or RPS, tested as the recorder tests them: SWP and JMP first.
 inline bool branchFieldTakesLabel(const std::string& mnemonic) {
@@ -31,4 +33,8 @@ public:
     // encoding variant that armed it was abandoned, or the instruction
     // failed, so nothing of it may stay pending.
     virtual void disarmBranchFixup() = 0;
+
+    // The object model of the file being assembled: the instruction being
+    // encoded stages its relocation records there.
+    virtual ObjectFile& stagingObject() = 0;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 class AsmInstruction;
+struct ObjectFile;
 
 enum class RelocatingMnemonic : uint8_t { NONE, LDIL, LDIH, LDA_STA, BRA };
 
@@ -25,4 +26,4 @@ void stageSymbolRelocation(AsmInstruction& instruction, const std::string& symbo
                            int32_t addend = 0);
 
 // Drops every relocation staged for the instruction being encoded.
-void discardStagedRelocations();
+void discardStagedRelocations(ObjectFile& objectFile);

@@ -111,12 +111,15 @@ void removeFailedOutput(const std::string& outputPath) {
 // become outputs.
 struct FileOutputs {
     OutputFiles& streams;
+    // The file's object model: it knows whether writing the object failed.
+    ObjectFile& objectModel;
     StagedOutput object;
     StagedOutput listing;
     StagedOutput dump;
 
-    FileOutputs(OutputFiles& streams, const std::string& objectPath)
+    FileOutputs(OutputFiles& streams, ObjectFile& objectModel, const std::string& objectPath)
         : streams(streams),
+          objectModel(objectModel),
           object(objectPath),
           listing(replaceExtension(objectPath, "log")),
           dump(replaceExtension(objectPath, "pp")) {}
@@ -136,7 +139,7 @@ void finalizeOutput(FileOutputs& outputs) {
     StagedOutput& object = outputs.object;
     // A failed write has been reported; a partial object never replaces the
     // previous output, nor is the previous output removed for it.
-    if (objectOutputFailed()) {
+    if (objectOutputFailed(outputs.objectModel)) {
         object.discard();
         return;
     }
@@ -157,9 +160,9 @@ void closeFileOutputs(FileOutputs& outputs) {
     const bool objectOpen = files.object.is_open();
     const bool listingOpen = files.listing.is_open();
     files.close();
-    if (objectOpen && files.object.fail() && !objectOutputFailed()) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath()));
-        markObjectOutputFailed();
+    if (objectOpen && files.object.fail() && !objectOutputFailed(outputs.objectModel)) {
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath(outputs.objectModel)));
+        markObjectOutputFailed(outputs.objectModel);
     }
     if (listingOpen && files.listing.fail()) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + listing.outputPath() + "> file"));
@@ -235,9 +238,9 @@ struct FileAssembly {
     FileAssembly(const std::string& input, AsmPlatform* platform)
         : analysis(!asmOptions().analyzerDisabled),
           source(input),
-          services(platform),
+          services(object, platform),
           preprocessor(&source, &services),
-          assembler(platform, preprocessor.symbols()),
+          assembler(object, platform, preprocessor.symbols()),
           lineProcessor(&source, &assembler, platform, preprocessor.symbols()) {
         preprocessor.setSymbols(asmOptions().defines);
         assembler.listingStream = &streams.listing;
@@ -246,9 +249,6 @@ struct FileAssembly {
 
     FileAnalysis analysis;
     ObjectFile object;
-    // The lower layers reach the model of the file being assembled through
-    // this binding, made before anything that uses it.
-    BoundObjectFile boundObject{object};
     OutputFiles streams;
     SourceFile source;
     PassServices services;
@@ -327,7 +327,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     LineProcessor& lineProcessor = file->lineProcessor;
     source.streamedBlockBytes = context.pieces.blockBytes;
 
-    FileOutputs outputs(file->streams, outputObjectPath(input, context.outputSwitchValue));
+    FileOutputs outputs(file->streams, file->object, outputObjectPath(input, context.outputSwitchValue));
 
     // The input is opened once and read through that open: a FIFO or a
     // terminal would not give its bytes a second time.
@@ -353,13 +353,13 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     // Errors name the temporary by the part of its name that every run shares.
     const std::string shownTemporary = outputs.object.shownTemporary();
     if (!outputs.object.create(StagedOutput::Writer::Seeking) ||
-        openObjectOutput(outputs.object.writtenPath(), file->streams.object) != 0) {
+        openObjectOutput(file->object, outputs.object.writtenPath(), file->streams.object) != 0) {
         logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownTemporary));
         file->streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
-    showObjectOutputAs(shownTemporary);
+    showObjectOutputAs(file->object, shownTemporary);
 
     // A large file is read a piece at a time, with the preprocessor and the
     // pass following the reading, so that its statements are never all held
@@ -404,7 +404,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     if (passStatus == 1) {
         if (!file->object.sections.empty()) finishCurrentSection(*file);
-        writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+        writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
         closeFileOutputs(outputs);
         finalizeOutput(outputs);
         // The aborted file's own errors count too: a run that stopped on
@@ -419,7 +419,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         return FileOutcome::Failed;
     }
     finishCurrentSection(*file);
-    writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+    writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
     closeFileOutputs(outputs);
     if (isWerrorAsm(options)) {
         asmErrors += asmWarnings;

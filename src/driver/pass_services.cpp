@@ -13,7 +13,7 @@ bool PassServices::isMnemonic(const std::string& name) const {
 bool PassServices::isBuiltinSymbolName(const std::string& name) const { return ::isBuiltinSymbolName(name); }
 
 void PassServices::addSourceFileEntry(const std::string& directory, const std::string& name) {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     ::addSourceFileEntry(object.debugFiles, object.debugDirs, directory, name);
 }
 

@@ -5,10 +5,11 @@
 #include "preprocessor/preprocessor_services.h"
 
 class AsmPlatform;
+struct ObjectFile;
 
 class PassServices : public PreprocessorServices {
 public:
-    explicit PassServices(AsmPlatform* platform) : platform(platform) {}
+    PassServices(ObjectFile& objectFile, AsmPlatform* platform) : objectFile(objectFile), platform(platform) {}
 
     bool isMnemonic(const std::string& name) const override;
     bool isBuiltinSymbolName(const std::string& name) const override;
@@ -16,5 +17,7 @@ public:
     void addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) override;
 
 private:
+    // The object model of the file: the debug file table is part of it.
+    ObjectFile& objectFile;
     AsmPlatform* platform;
 };

@@ -63,9 +63,9 @@ protected:
         asmOptions().analyzerDisabled = true;
         lineNumber = 0;
         resetObjectState();
-        resetObjectTables();
+        resetObjectTables(objectFile());
         enterCodeSection();
-        assembler = std::make_unique<Zenthra2Assembler>(&platform, &symbols);
+        assembler = std::make_unique<Zenthra2Assembler>(objectFile(), &platform, &symbols);
     }
 
     void TearDown() override {
@@ -84,7 +84,7 @@ protected:
         record.index = static_cast<uint32_t>(object.sections.size());
         record.symbolIndex = static_cast<uint32_t>(object.elfSymbols.size());
         object.sections.push_back(record);
-        defineElfSymbol(DEFINE_SECTION, ".text", record.index, "t.s", 1);
+        defineElfSymbol(objectFile(), DEFINE_SECTION, ".text", record.index, "t.s", 1);
         object.currentSection = static_cast<int32_t>(record.index);
         objectFile().currentSectionType = type;
         objectFile().locationCounter = 0;

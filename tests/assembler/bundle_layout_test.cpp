@@ -244,7 +244,7 @@ TEST_F(SlotAllPaddingTest, Zenthra2PadsNothingInTheLastTwoBytesOfALine) {
 
 TEST_F(SlotAllPaddingTest, OtherPlatformsPadThere) {
     CV6312Platform generationB;
-    Zenthra2Assembler other(&generationB, &symbols);
+    Zenthra2Assembler other(objectFile(), &generationB, &symbols);
     other.code.assign(14, 0);
     objectFile().locationCounter = objectFile().codeOffset = 14;
     other.alignRequest = true;
@@ -267,7 +267,7 @@ TEST_F(SlotAllPaddingTest, NoSlotAllPromoKeepsTheBundleUnpadded) {
 TEST_F(SlotAllPaddingTest, PaddingBeyondFifteenBytesNeverTouchesTheClassFields) {
     // 18 bytes would be needed; the 4-bit count cannot say so.
     CV6312Platform generationB;
-    Zenthra2Assembler other(&generationB, &symbols);
+    Zenthra2Assembler other(objectFile(), &generationB, &symbols);
     asmOptions().alignment = 32;
     other.alignRequest = true;
     holdFourteenBytes(&other);

@@ -41,6 +41,7 @@ public:
         ++disarmCalls;
         pending = false;
     }
+    ObjectFile& stagingObject() override { return objectFile(); }
 
     bool pending = false;
     int recordCalls = 0;
@@ -58,7 +59,7 @@ protected:
         // mnemonic, as "-a" does, so no warning 35 mixes into the messages.
         asmOptions().analyzerDisabled = true;
         resetObjectState();
-        resetObjectTables();
+        resetObjectTables(objectFile());
     }
 
     void TearDown() override {
