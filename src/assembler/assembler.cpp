@@ -240,10 +240,10 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
         const std::vector<uint32_t>& tags = instruction.getRelocationTags();
         relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
     }
-    if (asmOptions().analyzerDisabled) return;
-    analyzer_feed::addInstruction(analyzerView.fill(instruction), delaySlotCounter != delaySlotIdle ? 1 : 0,
+    if (analyzer == nullptr) return;
+    analyzer_feed::addInstruction(*analyzer, analyzerView.fill(instruction), delaySlotCounter != delaySlotIdle ? 1 : 0,
                                   pipe.flagsOr, pipe.portMaskAnd);
-    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(flushFileEntry, instruction.line);
+    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(*analyzer, flushFileEntry, instruction.line);
 }
 
 namespace {

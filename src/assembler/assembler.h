@@ -25,6 +25,7 @@
 class AsmPlatform;
 class AsmInstruction;
 class SymbolList;
+class CodeAnalyzer;
 struct ObjectFile;
 struct SourceFile;
 struct SectionRecord;
@@ -125,6 +126,8 @@ public:
     bool alignRequest = false;
     // The listing stream of "-debug", or null.
     std::ofstream* listingStream = nullptr;
+    // The file's code analyzer, fed as the pass goes; null with "-a".
+    CodeAnalyzer* analyzer = nullptr;
 
 private:
     // The labels answer the object model's question about the delay-slot

@@ -236,7 +236,7 @@ void Assembler::feedNopCycle(AsmInstruction& nop) { feedNopCycles(nop, 1); }
 // calls into the analyzer.
 void Assembler::feedNopCycles(AsmInstruction& nop, uint32_t cycles) {
     remainingLatency = remainingLatency > cycles ? remainingLatency - cycles : 0;
-    if (!asmOptions().analyzerDisabled) analyzer_feed::addNopCycles(analyzerView.fill(nop), cycles);
+    if (analyzer != nullptr) analyzer_feed::addNopCycles(*analyzer, analyzerView.fill(nop), cycles);
 }
 
 void Assembler::emitOneNopBundle(AsmInstruction& nop) {

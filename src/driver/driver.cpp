@@ -214,21 +214,19 @@ struct FileContext {
     RunTotals& totals;
 };
 
-// The analyzer's part of one file: the file starts on an analyzer holding
-// nothing of another file, and leaves nothing behind, whichever way it ends.
+// The analyzer's part of one file: an analyzer made for the file over the
+// run's tables, so that nothing of another file can be in it, and gone
+// with the file whichever way it ends.
 class FileAnalysis {
 public:
-    explicit FileAnalysis(bool analyzed) : analyzer(analyzed ? &CodeAnalyzer::instance() : nullptr) {
-        if (analyzer != nullptr) analyzer->resetForNextFile();
+    explicit FileAnalysis(const AsmOptions& options)
+        : analyzer(options.analyzerDisabled ? nullptr
+                                            : std::make_unique<CodeAnalyzer>(AnalyzerTables::forOptions(options))) {
+        if (analyzer != nullptr) analyzer->setFlags(CodeAnalyzer::flagsOf(options));
     }
-    ~FileAnalysis() {
-        if (analyzer != nullptr) analyzer->resetForNextFile();
-    }
-    FileAnalysis(const FileAnalysis&) = delete;
-    FileAnalysis& operator=(const FileAnalysis&) = delete;
 
     // Null with "-a".
-    CodeAnalyzer* const analyzer;
+    const std::unique_ptr<CodeAnalyzer> analyzer;
 };
 
 // One input file's assembly: everything that describes the file being
@@ -236,14 +234,15 @@ public:
 // file can reach the next.
 struct FileAssembly {
     FileAssembly(const std::string& input, AsmPlatform* platform)
-        : analysis(!asmOptions().analyzerDisabled),
+        : analysis(asmOptions()),
           source(input),
-          services(object, platform),
+          services(object, analysis.analyzer.get(), platform),
           preprocessor(&source, &services),
           assembler(object, platform, preprocessor.symbols()),
           lineProcessor(&source, &assembler, platform, preprocessor.symbols()) {
         preprocessor.setSymbols(asmOptions().defines);
         assembler.listingStream = &streams.listing;
+        assembler.analyzer = analysis.analyzer.get();
         lineProcessor.resetPass();
     }
 
@@ -445,14 +444,13 @@ AsmPlatform* keepForTheProcess(std::unique_ptr<AsmPlatform> platform) {
 
 // A run starts from nothing an earlier run in the same process left: the
 // options, the include folders, the files read, the count of macro
-// expansions, the logger's counts and filters, the analyzer's flags.
+// expansions, the logger's counts and filters.
 void startRun() {
     asmOptions() = AsmOptions{};
     includePaths.clear();
     filesReadThisRun().clear();
     macroExpansionCounter = 0;
     Logger::instance().startRun();
-    CodeAnalyzer::startRun();
 }
 
 int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
@@ -476,7 +474,7 @@ int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     // then take heap pages that the tables go on to reuse, where sorted at
     // the first instruction they took fresh pages beyond the tables.
     platform->prepareLookups();
-    if (!options.analyzerDisabled) CodeAnalyzer::forRun(options);
+    if (!options.analyzerDisabled) AnalyzerTables::forOptions(options);
     if (options.arm) platform->elfMachine = 40;
 
     if (options.inputFiles.empty()) {

@@ -18,6 +18,6 @@ void PassServices::addSourceFileEntry(const std::string& directory, const std::s
 }
 
 void PassServices::addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) {
-    if (asmOptions().analyzerDisabled) return;
-    CodeAnalyzer::instance().addDirective(text, fileName, line);
+    if (analyzer == nullptr) return;
+    analyzer->addDirective(text, fileName, line);
 }

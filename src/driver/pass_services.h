@@ -5,11 +5,13 @@
 #include "preprocessor/preprocessor_services.h"
 
 class AsmPlatform;
+class CodeAnalyzer;
 struct ObjectFile;
 
 class PassServices : public PreprocessorServices {
 public:
-    PassServices(ObjectFile& objectFile, AsmPlatform* platform) : objectFile(objectFile), platform(platform) {}
+    PassServices(ObjectFile& objectFile, CodeAnalyzer* analyzer, AsmPlatform* platform)
+        : objectFile(objectFile), analyzer(analyzer), platform(platform) {}
 
     bool isMnemonic(const std::string& name) const override;
     bool isBuiltinSymbolName(const std::string& name) const override;
@@ -19,5 +21,7 @@ public:
 private:
     // The object model of the file: the debug file table is part of it.
     ObjectFile& objectFile;
+    // The file's analyzer; null with "-a".
+    CodeAnalyzer* analyzer;
     AsmPlatform* platform;
 };
