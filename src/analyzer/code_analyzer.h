@@ -87,7 +87,7 @@ public:
     // index must be one of its rows.
     // The tables the build writes carry them; a table of given rows has them
     // worked out when a row is first used.
-    const RowFacts& rowFactsOf(int32_t index) {
+    [[gnu::always_inline]] const RowFacts& rowFactsOf(int32_t index) {
         const ResourceRow& row = instrTable.rows()[static_cast<size_t>(index)];
         if (row.facts.known) [[likely]] return row.facts;
         if (rowFacts.empty()) rowFacts.resize(instrTable.size());
