@@ -56,6 +56,8 @@ inline std::string hexBytes(const std::vector<uint8_t>& bytes, size_t from = 0) 
 class BundleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A test may start over: the assembler of the old model goes first.
+        assembler.reset();
         Logger::instance().resetForTesting();
         output.str("");
         Logger::instance().setOutput(&output);
