@@ -13,28 +13,11 @@ shards=$((4 * jobs))
 tools/setup.sh test
 # The tests are asked for by name: "./run.sh" builds the same folder without them.
 tools/configure.sh build -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=ON -DCORV_TEST_SHARDS="$shards"
-CXX="${SANITIZE_CXX:-clang++}" tools/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORV_SANITIZE=ON \
-  -DCORV_TEST_SHARDS="$shards" -DCORV_BENCH=OFF
-
-# The sanitizer build compiles at low priority beside the optimised one and
-# its suite: it takes the cores they leave idle (links, the last tests) and
-# the rest once they are done.
-asan_log="build-asan/build.log"
-# In a process group of its own, so that a failure here stops all of it.
-set -m
-nice -n 10 cmake --build build-asan -j "$jobs" >"$asan_log" 2>&1 &
-asan_build=$!
-set +m
-trap 'kill -- "-$asan_build" 2>/dev/null || true' EXIT
-
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
-
-if ! wait "$asan_build"; then
-  cat "$asan_log"
-  echo "test.sh: the sanitizer build failed" >&2
-  exit 1
-fi
-trap - EXIT
-tail -n 1 "$asan_log"
+# The two builds run one after the other: side by side they took longer
+# (bench/README.md).
+CXX="${SANITIZE_CXX:-clang++}" tools/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORV_SANITIZE=ON \
+  -DCORV_TEST_SHARDS="$shards" -DCORV_BENCH=OFF
+cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs")

@@ -13,6 +13,7 @@
 #include "common/plain_register.h"
 #include "common/text_span.h"
 
+class CodeAnalyzer;
 class PooledString;
 
 // An assembled unit instruction as the analyzer reads it. The texts belong
@@ -58,12 +59,12 @@ namespace analyzer_feed {
 // The instruction issues in the next cycle, or, after a separator, in the
 // cycle of the instruction before; pipeFlags and pipePortMask are the OR of
 // the pipe's category bits and the AND of its port masks.
-void addInstruction(const AnalyzedInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
+void addInstruction(CodeAnalyzer& analyzer, const AnalyzedInstruction& instruction, uint8_t inDelaySlots, uint64_t pipeFlags,
                     uint32_t pipePortMask);
-void addSeparator(const PooledString& file, uint32_t line);
+void addSeparator(CodeAnalyzer& analyzer, const PooledString& file, uint32_t line);
 // The same as `cycles` NOP instructions outside any pipe.
-void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles);
-void addDirective(const std::string& word, const std::string& file, uint32_t line);
+void addNopCycles(CodeAnalyzer& analyzer, const AnalyzedInstruction& nop, uint32_t cycles);
+void addDirective(CodeAnalyzer& analyzer, const std::string& word, const std::string& file, uint32_t line);
 
 // The rows of the chip, as far as a caller that keeps a mnemonic's row (and
 // the row's flags) needs to know whether they are still the same rows.

@@ -18,41 +18,45 @@ static uint32_t nopCyclesToKeep(const InstrResourceTable& table) {
     return std::max(FEWEST_KEPT_NOP_CYCLES, static_cast<uint32_t>(table.longestUnitHold()) + 1);
 }
 
+// The suggestion flag of the analyzer's flag word; nothing printed depends on it.
+static constexpr uint32_t SUGGESTIONS_FLAG = 1;
+
+uint32_t CodeAnalyzer::flagsOf(const AsmOptions& options) {
+    return options.analyzerSuggestions ? SUGGESTIONS_FLAG : 0;
+}
+
+CodeAnalyzer::CodeAnalyzer(AnalyzerTables& runTables)
+    : tables(runTables),
+      instrTable(tables.instrTable),
+      resourceModel(tables.resourceModel),
+      nopCyclesKept(nopCyclesToKeep(instrTable)),
+      rowFacts(tables.rowFacts) {
+    collectSharedResources();
+}
+
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
-    : builtForChip(chip),
-      builtForLoadDelay(loadDelay),
-      instrTable(chip.value, loadDelay),
-      resourceModel(chip),
-      nopCyclesKept(nopCyclesToKeep(instrTable)) {
+    : ownTables(std::make_unique<AnalyzerTables>(chip, loadDelay)),
+      tables(*ownTables),
+      instrTable(tables.instrTable),
+      resourceModel(tables.resourceModel),
+      nopCyclesKept(nopCyclesToKeep(instrTable)),
+      rowFacts(tables.rowFacts) {
     collectSharedResources();
 }
 
 CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
-    : instrTable(std::move(rows)), resourceModel(chip), nopCyclesKept(nopCyclesToKeep(instrTable)) {
+    : ownTables(std::make_unique<AnalyzerTables>(std::move(rows), chip)),
+      tables(*ownTables),
+      instrTable(tables.instrTable),
+      resourceModel(tables.resourceModel),
+      nopCyclesKept(nopCyclesToKeep(instrTable)),
+      rowFacts(tables.rowFacts) {
     collectSharedResources();
 }
 
-void CodeAnalyzer::startRun() {
-    if (runAnalyzer == nullptr) return;
-    runAnalyzer->resetForNextFile();
-    runAnalyzer->flagWord = 0;
-}
-
-CodeAnalyzer& CodeAnalyzer::forRun(const AsmOptions& options) {
-    CodeAnalyzer* const built = runAnalyzer;
-    if (built != nullptr && built->builtForChip.value == options.chip.value &&
-        built->builtForChip.mask == options.chip.mask && built->builtForLoadDelay.set == options.forceLoadDelay.set &&
-        built->builtForLoadDelay.cycles == options.forceLoadDelay.cycles)
-        return *built;
-    runAnalyzer = new CodeAnalyzer(options.chip, options.forceLoadDelay);
-    if (built != nullptr) {
-        runAnalyzer->flagWord = built->flagWord & ~ANALYSIS_OFF;
-        delete built;
-    }
-    return *runAnalyzer;
-}
-
 CodeAnalyzer::~CodeAnalyzer() {
+    // The ids of this file's texts are of no use to the next file.
+    resourceModel.forgetTextIds();
     clearObjects();
     for (std::vector<CAsmObject*>& spares : spareObjects) {
         for (CAsmObject* object : spares) delete object;

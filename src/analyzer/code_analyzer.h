@@ -4,16 +4,18 @@
 // their issue cycles and placed cycle by cycle against the resource model as
 // they come; after an error-free pass every instruction whose resource usage
 // clashed with an earlier one is reported. Each input file is analysed on its
-// own.
+// own, by an analyzer made for it and gone with it, over the run's tables.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "analyzer/analyzer_feed.h"
 #include "analyzer/analyzer_objects.h"
+#include "analyzer/analyzer_tables.h"
 #include "analyzer/instr_resource_table.h"
 #include "analyzer/resource_table.h"
 #include "analyzer/row_choice_memo.h"
@@ -28,24 +30,12 @@ public:
     // Flag-word bit that turns the analysis off.
     static constexpr uint32_t ANALYSIS_OFF = 4;
 
-    // The run's analyzer: its tables depend only on the chip and forced load
-    // delay of the options, and are built when the run first asks for them.
-    // Always inline: the feed asks for it with every instruction handed over.
-    // Never destroyed: the process ends with it, and taking its tables apart
-    // row by row would only make every run end later.
-    [[gnu::always_inline]] static CodeAnalyzer& instance() {
-        if (runAnalyzer == nullptr) [[unlikely]]
-            return forRun(asmOptions());
-        return *runAnalyzer;
-    }
-    // A run starts: nothing of an earlier run of the process (its flags, its
-    // last file) stays with the analyzer.
-    static void startRun();
-    // The analyzer for the run's options once they are parsed: the one
-    // built already when it was built for the same chip and load delay,
-    // otherwise a new one, which keeps the flags the command line set.
-    static CodeAnalyzer& forRun(const AsmOptions& options);
+    // The flag word the options give a file's analyzer.
+    static uint32_t flagsOf(const AsmOptions& options);
 
+    // A file's analyzer over the tables of the run (which outlive it).
+    explicit CodeAnalyzer(AnalyzerTables& tables);
+    // An analyzer with tables of its own, of the chip and load delay.
     CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay);
     // An analyzer over the given rows, for the resource model of the chip.
     CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip);
@@ -97,7 +87,7 @@ public:
     // index must be one of its rows.
     // The tables the build writes carry them; a table of given rows has them
     // worked out when a row is first used.
-    const RowFacts& rowFactsOf(int32_t index) {
+    [[gnu::always_inline]] const RowFacts& rowFactsOf(int32_t index) {
         const ResourceRow& row = instrTable.rows()[static_cast<size_t>(index)];
         if (row.facts.known) [[likely]] return row.facts;
         if (rowFacts.empty()) rowFacts.resize(instrTable.size());
@@ -154,13 +144,11 @@ private:
                                       int32_t earlierReach) const;
     bool logOncePerFile(const Log::LogMessage& message);
 
-    static inline constinit CodeAnalyzer* runAnalyzer = nullptr;
-    // What the tables were built for, when built from the options.
-    ChipDescriptor builtForChip;
-    ForceLoadDelay builtForLoadDelay;
-
-    InstrResourceTable instrTable;
-    ResourceTable resourceModel;
+    // The tables, when the analyzer has its own, and the tables it reads.
+    std::unique_ptr<AnalyzerTables> ownTables;
+    AnalyzerTables& tables;
+    InstrResourceTable& instrTable;
+    ResourceTable& resourceModel;
     CAsmObject* firstObject = nullptr;
     CAsmObject* lastObject = nullptr;
     CInstruction* currentInstruction = nullptr;
@@ -189,6 +177,6 @@ private:
     std::array<std::vector<CAsmObject*>, 2> spareObjects;
     std::vector<CAsmObject*>& sparesOf(uint32_t kind) { return spareObjects[kind == OBJECT_SEPARATOR ? 1 : 0]; }
     std::vector<int32_t> operandIds;
-    std::vector<RowFacts> rowFacts;
+    std::vector<RowFacts>& rowFacts;
     RowChoiceMemo rowChoiceMemo;
 };

@@ -560,9 +560,7 @@ private:
 
     // A branch's byte count is filled in later: the field places no bits.
     FieldResult encodeBranchSize(const RowField& field) {
-        // Kept from one branch to the next: a label's text is copied, not allocated.
-        static std::string label;
-        label.assign(textAt(keywordPositionOf(field.arg)));
+        const std::string_view label = textAt(keywordPositionOf(field.arg));
         if (assembler.recordBranchFixup(attempt.relocationTags, label, instruction.mnemonic(), matchedOperands,
                                         instruction.line())) {
             armedBranchFixup = true;
@@ -607,7 +605,8 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     attempt.variantCount = variants.size();
     size_t lastVariant = lastTriedVariant(variants);
     // What a variant tried before staged must not reach the next one.
-    std::vector<RelocationRecord>& staged = objectFile().stagedRelocations;
+    attempt.relocationObject = &assembler.stagingObject();
+    std::vector<RelocationRecord>& staged = attempt.relocationObject->stagedRelocations;
     auto fail = [&]() {
         attempt.relocationTags.clear();
         staged.clear();

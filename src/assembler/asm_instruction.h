@@ -18,6 +18,7 @@
 
 class AsmPlatform;
 class BranchFixupRecorder;
+struct ObjectFile;
 struct AsmLine;
 struct EncodingRow;
 struct MnemonicFacts;
@@ -38,6 +39,9 @@ struct EncodingAttempt {
     // instruction's unit.
     std::vector<uint32_t> relocationTags;
     uint64_t variantCount = 0;
+    // Where the encoding stages its relocation records: the object model of
+    // the file being assembled.
+    ObjectFile* relocationObject = nullptr;
     // Warning 23 was given while this instruction was encoded.
     bool sliceLocalReported = false;
     std::optional<int32_t> result;  // set once encode() has answered

@@ -55,15 +55,15 @@ size_t skipBlanks(std::string_view text, size_t position) {
     return position;
 }
 
-SectionRecord* currentSection() { return objectFile().currentSectionRecord(); }
+SectionRecord* currentSection(ObjectFile& objectFile) { return objectFile.currentSectionRecord(); }
 
-uint32_t currentSectionIndex() {
-    const SectionRecord* section = currentSection();
-    return section ? section->index : static_cast<uint32_t>(objectFile().currentSection);
+uint32_t currentSectionIndex(ObjectFile& objectFile) {
+    const SectionRecord* section = currentSection(objectFile);
+    return section ? section->index : static_cast<uint32_t>(objectFile.currentSection);
 }
 
-uint32_t sectionSymbolAt(uint32_t sectionIndex) {
-    const std::vector<SectionRecord>& sections = objectFile().sections;
+uint32_t sectionSymbolAt(ObjectFile& objectFile, uint32_t sectionIndex) {
+    const std::vector<SectionRecord>& sections = objectFile.sections;
     return sectionIndex < sections.size() ? sections[sectionIndex].symbolIndex : UNDEFINED_SECTION_SYMBOL;
 }
 
@@ -75,15 +75,15 @@ std::optional<uint32_t> Assembler::LabelPassFacts::labelDelaySlotBytes(const std
     return found->delaySlotBytes;
 }
 
-Assembler::Assembler(AsmPlatform* asmPlatform, SymbolList* symbolList)
-    : platform(asmPlatform), symbols(symbolList) {
+Assembler::Assembler(ObjectFile& objectModel, AsmPlatform* asmPlatform, SymbolList* symbolList)
+    : objectFile(objectModel), platform(asmPlatform), symbols(symbolList) {
     delaySlotCounter = delaySlotIdle;
-    setAssemblyPassFacts(&labelPassFacts);
+    setAssemblyPassFacts(objectFile, &labelPassFacts);
 }
 
 Assembler::~Assembler() {
-    if (object_file_binding::bound != nullptr && objectFile().passFacts == &labelPassFacts)
-        setAssemblyPassFacts(nullptr);
+    if (objectFile.passFacts == &labelPassFacts)
+        setAssemblyPassFacts(objectFile, nullptr);
 }
 
 int32_t Assembler::delaySlots() const { return platform ? platform->delaySlots : DEFAULT_DELAY_SLOTS; }
@@ -116,7 +116,7 @@ int32_t Assembler::processStatement(const AsmLine& line, SourceFile& source, boo
 }
 
 int32_t Assembler::checkCodeLine(const AsmLine& line) {
-    if (objectFile().currentSectionType == SECTION_TYPE_PROGBITS) {
+    if (objectFile.currentSectionType == SECTION_TYPE_PROGBITS) {
         if (line.text.str().ends_with(DOUBLE_PIPE)) {
             emitCurrentBundle(line.fileName.str(), line.line);
             Logger::instance().log(Log::MSG_ASM_ERR_LINE_ENDED_INCORRECT(line.fileName.str(), line.line));
@@ -212,7 +212,7 @@ int32_t Assembler::addInstruction(const AsmLine& piece) {
     }
     if (listing) {
         Logger::instance().log(
-            Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(objectFile().codeOffset), std::string(prefix), std::string(text)));
+            Log::MSG_ASM_INFO_OTHER(static_cast<int32_t>(objectFile.codeOffset), std::string(prefix), std::string(text)));
     }
 }
 
@@ -235,15 +235,15 @@ int32_t Assembler::addInstructionText(std::string_view text, const PooledString&
 
 void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe) {
     if (firstRepetition) {
-        ObjectFile& object = objectFile();
+        ObjectFile& object = objectFile;
         if (!object.stagedRelocations.empty()) object.commitStagedRelocations();
         const std::vector<uint32_t>& tags = instruction.getRelocationTags();
         relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
     }
-    if (asmOptions().analyzerDisabled) return;
-    analyzer_feed::addInstruction(analyzerView.fill(instruction), delaySlotCounter != delaySlotIdle ? 1 : 0,
+    if (analyzer == nullptr) return;
+    analyzer_feed::addInstruction(*analyzer, analyzerView.fill(instruction), delaySlotCounter != delaySlotIdle ? 1 : 0,
                                   pipe.flagsOr, pipe.portMaskAnd);
-    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(flushFileEntry, instruction.line());
+    if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(*analyzer, flushFileEntry, instruction.line());
 }
 
 namespace {
@@ -263,7 +263,7 @@ void Assembler::assemblePipe() {
     const size_t count = pipe.instructions.size();
     std::vector<uint8_t>& skipped = skippedInstructions;
     if (skipped.size() < count) skipped.resize(count);
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     // Under "-a" a repetition after the first commits nothing: only the
     // first one's relocations, and no analyzer feed.
     const bool analyzerDisabled = asmOptions().analyzerDisabled;
@@ -330,38 +330,38 @@ void Assembler::defineLabel(const AsmLine& line) {
     // are out of the cache: they are fetched while the pending pipe is
     // assembled.
     labels.prefetch(name);
-    objectFile().strtab.prefetch(name);
+    objectFile.strtab.prefetch(name);
     flushPipe();
     lastLineKind = LAST_LINE_LABEL;
     const std::string& file = line.fileName.str();
 
-    objectFile().bundleSinceLabel = 0;
+    objectFile.bundleSinceLabel = 0;
     afterLabelCounter = 0;
     afterLabelIndex = 0;
     afterLabelSizes.fill(0);
-    labelCodeOffset = objectFile().locationCounter;
+    labelCodeOffset = objectFile.locationCounter;
 
     if (checkLabelName("Label name", name, file, line.line) != STATEMENT_OK) return;
-    labels.insert(LabelRecord{name, objectFile().codeOffset, line.line, delaySlots(), 0});
-    if (objectFile().currentSectionType == 0) {
+    labels.insert(LabelRecord{name, objectFile.codeOffset, line.line, delaySlots(), 0});
+    if (objectFile.currentSectionType == 0) {
         Logger::instance().log(Log::MSG_ASM_ERR_LABEL_OUTSIDE_SECTION(file, line.line));
         return;
     }
-    ObjectFile& object = objectFile();
-    const bool dataSection = objectFile().currentSectionType == SECTION_TYPE_DATA;
+    ObjectFile& object = objectFile;
+    const bool dataSection = objectFile.currentSectionType == SECTION_TYPE_DATA;
     const int32_t type = dataSection ? DEFINE_LABEL_DATA : DEFINE_LABEL_CODE;
-    if (defineElfSymbol(type, name, static_cast<uint32_t>(object.currentSection), file, line.line) &&
-        (dataSection || objectFile().currentSectionType == SECTION_TYPE_NOBITS)) {
+    if (defineElfSymbol(objectFile, type, name, static_cast<uint32_t>(object.currentSection), file, line.line) &&
+        (dataSection || objectFile.currentSectionType == SECTION_TYPE_NOBITS)) {
         ++object.sectionLabelCount;
     }
 
     for (auto pending = pendingAliases.begin(); pending != pendingAliases.end(); ++pending) {
         if (pending->target != name) continue;
-        const int32_t elfIndex = findElfSymbol(name);
+        const int32_t elfIndex = findElfSymbol(objectFile, name);
         if (elfIndex >= 0) {
             bindAlias(*pending, true, static_cast<uint32_t>(elfIndex));
         } else {
-            const uint32_t asmIndex = findAsmSymbol(name);
+            const uint32_t asmIndex = findAsmSymbol(objectFile, name);
             if (asmIndex == ASM_SYMBOL_NOT_FOUND) break;
             bindAlias(*pending, false, asmIndex);
         }
@@ -372,10 +372,10 @@ void Assembler::defineLabel(const AsmLine& line) {
     // The section offset of the next byte: labels and symbols of a section
     // that was entered again count from the section's start, not from the
     // bytes collected since.
-    const uint32_t sectionOffset = objectFile().locationCounter;
-    const uint32_t sectionIndex = currentSectionIndex();
+    const uint32_t sectionOffset = objectFile.locationCounter;
+    const uint32_t sectionIndex = currentSectionIndex(objectFile);
     if (name.starts_with(FUNCTION_END_PREFIX)) {
-        objectFile().functionEndPending = 1;
+        objectFile.functionEndPending = 1;
         for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
             if ((symbol->st_info & 15) != SYMBOL_TYPE_FUNCTION || symbol->st_size != 0) continue;
             if (symbol->st_shndx == sectionIndex && symbol->st_value <= sectionOffset) {
@@ -384,7 +384,7 @@ void Assembler::defineLabel(const AsmLine& line) {
             break;
         }
     }
-    if (assemblyPassFacts().isAtFunctionBegin(objectFile().codeOffset)) {
+    if (assemblyPassFacts(objectFile).isAtFunctionBegin(objectFile, objectFile.codeOffset)) {
         for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
             if ((symbol->st_info & 0xF0) == BINDING_GLOBAL_BITS && symbol->st_shndx == sectionIndex &&
                 symbol->st_value == sectionOffset) {
@@ -423,14 +423,14 @@ int32_t Assembler::checkLabelName(const std::string& what, const std::string& na
 // undefined state for good.
 void Assembler::addAlias(const std::string& target, const std::string& alias, const AsmLine& statement) {
     AliasRecord record{target, alias, statement};
-    const int32_t elfIndex = findElfSymbol(target);
-    if (elfIndex >= 0 && isSymbolDefined(objectFile().elfSymbols[static_cast<size_t>(elfIndex)])) {
+    const int32_t elfIndex = findElfSymbol(objectFile, target);
+    if (elfIndex >= 0 && isSymbolDefined(objectFile.elfSymbols[static_cast<size_t>(elfIndex)])) {
         bindAlias(record, true, static_cast<uint32_t>(elfIndex));
         return;
     }
-    const uint32_t asmIndex = findAsmSymbol(target);
+    const uint32_t asmIndex = findAsmSymbol(objectFile, target);
     if (elfIndex < 0 && asmIndex != ASM_SYMBOL_NOT_FOUND &&
-        (objectFile().asmSymbols.at(asmIndex).flags & ASM_SYMBOL_DEFINED)) {
+        (objectFile.asmSymbols.at(asmIndex).flags & ASM_SYMBOL_DEFINED)) {
         bindAlias(record, false, asmIndex);
         return;
     }
@@ -438,14 +438,14 @@ void Assembler::addAlias(const std::string& target, const std::string& alias, co
 }
 
 void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t symbolIndex) {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     const std::string& file = record.statement.fileName.str();
     const uint32_t line = record.statement.line;
     Elf32_Sym aliasSymbol;
     if (toElfSymbol) {
         const Elf32_Sym target = object.elfSymbols.at(symbolIndex);
         if (isLocalLabelName(record.alias)) {
-            defineAsmSymbol(target.st_info & 15, record.alias, true, file, line, sectionSymbolAt(target.st_shndx),
+            defineAsmSymbol(objectFile, target.st_info & 15, record.alias, true, file, line, sectionSymbolAt(objectFile, target.st_shndx),
                             target.st_shndx, target.st_value, target.st_value);
             return;
         }
@@ -453,7 +453,7 @@ void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t 
     } else {
         const AsmSymbol target = object.asmSymbols.at(symbolIndex);
         if (isLocalLabelName(record.alias)) {
-            defineAsmSymbol(target.type, record.alias, true, file, line, target.sectionSymbol, target.section,
+            defineAsmSymbol(objectFile, target.type, record.alias, true, file, line, target.sectionSymbol, target.section,
                             target.offset, target.value);
             return;
         }
@@ -464,7 +464,7 @@ void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t 
         // The alias lies where its target lies, whichever section is current.
         aliasSymbol.st_shndx = static_cast<uint16_t>(target.section);
     }
-    const int32_t existing = findElfSymbol(record.alias);
+    const int32_t existing = findElfSymbol(objectFile, record.alias);
     if (existing >= 0) {
         Elf32_Sym& known = object.elfSymbols[static_cast<size_t>(existing)];
         if (isSymbolDefined(known)) {
@@ -476,7 +476,7 @@ void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t 
         known = aliasSymbol;
         return;
     }
-    aliasSymbol.st_name = stringTableSize();
+    aliasSymbol.st_name = stringTableSize(objectFile);
     object.strtab.add(record.alias);
     object.elfSymbols.push_back(aliasSymbol);
 }
@@ -493,7 +493,7 @@ void Assembler::reportUnusedAliases() {
     }
 }
 
-Zenthra2Assembler::Zenthra2Assembler(AsmPlatform* asmPlatform, SymbolList* symbolList)
-    : Assembler(asmPlatform, symbolList) {}
+Zenthra2Assembler::Zenthra2Assembler(ObjectFile& objectModel, AsmPlatform* asmPlatform, SymbolList* symbolList)
+    : Assembler(objectModel, asmPlatform, symbolList) {}
 
 Zenthra2Assembler::~Zenthra2Assembler() = default;

@@ -25,6 +25,8 @@
 class AsmPlatform;
 class AsmInstruction;
 class SymbolList;
+class CodeAnalyzer;
+struct ObjectFile;
 struct SourceFile;
 struct SectionRecord;
 
@@ -57,7 +59,7 @@ struct AliasRecord {
 
 class Assembler : public BranchFixupRecorder {
 public:
-    Assembler(AsmPlatform* platform, SymbolList* symbols);
+    Assembler(ObjectFile& objectFile, AsmPlatform* platform, SymbolList* symbols);
     ~Assembler() override;
     Assembler(const Assembler&) = delete;
     Assembler& operator=(const Assembler&) = delete;
@@ -110,6 +112,8 @@ public:
     void dumpSymbols(std::ostream& listingStream);
 
     // --- state ----------------------------------------------------------------
+    // The object model of the file being assembled.
+    ObjectFile& objectFile;
     // The bundle being built and the pending delay-slot byte count.
     BundleState bundle;
     BranchSizeFixup byteCountFixup;
@@ -122,6 +126,8 @@ public:
     bool alignRequest = false;
     // The listing stream of "-debug", or null.
     std::ofstream* listingStream = nullptr;
+    // The file's code analyzer, fed as the pass goes; null with "-a".
+    CodeAnalyzer* analyzer = nullptr;
 
 private:
     // The labels answer the object model's question about the delay-slot
@@ -207,15 +213,16 @@ private:
 // The only implementation: the bundle format of every KESTAV generation.
 class Zenthra2Assembler : public Assembler {
 public:
-    Zenthra2Assembler(AsmPlatform* platform, SymbolList* symbols);
+    Zenthra2Assembler(ObjectFile& objectFile, AsmPlatform* platform, SymbolList* symbols);
     ~Zenthra2Assembler() override;
 
     void emitBundle(const std::string& file, uint32_t line) override;
     void buildBundleBits() override;
     uint32_t selectHeader(const std::string& file, uint32_t line) override;
-    bool recordBranchFixup(std::vector<uint32_t>& relocationTags, const std::string& labelOperand,
+    bool recordBranchFixup(std::vector<uint32_t>& relocationTags, std::string_view labelOperand,
                            const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) override;
     void disarmBranchFixup() override;
+    ObjectFile& stagingObject() override { return objectFile; }
 
 private:
     void runBranchSizeFixup(uint32_t bundleBytes, const std::string& file);

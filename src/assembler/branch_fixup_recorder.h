@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+struct ObjectFile;
 
 // Whether the branch-size field of the mnemonic is the label field of RPL
 // or RPS, tested as the recorder tests them: SWP and JMP first.
@@ -24,11 +27,15 @@ public:
     // pending; appends the unit tag of the staged record to relocationTags
     // and, for RPL and RPS with a label, counts that operand in
     // matchedOperands. True when this call armed a fixup.
-    virtual bool recordBranchFixup(std::vector<uint32_t>& relocationTags, const std::string& labelOperand,
+    virtual bool recordBranchFixup(std::vector<uint32_t>& relocationTags, std::string_view labelOperand,
                                    const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) = 0;
 
     // Undoes the fixup that the last recordBranchFixup call armed: the
     // encoding variant that armed it was abandoned, or the instruction
     // failed, so nothing of it may stay pending.
     virtual void disarmBranchFixup() = 0;
+
+    // The object model of the file being assembled: the instruction being
+    // encoded stages its relocation records there.
+    virtual ObjectFile& stagingObject() = 0;
 };

@@ -75,8 +75,8 @@ int32_t Assembler::emitCurrentBundle(const std::string& file, uint32_t line) {
     if (bundle.slotCount == 0) return 0;
     totalBits = 0;
     header = 0;
-    objectFile().bundleSinceLocRow = 1;
-    objectFile().bundleSinceLabel = 1;
+    objectFile.bundleSinceLocRow = 1;
+    objectFile.bundleSinceLabel = 1;
     if (alignRequest) {
         promoteHeaderForAlignment(file, line);
     } else {
@@ -104,7 +104,7 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
     runBranchSizeFixup(bytes, file);
 
     if (listingStream != nullptr && listingStream->is_open()) {
-        *listingStream << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(objectFile().codeOffset), bundleBytes.hexText())
+        *listingStream << Log::MSG_ASM_RAW_ADDRESS_ENTRY(static_cast<int32_t>(objectFile.codeOffset), bundleBytes.hexText())
                              .fullText();
     }
     if (!asmOptions().analyzerDisabled) checkAfterLabel(8 * bundleBytes.size(), file, line);
@@ -114,8 +114,8 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
 void Assembler::appendBundleBytes() {
     const uint32_t appended = bundleBytes.size();
     bundleBytes.appendTo(code);
-    objectFile().codeOffset += appended;
-    objectFile().locationCounter += appended;
+    objectFile.codeOffset += appended;
+    objectFile.locationCounter += appended;
     bundleBytes.clear();
 }
 
@@ -139,7 +139,7 @@ void Zenthra2Assembler::runBranchSizeFixup(uint32_t bundleBytes, const std::stri
     if (fixup.countdown == slots) {
         // The branch's own bundle: remember where the count goes and keep the
         // record out of the object file.
-        RelocationList& relocations = objectFile().relocations;
+        RelocationList& relocations = objectFile.relocations;
         const uint64_t position = fixup.relocationIndex;
         if (position >= relocations.size() || (relocations.at(position).kind != RELOC_BRA_DELAY_BYTES &&
                                                relocations.at(position).kind != RELOC_JUMP_DELAY_BYTES)) {
@@ -176,11 +176,11 @@ void Zenthra2Assembler::runBranchSizeFixup(uint32_t bundleBytes, const std::stri
     byteCountPlaced = false;
 }
 
-bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, const std::string& labelOperand,
+bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, std::string_view labelOperand,
                                           const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) {
     BranchSizeFixup& fixup = branchSizeFixup();
     const uint32_t codeSize = static_cast<uint32_t>(code.size());
-    const uint32_t section = static_cast<uint32_t>(objectFile().currentSection);
+    const uint32_t section = static_cast<uint32_t>(objectFile.currentSection);
     uint32_t kind = BRANCH_NONE;
     if (mnemonic.find("SWP") != std::string::npos) {
         kind = BRANCH_SWP;
@@ -210,11 +210,11 @@ bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, const std
     fixup.byteOffset = codeSize;
     if (labelField) {
         fixup.countdown = -1;
-        stageRelocation(labelOperand, codeSize, 12, 8, 0, section, SECTION_TYPE_PROGBITS, RELOC_LABEL_FIELD, line);
+        stageRelocation(objectFile, std::string(labelOperand), codeSize, 12, 8, 0, section, SECTION_TYPE_PROGBITS, RELOC_LABEL_FIELD, line);
     } else {
         fixup.countdown = delaySlots();
         const uint32_t relocationKind = kind == BRANCH_BRA ? RELOC_BRA_DELAY_BYTES : RELOC_JUMP_DELAY_BYTES;
-        stageRelocation("bsize", codeSize, 14, 8, 0, section, SECTION_TYPE_PROGBITS, relocationKind, line);
+        stageRelocation(objectFile, "bsize", codeSize, 14, 8, 0, section, SECTION_TYPE_PROGBITS, relocationKind, line);
     }
     tags.push_back(UNIT_BRU);
     return true;
@@ -236,7 +236,7 @@ void Assembler::feedNopCycle(AsmInstruction& nop) { feedNopCycles(nop, 1); }
 // calls into the analyzer.
 void Assembler::feedNopCycles(AsmInstruction& nop, uint32_t cycles) {
     remainingLatency = remainingLatency > cycles ? remainingLatency - cycles : 0;
-    if (!asmOptions().analyzerDisabled) analyzer_feed::addNopCycles(analyzerView.fill(nop), cycles);
+    if (analyzer != nullptr) analyzer_feed::addNopCycles(*analyzer, analyzerView.fill(nop), cycles);
 }
 
 void Assembler::emitOneNopBundle(AsmInstruction& nop) {
@@ -394,7 +394,7 @@ void Assembler::checkAfterLabel(uint32_t bundleBits, const std::string& file, ui
     Logger& logger = Logger::instance();
 
     if (afterLabelCounter == 1) {
-        labelCodeOffset = objectFile().locationCounter;
+        labelCodeOffset = objectFile.locationCounter;
         const int32_t bits = static_cast<int32_t>(bundleBits);
         const int32_t withOffset = bits + static_cast<int32_t>(labelCodeOffset % 16) * 8;
         if (bits <= STALL_BITS && withOffset > STALL_BITS) {

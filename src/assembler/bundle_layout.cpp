@@ -284,7 +284,7 @@ void Assembler::addSlotAllPadding() {
     // The count has four bits: a wider request keeps the bundle unpadded
     // rather than spill into the class fields.
     if (padding > MAX_PADDING_BYTES) return;
-    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, LABEL_ALIGNMENT);
+    objectFile.sectionAlignment = std::max(objectFile.sectionAlignment, LABEL_ALIGNMENT);
     header |= padding << 4;
     totalBits += 8 * padding;
 }
@@ -319,7 +319,7 @@ uint32_t Assembler::promoteHeaderForAlignment(const std::string& file, uint32_t 
     for (;;) {
         if (endsOnBoundary(totalBits, static_cast<uint32_t>(code.size()))) {
             alignRequest = false;
-            objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, LABEL_ALIGNMENT);
+            objectFile.sectionAlignment = std::max(objectFile.sectionAlignment, LABEL_ALIGNMENT);
             return chosen;
         }
         if (bundle.slotCount <= 2) {
@@ -432,14 +432,14 @@ void Zenthra2Assembler::buildBundleBits() {
 void Zenthra2Assembler::placeRelocations(const std::array<uint32_t, 8>& payloadStart,
                                          const std::array<bool, 8>& inForm) {
     if (relocationTags.empty()) return;
-    RelocationList& relocations = objectFile().relocations;
+    RelocationList& relocations = objectFile.relocations;
     const uint32_t codeSize = static_cast<uint32_t>(code.size());
     BranchSizeFixup& fixup = branchSizeFixup();
     for (uint64_t position = relocations.size(); position > 0 && !relocationTags.empty(); --position) {
         RelocationRecord& record = relocations.at(position - 1);
         const bool fixupKind = record.kind == RELOC_JUMP_DELAY_BYTES || record.kind == RELOC_LABEL_FIELD ||
                                record.kind == RELOC_BRA_DELAY_BYTES;
-        if (record.offset != (fixupKind ? codeSize : objectFile().locationCounter)) break;
+        if (record.offset != (fixupKind ? codeSize : objectFile.locationCounter)) break;
         const uint32_t unit = relocationTags.back();
         relocationTags.pop_back();
         if (unit >= unitCount || !inForm[unit]) continue;

@@ -71,7 +71,7 @@ bool isStringDirective(DirectiveId id) {
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
 
-bool takesData() { return objectFile().currentSectionType == SECTION_TYPE_DATA || objectFile().currentSectionType == SECTION_TYPE_NOBITS; }
+bool takesData(ObjectFile& objectFile) { return objectFile.currentSectionType == SECTION_TYPE_DATA || objectFile.currentSectionType == SECTION_TYPE_NOBITS; }
 
 void appendLowBytes(uint64_t value, uint32_t count, std::vector<uint8_t>& bytes) {
     for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -268,26 +268,26 @@ bool parseDataSymbol(const std::string& text, const AsmLine& line, DataSymbol& s
     return reportSymbolParse(readDataSymbol(text, symbol), line);
 }
 
-bool addDataWordRelocation(const DataSymbol& symbol, uint32_t width, const AsmLine& line) {
-    ObjectFile& object = objectFile();
-    int32_t elfIndex = findElfSymbol(symbol.name);
+bool addDataWordRelocation(ObjectFile& objectFile, const DataSymbol& symbol, uint32_t width, const AsmLine& line) {
+    ObjectFile& object = objectFile;
+    int32_t elfIndex = findElfSymbol(objectFile, symbol.name);
     if (elfIndex < 0) {
-        declareElfSymbol(0, symbol.name, fileOf(line), line.line);
-        elfIndex = findElfSymbol(symbol.name);
+        declareElfSymbol(objectFile, 0, symbol.name, fileOf(line), line.line);
+        elfIndex = findElfSymbol(objectFile, symbol.name);
     }
     const bool internal = elfIndex < 0;
-    const uint32_t index = internal ? findAsmSymbol(symbol.name) : static_cast<uint32_t>(elfIndex);
+    const uint32_t index = internal ? findAsmSymbol(objectFile, symbol.name) : static_cast<uint32_t>(elfIndex);
     // ".L" names and differences of two names live among the assembler's
     // own symbols; the record says so, whatever the spelling of the names.
     const uint32_t kind = internal ? RELOC_LOCAL_DATA_WORD : RELOC_DATA_WORD;
-    addRelocation(symbol.name, objectFile().locationCounter, symbol.addend, width, index,
-                  static_cast<uint32_t>(object.currentSection), objectFile().currentSectionType, kind, line.line);
+    addRelocation(objectFile, symbol.name, objectFile.locationCounter, symbol.addend, width, index,
+                  static_cast<uint32_t>(object.currentSection), objectFile.currentSectionType, kind, line.line);
     return internal;
 }
 
 namespace {
 
-int32_t storeStrings(const std::string& operands, const AsmLine& line, uint32_t terminatorSize,
+int32_t storeStrings(ObjectFile& objectFile, const std::string& operands, const AsmLine& line, uint32_t terminatorSize,
                      std::vector<uint8_t>& code) {
     // An operand text that reads as one symbol expression (two one-word
     // strings, or a word and a number) stands for its first string only.
@@ -298,15 +298,15 @@ int32_t storeStrings(const std::string& operands, const AsmLine& line, uint32_t 
         if (it.tokenView().empty() && !it.isQuoted()) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
         std::string bytes = decodeStringLiteral(it.token(), line);
         bytes.append(terminatorSize, '\0');
-        if (!bytes.empty()) appendSectionBytes(bytes.data(), bytes.size(), code);
+        if (!bytes.empty()) appendSectionBytes(objectFile, bytes.data(), bytes.size(), code);
         // Strings need no alignment, but what an earlier .align asked for stays.
-        objectFile().sectionAlignment = std::max<uint32_t>(objectFile().sectionAlignment, 1);
+        objectFile.sectionAlignment = std::max<uint32_t>(objectFile.sectionAlignment, 1);
         if (firstOnly) break;
     }
     return LINE_DONE;
 }
 
-int32_t storeSymbolWord(const DataSymbol& symbol, uint32_t itemSize, const AsmLine& line,
+int32_t storeSymbolWord(ObjectFile& objectFile, const DataSymbol& symbol, uint32_t itemSize, const AsmLine& line,
                         std::vector<uint8_t>& code) {
     // A name plus an offset, or a single name, is left to the linker, which
     // needs a relocation type of the item's width; an expression over names
@@ -316,23 +316,23 @@ int32_t storeSymbolWord(const DataSymbol& symbol, uint32_t itemSize, const AsmLi
             Log::MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE(fileOf(line), line.line, itemSize, symbol.name));
         return LINE_ERROR;
     }
-    addDataWordRelocation(symbol, itemSize * 8, line);
-    appendSectionZeros(itemSize, code);
+    addDataWordRelocation(objectFile, symbol, itemSize * 8, line);
+    appendSectionZeros(objectFile, itemSize, code);
     return LINE_DONE;
 }
 
 // One symbol operand, or a word of a blank-separated list.
-int32_t storeWord(const std::string& word, const AsmLine& line, NumberForm form, uint32_t itemSize,
+int32_t storeWord(ObjectFile& objectFile, const std::string& word, const AsmLine& line, NumberForm form, uint32_t itemSize,
                   const std::string& directive, std::vector<uint8_t>& code) {
     std::vector<uint8_t> bytes;
     if (encodeNumber(word, form, itemSize, bytes)) {
-        appendSectionBytes(bytes.data(), bytes.size(), code);
+        appendSectionBytes(objectFile, bytes.data(), bytes.size(), code);
         return LINE_DONE;
     }
     if (form == NumberForm::Integer64) return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE>(line, directive);
     DataSymbol symbol;
     if (!parseDataSymbol(word, line, symbol)) return LINE_ERROR;
-    return storeSymbolWord(symbol, itemSize, line, code);
+    return storeSymbolWord(objectFile, symbol, itemSize, line, code);
 }
 
 // No blank inside and nothing the word splitter's trimming would take off
@@ -345,11 +345,11 @@ bool isOneWord(const std::string& item) {
 // One comma-separated item: numbers separated by blanks, one symbol
 // expression (which may hold blanks, as in "name + 4"), or a blank-separated
 // mix of numbers and names. Every symbol is relocated at its own word.
-int32_t storeItem(const std::string& item, const AsmLine& line, NumberForm form, uint32_t itemSize,
+int32_t storeItem(ObjectFile& objectFile, const std::string& item, const AsmLine& line, NumberForm form, uint32_t itemSize,
                   const std::string& directive, std::vector<uint8_t>& code) {
     // An item without a blank (nearly every one) is one word: read without
     // splitting it.
-    if (isOneWord(item)) return storeWord(item, line, form, itemSize, directive, code);
+    if (isOneWord(item)) return storeWord(objectFile, item, line, form, itemSize, directive, code);
     Tokenizer tokens(item, ITEM_WORD_SEPARATOR);
     std::vector<std::string> words;
     std::vector<uint8_t> bytes;
@@ -359,25 +359,25 @@ int32_t storeItem(const std::string& item, const AsmLine& line, NumberForm form,
         if (allNumbers && !encodeNumber(words.back(), form, itemSize, bytes)) allNumbers = false;
     }
     if (allNumbers) {
-        appendSectionBytes(bytes.data(), bytes.size(), code);
+        appendSectionBytes(objectFile, bytes.data(), bytes.size(), code);
         return LINE_DONE;
     }
     if (form == NumberForm::Integer64) return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE>(line, directive);
     DataSymbol symbol;
     const SymbolParse whole = readDataSymbol(item, symbol);
-    if (whole == SymbolParse::Ok) return storeSymbolWord(symbol, itemSize, line, code);
+    if (whole == SymbolParse::Ok) return storeSymbolWord(objectFile, symbol, itemSize, line, code);
     if (words.size() == 1 || whole == SymbolParse::BadOffset) {
         reportSymbolParse(whole, line);
         return LINE_ERROR;
     }
     for (const std::string& word : words) {
         if (word.empty()) continue;
-        if (storeWord(word, line, form, itemSize, directive, code) != LINE_DONE) return LINE_ERROR;
+        if (storeWord(objectFile, word, line, form, itemSize, directive, code) != LINE_DONE) return LINE_ERROR;
     }
     return LINE_DONE;
 }
 
-int32_t storeItems(const std::string& operands, const AsmLine& line, DirectiveId id, uint32_t itemSize,
+int32_t storeItems(ObjectFile& objectFile, const std::string& operands, const AsmLine& line, DirectiveId id, uint32_t itemSize,
                    const std::string& directive, std::vector<uint8_t>& code) {
     const NumberForm form = numberFormOf(id);
     const bool integers = form == NumberForm::Integer32 || form == NumberForm::Integer64;
@@ -386,7 +386,7 @@ int32_t storeItems(const std::string& operands, const AsmLine& line, DirectiveId
         if (form == NumberForm::Integer32 && readPlainNumber(it.tokenView(), plainValue)) {
             uint8_t bytes[sizeof plainValue];
             for (uint32_t i = 0; i < itemSize; ++i) bytes[i] = static_cast<uint8_t>(plainValue >> (8 * i));
-            appendSectionBytes(bytes, itemSize, code);
+            appendSectionBytes(objectFile, bytes, itemSize, code);
             continue;
         }
         std::string item = boost::algorithm::trim_copy(it.token());
@@ -396,7 +396,7 @@ int32_t storeItems(const std::string& operands, const AsmLine& line, DirectiveId
                                                  : evaluateParenthesizedGroups(item, fileOf(line), line.line);
             if (item == "ERROR") return LINE_ERROR;  // reported by the evaluator
         }
-        if (storeItem(item, line, form, itemSize, directive, code) != LINE_DONE) return LINE_ERROR;
+        if (storeItem(objectFile, item, line, form, itemSize, directive, code) != LINE_DONE) return LINE_ERROR;
     }
     return LINE_DONE;
 }
@@ -408,7 +408,7 @@ uint32_t magnitudeOf(uint32_t value) {
 
 // .fill count[, size[, value]]: count copies of the value's low size bytes
 // (sizes above 4 repeat its four bytes).
-int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
+int32_t storeFill(ObjectFile& objectFile, const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
     const std::string text = operands.find('(') == std::string::npos
                                  ? operands
                                  : evaluateParenthesizedGroups(operands, fileOf(line), line.line);
@@ -429,10 +429,10 @@ int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<
     const uint32_t width = size < 0 ? 0 : std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
     const uint64_t total = count <= 0 ? 0 : static_cast<uint64_t>(count) * width;
     // The section offset is 32 bits wide: a fill beyond it cannot be stored.
-    if (total > UINT32_MAX - static_cast<uint64_t>(objectFile().locationCounter) || total > MAX_BYTES_OF_ONE_LINE)
+    if (total > UINT32_MAX - static_cast<uint64_t>(objectFile.locationCounter) || total > MAX_BYTES_OF_ONE_LINE)
         return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     const size_t start = code.size();
-    appendSectionZeros(static_cast<size_t>(total), code);
+    appendSectionZeros(objectFile, static_cast<size_t>(total), code);
     if (values[2] != 0) {
         for (size_t i = 0; i < total; ++i)
             code[start + i] = static_cast<uint8_t>(values[2] >> (8 * (i % width % 4)));
@@ -440,20 +440,20 @@ int32_t storeFill(const std::string& operands, const AsmLine& line, std::vector<
     return LINE_DONE;
 }
 
-int32_t storeLabel(const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
+int32_t storeLabel(ObjectFile& objectFile, const std::string& operands, const AsmLine& line, std::vector<uint8_t>& code) {
     const std::string text = operands.find('(') == std::string::npos
                                  ? operands
                                  : evaluateParenthesizedGroups(operands, fileOf(line), line.line);
     if (text == "ERROR") return LINE_ERROR;
     DataSymbol symbol;
     if (!parseDataSymbol(text, line, symbol)) return LINE_ERROR;
-    return storeSymbolWord(symbol, 4, line, code);
+    return storeSymbolWord(objectFile, symbol, 4, line, code);
 }
 
 // Moves the symbols defined at the offset in the current section to the
 // offset after the padding, so that the label before .incbin names the data.
-void moveSymbolsAt(uint32_t from, uint32_t to) {
-    ObjectFile& object = objectFile();
+void moveSymbolsAt(ObjectFile& objectFile, uint32_t from, uint32_t to) {
+    ObjectFile& object = objectFile;
     const uint32_t section = static_cast<uint32_t>(object.currentSection);
     for (Elf32_Sym& symbol : object.elfSymbols)
         if (symbol.st_shndx == section && symbol.st_value == from && symbolType(symbol) != SYMBOL_TYPE_SECTION)
@@ -473,7 +473,7 @@ int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine&
                                      uint32_t itemSize) {
     const std::string word = std::string(firstWordView(line.text.str()));
     const bool debugSection = boost::algorithm::starts_with(currentSectionName, DEBUG_SECTION_PREFIX);
-    if (objectFile().currentSectionType == SECTION_TYPE_PROGBITS && !debugSection)
+    if (objectFile.currentSectionType == SECTION_TYPE_PROGBITS && !debugSection)
         return reportAt<Log::MSG_ASM_ERR_INVALID_DATA_FOR_CODE_SECTION>(line);
     if (operands.empty()) return reportAt<Log::MSG_ASM_ERR_EXPRESSION_NOT_DEFINED>(line, word);
 
@@ -481,24 +481,24 @@ int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine&
         // Their bytes need a section; before the first section directive they
         // would land in the empty record 0.
         if (!sectionOpen) return reportAt<Log::MSG_ASM_ERR_FOUND_OUTSIDE_DATA_SECTION>(line, word);
-        return id == DIRECTIVE_FILL ? storeFill(operands, line, assembler->code)
-                                    : storeLabel(operands, line, assembler->code);
+        return id == DIRECTIVE_FILL ? storeFill(objectFile, operands, line, assembler->code)
+                                    : storeLabel(objectFile, operands, line, assembler->code);
     }
-    if (!takesData() && !(objectFile().currentSectionType == SECTION_TYPE_PROGBITS && debugSection))
+    if (!takesData(objectFile) && !(objectFile.currentSectionType == SECTION_TYPE_PROGBITS && debugSection))
         return reportAt<Log::MSG_ASM_ERR_FOUND_OUTSIDE_DATA_SECTION>(line, word);
-    if (isStringDirective(id)) return storeStrings(operands, line, itemSize, assembler->code);
-    return storeItems(operands, line, id, itemSize, word, assembler->code);
+    if (isStringDirective(id)) return storeStrings(objectFile, operands, line, itemSize, assembler->code);
+    return storeItems(objectFile, operands, line, id, itemSize, word, assembler->code);
 }
 
 int32_t LineProcessor::incbin(const AsmLine& line) {
     const std::string name = restAfterFirstToken(std::string(line.text.str()), OPERAND_SEPARATOR);
     if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_INCBIN_SYNTAX>(line);
-    if (objectFile().currentSectionType != SECTION_TYPE_DATA) return reportAt<Log::MSG_ASM_ERR_INCBIN_OUTSIDE_DATA_SECTION>(line);
-    if (objectFile().sectionLabelCount == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_NAME_INCBIN>(line);
-    if (objectFile().sectionAlignment != 0 && objectFile().locationCounter % objectFile().sectionAlignment != 0) {
-        const uint32_t labelled = objectFile().locationCounter;
-        appendSectionZeros(objectFile().sectionAlignment - objectFile().locationCounter % objectFile().sectionAlignment, assembler->code);
-        moveSymbolsAt(labelled, objectFile().locationCounter);
+    if (objectFile.currentSectionType != SECTION_TYPE_DATA) return reportAt<Log::MSG_ASM_ERR_INCBIN_OUTSIDE_DATA_SECTION>(line);
+    if (objectFile.sectionLabelCount == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_NAME_INCBIN>(line);
+    if (objectFile.sectionAlignment != 0 && objectFile.locationCounter % objectFile.sectionAlignment != 0) {
+        const uint32_t labelled = objectFile.locationCounter;
+        appendSectionZeros(objectFile, objectFile.sectionAlignment - objectFile.locationCounter % objectFile.sectionAlignment, assembler->code);
+        moveSymbolsAt(objectFile, labelled, objectFile.locationCounter);
     }
     if (asmOptions().debug) Logger::instance().log(Log::MSG_ASM_INFO_INCBIN_FOUND(fileOf(line), line.line));
     const FoundFile found = resolveIncludeFile(unquote(name), includePaths, directoryOf(fileOf(line)));
@@ -507,6 +507,6 @@ int32_t LineProcessor::incbin(const AsmLine& line) {
     if (!in) return reportAt<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);
     filesReadThisRun().note(identityOfPath(found.path));
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    appendSectionBytes(bytes.data(), bytes.size(), assembler->code);
+    appendSectionBytes(objectFile, bytes.data(), bytes.size(), assembler->code);
     return LINE_DONE;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct ObjectFile;
+
 struct AsmLine;
 
 struct DataSymbol {
@@ -31,4 +33,4 @@ bool parseDataSymbol(const std::string& text, const AsmLine& line, DataSymbol& s
 // Records the relocation of a data word of `width` bits that names the
 // symbol at the current section offset; true when the symbol is an
 // assembler-internal one.
-bool addDataWordRelocation(const DataSymbol& symbol, uint32_t width, const AsmLine& line);
+bool addDataWordRelocation(ObjectFile& objectFile, const DataSymbol& symbol, uint32_t width, const AsmLine& line);

@@ -147,12 +147,12 @@ size_t readFileNumber(const std::string& text, uint32_t& number, bool& inRange) 
 
 // The start symbol of the function whose first bundle is at the code offset:
 // its FUNC ELF symbol, else the section's ".Lfunc_begin" assembler symbol.
-void setFunctionStartSymbol(LineRow& row) {
-    ObjectFile& object = objectFile();
+void setFunctionStartSymbol(ObjectFile& objectFile, LineRow& row) {
+    ObjectFile& object = objectFile;
     const uint32_t section = static_cast<uint32_t>(object.currentSection);
     for (size_t i = object.elfSymbols.size(); i-- > 0;) {
         const Elf32_Sym& symbol = object.elfSymbols[i];
-        if (symbolType(symbol) == SYMBOL_TYPE_FUNC && symbol.st_shndx == section && symbol.st_value == objectFile().codeOffset) {
+        if (symbolType(symbol) == SYMBOL_TYPE_FUNC && symbol.st_shndx == section && symbol.st_value == objectFile.codeOffset) {
             row.symbolIndex = static_cast<uint32_t>(i);
             return;
         }
@@ -181,19 +181,19 @@ uint32_t findDebugFileNumber(const std::vector<FileEntry>& files, const std::str
 }
 
 uint32_t LineProcessor::procedurePosition() const {
-    if (sectionOpen && objectFile().currentSection == procedureSection) return sectionPosition();
+    if (sectionOpen && objectFile.currentSection == procedureSection) return sectionPosition();
     return procedureSectionEnd;
 }
 
 void LineProcessor::closeOpenProcedure() {
-    std::vector<FdeRecord>& procedures = objectFile().cfi.fdes;
+    std::vector<FdeRecord>& procedures = objectFile.cfi.fdes;
     if (!procedures.empty()) {
         FdeRecord& procedure = procedures.back();
         // The range never runs backwards, whatever happened to the section.
         closeProcedure(procedure, std::max(procedurePosition(), procedure.addressRange));
     }
-    objectFile().cfiProcedureOpen = 0;
-    objectFile().cfiProcedureEnded = 1;
+    objectFile.cfiProcedureOpen = 0;
+    objectFile.cfiProcedureEnded = 1;
 }
 
 void emitCfaAdvance(LineProcessor& processor, FdeRecord& record) {
@@ -213,9 +213,9 @@ int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
     const std::string directory = directoryOf(rest);
     const std::string name = fileNameOf(rest);
     if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     addFileEntry(object.locFiles, object.locDirs, directory, name, number);
-    defineElfSymbol(DEFINE_FILE, rest, ABSOLUTE_SECTION_INDEX, rest, line.line);
+    defineElfSymbol(objectFile, DEFINE_FILE, rest, ABSOLUTE_SECTION_INDEX, rest, line.line);
     return LINE_DONE;
 }
 
@@ -226,8 +226,8 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     LineRow row;
     row.file = 1;
     row.line = 1;
-    row.hasSymbol = isAtFunctionBegin(objectFile().codeOffset) ? 1 : 0;
-    if (row.hasSymbol) setFunctionStartSymbol(row);
+    row.hasSymbol = isAtFunctionBegin(objectFile, objectFile.codeOffset) ? 1 : 0;
+    if (row.hasSymbol) setFunctionStartSymbol(objectFile, row);
 
     LocFields fields(restAfterFirstWordView(line.text.str()));
     uint32_t fileNumber = 0;
@@ -245,7 +245,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_LINE_NO(fileOf(line), line.line));
         return LINE_DONE;
     }
-    const std::vector<FileEntry>& files = objectFile().locFiles;
+    const std::vector<FileEntry>& files = objectFile.locFiles;
     if (files.empty()) return reportAt<Log::MSG_ASM_ERR_UNDEFINED_FILE_NO>(line);
     if (fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.empty()))
         return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
@@ -273,11 +273,11 @@ int32_t LineProcessor::loc(const AsmLine& line) {
             return reportAt<Log::MSG_ASM_ERR_UNKNOWN_LOC_SUBDIRECTIVE>(line);
         }
     }
-    if (objectFile().functionEndPending) {
+    if (objectFile.functionEndPending) {
         row.flags |= LINE_FLAG_END_SEQUENCE;
-        objectFile().functionEndPending = 0;
+        objectFile.functionEndPending = 0;
     }
-    row.address = objectFile().codeOffset;
+    row.address = objectFile.codeOffset;
     pendingLocRow = row;
     locPending = 1;
     return LINE_DONE;
@@ -285,12 +285,12 @@ int32_t LineProcessor::loc(const AsmLine& line) {
 
 int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
     emitHeldBundle(line);
-    if (objectFile().cfiProcedureOpen) {
+    if (objectFile.cfiProcedureOpen) {
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC_FILEWARNING(fileOf(line), line.line));
         // The procedure left open ends where the new one begins.
         closeOpenProcedure();
     }
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     const uint32_t section = static_cast<uint32_t>(object.currentSection);
     const uint32_t begin = object.asmSymbols.functionBegin(section);
     const uint32_t position = sectionPosition();
@@ -299,8 +299,8 @@ int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
     procedure.addressRange = position;
     procedure.lastLocation = position;
     object.cfi.fdes.push_back(std::move(procedure));
-    objectFile().cfiProcedureOpen = 1;
-    objectFile().cfiProcedureEnded = 0;
+    objectFile.cfiProcedureOpen = 1;
+    objectFile.cfiProcedureEnded = 0;
     procedureSection = object.currentSection;
     procedureSectionEnd = position;
     return LINE_DONE;
@@ -308,8 +308,8 @@ int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
 
 int32_t LineProcessor::cfiEndproc(const AsmLine& line) {
     emitHeldBundle(line);
-    ObjectFile& object = objectFile();
-    if (!objectFile().cfiProcedureOpen || object.cfi.fdes.empty()) {
+    ObjectFile& object = objectFile;
+    if (!objectFile.cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_ENDPROC(fileOf(line), line.line));
         return LINE_DONE;
     }
@@ -319,7 +319,7 @@ int32_t LineProcessor::cfiEndproc(const AsmLine& line) {
     if (!object.locRows.empty()) {
         // The next line marks the end of the procedure in the line table.
         pendingLocRow = object.locRows.back();
-        pendingLocRow.address = objectFile().codeOffset;
+        pendingLocRow.address = objectFile.codeOffset;
         pendingLocRow.isa = 0;
         pendingLocRow.flags = 0;
         pendingLocRow.discriminator = 0;
@@ -333,8 +333,8 @@ int32_t LineProcessor::cfiEndproc(const AsmLine& line) {
 int32_t LineProcessor::cfiDefCfaOffset(const std::string& operands, const AsmLine& line) {
     uint32_t offset = 0;
     if (!parseNumber(operands, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
-    ObjectFile& object = objectFile();
-    if (!objectFile().cfiProcedureOpen || object.cfi.fdes.empty()) {
+    ObjectFile& object = objectFile;
+    if (!objectFile.cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_DEF_CFA_OFFSET(fileOf(line), line.line));
         return LINE_DONE;
     }
@@ -358,8 +358,8 @@ int32_t LineProcessor::cfiOffset(const std::string& operands, const AsmLine& lin
                                                                       : offsetEnd - offsetStart);
     uint32_t offset = 0;
     if (!parseNumber(offsetText, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
-    ObjectFile& object = objectFile();
-    if (!objectFile().cfiProcedureOpen || object.cfi.fdes.empty()) {
+    ObjectFile& object = objectFile;
+    if (!objectFile.cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_OFFSET(fileOf(line), line.line));
         return LINE_DONE;
     }

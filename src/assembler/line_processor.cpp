@@ -82,16 +82,17 @@ std::string_view operandsAfter(std::string_view text, std::string_view word) {
 
 LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, AsmPlatform* targetPlatform,
                              SymbolList* symbolList)
-    : source(sourceFile),
+    : objectFile(fileAssembler->objectFile),
+      source(sourceFile),
       assembler(fileAssembler),
       symbols(symbolList),
       platform(targetPlatform),
-      passObject(&objectFile()) {}
+      passObject(&objectFile) {}
 
 LineProcessor::~LineProcessor() = default;
 
 void LineProcessor::resetPass() {
-    objectFile().currentSectionType = 0;
+    objectFile.currentSectionType = 0;
     Logger& logger = Logger::instance();
     logger.nowarnLevel = 0;
     logger.clearSrcDisabled();
@@ -115,7 +116,7 @@ int32_t LineProcessor::run() {
     }
     source->finishPreprocessing();
     assembler->finishPass();
-    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) {
+    if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded) {
         closeOpenProcedure();
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC());
     }
@@ -143,7 +144,7 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
 int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine& line) {
     if (statement.text.empty()) return LINE_DONE;
     const int32_t status = assembler->processStatement(statement, *source, listingDepth > 0);
-    if (asmOptions().debugLines && objectFile().currentSectionType == SECTION_TYPE_PROGBITS &&
+    if (asmOptions().debugLines && objectFile.currentSectionType == SECTION_TYPE_PROGBITS &&
         !startsWithDoublePipe(statement.text.str()))
         addDebugLineRows(line);
     return status;
@@ -154,7 +155,7 @@ void LineProcessor::pushPendingLocRow() {
     const uint32_t section = static_cast<uint32_t>(passObject->currentSection);
     if (rows.empty()) {
         LineRow initial;
-        initial.address = objectFile().codeOffset;
+        initial.address = objectFile.codeOffset;
         initial.section = section;
         initial.file = 1;
         initial.line = 1;
@@ -164,7 +165,7 @@ void LineProcessor::pushPendingLocRow() {
     LineRow row = pendingLocRow;
     row.section = section;
     if (!row.hasSymbol) row.symbolIndex = 0;
-    if (!objectFile().bundleSinceLocRow && rows.back().section == section) {
+    if (!objectFile.bundleSinceLocRow && rows.back().section == section) {
         // No code since the previous row: this row replaces it.
         const LineRow replaced = rows.back();
         rows.pop_back();
@@ -174,20 +175,20 @@ void LineProcessor::pushPendingLocRow() {
     // ".loc" rows only the last is ever read again: it alone is kept.
     if (asmOptions().debugLines && !rows.empty()) rows.pop_back();
     rows.push_back(row);
-    objectFile().bundleSinceLocRow = 0;
+    objectFile.bundleSinceLocRow = 0;
     locPending = 0;
 }
 
 void LineProcessor::addDebugLineRows(const AsmLine& line) {
-    const std::vector<FileEntry>& files = objectFile().debugFiles;
+    const std::vector<FileEntry>& files = objectFile.debugFiles;
     if (!(line.fileName == debugFileOfLine) || debugFilesSeen != files.size()) {
         debugFileOfLine = line.fileName;
         debugFilesSeen = files.size();
         debugFileNumber = findDebugFileNumber(files, line.fileName.str());
     }
-    const auto section = static_cast<uint32_t>(objectFile().currentSection);
-    if (lineRows.empty()) lineRows.append(objectFile().codeOffset, section, debugFileNumber, 1);
-    lineRows.append(objectFile().codeOffset, section, debugFileNumber, line.line);
+    const auto section = static_cast<uint32_t>(objectFile.currentSection);
+    if (lineRows.empty()) lineRows.append(objectFile.codeOffset, section, debugFileNumber, 1);
+    lineRows.append(objectFile.codeOffset, section, debugFileNumber, line.line);
 }
 
 std::string LineProcessor::evaluateGroups(const AsmLine& line) {
@@ -223,7 +224,7 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
 
 void LineProcessor::reportNonCStyleComment(const AsmLine& line) {
     if (pendingLocRow.file != 0) {
-        for (const FileEntry& entry : objectFile().locFiles) {
+        for (const FileEntry& entry : objectFile.locFiles) {
             if (entry.fileNumber != pendingLocRow.file) continue;
             const std::string path = entry.dir.empty() ? entry.name : entry.dir + "\\" + entry.name;
             Logger::instance().log(Log::MSG_ASM_ERR_STRICT_C_STYLE_COMMENTS(path, pendingLocRow.line));
@@ -241,9 +242,9 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     const std::string_view word = firstWordView(text);
     const DirectiveId id = lookupDirectiveId(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
-    if (!asmOptions().analyzerDisabled) {
+    if (assembler->analyzer != nullptr) {
         directiveWord.assign(word);
-        analyzer_feed::addDirective(directiveWord, fileOf(line), line.line);
+        analyzer_feed::addDirective(*assembler->analyzer, directiveWord, fileOf(line), line.line);
     }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
@@ -265,7 +266,7 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
     case DIRECTIVE_ALIGN: return align(operands, line);
     case DIRECTIVE_LALIGN: return lalign(operands, line);
     case DIRECTIVE_CODE: return codeSection(operands, line);
-    case DIRECTIVE_CSR: csrOffset = objectFile().codeOffset; return LINE_DONE;
+    case DIRECTIVE_CSR: csrOffset = objectFile.codeOffset; return LINE_DONE;
     case DIRECTIVE_DATA: return dataSection(operands, line);
     case DIRECTIVE_DEBUG: return debugSection(operands, line);
     case DIRECTIVE_ERR: return err(line);
@@ -329,48 +330,48 @@ int32_t LineProcessor::escDebugBreak(const AsmLine& line) {
         return LINE_ERROR;
     }
     static const uint8_t DEBUG_BREAK_BYTE = 0x01;
-    appendSectionBytes(&DEBUG_BREAK_BYTE, 1, assembler->code);
+    appendSectionBytes(objectFile, &DEBUG_BREAK_BYTE, 1, assembler->code);
     return LINE_DONE;
 }
 
 void LineProcessor::leaveSection(std::vector<SectionRecord>& sections, const AsmLine& line) {
     emitHeldBundle(line);
-    ObjectFile& object = objectFile();
-    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded && object.currentSection == procedureSection)
+    ObjectFile& object = objectFile;
+    if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded && object.currentSection == procedureSection)
         procedureSectionEnd = sectionPosition();
     if (sectionOpen && !sections.empty()) {
         if (SectionRecord* current = object.currentSectionRecord())
-            finalizeSection(*current, std::move(assembler->code));
+            finalizeSection(objectFile, *current, std::move(assembler->code));
     }
     assembler->code.clear();
     object.sectionLabelCount = 0;
-    objectFile().sectionAlignment = 0;
+    objectFile.sectionAlignment = 0;
     sectionFlags = 0;
-    objectFile().currentSectionType = 0;
+    objectFile.currentSectionType = 0;
     currentSectionName.clear();
-    objectFile().locationCounter = 0;
+    objectFile.locationCounter = 0;
     pendingLocRow = LineRow{};
     sectionOpen = false;
 }
 
 void LineProcessor::enterSection(const AsmLine& line, SectionRecord record) {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     const std::string name = record.name;
     const uint32_t index = record.index;
     object.sections.push_back(std::move(record));
-    defineElfSymbol(DEFINE_SECTION, name, index, fileOf(line), line.line);
-    objectFile().locationCounter = 0;
-    objectFile().codeOffset = 0;
-    objectFile().sectionAlignment = object.sections.back().addralign;
+    defineElfSymbol(objectFile, DEFINE_SECTION, name, index, fileOf(line), line.line);
+    objectFile.locationCounter = 0;
+    objectFile.codeOffset = 0;
+    objectFile.sectionAlignment = object.sections.back().addralign;
     // A procedure still open in the section left gets its end there, so its
     // frame description stays well formed.
-    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) closeOpenProcedure();
-    objectFile().cfiProcedureOpen = 0;
-    objectFile().cfiProcedureEnded = 0;
+    if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded) closeOpenProcedure();
+    objectFile.cfiProcedureOpen = 0;
+    objectFile.cfiProcedureEnded = 0;
 }
 
 void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     const int32_t found = object.findSectionByName(currentSectionName, type);
     sectionOpen = true;
     // A delay-slot byte count still running belongs to the code left behind:
@@ -382,14 +383,14 @@ void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
     if (found >= 0) {
         object.currentSection = found;
         // Labels, rows and the listing go on at the section's end.
-        objectFile().locationCounter = static_cast<uint32_t>(object.sections[static_cast<size_t>(found)].bytes.size());
-        objectFile().codeOffset = objectFile().locationCounter;
+        objectFile.locationCounter = static_cast<uint32_t>(object.sections[static_cast<size_t>(found)].bytes.size());
+        objectFile.codeOffset = objectFile.locationCounter;
         return;
     }
     SectionRecord record;
     record.name = currentSectionName;
     record.type = type;
-    record.addralign = objectFile().sectionAlignment;
+    record.addralign = objectFile.sectionAlignment;
     record.flags = sectionFlags;
     record.line = line.line;
     record.symbolIndex = static_cast<uint32_t>(object.elfSymbols.size());
@@ -399,28 +400,28 @@ void LineProcessor::switchToSection(uint32_t type, const AsmLine& line) {
 }
 
 uint32_t LineProcessor::sectionPosition() const {
-    const SectionRecord* current = sectionOpen ? objectFile().currentSectionRecord() : nullptr;
+    const SectionRecord* current = sectionOpen ? objectFile.currentSectionRecord() : nullptr;
     const size_t stored = current ? current->bytes.size() : 0;
     return static_cast<uint32_t>(stored + assembler->code.size());
 }
 
-void appendSectionBytes(const void* bytes, size_t count, std::vector<uint8_t>& buffer) {
-    objectFile().locationCounter += static_cast<uint32_t>(count);
+void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count, std::vector<uint8_t>& buffer) {
+    objectFile.locationCounter += static_cast<uint32_t>(count);
     // The next bundle follows these bytes too.
-    objectFile().codeOffset += static_cast<uint32_t>(count);
+    objectFile.codeOffset += static_cast<uint32_t>(count);
     appendBytes(buffer, bytes, count);
 }
 
-void appendSectionZeros(size_t count, std::vector<uint8_t>& buffer) {
-    objectFile().locationCounter += static_cast<uint32_t>(count);
-    objectFile().codeOffset += static_cast<uint32_t>(count);
+void appendSectionZeros(ObjectFile& objectFile, size_t count, std::vector<uint8_t>& buffer) {
+    objectFile.locationCounter += static_cast<uint32_t>(count);
+    objectFile.codeOffset += static_cast<uint32_t>(count);
     buffer.insert(buffer.end(), count, 0);
 }
 
-bool isAtFunctionBegin(uint32_t offset) {
-    ObjectFile& object = objectFile();
+bool isAtFunctionBegin(ObjectFile& objectFile, uint32_t offset) {
+    ObjectFile& object = objectFile;
     const uint32_t begin = object.asmSymbols.functionBegin(static_cast<uint32_t>(object.currentSection));
-    if (begin == ASM_SYMBOL_NOT_FOUND || objectFile().bundleSinceLabel) return false;
+    if (begin == ASM_SYMBOL_NOT_FOUND || objectFile.bundleSinceLabel) return false;
     return object.asmSymbols.at(begin).offset == offset;
 }
 

@@ -124,6 +124,8 @@ public:
     // --- state ---------------------------------------------------------------
     DebugLineRows lineRows;                    // the "-g" rows
     std::array<uint32_t, 4> codeVersion{};     // major, minor, build, revision
+    // The object model of the file, the assembler's.
+    ObjectFile& objectFile;
     SourceFile* source = nullptr;
     Assembler* assembler = nullptr;
     SymbolList* symbols = nullptr;
@@ -158,7 +160,7 @@ private:
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);
 
-    // The process-wide object model, asked for on every line.
+    // The same object model, asked for on every line of the loop.
     ObjectFile* passObject;
 
     // Reused for every directive line so that none allocates.
@@ -178,15 +180,15 @@ private:
 bool labelMustStartAligned(SourceFile& source);
 // True when no bundle was emitted since the last ".Lfunc_begin" symbol of the
 // current section and that symbol stands at the offset.
-bool isAtFunctionBegin(uint32_t offset);
+bool isAtFunctionBegin(ObjectFile& objectFile, uint32_t offset);
 // The six names whose values the pass produces itself.
 bool isBuiltinSymbolName(const std::string& name);
 
 // --- shared by the directive handlers ----------------------------------------
 // Appends bytes to the current section's buffer, advancing the section
 // offsets of the next byte and of the next bundle.
-void appendSectionBytes(const void* bytes, size_t count, std::vector<uint8_t>& buffer);
-void appendSectionZeros(size_t count, std::vector<uint8_t>& buffer);
+void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count, std::vector<uint8_t>& buffer);
+void appendSectionZeros(ObjectFile& objectFile, size_t count, std::vector<uint8_t>& buffer);
 // Position (1-based) of the "-g" file table entry of that source path, or
 // NO_DEBUG_FILE.
 uint32_t findDebugFileNumber(const std::vector<FileEntry>& files, const std::string& path);

@@ -48,7 +48,7 @@ void Assembler::finishFile(std::ostream& listingStream, SectionRecord& section) 
     dumpSymbols(listingStream);
     // A file that never entered a section keeps its bytes out of every section.
     if (section.name == "*") return;
-    finalizeSection(section, std::move(code));
+    finalizeSection(objectFile, section, std::move(code));
     code.clear();
 }
 

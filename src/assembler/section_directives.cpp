@@ -70,24 +70,24 @@ const SectionTypeWord* findSectionTypeWord(const std::string& text) {
     return nullptr;
 }
 
-bool inCodeSection() { return objectFile().currentSectionType == SECTION_TYPE_PROGBITS; }
+bool inCodeSection(ObjectFile& objectFile) { return objectFile.currentSectionType == SECTION_TYPE_PROGBITS; }
 
 bool isPowerOfTwo(uint64_t value) { return value != 0 && (value & (value - 1)) == 0; }
 
 }  // namespace
 
 int32_t LineProcessor::codeSection(const std::string& operands, const AsmLine& line) {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     leaveSection(object.sections, line);
     std::string name = firstToken(operands, SECTION_NAME_SEPARATOR);
     if (name.empty()) name = ".text";
     if (isHexLookingName(name)) return reportAt<Log::MSG_ASM_ERR_INVALID_SECTION_NAME>(line);
     currentSectionName = name;
     sectionFlags = CODE_SECTION_FLAGS;
-    objectFile().currentSectionType = SECTION_TYPE_PROGBITS;
+    objectFile.currentSectionType = SECTION_TYPE_PROGBITS;
     switchToSection(SECTION_TYPE_PROGBITS, line);
-    objectFile().sectionAlignment = codeSectionAlignment;
-    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) {
+    objectFile.sectionAlignment = codeSectionAlignment;
+    if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded) {
         closeOpenProcedure();
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC_FILEWARNING(fileOf(line), line.line));
     }
@@ -95,31 +95,31 @@ int32_t LineProcessor::codeSection(const std::string& operands, const AsmLine& l
 }
 
 int32_t LineProcessor::dataSection(const std::string& operands, const AsmLine& line) {
-    leaveSection(objectFile().sections, line);
+    leaveSection(objectFile.sections, line);
     std::string name = firstToken(operands, SECTION_NAME_SEPARATOR);
     if (name.empty()) name = ".data";
     if (isHexLookingName(name)) return reportAt<Log::MSG_ASM_ERR_INVALID_SECTION_NAME>(line);
     currentSectionName = name;
-    objectFile().currentSectionType = SECTION_TYPE_DATA;
+    objectFile.currentSectionType = SECTION_TYPE_DATA;
     sectionFlags = DATA_SECTION_FLAGS;
     switchToSection(SECTION_TYPE_DATA, line);
     return LINE_DONE;
 }
 
 int32_t LineProcessor::debugSection(const std::string& operands, const AsmLine& line) {
-    leaveSection(objectFile().sections, line);
+    leaveSection(objectFile.sections, line);
     currentSectionName = firstToken(operands, SECTION_NAME_SEPARATOR);
     if (!boost::algorithm::starts_with(currentSectionName, DEBUG_SECTION_PREFIX))
         return reportAt<Log::MSG_ASM_ERR_INVALID_DBG_SECTION_NAME>(line);
-    objectFile().currentSectionType = SECTION_TYPE_PROGBITS;
-    objectFile().locationCounter = 0;
-    objectFile().codeOffset = 0;
-    objectFile().sectionAlignment = 1;
+    objectFile.currentSectionType = SECTION_TYPE_PROGBITS;
+    objectFile.locationCounter = 0;
+    objectFile.codeOffset = 0;
+    objectFile.sectionAlignment = 1;
     sectionFlags = 0;
     switchToSection(SECTION_TYPE_PROGBITS, line);
-    if (objectFile().cfiProcedureOpen && !objectFile().cfiProcedureEnded) closeOpenProcedure();
-    objectFile().cfiProcedureOpen = 0;
-    objectFile().cfiProcedureEnded = 0;
+    if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded) closeOpenProcedure();
+    objectFile.cfiProcedureOpen = 0;
+    objectFile.cfiProcedureEnded = 0;
     return LINE_DONE;
 }
 
@@ -141,13 +141,13 @@ int32_t LineProcessor::parseSectionArguments(const std::string& operands, const 
 }
 
 int32_t LineProcessor::namedSection(const std::string& operands, const AsmLine& line) {
-    leaveSection(objectFile().sections, line);
+    leaveSection(objectFile.sections, line);
     std::string flagsText;
     std::string typeText;
     if (parseSectionArguments(operands, line, flagsText, typeText) != LINE_DONE) return LINE_ERROR;
     const SectionTypeWord* typeWord = findSectionTypeWord(typeText);
     const uint32_t sectionType = typeWord ? typeWord->type : SECTION_TYPE_NONE;
-    objectFile().currentSectionType = sectionType;
+    objectFile.currentSectionType = sectionType;
     sectionFlags = 0;
     // A letter written twice still names one flag ("aa" is alloc, not exec).
     for (char letter : flagsText) sectionFlags |= flagOfLetter(letter);
@@ -157,37 +157,37 @@ int32_t LineProcessor::namedSection(const std::string& operands, const AsmLine& 
 
 int32_t LineProcessor::noBits(const std::string& operands, const AsmLine& line) {
     if (!operands.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_BSS_OR_NOLOAD_SYNTAX>(line);
-    if (objectFile().currentSectionType == SECTION_TYPE_DATA) {
-        objectFile().currentSectionType = SECTION_TYPE_NOBITS;
-    } else if (objectFile().currentSectionType == SECTION_TYPE_NOBITS) {
+    if (objectFile.currentSectionType == SECTION_TYPE_DATA) {
+        objectFile.currentSectionType = SECTION_TYPE_NOBITS;
+    } else if (objectFile.currentSectionType == SECTION_TYPE_NOBITS) {
         Logger::instance().log(Log::MSG_ASM_WARN_SECTION_ATTRIBUTE(fileOf(line), line.line));
     } else {
         return reportAt<Log::MSG_ASM_ERR_BSS_OUTSIDE_DATA_SECTION>(line);
     }
-    if (SectionRecord* current = objectFile().currentSectionRecord()) current->type = objectFile().currentSectionType;
+    if (SectionRecord* current = objectFile.currentSectionRecord()) current->type = objectFile.currentSectionType;
     return LINE_DONE;
 }
 
 int32_t LineProcessor::begin128Block(const AsmLine& line) {
-    if (!inCodeSection()) return reportAt<Log::MSG_ASM_ERR_128_OUTSIDE_CODE_SECTION>(line);
+    if (!inCodeSection(objectFile)) return reportAt<Log::MSG_ASM_ERR_128_OUTSIDE_CODE_SECTION>(line);
     if (in64Block) return reportAt<Log::MSG_ASM_ERR_64_BIT_BLOCK>(line);
     if (in128Block) return reportAt<Log::MSG_ASM_ERR_128_BIT_BLOCK>(line);
     in128Block = 1;
-    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, BLOCK_128_ALIGNMENT);
+    objectFile.sectionAlignment = std::max(objectFile.sectionAlignment, BLOCK_128_ALIGNMENT);
     return LINE_DONE;
 }
 
 int32_t LineProcessor::begin64Block(const AsmLine& line) {
-    if (!inCodeSection()) return reportAt<Log::MSG_ASM_ERR_64_OUTSIDE_CODE_SECTION>(line);
+    if (!inCodeSection(objectFile)) return reportAt<Log::MSG_ASM_ERR_64_OUTSIDE_CODE_SECTION>(line);
     if (in64Block) return reportAt<Log::MSG_ASM_ERR_64_BIT_BLOCK>(line);
     if (in128Block) return reportAt<Log::MSG_ASM_ERR_128_BIT_BLOCK>(line);
     in64Block = 1;
-    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, BLOCK_64_ALIGNMENT);
+    objectFile.sectionAlignment = std::max(objectFile.sectionAlignment, BLOCK_64_ALIGNMENT);
     return LINE_DONE;
 }
 
 int32_t LineProcessor::endBlock(const AsmLine& line) {
-    if (!inCodeSection()) return reportAt<Log::MSG_ASM_ERR_ENDB_OUTSIDE_CODE_SECTION>(line);
+    if (!inCodeSection(objectFile)) return reportAt<Log::MSG_ASM_ERR_ENDB_OUTSIDE_CODE_SECTION>(line);
     emitHeldBundle(line);
     if (!in128Block && !in64Block) return reportAt<Log::MSG_ASM_ERR_NO_START_FOR_128_OR_64_BLOCK>(line);
     in128Block = 0;
@@ -207,9 +207,9 @@ int32_t LineProcessor::align(const std::string& operands, const AsmLine& line) {
     // A section alignment is 32 bits wide, and the fill could exceed 4 GiB.
     if (alignment >= FIRST_UNREPRESENTABLE_ALIGNMENT) return reportAt<Log::MSG_ASM_ERR_ALIGN_SPECIFIER>(line);
     const uint32_t boundary = static_cast<uint32_t>(alignment);
-    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, boundary);
-    const uint32_t remainder = objectFile().locationCounter % boundary;
-    if (remainder != 0) appendSectionZeros(boundary - remainder, assembler->code);
+    objectFile.sectionAlignment = std::max(objectFile.sectionAlignment, boundary);
+    const uint32_t remainder = objectFile.locationCounter % boundary;
+    if (remainder != 0) appendSectionZeros(objectFile, boundary - remainder, assembler->code);
     return LINE_DONE;
 }
 
@@ -219,12 +219,12 @@ int32_t LineProcessor::salign(const std::string& operands, const AsmLine& line) 
     if (evaluateExpression(operands, value, fileOf(line), line.line) != 0)
         return reportAt<Log::MSG_ASM_ERR_INVALID_SALIGN_SPECIFICATOR>(line);
     if (static_cast<int32_t>(value) < 0) return reportAt<Log::MSG_ASM_ERR_INVALID_SALIGN_SPECIFICATOR>(line);
-    objectFile().sectionAlignment = std::max(objectFile().sectionAlignment, value);
+    objectFile.sectionAlignment = std::max(objectFile.sectionAlignment, value);
     return LINE_DONE;
 }
 
 int32_t LineProcessor::lalign(const std::string& operands, const AsmLine& line) {
-    if (!inCodeSection()) return reportAt<Log::MSG_ASM_ERR_INVALID_LALIGN>(line);
+    if (!inCodeSection(objectFile)) return reportAt<Log::MSG_ASM_ERR_INVALID_LALIGN>(line);
     if (!operands.empty()) return reportAt<Log::MSG_ASM_ERR_ALIGNMENT>(line);
     // The alignment of the label that follows was requested by the look-ahead
     // when the instruction before this line was collected.

@@ -164,28 +164,28 @@ std::string formatCodeVersion(const std::array<uint32_t, 4>& version) {
     return text;
 }
 
-std::string builtinSymbolValue(const std::string& name, const std::string& fileName, uint32_t lineNumber,
+std::string builtinSymbolValue(ObjectFile& objectFile, const std::string& name, const std::string& fileName, uint32_t lineNumber,
                                const std::array<uint32_t, 4>& codeVersion, uint32_t csrOffset) {
     if (name == "__CODE_VERSION__") return formatCodeVersion(codeVersion);
     if (name == "__VERSION__") return std::string(ASSEMBLER_VERSION) + " Build " + assemblerBuildId();
     if (name == "__FILE_NAME__") return fileName;
     if (name == "__DATE_TIME__") return localDateTime();
-    if (name == "__CODE_SIZE__") return std::to_string(static_cast<int32_t>(objectFile().codeOffset - csrOffset));
+    if (name == "__CODE_SIZE__") return std::to_string(static_cast<int32_t>(objectFile.codeOffset - csrOffset));
     if (name == "__LINE_NUMBER__") return std::to_string(lineNumber);
     return std::string();
 }
 
-int32_t symbolValue(const std::string& name, uint16_t& section, const std::string& file, uint32_t line) {
-    ObjectFile& object = objectFile();
+int32_t symbolValue(ObjectFile& objectFile, const std::string& name, uint16_t& section, const std::string& file, uint32_t line) {
+    ObjectFile& object = objectFile;
     if (isLocalLabelName(name)) {
-        const uint32_t found = findAsmSymbol(name);
+        const uint32_t found = findAsmSymbol(objectFile, name);
         if (found != ASM_SYMBOL_NOT_FOUND && object.asmSymbols.at(found).value != UNDEFINED_SYMBOL_VALUE) {
             const AsmSymbol& symbol = object.asmSymbols.at(found);
             section = static_cast<uint16_t>(symbol.section);
             return static_cast<int32_t>(symbol.value);
         }
     } else {
-        const int32_t found = findElfSymbol(name);
+        const int32_t found = findElfSymbol(objectFile, name);
         if (found >= 0 && isSymbolDefined(object.elfSymbols[static_cast<size_t>(found)])) {
             const Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(found)];
             section = symbol.st_shndx;
@@ -198,7 +198,7 @@ int32_t symbolValue(const std::string& name, uint16_t& section, const std::strin
 }
 
 bool LineProcessor::substituteName(const std::string& name, const AsmLine& line, std::string& value) const {
-    std::string builtin = builtinSymbolValue(name, fileOf(line), line.line, codeVersion, csrOffset);
+    std::string builtin = builtinSymbolValue(objectFile, name, fileOf(line), line.line, codeVersion, csrOffset);
     if (!builtin.empty()) {
         value = std::move(builtin);
         return true;
@@ -283,11 +283,11 @@ int32_t LineProcessor::print(const AsmLine& line) {
 
 int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
     emitHeldBundle(line);
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     const std::string name = firstToken(operands, OPERAND_SEPARATOR);
     const bool internal = isLocalLabelName(name);
-    if (internal ? findAsmSymbol(name) == ASM_SYMBOL_NOT_FOUND : findElfSymbol(name) < 0)
-        declareElfSymbol(0, name, fileOf(line), line.line);
+    if (internal ? findAsmSymbol(objectFile, name) == ASM_SYMBOL_NOT_FOUND : findElfSymbol(objectFile, name) < 0)
+        declareElfSymbol(objectFile, 0, name, fileOf(line), line.line);
 
     std::string expression = restAfterFirstToken(operands, OPERAND_SEPARATOR);
     expression.erase(0, expression.find_first_not_of(" ,"));
@@ -303,7 +303,7 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
             firstValue = static_cast<int32_t>(sectionPosition());
             firstSection = static_cast<uint16_t>(object.currentSection);
         } else {
-            firstValue = symbolValue(first, firstSection, fileOf(line), line.line);
+            firstValue = symbolValue(objectFile, first, firstSection, fileOf(line), line.line);
             if (firstSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
         }
         const size_t secondStart =
@@ -311,7 +311,7 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
         if (secondStart == std::string::npos) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION_SIZE>(line);
         const std::string second = boost::algorithm::trim_copy(expression.substr(secondStart));
         uint16_t secondSection = 0;
-        const int32_t secondValue = symbolValue(second, secondSection, fileOf(line), line.line);
+        const int32_t secondValue = symbolValue(objectFile, second, secondSection, fileOf(line), line.line);
         if (secondSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
         if (firstSection != secondSection)
             return reportAt<Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS>(line, expression);
@@ -325,7 +325,7 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
         sizeValue = number;
     }
     if (!internal) {
-        const int32_t index = findElfSymbol(name);
+        const int32_t index = findElfSymbol(objectFile, name);
         if (index >= 0) object.elfSymbols[static_cast<size_t>(index)].st_size = sizeValue;
     }
     return LINE_DONE;
@@ -342,13 +342,13 @@ int32_t LineProcessor::type(const AsmLine& line) {
     for (const SymbolTypeWord& entry : SYMBOL_TYPE_WORDS)
         if (word == entry.word) symbolTypeValue = entry.type;
     if (symbolTypeValue == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_TYPE_ATTRIB>(line, word);
-    ObjectFile& object = objectFile();
-    const int32_t index = findElfSymbol(name);
+    ObjectFile& object = objectFile;
+    const int32_t index = findElfSymbol(objectFile, name);
     if (index >= 0) {
         Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(index)];
         symbol.st_info = static_cast<uint8_t>((symbol.st_info & 0xF0) | symbolTypeValue);
     } else {
-        declareElfSymbol(symbolTypeValue, name, fileOf(line), line.line);
+        declareElfSymbol(objectFile, symbolTypeValue, name, fileOf(line), line.line);
     }
     return LINE_DONE;
 }
@@ -364,16 +364,16 @@ int32_t LineProcessor::weak(const AsmLine& line) {
         boost::algorithm::trim_copy(text.size() > DIRECTIVE_WORD_LENGTH ? text.substr(DIRECTIVE_WORD_LENGTH) : "");
     std::vector<std::string> names;
     boost::algorithm::split(names, list, boost::algorithm::is_any_of(", \t"), boost::algorithm::token_compress_on);
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     for (const std::string& name : names) {
         if (name.empty()) continue;
         if (isLocalOrInternalName(name)) return reportAt<Log::MSG_ASM_ERR_INVALID_WEAK_SYMBOL>(line, name);
-        const int32_t index = findElfSymbol(name);
+        const int32_t index = findElfSymbol(objectFile, name);
         if (index >= 0) {
             Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(index)];
             symbol.st_info = static_cast<uint8_t>((symbol.st_info & 0x0F) | (BINDING_WEAK << 4));
         } else {
-            declareElfSymbol(static_cast<uint8_t>(BINDING_WEAK << 4), name, fileOf(line), line.line);
+            declareElfSymbol(objectFile, static_cast<uint8_t>(BINDING_WEAK << 4), name, fileOf(line), line.line);
         }
     }
     return LINE_DONE;

@@ -44,17 +44,17 @@ static constexpr uint32_t NO_SYMBOL_INDEX = 0xFFFFFFFF;
 
 // Index of a known symbol, or of the undefined one declared for a new name
 // (defined in place when its label arrives).
-static uint32_t symbolIndexFor(const std::string& symbol, const std::string& file, uint32_t line) {
-    int32_t elfIndex = findElfSymbol(symbol);
+static uint32_t symbolIndexFor(ObjectFile& objectFile, const std::string& symbol, const std::string& file, uint32_t line) {
+    int32_t elfIndex = findElfSymbol(objectFile, symbol);
     if (elfIndex >= 0) {
         return static_cast<uint32_t>(elfIndex);
     }
-    uint32_t asmIndex = findAsmSymbol(symbol);
+    uint32_t asmIndex = findAsmSymbol(objectFile, symbol);
     if (asmIndex != NO_SYMBOL_INDEX) {
         return asmIndex;
     }
-    ObjectFile& object = objectFile();
-    if (declareElfSymbol(0, symbol, file, line)) {
+    ObjectFile& object = objectFile;
+    if (declareElfSymbol(objectFile, 0, symbol, file, line)) {
         return object.elfSymbols.empty() ? NO_SYMBOL_INDEX : static_cast<uint32_t>(object.elfSymbols.size() - 1);
     }
     return object.asmSymbols.size() == 0 ? NO_SYMBOL_INDEX : static_cast<uint32_t>(object.asmSymbols.size() - 1);
@@ -62,15 +62,16 @@ static uint32_t symbolIndexFor(const std::string& symbol, const std::string& fil
 
 void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& attempt, const std::string& symbol,
                            uint32_t kind, int32_t addend) {
-    uint32_t symbolIndex = symbolIndexFor(symbol, instruction.file(), instruction.line());
-    ObjectFile& object = objectFile();
+    ObjectFile& objectFile = *attempt.relocationObject;
+    uint32_t symbolIndex = symbolIndexFor(objectFile, symbol, instruction.file(), instruction.line());
+    ObjectFile& object = objectFile;
     // Bit position and width are filled when the bundle is laid out.
-    stageRelocation(symbol, object.locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
+    stageRelocation(objectFile, symbol, object.locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
                     object.currentSectionType, kind, instruction.line());
     object.stagedRelocations.back().fieldAddend = addend;
     attempt.relocationTags.push_back(static_cast<uint32_t>(instruction.unit()));
 }
 
-void discardStagedRelocations() {
-    objectFile().stagedRelocations.clear();
+void discardStagedRelocations(ObjectFile& objectFile) {
+    objectFile.stagedRelocations.clear();
 }

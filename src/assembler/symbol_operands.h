@@ -8,6 +8,7 @@
 
 class AsmInstruction;
 struct EncodingAttempt;
+struct ObjectFile;
 
 enum class RelocatingMnemonic : uint8_t { NONE, LDIL, LDIH, LDA_STA, BRA };
 
@@ -27,4 +28,4 @@ void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& a
                            int32_t addend = 0);
 
 // Drops every relocation staged for the instruction being encoded.
-void discardStagedRelocations();
+void discardStagedRelocations(ObjectFile& objectFile);

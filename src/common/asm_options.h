@@ -50,6 +50,7 @@ struct AsmOptions {
     bool arm = false;
     ForceDelaySlots forceDelaySlots;
     ForceLoadDelay forceLoadDelay;
+    bool analyzerSuggestions = false;  // "-suggest"
 };
 
 // The process-wide options object. Built at compile time (constinit), so

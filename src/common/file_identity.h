@@ -40,4 +40,7 @@ private:
     std::vector<FileIdentity> identities;
 };
 
+// The files the run has read, so that no output of the run overwrites one:
+// state of the run, emptied as each run starts (an output may well be an
+// input of a later run).
 FilesRead& filesReadThisRun();

@@ -9,6 +9,8 @@ namespace huge_pages {
 
 namespace {
 
+// Blocks given back, kept mapped for the next request of the process: memory
+// only, their bytes are filled anew by whoever takes them.
 constexpr size_t KEPT_BLOCKS = 2;
 void* keptBlocks[KEPT_BLOCKS] = {};
 size_t keptCount = 0;

@@ -10,7 +10,8 @@
 
 // The include directories: the "-i:" directories in command-line order, then
 // per input file an empty entry (the current directory) and its directory.
-// Never cleared during a run.
+// Never cleared during a run: a later input searches what earlier inputs
+// added. State of the run, emptied as each run starts.
 extern std::vector<std::string> includePaths;
 
 struct FoundFile {

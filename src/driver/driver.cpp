@@ -112,12 +112,15 @@ void removeFailedOutput(const std::string& outputPath) {
 // become outputs.
 struct FileOutputs {
     OutputFiles& streams;
+    // The file's object model: it knows whether writing the object failed.
+    ObjectFile& objectModel;
     StagedOutput object;
     StagedOutput listing;
     StagedOutput dump;
 
-    FileOutputs(OutputFiles& streams, const std::string& objectPath)
+    FileOutputs(OutputFiles& streams, ObjectFile& objectModel, const std::string& objectPath)
         : streams(streams),
+          objectModel(objectModel),
           object(objectPath),
           listing(replaceExtension(objectPath, "log")),
           dump(replaceExtension(objectPath, "pp")) {}
@@ -137,7 +140,7 @@ void finalizeOutput(FileOutputs& outputs) {
     StagedOutput& object = outputs.object;
     // A failed write has been reported; a partial object never replaces the
     // previous output, nor is the previous output removed for it.
-    if (objectOutputFailed()) {
+    if (objectOutputFailed(outputs.objectModel)) {
         object.discard();
         return;
     }
@@ -158,9 +161,9 @@ void closeFileOutputs(FileOutputs& outputs) {
     const bool objectOpen = files.object.is_open();
     const bool listingOpen = files.listing.is_open();
     files.close();
-    if (objectOpen && files.object.fail() && !objectOutputFailed()) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath()));
-        markObjectOutputFailed();
+    if (objectOpen && files.object.fail() && !objectOutputFailed(outputs.objectModel)) {
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath(outputs.objectModel)));
+        markObjectOutputFailed(outputs.objectModel);
     }
     if (listingOpen && files.listing.fail()) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + listing.outputPath() + "> file"));
@@ -212,21 +215,19 @@ struct FileContext {
     RunTotals& totals;
 };
 
-// The analyzer's part of one file: the file starts on an analyzer holding
-// nothing of another file, and leaves nothing behind, whichever way it ends.
+// The analyzer's part of one file: an analyzer made for the file over the
+// run's tables, so that nothing of another file can be in it, and gone
+// with the file whichever way it ends.
 class FileAnalysis {
 public:
-    explicit FileAnalysis(bool analyzed) : analyzer(analyzed ? &CodeAnalyzer::instance() : nullptr) {
-        if (analyzer != nullptr) analyzer->resetForNextFile();
+    explicit FileAnalysis(const AsmOptions& options)
+        : analyzer(options.analyzerDisabled ? nullptr
+                                            : std::make_unique<CodeAnalyzer>(AnalyzerTables::forOptions(options))) {
+        if (analyzer != nullptr) analyzer->setFlags(CodeAnalyzer::flagsOf(options));
     }
-    ~FileAnalysis() {
-        if (analyzer != nullptr) analyzer->resetForNextFile();
-    }
-    FileAnalysis(const FileAnalysis&) = delete;
-    FileAnalysis& operator=(const FileAnalysis&) = delete;
 
     // Null with "-a".
-    CodeAnalyzer* const analyzer;
+    const std::unique_ptr<CodeAnalyzer> analyzer;
 };
 
 // One input file's assembly: everything that describes the file being
@@ -234,22 +235,20 @@ public:
 // file can reach the next.
 struct FileAssembly {
     FileAssembly(const std::string& input, AsmPlatform* platform)
-        : analysis(!asmOptions().analyzerDisabled),
+        : analysis(asmOptions()),
           source(input),
-          services(platform),
+          services(object, analysis.analyzer.get(), platform),
           preprocessor(&source, &services),
-          assembler(platform, preprocessor.symbols()),
+          assembler(object, platform, preprocessor.symbols()),
           lineProcessor(&source, &assembler, platform, preprocessor.symbols()) {
         preprocessor.setSymbols(asmOptions().defines);
         assembler.listingStream = &streams.listing;
+        assembler.analyzer = analysis.analyzer.get();
         lineProcessor.resetPass();
     }
 
     FileAnalysis analysis;
     ObjectFile object;
-    // The lower layers reach the model of the file being assembled through
-    // this binding, made before anything that uses it.
-    BoundObjectFile boundObject{object};
     OutputFiles streams;
     SourceFile source;
     PassServices services;
@@ -327,7 +326,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     PreprocessorHandle& preprocessor = file->preprocessor;
     LineProcessor& lineProcessor = file->lineProcessor;
 
-    FileOutputs outputs(file->streams, outputObjectPath(input, context.outputSwitchValue));
+    FileOutputs outputs(file->streams, file->object, outputObjectPath(input, context.outputSwitchValue));
 
     // The input is opened once and read through that open: a FIFO or a
     // terminal would not give its bytes a second time.
@@ -353,13 +352,13 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     // Errors name the temporary by the part of its name that every run shares.
     const std::string shownTemporary = outputs.object.shownTemporary();
     if (!outputs.object.create(StagedOutput::Writer::Seeking) ||
-        openObjectOutput(outputs.object.writtenPath(), file->streams.object) != 0) {
+        openObjectOutput(file->object, outputs.object.writtenPath(), file->streams.object) != 0) {
         logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownTemporary));
         file->streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
-    showObjectOutputAs(shownTemporary);
+    showObjectOutputAs(file->object, shownTemporary);
 
     // The reading, the preprocessor and the pass go through the file
     // together; the file's messages come out as if each went over it whole.
@@ -386,7 +385,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     }
     if (passStatus == 1) {
         if (!file->object.sections.empty()) finishCurrentSection(*file);
-        writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+        writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
         closeFileOutputs(outputs);
         finalizeOutput(outputs);
         // The aborted file's own errors count too: a run that stopped on
@@ -401,7 +400,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         return FileOutcome::Failed;
     }
     finishCurrentSection(*file);
-    writeObjectFile(file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
+    writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
     closeFileOutputs(outputs);
     if (isWerrorAsm(options)) {
         asmErrors += asmWarnings;
@@ -427,14 +426,13 @@ AsmPlatform* keepForTheProcess(std::unique_ptr<AsmPlatform> platform) {
 
 // A run starts from nothing an earlier run in the same process left: the
 // options, the include folders, the files read, the count of macro
-// expansions, the logger's counts and filters, the analyzer's flags.
+// expansions, the logger's counts and filters.
 void startRun() {
     asmOptions() = AsmOptions{};
     includePaths.clear();
     filesReadThisRun().clear();
     macroExpansionCounter = 0;
     Logger::instance().startRun();
-    CodeAnalyzer::startRun();
 }
 
 int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
@@ -458,7 +456,7 @@ int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     // then take heap pages that the tables go on to reuse, where sorted at
     // the first instruction they took fresh pages beyond the tables.
     platform->prepareLookups();
-    if (!options.analyzerDisabled) CodeAnalyzer::forRun(options);
+    if (!options.analyzerDisabled) AnalyzerTables::forOptions(options);
     if (options.arm) platform->elfMachine = 40;
 
     if (options.inputFiles.empty()) {

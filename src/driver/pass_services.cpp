@@ -13,11 +13,11 @@ bool PassServices::isMnemonic(const std::string& name) const {
 bool PassServices::isBuiltinSymbolName(const std::string& name) const { return ::isBuiltinSymbolName(name); }
 
 void PassServices::addSourceFileEntry(const std::string& directory, const std::string& name) {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     ::addSourceFileEntry(object.debugFiles, object.debugDirs, directory, name);
 }
 
 void PassServices::addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) {
-    if (asmOptions().analyzerDisabled) return;
-    CodeAnalyzer::instance().addDirective(text, fileName, line);
+    if (analyzer == nullptr) return;
+    analyzer->addDirective(text, fileName, line);
 }

@@ -5,10 +5,13 @@
 #include "preprocessor/preprocessor_services.h"
 
 class AsmPlatform;
+class CodeAnalyzer;
+struct ObjectFile;
 
 class PassServices : public PreprocessorServices {
 public:
-    explicit PassServices(AsmPlatform* platform) : platform(platform) {}
+    PassServices(ObjectFile& objectFile, CodeAnalyzer* analyzer, AsmPlatform* platform)
+        : objectFile(objectFile), analyzer(analyzer), platform(platform) {}
 
     bool isMnemonic(const std::string& name) const override;
     bool isBuiltinSymbolName(const std::string& name) const override;
@@ -16,5 +19,9 @@ public:
     void addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) override;
 
 private:
+    // The object model of the file: the debug file table is part of it.
+    ObjectFile& objectFile;
+    // The file's analyzer; null with "-a".
+    CodeAnalyzer* analyzer;
     AsmPlatform* platform;
 };

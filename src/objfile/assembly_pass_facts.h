@@ -10,16 +10,18 @@
 #include <optional>
 #include <string>
 
+struct ObjectFile;
+
 class AssemblyPassFacts {
 public:
     virtual ~AssemblyPassFacts() = default;
-    virtual bool isAtFunctionBegin(uint32_t offset) const;
+    virtual bool isAtFunctionBegin(ObjectFile& objectFile, uint32_t offset) const;
     virtual std::optional<uint32_t> labelDelaySlotBytes(const std::string& labelName) const;
 };
 
-// The facts registered with the bound object model (the model's own when
+// The facts registered with the object model (the model's own when
 // none is registered).
-const AssemblyPassFacts& assemblyPassFacts();
-// Registers the pass's facts with the bound object model; nullptr goes back
+const AssemblyPassFacts& assemblyPassFacts(ObjectFile& objectFile);
+// Registers the pass's facts with the object model; nullptr goes back
 // to the model's own. The facts must outlive their registration.
-void setAssemblyPassFacts(const AssemblyPassFacts* facts);
+void setAssemblyPassFacts(ObjectFile& objectFile, const AssemblyPassFacts* facts);

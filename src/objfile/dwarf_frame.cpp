@@ -63,21 +63,21 @@ std::vector<uint8_t> buildCie(CallFrameInfo& cfi) {
 
 // A procedure begun where its section had no ".Lfunc_begin" symbol names a
 // number that is past the table or that a later symbol took.
-bool namesFunctionStart(uint32_t symbolNumber) {
-    const AsmSymbolTable& symbols = objectFile().asmSymbols;
+bool namesFunctionStart(ObjectFile& objectFile, uint32_t symbolNumber) {
+    const AsmSymbolTable& symbols = objectFile.asmSymbols;
     return symbols.contains(symbolNumber) && isFunctionBeginName(symbols.at(symbolNumber).name);
 }
 
 }  // namespace
 
-uint32_t emitCie(const std::string& file) {
-    CallFrameInfo& cfi = objectFile().cfi;
+uint32_t emitCie(ObjectFile& objectFile, const std::string& file) {
+    CallFrameInfo& cfi = objectFile.cfi;
     fillCieFields(cfi);
-    return appendWriterSection(".debug_frame", objectFile().sectionAlignment, buildCie(cfi), true, file);
+    return appendWriterSection(objectFile, ".debug_frame", objectFile.sectionAlignment, buildCie(cfi), true, file);
 }
 
-void emitFdes(SectionRecord& frame, CallFrameInfo& cfi) {
-    ObjectFile& object = objectFile();
+void emitFdes(ObjectFile& objectFile, SectionRecord& frame, CallFrameInfo& cfi) {
+    ObjectFile& object = objectFile;
     const uint32_t sectionFrame = object.asmSymbols.find(SECTION_FRAME_SYMBOL);
     if (sectionFrame == ASM_SYMBOL_NOT_FOUND && !cfi.fdes.empty())
         Logger::instance().log(Log::MSG_ASM_ERR_SECTION_FRAME_SYMBOL_MISSING());
@@ -94,11 +94,11 @@ void emitFdes(SectionRecord& frame, CallFrameInfo& cfi) {
         }
         appendU32(bytes, fde.length);
         if (sectionFrame != ASM_SYMBOL_NOT_FOUND)
-            addRelocation(SECTION_FRAME_SYMBOL, static_cast<uint32_t>(bytes.size()), 0, 32, sectionFrame, frame.index,
+            addRelocation(objectFile, SECTION_FRAME_SYMBOL, static_cast<uint32_t>(bytes.size()), 0, 32, sectionFrame, frame.index,
                           SECTION_TYPE_PROGBITS, RELOC_LOCAL_DATA_WORD, 0);
         appendU32(bytes, fde.ciePointer);
-        if (namesFunctionStart(fde.initialLocation)) {
-            addRelocation(object.asmSymbols.at(fde.initialLocation).name, static_cast<uint32_t>(bytes.size()), 0, 32,
+        if (namesFunctionStart(objectFile, fde.initialLocation)) {
+            addRelocation(objectFile, object.asmSymbols.at(fde.initialLocation).name, static_cast<uint32_t>(bytes.size()), 0, 32,
                           fde.initialLocation, frame.index, SECTION_TYPE_PROGBITS, RELOC_LOCAL_DATA_WORD, 0);
         } else {
             Logger::instance().log(Log::MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL(static_cast<uint32_t>(i + 1)));

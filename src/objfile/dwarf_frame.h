@@ -8,10 +8,12 @@
 #include "objfile/call_frame_info.h"
 #include "objfile/section_record.h"
 
+struct ObjectFile;
+
 inline constexpr char SECTION_FRAME_SYMBOL[] = ".Lsection_frame";
 
 // Creates .debug_frame holding the common information entry; returns its index.
-uint32_t emitCie(const std::string& file);
+uint32_t emitCie(ObjectFile& objectFile, const std::string& file);
 // Appends every frame description, relocated against ".Lsection_frame" and
 // against each procedure's start symbol.
-void emitFdes(SectionRecord& frame, CallFrameInfo& cfi);
+void emitFdes(ObjectFile& objectFile, SectionRecord& frame, CallFrameInfo& cfi);

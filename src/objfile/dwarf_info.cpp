@@ -41,10 +41,10 @@ void appendText(std::vector<uint8_t>& bytes, const std::string& text) {
 }
 
 // A 4-byte offset into another DWARF section, relocated against its symbol.
-void appendSectionOffset(std::vector<uint8_t>& bytes, const std::string& target, uint32_t targetSymbol,
+void appendSectionOffset(ObjectFile& objectFile, std::vector<uint8_t>& bytes, const std::string& target, uint32_t targetSymbol,
                          uint32_t section) {
     if (targetSymbol != NO_SECTION_SYMBOL)
-        addRelocation(target, static_cast<uint32_t>(bytes.size()), 0, 32, targetSymbol, section, 0, RELOC_DATA_WORD, 0);
+        addRelocation(objectFile, target, static_cast<uint32_t>(bytes.size()), 0, 32, targetSymbol, section, 0, RELOC_DATA_WORD, 0);
     appendU32(bytes, 0);
 }
 
@@ -59,19 +59,19 @@ bool isCodeSection(const SectionRecord& section) {
 
 }  // namespace
 
-uint32_t emitAbbrev(const std::string& file) {
+uint32_t emitAbbrev(ObjectFile& objectFile, const std::string& file) {
     std::vector<uint8_t> bytes(std::begin(ABBREVIATION_TABLE), std::end(ABBREVIATION_TABLE));
-    return appendWriterSection(".debug_abbrev", 0, std::move(bytes), true, file);
+    return appendWriterSection(objectFile, ".debug_abbrev", 0, std::move(bytes), true, file);
 }
 
-int32_t emitDebugInfo(uint32_t abbrevIndex, int32_t lineIndex, const std::string& file) {
-    const std::vector<SectionRecord>& sections = objectFile().sections;
-    const uint32_t infoIndex = nextSectionIndex();
+int32_t emitDebugInfo(ObjectFile& objectFile, uint32_t abbrevIndex, int32_t lineIndex, const std::string& file) {
+    const std::vector<SectionRecord>& sections = objectFile.sections;
+    const uint32_t infoIndex = nextSectionIndex(objectFile);
     std::vector<uint8_t> bytes;
     appendU32(bytes, 0);
     appendU16(bytes, DWARF_VERSION);
     const uint32_t abbrevSymbol = abbrevIndex < sections.size() ? sections[abbrevIndex].symbolIndex : NO_SECTION_SYMBOL;
-    appendSectionOffset(bytes, ".debug_abbrev", abbrevSymbol, infoIndex);
+    appendSectionOffset(objectFile, bytes, ".debug_abbrev", abbrevSymbol, infoIndex);
     bytes.push_back(ADDRESS_SIZE);
     bytes.push_back(1);
     appendText(bytes, PRODUCER);
@@ -79,23 +79,23 @@ int32_t emitDebugInfo(uint32_t abbrevIndex, int32_t lineIndex, const std::string
     appendText(bytes, file);
     appendU32(bytes, 0);
     const bool hasLine = lineIndex >= 0 && static_cast<size_t>(lineIndex) < sections.size();
-    appendSectionOffset(bytes, ".debug_line", hasLine ? sections[static_cast<size_t>(lineIndex)].symbolIndex
+    appendSectionOffset(objectFile, bytes, ".debug_line", hasLine ? sections[static_cast<size_t>(lineIndex)].symbolIndex
                                                       : NO_SECTION_SYMBOL,
                         infoIndex);
     appendText(bytes, currentDirectory());
     patchU32(bytes, 0, static_cast<uint32_t>(bytes.size()) - 4);
-    return static_cast<int32_t>(appendWriterSection(".debug_info", 0, std::move(bytes), true, file));
+    return static_cast<int32_t>(appendWriterSection(objectFile, ".debug_info", 0, std::move(bytes), true, file));
 }
 
-int32_t emitAranges(int32_t infoIndex) {
+int32_t emitAranges(ObjectFile& objectFile, int32_t infoIndex) {
     if (infoIndex == -1) return -1;
-    const std::vector<SectionRecord>& sections = objectFile().sections;
-    const uint32_t arangesIndex = nextSectionIndex();
+    const std::vector<SectionRecord>& sections = objectFile.sections;
+    const uint32_t arangesIndex = nextSectionIndex(objectFile);
     std::vector<uint8_t> bytes;
     appendU32(bytes, 0);
     appendU16(bytes, DWARF_VERSION);
     const bool hasInfo = infoIndex >= 0 && static_cast<size_t>(infoIndex) < sections.size();
-    appendSectionOffset(bytes, ".debug_info",
+    appendSectionOffset(objectFile, bytes, ".debug_info",
                         hasInfo ? sections[static_cast<size_t>(infoIndex)].symbolIndex : NO_SECTION_SYMBOL,
                         arangesIndex);
     bytes.push_back(ADDRESS_SIZE);
@@ -104,7 +104,7 @@ int32_t emitAranges(int32_t infoIndex) {
     for (const SectionRecord& section : sections) {
         // An empty section would give the (0, 0) pair that ends the list.
         if (!isCodeSection(section) || section.bytes.empty()) continue;
-        addRelocation("sect", static_cast<uint32_t>(bytes.size()), 0, 32, section.symbolIndex, arangesIndex, 0,
+        addRelocation(objectFile, "sect", static_cast<uint32_t>(bytes.size()), 0, 32, section.symbolIndex, arangesIndex, 0,
                       RELOC_DATA_WORD, 0);
         appendU32(bytes, section.addr);
         appendU32(bytes, static_cast<uint32_t>(section.bytes.size()));
@@ -113,5 +113,5 @@ int32_t emitAranges(int32_t infoIndex) {
     // Nothing follows the unit: bytes after it would be read as the header
     // of a further unit.
     patchU32(bytes, 0, static_cast<uint32_t>(bytes.size()) - 4);
-    return static_cast<int32_t>(appendWriterSection(".debug_aranges", 0, std::move(bytes), false, ""));
+    return static_cast<int32_t>(appendWriterSection(objectFile, ".debug_aranges", 0, std::move(bytes), false, ""));
 }

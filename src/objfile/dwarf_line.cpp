@@ -45,9 +45,9 @@ struct LineMachineState {
 
 class LineProgramWriter {
 public:
-    LineProgramWriter(std::vector<uint8_t>& program, const LineProgramHeader& header, int32_t lineIndex,
+    LineProgramWriter(ObjectFile& objectFile, std::vector<uint8_t>& program, const LineProgramHeader& header, int32_t lineIndex,
                       uint32_t sectionOffset, uint32_t firstSection)
-        : program(program), programStart(program.size()), header(header), lineIndex(lineIndex),
+        : objectFile(objectFile), program(program), programStart(program.size()), header(header), lineIndex(lineIndex),
           sectionOffset(sectionOffset) {
         state.section = firstSection;
         state.isStmt = header.defaultIsStmt != 0;
@@ -79,7 +79,7 @@ public:
         if (relocate && lineIndex != -1) {
             const uint32_t offset = sectionOffset + UNIT_PREFIX_BYTES + header.headerLength +
                                     static_cast<uint32_t>(program.size() - programStart);
-            addRelocation(FUNCTION_RELOCATION_NAME, offset, addend, 32, symbolIndex, static_cast<uint32_t>(lineIndex),
+            addRelocation(objectFile, FUNCTION_RELOCATION_NAME, offset, addend, 32, symbolIndex, static_cast<uint32_t>(lineIndex),
                           0, RELOC_DATA_WORD, 0);
         }
         appendU32(program, address);
@@ -150,6 +150,7 @@ public:
     }
 
 private:
+    ObjectFile& objectFile;
     std::vector<uint8_t>& program;
     size_t programStart;  // what the vector held before the program
     const LineProgramHeader& header;
@@ -166,8 +167,8 @@ bool nextRowInSameSection(const std::vector<LineRow>& rows, size_t i) {
 // the row, so that the relocated address is the row's own address, the one
 // the set-address bytes hold, even when the row moved past the symbol (a
 // row replaced across an alignment). False when the row's symbol gives none.
-bool functionStartRelocation(const LineRow& row, uint32_t& symbolIndex, uint32_t& addend) {
-    const ObjectFile& object = objectFile();
+bool functionStartRelocation(ObjectFile& objectFile, const LineRow& row, uint32_t& symbolIndex, uint32_t& addend) {
+    const ObjectFile& object = objectFile;
     if (row.symbolIsAsm) {
         if (row.symbolIndex >= object.asmSymbols.size()) return false;
         const AsmSymbol& symbol = object.asmSymbols.at(row.symbolIndex);
@@ -231,10 +232,10 @@ void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& h
     bytes.push_back(0);
 }
 
-void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
+void emitLineProgramFromLoc(ObjectFile& objectFile, const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
                             const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset) {
     if (rows.size() < 2) return;
-    LineProgramWriter writer(program, header, lineIndex, sectionOffset, rows[0].section);
+    LineProgramWriter writer(objectFile, program, header, lineIndex, sectionOffset, rows[0].section);
     for (size_t i = 0; i < rows.size(); ++i) {
         const LineRow& row = rows[i];
         if (row.file != writer.state.file) writer.setFile(row.file);
@@ -246,7 +247,7 @@ void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_
         if (startsFunction) {
             uint32_t symbolIndex = 0;
             uint32_t addend = 0;
-            const bool relocate = functionStartRelocation(row, symbolIndex, addend);
+            const bool relocate = functionStartRelocation(objectFile, row, symbolIndex, addend);
             writer.setAddress(row.address, row.section, relocate, symbolIndex, addend);
             writer.setFile(row.file);
         }
@@ -260,11 +261,11 @@ void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_
     writer.endSequence();
 }
 
-void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& program,
+void emitLineProgramFromRows(ObjectFile& objectFile, const DebugLineRows& rows, std::vector<uint8_t>& program,
                              const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset) {
     if (rows.size() < 2) return;
-    const std::vector<SectionRecord>& sections = objectFile().sections;
-    LineProgramWriter writer(program, header, lineIndex, sectionOffset, 0);
+    const std::vector<SectionRecord>& sections = objectFile.sections;
+    LineProgramWriter writer(objectFile, program, header, lineIndex, sectionOffset, 0);
     uint32_t currentFile = 0;
     uint32_t currentSection = 0;
     // The rows are read once, in order, one ahead of the row being written.
@@ -294,10 +295,10 @@ void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& pr
 namespace {
 
 // The .debug_line section receiving the program, created when missing.
-int32_t debugLineSection(const std::string& file) {
-    const int32_t existing = objectFile().findSectionByName(DEBUG_LINE_NAME, SECTION_TYPE_PROGBITS);
+int32_t debugLineSection(ObjectFile& objectFile, const std::string& file) {
+    const int32_t existing = objectFile.findSectionByName(DEBUG_LINE_NAME, SECTION_TYPE_PROGBITS);
     if (existing >= 0) return existing;
-    return static_cast<int32_t>(appendWriterSection(DEBUG_LINE_NAME, 0, {}, true, file));
+    return static_cast<int32_t>(appendWriterSection(objectFile, DEBUG_LINE_NAME, 0, {}, true, file));
 }
 
 // The program is written straight after its header into the section, whose
@@ -305,11 +306,11 @@ int32_t debugLineSection(const std::string& file) {
 // it is written from (a byte for the usual row), which stay held meanwhile.
 // A program larger than expected only makes the bytes grow.
 template <class Emit>
-void appendLineContribution(int32_t lineIndex, const std::vector<FileEntry>& files,
+void appendLineContribution(ObjectFile& objectFile, int32_t lineIndex, const std::vector<FileEntry>& files,
                             const std::vector<std::string>& dirs, size_t expectedProgramBytes, Emit emit) {
     LineProgramHeader header;
     buildLineHeader(files, dirs, header);
-    std::vector<uint8_t>& bytes = objectFile().sections[static_cast<size_t>(lineIndex)].bytes;
+    std::vector<uint8_t>& bytes = objectFile.sections[static_cast<size_t>(lineIndex)].bytes;
     const size_t bytesBefore = bytes.size();
     bytes.reserve(bytesBefore + UNIT_PREFIX_BYTES + header.headerLength + expectedProgramBytes);
     serializeLineHeader(bytes, header, 0);
@@ -317,30 +318,30 @@ void appendLineContribution(int32_t lineIndex, const std::vector<FileEntry>& fil
     // The emitters add sections to nothing, so the bytes stay in place.
     emit(bytes, header, static_cast<uint32_t>(bytesBefore));
     patchU32(bytes, bytesBefore, header.unitLength + static_cast<uint32_t>(bytes.size() - programStart));
-    objectFile().sections[static_cast<size_t>(lineIndex)].size = static_cast<uint32_t>(bytes.size());
+    objectFile.sections[static_cast<size_t>(lineIndex)].size = static_cast<uint32_t>(bytes.size());
 }
 
 }  // namespace
 
-void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& file) {
-    ObjectFile& object = objectFile();
+void writeDwarfSections(ObjectFile& objectFile, const DebugLineRows& debugLineRows, const std::string& file) {
+    ObjectFile& object = objectFile;
     const bool locCounts = object.locRows.size() >= 2 || !object.locFiles.empty() || !object.locDirs.empty();
     const bool debugLines = asmOptions().debugLines;
     if (!debugLines && !locCounts) return;
-    const int32_t lineIndex = debugLineSection(file);
+    const int32_t lineIndex = debugLineSection(objectFile, file);
     if (debugLines) {
         const size_t expectedProgramBytes = debugLineRows.byteSize() + debugLineRows.byteSize() / 2;
-        appendLineContribution(lineIndex, object.debugFiles, object.debugDirs, expectedProgramBytes,
+        appendLineContribution(objectFile, lineIndex, object.debugFiles, object.debugDirs, expectedProgramBytes,
                                [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
-                                   emitLineProgramFromRows(debugLineRows, program, header, lineIndex, offset);
+                                   emitLineProgramFromRows(objectFile, debugLineRows, program, header, lineIndex, offset);
                                });
-        const uint32_t abbrevIndex = emitAbbrev(file);
-        const int32_t infoIndex = emitDebugInfo(abbrevIndex, lineIndex, file);
-        emitAranges(infoIndex);
+        const uint32_t abbrevIndex = emitAbbrev(objectFile, file);
+        const int32_t infoIndex = emitDebugInfo(objectFile, abbrevIndex, lineIndex, file);
+        emitAranges(objectFile, infoIndex);
         return;
     }
-    appendLineContribution(lineIndex, object.locFiles, object.locDirs, 0,
+    appendLineContribution(objectFile, lineIndex, object.locFiles, object.locDirs, 0,
                            [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
-                               emitLineProgramFromLoc(object.locRows, program, header, lineIndex, offset);
+                               emitLineProgramFromLoc(objectFile, object.locRows, program, header, lineIndex, offset);
                            });
 }

@@ -11,6 +11,8 @@
 #include "objfile/debug_line_rows.h"
 #include "objfile/line_row.h"
 
+struct ObjectFile;
+
 struct LineProgramHeader {
     uint32_t unitLength = 0;     // header_length + 6 (+ the program once serialized)
     uint16_t version = 2;
@@ -31,11 +33,11 @@ void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std:
 // addresses go to the section at lineIndex (none when it is -1). The
 // program's first byte lies at sectionOffset plus the header's size in the
 // section, whatever the vector held before it.
-void emitLineProgramFromRows(const DebugLineRows& rows, std::vector<uint8_t>& program,
+void emitLineProgramFromRows(ObjectFile& objectFile, const DebugLineRows& rows, std::vector<uint8_t>& program,
                              const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
-void emitLineProgramFromLoc(const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
+void emitLineProgramFromLoc(ObjectFile& objectFile, const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
                             const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
 // Appends the header, its unit_length covering a program of programBytes.
 void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header, uint32_t programBytes);
 // .debug_line, and with "-g" also .debug_abbrev, .debug_info and .debug_aranges.
-void writeDwarfSections(const DebugLineRows& debugLineRows, const std::string& file);
+void writeDwarfSections(ObjectFile& objectFile, const DebugLineRows& debugLineRows, const std::string& file);

@@ -28,9 +28,11 @@ const uint32_t RELA_ALIGNMENT = 4;
 // The headers and names the sweep builds, with the first offset of each name.
 class SectionNameTable {
 public:
+    explicit SectionNameTable(ObjectFile& objectFile) : objectFile(objectFile) {}
+
     // Appends the name; returns the offset of its first occurrence.
     uint32_t add(const std::string& name) {
-        ObjectFile& object = objectFile();
+        ObjectFile& object = objectFile;
         const uint32_t offset = object.sectionNamesSize;
         object.sectionNames.push_back(name);
         object.sectionNamesSize += static_cast<uint32_t>(name.size()) + 1;
@@ -38,13 +40,14 @@ public:
     }
 
 private:
+    ObjectFile& objectFile;
     std::unordered_map<std::string, uint32_t> firstOffsets{{"", 0}};
 };
 
 class ObjectWriter {
 public:
-    ObjectWriter(std::ofstream& stream, const std::string& file, uint64_t sizeLimit)
-        : stream(stream), file(file), sizeLimit(sizeLimit) {}
+    ObjectWriter(ObjectFile& objectFile, std::ofstream& stream, const std::string& file, uint64_t sizeLimit)
+        : objectFile(objectFile), stream(stream), file(file), sizeLimit(sizeLimit), names(objectFile) {}
 
     bool write(uint16_t elfMachine);
 
@@ -60,7 +63,7 @@ private:
         stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         runningOffset += static_cast<uint32_t>(bytes.size());
     }
-    void addHeader(const Elf32_Shdr& header) { objectFile().sectionHeaders.push_back(header); }
+    void addHeader(const Elf32_Shdr& header) { objectFile.sectionHeaders.push_back(header); }
     void writeSections();
     void writeSymtab();
     void writeStrtab();
@@ -69,6 +72,7 @@ private:
     void writeSectionHeaders();
     void writeElfHeader(uint16_t elfMachine);
 
+    ObjectFile& objectFile;
     std::ofstream& stream;
     const std::string& file;
     const uint64_t sizeLimit;
@@ -81,7 +85,7 @@ private:
 };
 
 void ObjectWriter::encodeRelocations() {
-    const ObjectFile& object = objectFile();
+    const ObjectFile& object = objectFile;
     symtabIndex = static_cast<uint32_t>(object.sections.size());
     relaByTarget.assign(symtabIndex + 2, {});
     const uint32_t relocBase = asmOptions().relocBase;
@@ -91,12 +95,12 @@ void ObjectWriter::encodeRelocations() {
             continue;
         }
         RelaEntry entry;
-        if (encodeRelocation(record, relocBase, file, entry)) relaByTarget[record.section].push_back(entry);
+        if (encodeRelocation(objectFile, record, relocBase, file, entry)) relaByTarget[record.section].push_back(entry);
     }
 }
 
 void ObjectWriter::writeSections() {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     for (size_t i = 1; i < object.sections.size(); ++i) {
         SectionRecord& section = object.sections[i];
         section.name = outputSectionName(section.name);
@@ -129,7 +133,7 @@ void appendSymbol(std::vector<uint8_t>& bytes, const Elf32_Sym& symbol) {
 }
 
 void ObjectWriter::writeSymtab() {
-    std::vector<Elf32_Sym>& symbols = objectFile().elfSymbols;
+    std::vector<Elf32_Sym>& symbols = objectFile.elfSymbols;
     std::vector<uint8_t> bytes;
     bytes.reserve(symbols.size() * SYMBOL_ENTRY_SIZE);
     // The symbols are sorted locals first: sh_info is the index of the first
@@ -158,7 +162,7 @@ void ObjectWriter::writeSymtab() {
 }
 
 void ObjectWriter::writeStrtab() {
-    const StringTable& strtab = objectFile().strtab;
+    const StringTable& strtab = objectFile.strtab;
     std::vector<uint8_t> bytes;
     bytes.reserve(strtab.size());
     for (const StringEntry& entry : strtab.entries()) {
@@ -166,7 +170,7 @@ void ObjectWriter::writeStrtab() {
         bytes.push_back(0);
     }
     Elf32_Shdr header;
-    header.sh_name = objectFile().sectionNamesSize;
+    header.sh_name = objectFile.sectionNamesSize;
     names.add(".strtab");
     header.sh_type = SECTION_TYPE_STRTAB;
     header.sh_offset = runningOffset;
@@ -177,7 +181,7 @@ void ObjectWriter::writeStrtab() {
 }
 
 void ObjectWriter::writeRelaSections() {
-    const ObjectFile& object = objectFile();
+    const ObjectFile& object = objectFile;
     for (uint32_t target = 0; target < relaByTarget.size(); ++target) {
         const std::vector<RelaEntry>& entries = relaByTarget[target];
         if (entries.empty()) continue;
@@ -206,7 +210,7 @@ void ObjectWriter::writeRelaSections() {
 }
 
 void ObjectWriter::writeShstrtab() {
-    ObjectFile& object = objectFile();
+    ObjectFile& object = objectFile;
     Elf32_Shdr header;
     header.sh_name = object.sectionNamesSize;
     names.add(".shstrtab");
@@ -226,7 +230,7 @@ void ObjectWriter::writeShstrtab() {
 
 void ObjectWriter::writeSectionHeaders() {
     std::vector<uint8_t> bytes;
-    const std::vector<Elf32_Shdr>& headers = objectFile().sectionHeaders;
+    const std::vector<Elf32_Shdr>& headers = objectFile.sectionHeaders;
     bytes.reserve(headers.size() * SECTION_HEADER_SIZE);
     for (const Elf32_Shdr& header : headers) {
         for (uint32_t field : {header.sh_name, header.sh_type, header.sh_flags, header.sh_addr, header.sh_offset,
@@ -237,7 +241,7 @@ void ObjectWriter::writeSectionHeaders() {
 }
 
 void ObjectWriter::writeElfHeader(uint16_t elfMachine) {
-    const auto headers = static_cast<uint16_t>(objectFile().sectionHeaders.size());
+    const auto headers = static_cast<uint16_t>(objectFile.sectionHeaders.size());
     std::vector<uint8_t> bytes{0x7F, 'E', 'L', 'F', 1, 1, 1};
     appendZeros(bytes, 9);
     appendU16(bytes, ELF_TYPE_RELOCATABLE);
@@ -267,13 +271,13 @@ bool ObjectWriter::write(uint16_t elfMachine) {
     writeStrtab();
     writeRelaSections();
     writeShstrtab();
-    const uint64_t headerBytes = uint64_t{SECTION_HEADER_SIZE} * objectFile().sectionHeaders.size();
+    const uint64_t headerBytes = uint64_t{SECTION_HEADER_SIZE} * objectFile.sectionHeaders.size();
     if (tooLarge || runningOffset + headerBytes > sizeLimit) {
         Logger::instance().log(Log::MSG_ASM_ERR_OBJECT_TOO_LARGE(file, sizeLimit));
         return false;
     }
     writeSectionHeaders();
-    const auto headers = static_cast<uint32_t>(objectFile().sectionHeaders.size());
+    const auto headers = static_cast<uint32_t>(objectFile.sectionHeaders.size());
     // Past the limit the header stays all zero, so that no tool takes the
     // file for an object whose section indexes run into the reserved range.
     if (headers <= MAX_SECTION_HEADERS) writeElfHeader(elfMachine);
@@ -284,12 +288,12 @@ bool ObjectWriter::write(uint16_t elfMachine) {
 
 // .debug_frame with its ".Lsection_frame" symbol at offset 0 and the frame
 // descriptions.
-void writeCallFrames(const std::string& file) {
-    ObjectFile& object = objectFile();
+void writeCallFrames(ObjectFile& objectFile, const std::string& file) {
+    ObjectFile& object = objectFile;
     if (object.cfi.fdes.empty()) return;
-    const uint32_t frameIndex = emitCie(file);
-    defineAsmSymbol(0, SECTION_FRAME_SYMBOL, true, file, 0, object.sections[frameIndex].symbolIndex, frameIndex, 0, 0);
-    emitFdes(object.sections[frameIndex], object.cfi);
+    const uint32_t frameIndex = emitCie(objectFile, file);
+    defineAsmSymbol(objectFile, 0, SECTION_FRAME_SYMBOL, true, file, 0, object.sections[frameIndex].symbolIndex, frameIndex, 0, 0);
+    emitFdes(objectFile, object.sections[frameIndex], object.cfi);
 }
 
 }  // namespace
@@ -300,18 +304,18 @@ std::string outputSectionName(const std::string& name) {
     return "S." + name;
 }
 
-bool writeObjectFile(std::ofstream& stream, const DebugLineRows& debugLineRows,
+bool writeObjectFile(ObjectFile& objectFile, std::ofstream& stream, const DebugLineRows& debugLineRows,
                      const std::string& sourceFileName, uint16_t elfMachine, uint64_t sizeLimit) {
     if (!stream.is_open()) return false;
-    writeCallFrames(sourceFileName);
-    writeDwarfSections(debugLineRows, sourceFileName);
-    sortElfSymbols();
-    resolveExpressionSymbols(objectFile().sections, sourceFileName);
-    ObjectWriter writer(stream, sourceFileName, sizeLimit);
+    writeCallFrames(objectFile, sourceFileName);
+    writeDwarfSections(objectFile, debugLineRows, sourceFileName);
+    sortElfSymbols(objectFile);
+    resolveExpressionSymbols(objectFile, objectFile.sections, sourceFileName);
+    ObjectWriter writer(objectFile, stream, sourceFileName, sizeLimit);
     if (writer.write(elfMachine)) return true;
     if (!stream) {
-        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath()));
+        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath(objectFile)));
     }
-    markObjectOutputFailed();
+    markObjectOutputFailed(objectFile);
     return false;
 }

@@ -11,6 +11,8 @@
 
 #include "objfile/debug_line_rows.h"
 
+struct ObjectFile;
+
 // The most section headers an object may have: section indexes from 0xFF00
 // up are reserved in ELF32. An object with more is written with an all-zero
 // ELF header and reported.
@@ -24,7 +26,7 @@ inline constexpr uint64_t MAX_OBJECT_BYTES = UINT32_MAX;
 // machine number. True when every byte was written; a write failure is
 // reported with the path the stream was opened on. An object that would pass
 // sizeLimit bytes is reported and not written beyond it (false).
-bool writeObjectFile(std::ofstream& stream, const DebugLineRows& debugLineRows,
+bool writeObjectFile(ObjectFile& objectFile, std::ofstream& stream, const DebugLineRows& debugLineRows,
                      const std::string& sourceFileName, uint16_t elfMachine,
                      uint64_t sizeLimit = MAX_OBJECT_BYTES);
 

@@ -21,8 +21,8 @@ bool isTermSeparator(char c) { return c == '-' || c == '+' || c == '\n'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The value a symbol name stands for; false when it is defined nowhere.
-bool symbolValue(const std::string& token, const std::vector<SectionRecord>& sections, uint32_t& value) {
-    ObjectFile& object = objectFile();
+bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::vector<SectionRecord>& sections, uint32_t& value) {
+    ObjectFile& object = objectFile;
     const uint32_t asmPosition = object.asmSymbols.find(token);
     if (asmPosition != ASM_SYMBOL_NOT_FOUND && object.asmSymbols.at(asmPosition).value != UNDEFINED_SYMBOL_VALUE) {
         const AsmSymbol& symbol = object.asmSymbols.at(asmPosition);
@@ -31,7 +31,7 @@ bool symbolValue(const std::string& token, const std::vector<SectionRecord>& sec
         value = inKnownSection ? symbol.offset : 0;
         return true;
     }
-    const int32_t elfIndex = findElfSymbol(token);
+    const int32_t elfIndex = findElfSymbol(objectFile, token);
     if (elfIndex >= 0 && isSymbolDefined(object.elfSymbols[static_cast<size_t>(elfIndex)])) {
         value = object.elfSymbols[static_cast<size_t>(elfIndex)].st_value;
         return true;
@@ -43,7 +43,7 @@ bool symbolValue(const std::string& token, const std::vector<SectionRecord>& sec
 // symbol whose text also occurs inside a number ("0xa+a-b") takes the value's
 // own position; numbers stay as written. False (after reporting) when a
 // symbol is defined nowhere.
-bool substituteSymbolValues(const std::string& name, const std::vector<SectionRecord>& sections, std::string& expr) {
+bool substituteSymbolValues(ObjectFile& objectFile, const std::string& name, const std::vector<SectionRecord>& sections, std::string& expr) {
     expr.clear();
     expr.reserve(name.size());
     size_t termStart = 0;
@@ -58,7 +58,7 @@ bool substituteSymbolValues(const std::string& name, const std::vector<SectionRe
         expr.append(name, termStart, first - termStart);
         if (term.empty() || parseNumber(term, value)) {
             expr += term;
-        } else if (symbolValue(term, sections, value)) {
+        } else if (symbolValue(objectFile, term, sections, value)) {
             expr += std::to_string(value);
         } else {
             Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
@@ -142,15 +142,15 @@ void storeValue(const RelocationRecord& record, uint32_t value, std::vector<Sect
 
 }  // namespace
 
-void resolveExpressionSymbols(std::vector<SectionRecord>& sections, const std::string& file) {
-    ObjectFile& object = objectFile();
+void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>& sections, const std::string& file) {
+    ObjectFile& object = objectFile;
     std::vector<std::string> resolvedNames;
     for (size_t position = 0; position < object.asmSymbols.size(); ++position) {
         const AsmSymbol& symbol = object.asmSymbols.at(position);
         if (symbol.value != UNDEFINED_SYMBOL_VALUE || !isExpressionName(symbol.name)) continue;
         const std::string name = symbol.name;
         std::string expr;
-        if (!substituteSymbolValues(name, sections, expr)) return;
+        if (!substituteSymbolValues(objectFile, name, sections, expr)) return;
         for (RelocationRecord* record : object.relocations.findByName(name)) {
             uint32_t value = 0;
             evaluateExpression(expr, value, file, record->line);

@@ -8,4 +8,6 @@
 
 #include "objfile/section_record.h"
 
-void resolveExpressionSymbols(std::vector<SectionRecord>& sections, const std::string& file);
+struct ObjectFile;
+
+void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>& sections, const std::string& file);

@@ -54,8 +54,8 @@ int32_t findSectionByIndex(int32_t index, const std::vector<SectionRecord>& sect
     return -1;
 }
 
-void resetObjectTables() {
-    ObjectFile& object = objectFile();
+void resetObjectTables(ObjectFile& objectFile) {
+    ObjectFile& object = objectFile;
     object.sections.push_back(SectionRecord{});
     object.elfSymbols.push_back(Elf32_Sym{});
     object.sectionHeaders.push_back(Elf32_Shdr{});
@@ -66,9 +66,9 @@ void resetObjectTables() {
 namespace {
 
 // Writes the delay-slot byte count of the record's label into the code.
-void patchLabelField(const RelocationRecord& record, std::vector<uint8_t>& code) {
+void patchLabelField(ObjectFile& objectFile, const RelocationRecord& record, std::vector<uint8_t>& code) {
     if (record.symbol.empty()) return;
-    const std::optional<uint32_t> delayBytes = assemblyPassFacts().labelDelaySlotBytes(record.symbol);
+    const std::optional<uint32_t> delayBytes = assemblyPassFacts(objectFile).labelDelaySlotBytes(record.symbol);
     if (!delayBytes) return;
     const uint32_t bit = record.bitPos % 8;
     const uint64_t at = static_cast<uint64_t>(record.offset) + record.bitPos / 8;
@@ -84,20 +84,20 @@ void patchLabelField(const RelocationRecord& record, std::vector<uint8_t>& code)
 
 constexpr size_t LARGE_SECTION_RUN = size_t{1} << 20;
 
-void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code) {
+void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector<uint8_t>&& code) {
     if (section.name == UNSTORED_SECTION_NAME) {
         code.clear();
         return;
     }
-    RelocationList& relocations = objectFile().relocations;
+    RelocationList& relocations = objectFile.relocations;
     if (relocations.pendingLabelFields() != 0) {
         const uint64_t floor = relocations.labelFieldFloor();
         const std::vector<RelocationRecord>& records = relocations.all();
         for (size_t position = floor; position < records.size(); ++position)
-            if (records[position].kind == RELOC_LABEL_FIELD) patchLabelField(records[position], code);
+            if (records[position].kind == RELOC_LABEL_FIELD) patchLabelField(objectFile, records[position], code);
         relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; }, floor);
     }
-    section.addralign = std::max(objectFile().sectionAlignment, section.addralign);
+    section.addralign = std::max(objectFile.sectionAlignment, section.addralign);
     // Small runs are copied, so that the code buffer keeps its capacity for
     // the next section instead of growing again from nothing; a large one is
     // taken over when the section holds nothing yet, so that a big section is
@@ -116,8 +116,8 @@ void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count) 
     bytes.insert(bytes.end(), first, first + count);
 }
 
-bool AssemblyPassFacts::isAtFunctionBegin(uint32_t offset) const {
-    ObjectFile& object = objectFile();
+bool AssemblyPassFacts::isAtFunctionBegin(ObjectFile& objectFile, uint32_t offset) const {
+    ObjectFile& object = objectFile;
     const uint32_t begin = object.asmSymbols.functionBegin(static_cast<uint32_t>(object.currentSection));
     if (begin == ASM_SYMBOL_NOT_FOUND || object.bundleSinceLabel) return false;
     return object.asmSymbols.at(begin).offset == offset;
@@ -129,9 +129,9 @@ namespace {
 const AssemblyPassFacts modelFacts{};
 }  // namespace
 
-const AssemblyPassFacts& assemblyPassFacts() {
-    const AssemblyPassFacts* registered = objectFile().passFacts;
+const AssemblyPassFacts& assemblyPassFacts(ObjectFile& objectFile) {
+    const AssemblyPassFacts* registered = objectFile.passFacts;
     return registered ? *registered : modelFacts;
 }
 
-void setAssemblyPassFacts(const AssemblyPassFacts* facts) { objectFile().passFacts = facts; }
+void setAssemblyPassFacts(ObjectFile& objectFile, const AssemblyPassFacts* facts) { objectFile.passFacts = facts; }

@@ -84,36 +84,13 @@ private:
     size_t symbolsIndexed = 0;
 };
 
-// The model of the file being assembled, bound by that file's assembly for
-// as long as it runs (BoundObjectFile). Inline: the pass reaches it many
-// times per line.
-namespace object_file_binding {
-inline constinit ObjectFile* bound = nullptr;
-}
-inline ObjectFile& objectFile() { return *object_file_binding::bound; }
-
-// Makes the model the one objectFile() reaches while this lives; the model
-// bound before comes back afterwards.
-class BoundObjectFile {
-public:
-    explicit BoundObjectFile(ObjectFile& object) : previous(object_file_binding::bound) {
-        object_file_binding::bound = &object;
-    }
-    ~BoundObjectFile() { object_file_binding::bound = previous; }
-    BoundObjectFile(const BoundObjectFile&) = delete;
-    BoundObjectFile& operator=(const BoundObjectFile&) = delete;
-
-private:
-    ObjectFile* previous;
-};
-
 // Seeds the tables of a new object file: the null section, symbol, header
 // and section name.
-void resetObjectTables();
+void resetObjectTables(ObjectFile& objectFile);
 
 // Stores the bytes assembled since the section was entered, after patching
 // the RPL/RPS label fields (kind-6 records, all removed), and empties the
 // code buffer.
-void finalizeSection(SectionRecord& section, std::vector<uint8_t>&& code);
+void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector<uint8_t>&& code);
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count);

@@ -4,9 +4,9 @@
 
 #include "objfile/object_file.h"
 
-int openObjectOutput(const std::string& path, std::ofstream& stream) {
-    resetObjectTables();
-    ObjectFile& state = objectFile();
+int openObjectOutput(ObjectFile& objectFile, const std::string& path, std::ofstream& stream) {
+    resetObjectTables(objectFile);
+    ObjectFile& state = objectFile;
     state.outputPath = path;
     state.outputFailed = false;
     if (stream.is_open()) {
@@ -23,15 +23,15 @@ int openObjectOutput(const std::string& path, std::ofstream& stream) {
     return 0;
 }
 
-const std::string& objectOutputPath() { return objectFile().outputPath; }
+const std::string& objectOutputPath(ObjectFile& objectFile) { return objectFile.outputPath; }
 
-void showObjectOutputAs(const std::string& shownPath) { objectFile().outputPath = shownPath; }
+void showObjectOutputAs(ObjectFile& objectFile, const std::string& shownPath) { objectFile.outputPath = shownPath; }
 
-bool objectOutputFailed() { return objectFile().outputFailed; }
+bool objectOutputFailed(ObjectFile& objectFile) { return objectFile.outputFailed; }
 
-void markObjectOutputFailed() { objectFile().outputFailed = true; }
+void markObjectOutputFailed(ObjectFile& objectFile) { objectFile.outputFailed = true; }
 
-bool commitObjectOutput(const std::string& temporaryPath, const std::string& outputPath) {
-    if (objectOutputFailed()) return false;
+bool commitObjectOutput(ObjectFile& objectFile, const std::string& temporaryPath, const std::string& outputPath) {
+    if (objectOutputFailed(objectFile)) return false;
     return std::rename(temporaryPath.c_str(), outputPath.c_str()) == 0;
 }

@@ -7,18 +7,20 @@
 #include <fstream>
 #include <string>
 
+struct ObjectFile;
+
 // Seeds the model's tables and opens the stream for binary output on the
 // path: 0 when it is open afterwards, -1 (fail state set) otherwise, also
 // when it was open already.
-int openObjectOutput(const std::string& path, std::ofstream& stream);
+int openObjectOutput(ObjectFile& objectFile, const std::string& path, std::ofstream& stream);
 // The name under which errors show the object stream: the path it was opened
 // on, unless showObjectOutputAs gave another.
-const std::string& objectOutputPath();
-void showObjectOutputAs(const std::string& shownPath);
+const std::string& objectOutputPath(ObjectFile& objectFile);
+void showObjectOutputAs(ObjectFile& objectFile, const std::string& shownPath);
 // Whether writing the current object failed (reported already).
-bool objectOutputFailed();
-void markObjectOutputFailed();
+bool objectOutputFailed(ObjectFile& objectFile);
+void markObjectOutputFailed(ObjectFile& objectFile);
 // Moves the temporary object onto the output path, replacing what was there
 // in one step; when the object could not be written (or the move fails) the
 // previous output stays untouched and false is returned.
-bool commitObjectOutput(const std::string& temporaryPath, const std::string& outputPath);
+bool commitObjectOutput(ObjectFile& objectFile, const std::string& temporaryPath, const std::string& outputPath);

@@ -58,8 +58,8 @@ void reportMissingSymbol(const RelocationRecord& record, const std::string& file
 
 }  // namespace
 
-bool encodeRelocation(const RelocationRecord& record, uint32_t relocBase, const std::string& file, RelaEntry& entry) {
-    const ObjectFile& object = objectFile();
+bool encodeRelocation(ObjectFile& objectFile, const RelocationRecord& record, uint32_t relocBase, const std::string& file, RelaEntry& entry) {
+    const ObjectFile& object = objectFile;
     const bool local = refersToAsmSymbol(record.kind);
     const AsmSymbol* target = nullptr;
     if (local) {

@@ -8,6 +8,8 @@
 
 #include "objfile/relocation_list.h"
 
+struct ObjectFile;
+
 struct RelaEntry {
     uint32_t offset = 0;
     uint32_t info = 0;   // symbol << 8 | type
@@ -18,7 +20,7 @@ struct RelaEntry {
 // names a symbol that does not exist; false without a report when it names an
 // assembler symbol that was never defined (reported when the expression
 // symbols were resolved).
-bool encodeRelocation(const RelocationRecord& record, uint32_t relocBase, const std::string& file, RelaEntry& entry);
+bool encodeRelocation(ObjectFile& objectFile, const RelocationRecord& record, uint32_t relocBase, const std::string& file, RelaEntry& entry);
 
 // Whether a data item of this many bits that names a symbol can be relocated:
 // the linker must write exactly the item's bytes, so only a data relocation

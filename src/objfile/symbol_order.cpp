@@ -20,8 +20,8 @@ std::vector<uint32_t> sortedSymbolOrder(const std::vector<Elf32_Sym>& symbols) {
 
 }  // namespace
 
-void sortElfSymbols() {
-    ObjectFile& object = objectFile();
+void sortElfSymbols(ObjectFile& objectFile) {
+    ObjectFile& object = objectFile;
     std::vector<Elf32_Sym>& symbols = object.elfSymbols;
     const std::vector<uint32_t> order = sortedSymbolOrder(symbols);
     std::vector<uint32_t> newIndex(symbols.size());

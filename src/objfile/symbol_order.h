@@ -4,4 +4,6 @@
 // relocation records and assembler symbols that name ELF symbols follow them
 // to their new indexes.
 
-void sortElfSymbols();
+struct ObjectFile;
+
+void sortElfSymbols(ObjectFile& objectFile);

@@ -34,14 +34,14 @@ AsmSymbol buildAsmSymbol(uint32_t type, const std::string& name, bool define, ui
 }
 
 // The section symbol and position of a section, for symbols defined in it.
-uint32_t sectionSymbolOf(uint32_t section) {
-    const std::vector<SectionRecord>& sections = objectFile().sections;
+uint32_t sectionSymbolOf(ObjectFile& objectFile, uint32_t section) {
+    const std::vector<SectionRecord>& sections = objectFile.sections;
     if (section >= sections.size()) return UNDEFINED_SECTION_SYMBOL;
     return sections[section].symbolIndex;
 }
 
-void appendOrOverwrite(int32_t found, const Elf32_Sym& symbol) {
-    std::vector<Elf32_Sym>& symbols = objectFile().elfSymbols;
+void appendOrOverwrite(ObjectFile& objectFile, int32_t found, const Elf32_Sym& symbol) {
+    std::vector<Elf32_Sym>& symbols = objectFile.elfSymbols;
     if (found < 0) symbols.push_back(symbol);
     else symbols[static_cast<size_t>(found)] = symbol;
 }
@@ -53,9 +53,9 @@ uint8_t symbolInfo(const std::string& name, uint8_t binding, uint8_t type) {
 
 }  // namespace
 
-int32_t defineAsmSymbol(uint32_t type, const std::string& name, bool define, const std::string& file, uint32_t line,
+int32_t defineAsmSymbol(ObjectFile& objectFile, uint32_t type, const std::string& name, bool define, const std::string& file, uint32_t line,
                         uint32_t sectionSymbol, uint32_t section, uint32_t offset, uint32_t value) {
-    AsmSymbolTable& table = objectFile().asmSymbols;
+    AsmSymbolTable& table = objectFile.asmSymbols;
     const uint32_t existing = table.find(name);
     if (existing != ASM_SYMBOL_NOT_FOUND) {
         if (!define) return 0;
@@ -70,12 +70,12 @@ int32_t defineAsmSymbol(uint32_t type, const std::string& name, bool define, con
     return 1;
 }
 
-bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, const std::string& file, uint32_t line) {
-    ObjectFile& object = objectFile();
+bool defineElfSymbol(ObjectFile& objectFile, int32_t type, const std::string& name, uint32_t section, const std::string& file, uint32_t line) {
+    ObjectFile& object = objectFile;
     if (isLocalLabelName(name)) {
-        if (objectFile().currentSectionType == SECTION_TYPE_NOBITS) return false;
-        defineAsmSymbol(static_cast<uint32_t>(type & 15), name, true, file, line, sectionSymbolOf(section), section,
-                        objectFile().locationCounter, UNDEFINED_SYMBOL_VALUE);
+        if (objectFile.currentSectionType == SECTION_TYPE_NOBITS) return false;
+        defineAsmSymbol(objectFile, static_cast<uint32_t>(type & 15), name, true, file, line, sectionSymbolOf(objectFile, section), section,
+                        objectFile.locationCounter, UNDEFINED_SYMBOL_VALUE);
         return false;
     }
     if (type == DEFINE_SECTION) {
@@ -89,7 +89,7 @@ bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, co
     Elf32_Sym symbol;
     uint8_t binding = BINDING_GLOBAL;
     uint8_t symbolTypeValue = static_cast<uint8_t>(type & 15);
-    const int32_t found = findElfSymbol(name);
+    const int32_t found = findElfSymbol(objectFile, name);
     if (found >= 0) {
         const Elf32_Sym& known = object.elfSymbols[static_cast<size_t>(found)];
         if (isSymbolDefined(known)) {
@@ -101,7 +101,7 @@ bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, co
         symbolTypeValue = symbolType(known);
         binding = symbolBinding(known);
     } else {
-        symbol.st_name = stringTableSize();
+        symbol.st_name = stringTableSize(objectFile);
         object.strtab.add(name);
     }
 
@@ -116,40 +116,40 @@ bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, co
     }
 
     symbol.st_shndx = static_cast<uint16_t>(section);
-    symbol.st_value = objectFile().locationCounter;
-    if (assemblyPassFacts().isAtFunctionBegin(objectFile().codeOffset)) {
+    symbol.st_value = objectFile.locationCounter;
+    if (assemblyPassFacts(objectFile).isAtFunctionBegin(objectFile, objectFile.codeOffset)) {
         symbolTypeValue = SYMBOL_TYPE_FUNC;
         if (found < 0) symbol.st_size = 0;
-    } else if (symbolTypeValue == SYMBOL_TYPE_NONE && objectFile().currentSectionType == SECTION_TYPE_DATA) {
+    } else if (symbolTypeValue == SYMBOL_TYPE_NONE && objectFile.currentSectionType == SECTION_TYPE_DATA) {
         symbolTypeValue = SYMBOL_TYPE_OBJECT;
     }
     symbol.st_info = symbolInfo(name, binding, symbolTypeValue);
     symbol.st_other = 0;
-    appendOrOverwrite(found, symbol);
+    appendOrOverwrite(objectFile, found, symbol);
     return true;
 }
 
-bool declareElfSymbol(uint8_t info, const std::string& name, const std::string& file, uint32_t line) {
-    ObjectFile& object = objectFile();
+bool declareElfSymbol(ObjectFile& objectFile, uint8_t info, const std::string& name, const std::string& file, uint32_t line) {
+    ObjectFile& object = objectFile;
     if (isLocalLabelName(name) || classifySymbolExpression(name) == SYMBOL_EXPRESSION_DIFFERENCE) {
         const SectionRecord* current = object.currentSectionRecord();
         const uint32_t sectionSymbol = current ? current->symbolIndex : UNDEFINED_SECTION_SYMBOL;
         const uint32_t sectionIndex = current ? current->index : 0;
-        defineAsmSymbol(info & 15, name, false, file, line, sectionSymbol, sectionIndex, objectFile().locationCounter,
+        defineAsmSymbol(objectFile, info & 15, name, false, file, line, sectionSymbol, sectionIndex, objectFile.locationCounter,
                         UNDEFINED_SYMBOL_VALUE);
         return false;
     }
     Elf32_Sym symbol;
     uint8_t binding = BINDING_GLOBAL;
     uint8_t symbolTypeValue = info & 15;
-    const int32_t found = findElfSymbol(name);
+    const int32_t found = findElfSymbol(objectFile, name);
     if (found >= 0) {
         const Elf32_Sym& known = object.elfSymbols[static_cast<size_t>(found)];
         symbol.st_name = known.st_name;
         symbol.st_size = known.st_size;
         symbolTypeValue = symbolType(known);
     } else {
-        symbol.st_name = stringTableSize();
+        symbol.st_name = stringTableSize(objectFile);
         if (info >= 16) binding = info >> 4;
         object.strtab.add(name);
     }
@@ -157,20 +157,20 @@ bool declareElfSymbol(uint8_t info, const std::string& name, const std::string& 
     symbol.st_shndx = UNDEFINED_SYMBOL_SECTION;
     symbol.st_other = 0;
     symbol.st_info = symbolInfo(name, binding, symbolTypeValue);
-    appendOrOverwrite(found, symbol);
+    appendOrOverwrite(objectFile, found, symbol);
     return true;
 }
 
-int32_t findElfSymbol(const std::string& name) {
-    ObjectFile& object = objectFile();
+int32_t findElfSymbol(ObjectFile& objectFile, const std::string& name) {
+    ObjectFile& object = objectFile;
     const StringEntry* entry = object.strtab.find(name);
     if (entry == nullptr) return -1;
     return object.firstSymbolNamedAt(entry->offset);
 }
 
-uint32_t findAsmSymbol(const std::string& name) { return objectFile().asmSymbols.find(name); }
+uint32_t findAsmSymbol(ObjectFile& objectFile, const std::string& name) { return objectFile.asmSymbols.find(name); }
 
-uint32_t stringTableSize() { return objectFile().strtab.size(); }
+uint32_t stringTableSize(ObjectFile& objectFile) { return objectFile.strtab.size(); }
 
 RelocationRecord makeRelocation(const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                                 uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind,
@@ -189,16 +189,16 @@ RelocationRecord makeRelocation(const std::string& symbol, uint32_t offset, uint
     return record;
 }
 
-int32_t addRelocation(const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
+int32_t addRelocation(ObjectFile& objectFile, const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                       uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind, uint32_t line) {
-    objectFile().relocations.pushBack(
+    objectFile.relocations.pushBack(
         makeRelocation(symbol, offset, bitPosOrAddend, width, symbolIndex, section, sectionType, kind, line));
     return 0;
 }
 
-int32_t stageRelocation(const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
+int32_t stageRelocation(ObjectFile& objectFile, const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                         uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind, uint32_t line) {
-    objectFile().stagedRelocations.push_back(
+    objectFile.stagedRelocations.push_back(
         makeRelocation(symbol, offset, bitPosOrAddend, width, symbolIndex, section, sectionType, kind, line));
     return 0;
 }

@@ -9,6 +9,8 @@
 
 #include "objfile/relocation_list.h"
 
+struct ObjectFile;
+
 // Types callers pass to defineElfSymbol.
 inline constexpr int32_t DEFINE_LABEL_CODE = 0;
 inline constexpr int32_t DEFINE_LABEL_DATA = 1;
@@ -16,25 +18,25 @@ inline constexpr int32_t DEFINE_SECTION = 3;
 inline constexpr int32_t DEFINE_FILE = 4;
 
 // 1 when the symbol was added or completed, 0 when nothing changed.
-int32_t defineAsmSymbol(uint32_t type, const std::string& name, bool define, const std::string& file, uint32_t line,
+int32_t defineAsmSymbol(ObjectFile& objectFile, uint32_t type, const std::string& name, bool define, const std::string& file, uint32_t line,
                         uint32_t sectionSymbol, uint32_t section, uint32_t offset, uint32_t value);
 // True when an ELF symbol was added or completed. Its address is locationCounter.
-bool defineElfSymbol(int32_t type, const std::string& name, uint32_t section, const std::string& file, uint32_t line);
+bool defineElfSymbol(ObjectFile& objectFile, int32_t type, const std::string& name, uint32_t section, const std::string& file, uint32_t line);
 // True when an ELF symbol was added or changed (made global and undefined).
-bool declareElfSymbol(uint8_t info, const std::string& name, const std::string& file, uint32_t line);
+bool declareElfSymbol(ObjectFile& objectFile, uint8_t info, const std::string& name, const std::string& file, uint32_t line);
 // Index in the ELF symbols, -1 when absent.
-int32_t findElfSymbol(const std::string& name);
+int32_t findElfSymbol(ObjectFile& objectFile, const std::string& name);
 // Assembler symbol number, 0xFFFFFFFF when absent.
-uint32_t findAsmSymbol(const std::string& name);
+uint32_t findAsmSymbol(ObjectFile& objectFile, const std::string& name);
 // Size of .strtab: the offset the next added name will get.
-uint32_t stringTableSize();
+uint32_t stringTableSize(ObjectFile& objectFile);
 
 RelocationRecord makeRelocation(const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                                 uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind,
                                 uint32_t line);
 // Appends a record to the file's relocations; always 0.
-int32_t addRelocation(const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
+int32_t addRelocation(ObjectFile& objectFile, const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                       uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind, uint32_t line);
 // Appends a record to the staging list of the instruction being encoded; always 0.
-int32_t stageRelocation(const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
+int32_t stageRelocation(ObjectFile& objectFile, const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                         uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind, uint32_t line);

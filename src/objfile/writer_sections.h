@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+struct ObjectFile;
+
 // The index the next appended section will get.
-uint32_t nextSectionIndex();
+uint32_t nextSectionIndex(ObjectFile& objectFile);
 // Appends the section and returns its index; with a symbol, its STT_SECTION
 // symbol is defined (the source file name is the definition's location).
-uint32_t appendWriterSection(const std::string& name, uint32_t addralign, std::vector<uint8_t> bytes,
+uint32_t appendWriterSection(ObjectFile& objectFile, const std::string& name, uint32_t addralign, std::vector<uint8_t> bytes,
                              bool withSymbol, const std::string& file);

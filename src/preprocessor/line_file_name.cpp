@@ -19,6 +19,9 @@ struct FileNameTable {
     std::unordered_map<const std::string*, uint32_t> numbers;
 };
 
+// The process's table, as the string pool is: a number only stands for its
+// name (equal names, equal numbers), so which file a run numbered first
+// cannot change a result. Never destroyed, as the pooled names it holds.
 FileNameTable& fileNames() {
     static FileNameTable* table = new FileNameTable();
     return *table;

@@ -37,7 +37,8 @@ private:
     static const PooledString& emptyName() noexcept;
 
     // The last name looked up, by the address of its pooled text (equal
-    // names share it), and where each number's name is kept.
+    // names share it), and where each number's name is kept: a memo of the
+    // table, which answers the same either way.
     static inline constinit const std::string* recentText = nullptr;
     static inline constinit uint32_t recentNumber = 0;
     static inline constinit const PooledString* const* namesByNumber = nullptr;

@@ -36,7 +36,8 @@ public:
         (void)line;
     }
 
-    // The do-nothing services used when none are given.
+    // The do-nothing services used when none are given. They hold nothing,
+    // so one object serves every caller of the process.
     static PreprocessorServices& none() {
         static PreprocessorServices services;
         return services;

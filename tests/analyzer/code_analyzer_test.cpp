@@ -161,9 +161,14 @@ TEST_F(AnalyzerFeed, TheSuggestionFlagIsKeptAndIgnored) {
     EXPECT_EQ(analyzer().flags() & 1u, 1u);
 }
 
-TEST(CodeAnalyzerInstance, IsOneObjectForTheProcess) {
-    EXPECT_EQ(&CodeAnalyzer::instance(), &CodeAnalyzer::instance());
-    EXPECT_EQ(&CodeAnalyzer::instance().resourceTable(), &CodeAnalyzer::instance().table());
+TEST(CodeAnalyzerTables, AreOneObjectForTheProcessWhileTheOptionsKeepTheirChip) {
+    AnalyzerTables& tables = AnalyzerTables::forOptions(asmOptions());
+    EXPECT_EQ(&tables, &AnalyzerTables::forOptions(asmOptions()));
+    CodeAnalyzer first(tables);
+    CodeAnalyzer second(tables);
+    EXPECT_EQ(&first.resourceTable(), &first.table());
+    EXPECT_EQ(&first.table(), &second.table());
+    EXPECT_EQ(&first.resources(), &second.resources());
 }
 
 }  // namespace

@@ -402,7 +402,7 @@ class RealPortMaskTest : public AnalyzerClassificationTest, public ::testing::Wi
 TEST_P(RealPortMaskTest, RowBitsChooseTheOperandThatGivesThePortMask) {
     const PortMaskCase& c = GetParam();
     AsmInstruction classified = onZenthra2(c.text);
-    const InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
+    const InstrResourceTable& table = AnalyzerTables::forOptions(asmOptions()).instrTable;
     ASSERT_NE(classified.analyzerId(), NO_ANALYZER_ROW) << c.text;
     EXPECT_EQ(classified.analyzerId(), table.indexOf(classified.mnemonic()));
     EXPECT_EQ(classified.categoryFlags(), table.flags(static_cast<int32_t>(classified.analyzerId())));
@@ -459,7 +459,7 @@ TEST_F(AnalyzerClassificationTest, UnknownMnemonicIsNotLookedUpInTheAnalyzer) {
 }
 
 TEST_F(AnalyzerClassificationTest, LatencyComesFromTheRowOrIsTheLargest) {
-    const InstrResourceTable& table = CodeAnalyzer::instance().resourceTable();
+    const InstrResourceTable& table = AnalyzerTables::forOptions(asmOptions()).instrTable;
     AsmInstruction known = onZenthra2("IAU.ADD I1, I2, I3");
     ASSERT_TRUE(analyzerLatency(known).has_value());
     EXPECT_EQ(*analyzerLatency(known), static_cast<uint32_t>(table.latency(static_cast<int32_t>(known.analyzerId()))));

@@ -308,7 +308,7 @@ TEST_F(BundleEmissionTest, NothingCarriesOverToTheNextFile) {
     assembler->branchSizeFixup().countdown = 3;
     assembler->alignRequest = true;
 
-    Zenthra2Assembler next(&platform, &symbols);
+    Zenthra2Assembler next(objectFile(), &platform, &symbols);
     EXPECT_EQ(next.bundleState().slotCount, 0u);
     EXPECT_EQ(next.bundleState().compressedNop, 0u);
     EXPECT_EQ(next.branchSizeFixup().branchKind, BRANCH_NONE);

@@ -56,6 +56,8 @@ inline std::string hexBytes(const std::vector<uint8_t>& bytes, size_t from = 0) 
 class BundleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A test may start over: the assembler of the old model goes first.
+        assembler.reset();
         Logger::instance().resetForTesting();
         output.str("");
         Logger::instance().setOutput(&output);
@@ -63,9 +65,9 @@ protected:
         asmOptions().analyzerDisabled = true;
         lineNumber = 0;
         resetObjectState();
-        resetObjectTables();
+        resetObjectTables(objectFile());
         enterCodeSection();
-        assembler = std::make_unique<Zenthra2Assembler>(&platform, &symbols);
+        assembler = std::make_unique<Zenthra2Assembler>(objectFile(), &platform, &symbols);
     }
 
     void TearDown() override {
@@ -84,7 +86,7 @@ protected:
         record.index = static_cast<uint32_t>(object.sections.size());
         record.symbolIndex = static_cast<uint32_t>(object.elfSymbols.size());
         object.sections.push_back(record);
-        defineElfSymbol(DEFINE_SECTION, ".text", record.index, "t.s", 1);
+        defineElfSymbol(objectFile(), DEFINE_SECTION, ".text", record.index, "t.s", 1);
         object.currentSection = static_cast<int32_t>(record.index);
         objectFile().currentSectionType = type;
         objectFile().locationCounter = 0;

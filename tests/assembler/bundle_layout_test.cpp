@@ -244,7 +244,7 @@ TEST_F(SlotAllPaddingTest, Zenthra2PadsNothingInTheLastTwoBytesOfALine) {
 
 TEST_F(SlotAllPaddingTest, OtherPlatformsPadThere) {
     CV6312Platform generationB;
-    Zenthra2Assembler other(&generationB, &symbols);
+    Zenthra2Assembler other(objectFile(), &generationB, &symbols);
     other.code.assign(14, 0);
     objectFile().locationCounter = objectFile().codeOffset = 14;
     other.alignRequest = true;
@@ -266,16 +266,19 @@ TEST_F(SlotAllPaddingTest, NoSlotAllPromoKeepsTheBundleUnpadded) {
 
 TEST_F(SlotAllPaddingTest, PaddingBeyondFifteenBytesNeverTouchesTheClassFields) {
     // 18 bytes would be needed; the 4-bit count cannot say so.
-    CV6312Platform generationB;
-    Zenthra2Assembler other(&generationB, &symbols);
-    asmOptions().alignment = 32;
-    other.alignRequest = true;
-    holdFourteenBytes(&other);
-    other.emitCurrentBundle("t.s", 1);
-    EXPECT_EQ(other.code.size(), 14u);
-    EXPECT_EQ(other.code[0], 0x0F);
-    EXPECT_EQ(other.code[1] | other.code[2] << 8, CLASS_FIELDS >> 8);
-    EXPECT_FALSE(other.alignRequest);
+    {
+        // Gone before the test starts over on a new model.
+        CV6312Platform generationB;
+        Zenthra2Assembler other(objectFile(), &generationB, &symbols);
+        asmOptions().alignment = 32;
+        other.alignRequest = true;
+        holdFourteenBytes(&other);
+        other.emitCurrentBundle("t.s", 1);
+        EXPECT_EQ(other.code.size(), 14u);
+        EXPECT_EQ(other.code[0], 0x0F);
+        EXPECT_EQ(other.code[1] | other.code[2] << 8, CLASS_FIELDS >> 8);
+        EXPECT_FALSE(other.alignRequest);
+    }
 
     SetUp();
     asmOptions().alignment = 0;

@@ -164,7 +164,7 @@ TEST_F(CallFrameTest, OffsetOfAVectorRegisterAfterTheFrameOffset) {
         << logged();
     EXPECT_EQ(procedure().addressRange, 1u);
     EXPECT_EQ(procedure().length, 12u + 10u);
-    EXPECT_EQ(procedure().initialLocation, findAsmSymbol(".Lfunc_begin0"));
+    EXPECT_EQ(procedure().initialLocation, findAsmSymbol(objectFile(), ".Lfunc_begin0"));
     EXPECT_EQ(errors() + warnings(), 0) << logged();
 }
 
@@ -219,7 +219,7 @@ TEST_F(CallFrameTest, SecondStartprocClosesTheFirstProcedure) {
     EXPECT_NE(logged().find(warningAt(29, "Missing .cfi_endproc", 6)), std::string::npos) << logged();
     EXPECT_EQ(procedure(0).addressRange, 1u);
     EXPECT_EQ(procedure(1).addressRange, 2u);
-    EXPECT_EQ(procedure(1).initialLocation, findAsmSymbol(".Lfunc_begin1"));
+    EXPECT_EQ(procedure(1).initialLocation, findAsmSymbol(objectFile(), ".Lfunc_begin1"));
 }
 
 TEST_F(CallFrameTest, EndprocMarksTheEndInTheLineTable) {

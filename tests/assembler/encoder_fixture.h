@@ -20,7 +20,7 @@
 // read their label operand), and counts what the encoder asks of it.
 class FakeBranchFixups : public BranchFixupRecorder {
 public:
-    bool recordBranchFixup(std::vector<uint32_t>& relocationTags, const std::string& labelOperand,
+    bool recordBranchFixup(std::vector<uint32_t>& relocationTags, std::string_view labelOperand,
                            const std::string& mnemonic, uint32_t& matchedOperands, uint32_t) override {
         ++recordCalls;
         if (pending) {
@@ -41,6 +41,7 @@ public:
         ++disarmCalls;
         pending = false;
     }
+    ObjectFile& stagingObject() override { return objectFile(); }
 
     bool pending = false;
     int recordCalls = 0;
@@ -58,7 +59,7 @@ protected:
         // mnemonic, as "-a" does, so no warning 35 mixes into the messages.
         asmOptions().analyzerDisabled = true;
         resetObjectState();
-        resetObjectTables();
+        resetObjectTables(objectFile());
     }
 
     void TearDown() override {

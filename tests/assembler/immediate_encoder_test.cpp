@@ -143,7 +143,7 @@ TEST_F(LoadImmediateTest, SymbolBecomesAStagedRelocationOfTheMnemonicsKind) {
     EXPECT_EQ(record.bitPos, 0u);
     EXPECT_EQ(record.width, 0u);
     EXPECT_EQ(record.line, 7u);
-    int32_t symbol = findElfSymbol("label");
+    int32_t symbol = findElfSymbol(objectFile(), "label");
     ASSERT_GE(symbol, 0);
     EXPECT_EQ(record.symbolIndex, static_cast<uint32_t>(symbol));
     EXPECT_EQ(objectFile().elfSymbols[static_cast<size_t>(symbol)].st_value, 0xFFFFFFFFu);
@@ -158,7 +158,7 @@ TEST_F(LoadImmediateTest, OverlongNumberIsNoSymbol) {
         EXPECT_EQ(encode(std::string("LSU0.LDIL I1, ") + operand), ENCODE_FAILED) << operand;
         EXPECT_EQ(lines(), std::vector<std::string>{error(std::string("Invalid number <") + operand + ">")}) << operand;
         EXPECT_TRUE(objectFile().stagedRelocations.empty()) << operand;
-        EXPECT_LT(findElfSymbol(operand), 0) << operand;
+        EXPECT_LT(findElfSymbol(objectFile(), operand), 0) << operand;
     }
 }
 
@@ -166,8 +166,8 @@ TEST_F(LoadImmediateTest, LocalLabelsTakeTheLocalKinds) {
     ASSERT_EQ(encode("LSU0.LDIH I1, .Lloop"), ENCODE_OK);
     ASSERT_EQ(objectFile().stagedRelocations.size(), 1u);
     EXPECT_EQ(objectFile().stagedRelocations[0].kind, 12u);
-    EXPECT_NE(findAsmSymbol(".Lloop"), 0xFFFFFFFFu);
-    EXPECT_LT(findElfSymbol(".Lloop"), 0);
+    EXPECT_NE(findAsmSymbol(objectFile(), ".Lloop"), 0xFFFFFFFFu);
+    EXPECT_LT(findElfSymbol(objectFile(), ".Lloop"), 0);
 }
 
 TEST_F(LoadImmediateTest, ConditionWordIsNoSymbol) {
@@ -197,7 +197,7 @@ TEST_P(ReservedNameTest, WordOfAnotherFieldIsNoSymbol) {
     EXPECT_EQ(encode(std::string("LSU0.LDIL I1, ") + c.operand), ENCODE_FAILED);
     EXPECT_EQ(lines(), c.lines);
     EXPECT_TRUE(objectFile().stagedRelocations.empty());
-    EXPECT_LT(findElfSymbol(c.operand), 0);
+    EXPECT_LT(findElfSymbol(objectFile(), c.operand), 0);
 }
 
 const char* const SLICE_LOCAL_WARNING = "corvAsm: WARNING 23: SLICE_LOCAL is deprecated; please use KESTAV_LOCAL instead";

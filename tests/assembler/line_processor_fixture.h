@@ -112,13 +112,13 @@ protected:
         sourceFile = std::make_unique<SourceFile>(name);
         preprocessor = std::make_unique<PreprocessorHandle>(sourceFile.get());
         preprocessor->setSymbols(asmOptions().defines);
-        assembler = std::make_unique<Zenthra2Assembler>(&platform, preprocessor->symbols());
+        assembler = std::make_unique<Zenthra2Assembler>(objectFile(), &platform, preprocessor->symbols());
         processor = std::make_unique<LineProcessor>(sourceFile.get(), assembler.get(), &platform,
                                                     preprocessor->symbols());
         processor->resetPass();
         ObjectFile& object = objectFile();
         addSourceFileEntry(object.debugFiles, object.debugDirs, stripDotSlash(directoryOf(name)), fileNameOf(name));
-        EXPECT_EQ(openObjectOutput(objectName(), objectStream), 0);
+        EXPECT_EQ(openObjectOutput(objectFile(), objectName(), objectStream), 0);
         EXPECT_EQ(readSourceFile(*sourceFile, sourceFile->lines.end(), name, true), READ_OK);
         preprocessor->run();
         return processor->run();
@@ -129,7 +129,7 @@ protected:
         std::ostringstream listing;
         if (SectionRecord* current = objectFile().currentSectionRecord())
             assembler->finishFile(listing, *current);
-        writeObjectFile(objectStream, processor->lineRows, sourcePath, platform.elfMachine);
+        writeObjectFile(objectFile(), objectStream, processor->lineRows, sourcePath, platform.elfMachine);
         objectStream.close();
         return ElfImage(readFile(objectName()));
     }

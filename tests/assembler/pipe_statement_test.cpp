@@ -12,7 +12,7 @@ namespace {
 class PipeStatementTest : public BundleFixture {
 protected:
     const Elf32_Sym* elfSymbol(const std::string& name) {
-        const int32_t index = findElfSymbol(name);
+        const int32_t index = findElfSymbol(objectFile(), name);
         return index < 0 ? nullptr : &objectFile().elfSymbols[static_cast<size_t>(index)];
     }
 };
@@ -163,7 +163,7 @@ TEST_F(PipeStatementTest, CompilerLineLabelsLeaveTheLatencyAlone) {
     statement(".Ltmp12:");
     EXPECT_EQ(assembler->remainingLatency, 5u);
     statement("target:");
-    const int32_t largest = CodeAnalyzer::instance().resourceTable().maxLatency();
+    const int32_t largest = AnalyzerTables::forOptions(asmOptions()).instrTable.maxLatency();
     EXPECT_EQ(assembler->remainingLatency, static_cast<uint32_t>(std::max(largest, 0)));
     assembler->remainingLatency = 5;
     statement(".Ltmp12x:");
@@ -203,7 +203,7 @@ TEST_F(PipeStatementTest, LocalAliasBecomesAnAssemblerSymbol) {
     statement("NOP");
     statement("target:");
     assembler->addAlias("target", ".Lother", AsmLine(PooledString(".alias .Lother, target"), 3, PooledString("t.s")));
-    const uint32_t alias = findAsmSymbol(".Lother");
+    const uint32_t alias = findAsmSymbol(objectFile(), ".Lother");
     ASSERT_NE(alias, ASM_SYMBOL_NOT_FOUND);
     EXPECT_EQ(objectFile().asmSymbols.at(alias).value, 1u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "analyzer/code_analyzer.h"
 #include "bundle_fixture.h"
@@ -12,12 +13,16 @@ protected:
     void SetUp() override {
         BundleFixture::SetUp();
         asmOptions().analyzerDisabled = false;
-        CodeAnalyzer::instance().resetForNextFile();
+        fileAnalyzer = std::make_unique<CodeAnalyzer>(AnalyzerTables::forOptions(asmOptions()));
+        assembler->analyzer = fileAnalyzer.get();
     }
     void TearDown() override {
-        CodeAnalyzer::instance().resetForNextFile();
+        assembler->analyzer = nullptr;
+        fileAnalyzer.reset();
         BundleFixture::TearDown();
     }
+
+    std::unique_ptr<CodeAnalyzer> fileAnalyzer;
 };
 
 // A refused repeat count must not repeat the rest of the pipe: before, the
@@ -30,13 +35,13 @@ TEST_F(RepeatCountTest, RefusedCountRepeatsNothing) {
     // One repetition takes microseconds; three million took many seconds.
     EXPECT_LT(seconds, 5.0);
     EXPECT_NE(output.str().find("Invalid operand(exceeds 31): 3000000"), std::string::npos) << output.str();
-    EXPECT_LE(CodeAnalyzer::instance().cycleCounter(), 1u);
+    EXPECT_LE(fileAnalyzer->cycleCounter(), 1u);
 }
 
 TEST_F(RepeatCountTest, ValidCountRepeatsThePipe) {
     statement("BRU.RPIM 3 || IAU.ADD I1, I2, I3");
     assembled();
-    EXPECT_EQ(CodeAnalyzer::instance().cycleCounter(), 3u);
+    EXPECT_EQ(fileAnalyzer->cycleCounter(), 3u);
 }
 
 }  // namespace

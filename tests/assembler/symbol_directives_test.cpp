@@ -147,12 +147,12 @@ TEST_F(LineProcessorTest, PrintOfANameLogsANote) {
 TEST_F(LineProcessorTest, BuiltinSymbolValues) {
     const std::array<uint32_t, 4> version{1, 2, 3, 0xFFFFFFFF};
     EXPECT_EQ(formatCodeVersion(version), "1.2.3.-1");
-    EXPECT_EQ(builtinSymbolValue("__LINE_NUMBER__", "a.s", 42, version, 0), "42");
-    EXPECT_EQ(builtinSymbolValue("__FILE_NAME__", "dir/a.s", 1, version, 0), "dir/a.s");
-    EXPECT_EQ(builtinSymbolValue("__CODE_VERSION__", "a.s", 1, version, 0), "1.2.3.-1");
-    EXPECT_EQ(builtinSymbolValue("__NOT_BUILTIN__", "a.s", 1, version, 0), "");
+    EXPECT_EQ(builtinSymbolValue(objectFile(), "__LINE_NUMBER__", "a.s", 42, version, 0), "42");
+    EXPECT_EQ(builtinSymbolValue(objectFile(), "__FILE_NAME__", "dir/a.s", 1, version, 0), "dir/a.s");
+    EXPECT_EQ(builtinSymbolValue(objectFile(), "__CODE_VERSION__", "a.s", 1, version, 0), "1.2.3.-1");
+    EXPECT_EQ(builtinSymbolValue(objectFile(), "__NOT_BUILTIN__", "a.s", 1, version, 0), "");
     // "%a %b %e %T %Y": three-letter day and month, the year last.
-    const std::string now = builtinSymbolValue("__DATE_TIME__", "a.s", 1, version, 0);
+    const std::string now = builtinSymbolValue(objectFile(), "__DATE_TIME__", "a.s", 1, version, 0);
     EXPECT_EQ(now.size(), 24u) << now;
     EXPECT_EQ(now.substr(20), std::to_string(1900 + [] {
                   std::time_t t = std::time(nullptr);

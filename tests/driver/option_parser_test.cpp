@@ -435,7 +435,7 @@ TEST_F(OptionParserTest, TheChipIsFinalBeforeSecondPassErrors) {
 
 TEST_F(OptionParserTest, SuggestReachesTheAnalyzerOnceTheLineIsRead) {
     EXPECT_TRUE(parse({"-suggest", "-forceLoadDelay:3"}));
-    EXPECT_NE(CodeAnalyzer::instance().flags() & 1u, 0u);
+    EXPECT_NE(CodeAnalyzer::flagsOf(asmOptions()) & 1u, 0u);
     EXPECT_EQ(options.forceLoadDelay.cycles, 3u);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
@@ -141,6 +142,75 @@ TEST_P(FilesInOneRun, EachFileAsWhenAssembledAlone) {
     EXPECT_EQ(together.status, aloneErrors);
     EXPECT_NE(together.status, 0);
 }
+
+// The same run of several files twice in one process, as a fuzzer or an
+// embedding program runs the driver: every file of either run gives exactly
+// the object and messages of a program run that assembles it alone.
+class FilesInRunsInOneProcess : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(FilesInRunsInOneProcess, EachFileAsWhenAssembledAlone) {
+    const std::vector<std::string>& options = GetParam();
+    TempFolder folder;
+    const std::filesystem::path base = folder.path();
+    const std::vector<InputFile> files = {
+        {"leaves.s", STATE_LEAVING_SOURCE},   {"reads.s", STATE_READING_SOURCE},
+        {"warns.s", ASSEMBLER_WARNING_SOURCE}, {"analyzed.s", ANALYZER_WARNING_SOURCE},
+        {"fails.s", sourceWithErrors(3)},      {"big.s", largeSource()},
+    };
+    for (const InputFile& file : files) writeWholeFile(base / file.name, file.text);
+    std::vector<std::string> inputs;
+    for (const InputFile& file : files) inputs.push_back((base / file.name).string());
+    inputs.push_back((base / "leaves.s").string());
+    inputs.push_back((base / "reads.s").string());
+    auto outputOf = [&](size_t position) { return base / ("out" + std::to_string(position) + ".o"); };
+
+    std::vector<std::string> arguments = options;
+    arguments.push_back("-keepOutput");
+    for (size_t i = 0; i < inputs.size(); ++i) arguments.push_back("-o:" + outputOf(i).string());
+    arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+    struct RunOutcome {
+        InProcessRun run;
+        std::vector<std::vector<uint8_t>> objects;
+    };
+    std::vector<RunOutcome> runs;
+    // In the folder the runs of the program are made in: "-g" names it.
+    const std::filesystem::path testFolder = std::filesystem::current_path();
+    std::filesystem::current_path(base);
+    for (int run = 0; run < 2; ++run) {
+        RunOutcome outcome{runInProcess(arguments, outputOf(0)), {}};
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            outcome.objects.push_back(readFileBytes(outputOf(i)));
+            std::filesystem::remove(outputOf(i));
+        }
+        runs.push_back(std::move(outcome));
+    }
+    std::filesystem::current_path(testFolder);
+
+    std::string aloneOutput;
+    int aloneErrors = 0;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        std::vector<std::string> alone = options;
+        alone.push_back("-keepOutput");
+        alone.push_back("-o:" + outputOf(i).string());
+        alone.push_back(inputs[i]);
+        const RunResult run = runAssembler(alone, base);
+        aloneOutput += run.output;
+        aloneErrors += run.status;
+        const std::vector<uint8_t> object = readFileBytes(outputOf(i));
+        EXPECT_FALSE(object.empty()) << inputs[i];
+        for (size_t r = 0; r < runs.size(); ++r)
+            EXPECT_EQ(runs[r].objects[i], object) << "object of " << inputs[i] << " at " << i << " in run " << r;
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+        EXPECT_EQ(withoutRunLines(runs[r].run.output), withoutRunLines(aloneOutput)) << "run " << r;
+        EXPECT_EQ(runs[r].run.status, aloneErrors) << "run " << r;
+    }
+    EXPECT_NE(aloneErrors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, FilesInRunsInOneProcess,
+                         ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"-g", "-cv:cv6752"},
+                                           std::vector<std::string>{"-a"}));
 
 INSTANTIATE_TEST_SUITE_P(Options, FilesInOneRun,
                          ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"-g"},

@@ -24,7 +24,7 @@ protected:
     FdeRecord& startProcedure(const std::string& beginLabel, uint32_t start) {
         defineLabel(beginLabel, start);
         FdeRecord record;
-        record.initialLocation = findAsmSymbol(beginLabel);
+        record.initialLocation = findAsmSymbol(objectFile(), beginLabel);
         record.addressRange = start;
         record.lastLocation = start;
         model().cfi.fdes.push_back(record);
@@ -76,7 +76,7 @@ TEST_F(CallFrames, OneProcedureGetsTheCommonEntryAndAPaddedDescription) {
     EXPECT_EQ(relas[1].offset, 99u);
     EXPECT_EQ(elf.symbols.at(relas[1].symbol).shndx, elf.sectionIndex("S.text"));
     EXPECT_EQ(relas[1].addend, 8);
-    EXPECT_NE(findAsmSymbol(SECTION_FRAME_SYMBOL), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_NE(findAsmSymbol(objectFile(), SECTION_FRAME_SYMBOL), ASM_SYMBOL_NOT_FOUND);
     EXPECT_EQ(errors(), 0) << logText();
 }
 
@@ -102,7 +102,7 @@ TEST_F(CallFrames, ProcedureWithoutFunctionStartIsReported) {
     model().cfi.fdes.push_back(record);
     defineLabel(".Lnot_a_start", 4);  // takes the number the record names
     closeProcedure(model().cfi.fdes.back(), 8);
-    writeObjectFile(stream, {}, "unit.s", 2);
+    writeObjectFile(objectFile(), stream, {}, "unit.s", 2);
     stream.close();
     EXPECT_EQ(logText(), "corvAsm: ERROR: Call-frame procedure 1 has no function start symbol (.Lfunc_begin) in its "
                          "section\n");
@@ -112,8 +112,8 @@ TEST_F(CallFrames, ProcedureWithoutFunctionStartIsReported) {
 
 TEST_F(CallFrames, MissingSectionFrameSymbolIsReported) {
     startProcedure(".Lfunc_begin0", 0);
-    const uint32_t frame = emitCie("unit.s");
-    emitFdes(model().sections[frame], model().cfi);
+    const uint32_t frame = emitCie(objectFile(), "unit.s");
+    emitFdes(objectFile(), model().sections[frame], model().cfi);
     EXPECT_EQ(logText(), "corvAsm: ERROR: Symbol .Lsection_frame is not defined at the start of .debug_frame\n");
     ASSERT_EQ(model().relocations.size(), 1u);  // only the start symbol's
     EXPECT_EQ(model().relocations.at(0).symbol, ".Lfunc_begin0");
@@ -132,7 +132,7 @@ TEST_F(CallFrames, UnclosedProcedureStillGetsALengthThatCoversIt) {
 TEST_F(CallFrames, NoProceduresNoDebugFrame) {
     const ReadElf elf = writeAndRead();
     EXPECT_EQ(elf.section(".debug_frame"), nullptr);
-    EXPECT_EQ(findAsmSymbol(SECTION_FRAME_SYMBOL), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_EQ(findAsmSymbol(objectFile(), SECTION_FRAME_SYMBOL), ASM_SYMBOL_NOT_FOUND);
 }
 
 TEST_F(CallFrames, LlvmDwarfdumpReadsTheFrames) {

@@ -55,7 +55,7 @@ TEST_F(DebugInfo, CompilationDirectoryIsEmptyWhenThePathIsTooLong) {
     while (deep.string().size() < 300) deep /= "a_rather_long_directory_name";
     std::filesystem::create_directories(deep);
     ASSERT_EQ(::chdir(deep.c_str()), 0);
-    emitDebugInfo(0, -1, "x.s");
+    emitDebugInfo(objectFile(), 0, -1, "x.s");
     ASSERT_EQ(::chdir(before.c_str()), 0);
     const std::vector<uint8_t>& info = model().sections.back().bytes;
     ASSERT_GE(info.size(), 2u);

@@ -22,12 +22,12 @@ protected:
     }
     std::vector<uint8_t> fromLoc(const std::vector<LineRow>& rows, int32_t lineIndex = -1) {
         std::vector<uint8_t> program;
-        emitLineProgramFromLoc(rows, program, header, lineIndex);
+        emitLineProgramFromLoc(objectFile(), rows, program, header, lineIndex);
         return program;
     }
     std::vector<uint8_t> fromRows(const std::vector<LineRow>& rows, int32_t lineIndex = -1) {
         std::vector<uint8_t> program;
-        emitLineProgramFromRows(debugLineRowsOf(rows), program, header, lineIndex);
+        emitLineProgramFromRows(objectFile(), debugLineRowsOf(rows), program, header, lineIndex);
         return program;
     }
     LineProgramHeader header;
@@ -151,11 +151,11 @@ TEST_F(LineProgram, FunctionStartSetsARelocatedAddress) {
     defineLabel("g", 16);
     LineRow first = row(0, 3);
     first.hasSymbol = 1;
-    first.symbolIndex = static_cast<uint32_t>(findElfSymbol("f"));
+    first.symbolIndex = static_cast<uint32_t>(findElfSymbol(objectFile(), "f"));
     LineRow second = row(16, 10, 1, 1, LINE_FLAG_END_SEQUENCE);
     second.hasSymbol = 1;
     second.symbolIsAsm = 1;
-    second.symbolIndex = findAsmSymbol(".Lfunc_begin1");
+    second.symbolIndex = findAsmSymbol(objectFile(), ".Lfunc_begin1");
     const std::vector<uint8_t> program = fromLoc({row(0, 1), first, row(8, 4), second, row(20, 11)}, 5);
     const std::vector<uint8_t> expected = bytesOf({
         0, 5, 2, 0, 0, 0, 0, 4, 1,   // set_address f, set_file
@@ -173,7 +173,7 @@ TEST_F(LineProgram, FunctionStartSetsARelocatedAddress) {
     EXPECT_EQ(func.kind, static_cast<uint32_t>(RELOC_DATA_WORD));
     EXPECT_EQ(func.section, 5u);
     EXPECT_EQ(func.offset, 10 + header.headerLength + 3);
-    EXPECT_EQ(func.symbolIndex, static_cast<uint32_t>(findElfSymbol("f")));
+    EXPECT_EQ(func.symbolIndex, static_cast<uint32_t>(findElfSymbol(objectFile(), "f")));
     EXPECT_EQ(func.bitPos, 0u);
     const RelocationRecord& local = model().relocations.at(1);
     EXPECT_EQ(local.offset, 10 + header.headerLength + 19);
@@ -254,7 +254,7 @@ TEST_F(LineProgram, ContributionAfterExistingBytesRelocatesAtItsOwnOffsets) {
     LineRow start = row(0, 2, text);
     start.hasSymbol = 1;
     start.symbolIsAsm = 1;
-    start.symbolIndex = findAsmSymbol(".Lfunc_begin0");
+    start.symbolIndex = findAsmSymbol(objectFile(), ".Lfunc_begin0");
     model().locRows = {row(0, 1, text), start, row(8, 3, text)};
     const ReadElf elf = writeAndRead();
     const ReadSection& line = *elf.section(".debug_line");

@@ -40,8 +40,8 @@ TEST_F(ElfWriter, SectionNamesGetTheirPrefixAndRelaSectionsFollowThem) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(8, 0));
     addSection("kernel", SECTION_TYPE_PROGBITS, CODE_FLAGS, {0});
     addSection(".debug_str", SECTION_TYPE_PROGBITS, 0, {0});
-    declareElfSymbol(0, "far", "unit.s", 1);
-    addRelocation("far", 0, 0, 16, static_cast<uint32_t>(findElfSymbol("far")), text, 1, RELOC_LDIL, 1);
+    declareElfSymbol(objectFile(), 0, "far", "unit.s", 1);
+    addRelocation(objectFile(), "far", 0, 0, 16, static_cast<uint32_t>(findElfSymbol(objectFile(), "far")), text, 1, RELOC_LDIL, 1);
     const ReadElf elf = writeAndRead();
     std::vector<std::string> names;
     for (const ReadSection& section : elf.sections) names.push_back(section.name);
@@ -90,12 +90,12 @@ TEST_F(ElfWriter, SymtabAndStrtabHeaders) {
 TEST_F(ElfWriter, SymbolsAreOrderedByBindingWithFileSymbolsAmongTheLocals) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(16, 0));
     defineLabel("g1", 0);                                          // 2
-    defineElfSymbol(DEFINE_FILE, "a.c", 0xFFF1, "a.c", 1);         // 3
-    declareElfSymbol(BINDING_WEAK << 4, "w1", "unit.s", 1);        // 4
+    defineElfSymbol(objectFile(), DEFINE_FILE, "a.c", 0xFFF1, "a.c", 1);         // 3
+    declareElfSymbol(objectFile(), BINDING_WEAK << 4, "w1", "unit.s", 1);        // 4
     defineLabel(".Il1", 4);                                        // 5
-    addRelocation("g1", 0, 0, 32, static_cast<uint32_t>(findElfSymbol("g1")), text, 1, RELOC_DATA_WORD, 1);
-    addRelocation("l1", 4, 0, 32, static_cast<uint32_t>(findElfSymbol(".Il1")), text, 1, RELOC_DATA_WORD, 1);
-    addRelocation("w1", 8, 0, 32, static_cast<uint32_t>(findElfSymbol("w1")), text, 1, RELOC_DATA_WORD, 1);
+    addRelocation(objectFile(), "g1", 0, 0, 32, static_cast<uint32_t>(findElfSymbol(objectFile(), "g1")), text, 1, RELOC_DATA_WORD, 1);
+    addRelocation(objectFile(), "l1", 4, 0, 32, static_cast<uint32_t>(findElfSymbol(objectFile(), ".Il1")), text, 1, RELOC_DATA_WORD, 1);
+    addRelocation(objectFile(), "w1", 8, 0, 32, static_cast<uint32_t>(findElfSymbol(objectFile(), "w1")), text, 1, RELOC_DATA_WORD, 1);
     const ReadElf elf = writeAndRead();
     std::vector<std::string> order;
     for (const ReadSymbol& symbol : elf.symbols) order.push_back(symbol.name);
@@ -112,8 +112,8 @@ TEST_F(ElfWriter, SymbolsAreOrderedByBindingWithFileSymbolsAmongTheLocals) {
 
 TEST_F(ElfWriter, UndefinedGlobalIsWrittenAsValueZeroInSectionZero) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(8, 0));
-    declareElfSymbol(0, "elsewhere", "unit.s", 1);
-    addRelocation("elsewhere", 0, 0, 16, static_cast<uint32_t>(findElfSymbol("elsewhere")), text, 1, RELOC_BRA_TARGET, 1);
+    declareElfSymbol(objectFile(), 0, "elsewhere", "unit.s", 1);
+    addRelocation(objectFile(), "elsewhere", 0, 0, 16, static_cast<uint32_t>(findElfSymbol(objectFile(), "elsewhere")), text, 1, RELOC_BRA_TARGET, 1);
     const ReadElf elf = writeAndRead();
     const ReadSymbol& symbol = *elf.symbol("elsewhere");
     EXPECT_EQ(symbol.value, 0u);
@@ -121,7 +121,7 @@ TEST_F(ElfWriter, UndefinedGlobalIsWrittenAsValueZeroInSectionZero) {
     EXPECT_EQ(symbol.binding(), BINDING_GLOBAL);
     EXPECT_EQ(elf.relas(".relaS.text").size(), 1u);
     EXPECT_EQ(errors(), 0);
-    const Elf32_Sym& inModel = model().elfSymbols.at(static_cast<size_t>(findElfSymbol("elsewhere")));
+    const Elf32_Sym& inModel = model().elfSymbols.at(static_cast<size_t>(findElfSymbol(objectFile(), "elsewhere")));
     EXPECT_EQ(inModel.st_shndx, 0);
 }
 
@@ -173,9 +173,9 @@ TEST_P(RelocationTypes, TypeIsTheBasePlusTheOffsetOfKindAndBitPosition) {
         SetUp();
         asmOptions().relocBase = base;
         const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(16, 0));
-        declareElfSymbol(0, "sym", "unit.s", 1);
+        declareElfSymbol(objectFile(), 0, "sym", "unit.s", 1);
         const uint32_t width = c.kind == RELOC_DATA_WORD ? 32 : 16;
-        addRelocation("sym", 4, c.bitPos, width, static_cast<uint32_t>(findElfSymbol("sym")), text, 1, c.kind, 1);
+        addRelocation(objectFile(), "sym", 4, c.bitPos, width, static_cast<uint32_t>(findElfSymbol(objectFile(), "sym")), text, 1, c.kind, 1);
         const ReadElf elf = writeAndRead();
         const std::vector<ReadRela> relas = elf.relas(".relaS.text");
         ASSERT_EQ(relas.size(), 1u);
@@ -200,11 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ElfWriter, LocalSymbolFormsAreWrittenAgainstTheSectionSymbolWithTheOffset) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(32, 0));
     defineLabel(".Ltarget", 20);
-    const uint32_t number = findAsmSymbol(".Ltarget");
-    addRelocation(".Ltarget", 0, 3, 16, number, text, 1, RELOC_LOCAL_LDA_STA, 1);
-    addRelocation(".Ltarget", 8, 7, 16, number, text, 1, RELOC_LOCAL_LDA_STA, 1);
-    addRelocation(".Ltarget", 16, 2, 16, number, text, 1, RELOC_LOCAL_BRA_TARGET, 1);
-    addRelocation(".Ltarget", 24, 6, 32, number, text, 1, RELOC_LOCAL_DATA_WORD, 1);
+    const uint32_t number = findAsmSymbol(objectFile(), ".Ltarget");
+    addRelocation(objectFile(), ".Ltarget", 0, 3, 16, number, text, 1, RELOC_LOCAL_LDA_STA, 1);
+    addRelocation(objectFile(), ".Ltarget", 8, 7, 16, number, text, 1, RELOC_LOCAL_LDA_STA, 1);
+    addRelocation(objectFile(), ".Ltarget", 16, 2, 16, number, text, 1, RELOC_LOCAL_BRA_TARGET, 1);
+    addRelocation(objectFile(), ".Ltarget", 24, 6, 32, number, text, 1, RELOC_LOCAL_DATA_WORD, 1);
     const ReadElf elf = writeAndRead();
     const std::vector<ReadRela> relas = elf.relas(".relaS.text");
     ASSERT_EQ(relas.size(), 4u);
@@ -223,11 +223,11 @@ TEST_F(ElfWriter, LocalSymbolFormsAreWrittenAgainstTheSectionSymbolWithTheOffset
 
 TEST_F(ElfWriter, RelocationWithoutATypeIsReportedAndNotWritten) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(16, 0));
-    declareElfSymbol(0, "sym", "unit.s", 1);
-    const auto sym = static_cast<uint32_t>(findElfSymbol("sym"));
-    addRelocation("sym", 0, 3, 16, sym, text, 1, RELOC_BRA_TARGET, 42);
-    addRelocation("bsize", 4, 5, 8, sym, text, 1, RELOC_JUMP_DELAY_BYTES, 43);
-    writeObjectFile(stream, {}, "unit.s", 2);
+    declareElfSymbol(objectFile(), 0, "sym", "unit.s", 1);
+    const auto sym = static_cast<uint32_t>(findElfSymbol(objectFile(), "sym"));
+    addRelocation(objectFile(), "sym", 0, 3, 16, sym, text, 1, RELOC_BRA_TARGET, 42);
+    addRelocation(objectFile(), "bsize", 4, 5, 8, sym, text, 1, RELOC_JUMP_DELAY_BYTES, 43);
+    writeObjectFile(objectFile(), stream, {}, "unit.s", 2);
     stream.close();
     EXPECT_EQ(errors(), 1);
     EXPECT_EQ(logText(), "corvAsm: ERROR: No relocation type for kind 3 at bit position 3 of symbol sym in file "
@@ -240,9 +240,9 @@ TEST_F(ElfWriter, RelocationWithoutATypeIsReportedAndNotWritten) {
 
 TEST_F(ElfWriter, RelocationNamingAMissingSymbolIsReported) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(16, 0));
-    addRelocation(".Lghost", 0, 0, 16, 77, text, 1, RELOC_LOCAL_LDIL, 5);
-    addRelocation("ghost", 4, 0, 32, 999, text, 1, RELOC_DATA_WORD, 6);
-    writeObjectFile(stream, {}, "unit.s", 2);
+    addRelocation(objectFile(), ".Lghost", 0, 0, 16, 77, text, 1, RELOC_LOCAL_LDIL, 5);
+    addRelocation(objectFile(), "ghost", 4, 0, 32, 999, text, 1, RELOC_DATA_WORD, 6);
+    writeObjectFile(objectFile(), stream, {}, "unit.s", 2);
     stream.close();
     EXPECT_EQ(errors(), 2);
     EXPECT_NE(logText().find("Symbol .Lghost of a relocation does not exist in file <unit.s> at line 5"), std::string::npos);
@@ -266,15 +266,15 @@ TEST_F(ElfWriter, TooManySectionsLeaveTheElfHeaderAllZeroAndAreReported) {
     while (model().sections.size() < 65276) addSection("s", SECTION_TYPE_PROGBITS, CODE_FLAGS);
     // One more header: the .rela section of the first section. Its index
     // would be 0xFF00, the first reserved one.
-    declareElfSymbol(0, "ext", "big.s", 1);
-    finalizeSection(model().sections[1], std::vector<uint8_t>(4, 0x5A));
-    addRelocation("ext", 0, 0, 32, static_cast<uint32_t>(findElfSymbol("ext")), 1, 1, RELOC_DATA_WORD, 1);
-    EXPECT_TRUE(writeObjectFile(stream, {}, "big.s", 2));
+    declareElfSymbol(objectFile(), 0, "ext", "big.s", 1);
+    finalizeSection(objectFile(), model().sections[1], std::vector<uint8_t>(4, 0x5A));
+    addRelocation(objectFile(), "ext", 0, 0, 32, static_cast<uint32_t>(findElfSymbol(objectFile(), "ext")), 1, 1, RELOC_DATA_WORD, 1);
+    EXPECT_TRUE(writeObjectFile(objectFile(), stream, {}, "big.s", 2));
     stream.close();
     EXPECT_EQ(logText(), "corvAsm: ERROR: Maximum number of sections reached for the ELF32 format. 65280 found in "
                          "file big.s\n");
     EXPECT_EQ(errors(), 1);
-    EXPECT_FALSE(objectOutputFailed());
+    EXPECT_FALSE(objectOutputFailed(objectFile()));
     // Everything but the ELF header is written: the first section's bytes
     // follow the 52 zero bytes, and the 65280 headers of 40 bytes end the file.
     const std::vector<uint8_t> bytes = fileBytes(objectPath);
@@ -304,7 +304,7 @@ TEST_F(ElfWriter, ObjectPastTheOffsetLimitIsReportedAndNotWritten) {
         TearDown();
         SetUp();
         addData();
-        const bool written = writeObjectFile(stream, {}, "big.s", 2, limit);
+        const bool written = writeObjectFile(objectFile(), stream, {}, "big.s", 2, limit);
         stream.close();
         if (limit == size) {
             EXPECT_TRUE(written);
@@ -316,18 +316,18 @@ TEST_F(ElfWriter, ObjectPastTheOffsetLimitIsReportedAndNotWritten) {
         EXPECT_EQ(logText(), "corvAsm: ERROR: Object file of big.s would pass " + std::to_string(limit) +
                                  " bytes, the most that ELF32 file offsets can address\n");
         EXPECT_EQ(errors(), 1);
-        EXPECT_TRUE(objectOutputFailed());
+        EXPECT_TRUE(objectOutputFailed(objectFile()));
         EXPECT_LE(fileBytes(objectPath).size(), std::min<uint64_t>(limit, size - 1));
     }
 }
 
 TEST_F(ElfWriter, LocalLabelsFindTheirSectionSymbolPastSymbol65535) {
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(8, 0));
-    for (int i = 0; i < 70000; ++i) declareElfSymbol(0, "x" + std::to_string(i), "unit.s", 1);
+    for (int i = 0; i < 70000; ++i) declareElfSymbol(objectFile(), 0, "x" + std::to_string(i), "unit.s", 1);
     const uint32_t late = addSection(".late", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(8, 0));
     ASSERT_GT(model().sections[late].symbolIndex, 0xFFFFu);
     defineLabel(".Lhere", 4);
-    addRelocation(".Lhere", 0, 0, 32, findAsmSymbol(".Lhere"), late, 1, RELOC_LOCAL_DATA_WORD, 1);
+    addRelocation(objectFile(), ".Lhere", 0, 0, 32, findAsmSymbol(objectFile(), ".Lhere"), late, 1, RELOC_LOCAL_DATA_WORD, 1);
     const ReadElf elf = writeAndRead();
     const std::vector<ReadRela> relas = elf.relas(".relaS.late");
     ASSERT_EQ(relas.size(), 1u);
@@ -339,15 +339,15 @@ TEST_F(ElfWriter, LocalLabelsFindTheirSectionSymbolPastSymbol65535) {
 TEST_F(ElfWriter, NothingIsWrittenWhenTheStreamIsNotOpen) {
     stream.close();
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, {1});
-    EXPECT_FALSE(writeObjectFile(stream, {}, "unit.s", 2));
+    EXPECT_FALSE(writeObjectFile(objectFile(), stream, {}, "unit.s", 2));
     EXPECT_TRUE(fileBytes(objectPath).empty());
 }
 
 TEST_F(ElfWriter, OpenFailsForAMissingFolderAndForAnOpenStream) {
     std::ofstream other;
-    EXPECT_EQ(openObjectOutput((folder / "no/such/dir/x.o_tmp").string(), other), -1);
+    EXPECT_EQ(openObjectOutput(objectFile(), (folder / "no/such/dir/x.o_tmp").string(), other), -1);
     EXPECT_TRUE(other.fail());
-    EXPECT_EQ(openObjectOutput((folder / "y.o_tmp").string(), stream), -1);
+    EXPECT_EQ(openObjectOutput(objectFile(), (folder / "y.o_tmp").string(), stream), -1);
     EXPECT_TRUE(stream.fail());
 }
 
@@ -359,14 +359,14 @@ TEST_F(ElfWriter, FailedWriteIsReportedAndLeavesThePreviousOutputIntact) {
     folder.write("unit.o", "previous object");
     const std::string temporary = (folder / "full.o_tmp").string();
     std::filesystem::create_symlink("/dev/full", temporary);
-    ASSERT_EQ(openObjectOutput(temporary, stream), 0);
+    ASSERT_EQ(openObjectOutput(objectFile(), temporary, stream), 0);
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(70000, 0x11));
-    EXPECT_FALSE(writeObjectFile(stream, {}, "unit.s", 2));
+    EXPECT_FALSE(writeObjectFile(objectFile(), stream, {}, "unit.s", 2));
     stream.close();
     EXPECT_EQ(errors(), 1);
     EXPECT_EQ(logText(), "corvAsm: ERROR: Cannot create the <" + temporary + "> file\n");
-    EXPECT_TRUE(objectOutputFailed());
-    EXPECT_FALSE(commitObjectOutput(temporary, output));
+    EXPECT_TRUE(objectOutputFailed(objectFile()));
+    EXPECT_FALSE(commitObjectOutput(objectFile(), temporary, output));
     EXPECT_EQ(folder.read("unit.o"), "previous object");
     EXPECT_TRUE(std::filesystem::is_symlink(temporary));
 }
@@ -376,7 +376,7 @@ TEST_F(ElfWriter, SuccessfulWriteReplacesThePreviousOutput) {
     folder.write("unit.o", "previous object");
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, {1, 2});
     const std::vector<uint8_t> written = writeObject();
-    EXPECT_TRUE(commitObjectOutput(objectPath, output));
+    EXPECT_TRUE(commitObjectOutput(objectFile(), objectPath, output));
     EXPECT_EQ(fileBytes(output), written);
     EXPECT_FALSE(std::filesystem::exists(objectPath));
 }
@@ -386,20 +386,20 @@ class SecondInputFile : public ObjectModelTest {
 protected:
     std::vector<uint8_t> buildAndWrite(const std::string& path) {
         std::ofstream out;
-        EXPECT_EQ(openObjectOutput(path, out), 0);
+        EXPECT_EQ(openObjectOutput(objectFile(), path, out), 0);
         const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
         defineLabel(".Lfunc_begin0", 0);
         defineLabel("main", 0);
         model().cfi.fdes.push_back(FdeRecord{});
-        model().cfi.fdes.back().initialLocation = findAsmSymbol(".Lfunc_begin0");
+        model().cfi.fdes.back().initialLocation = findAsmSymbol(objectFile(), ".Lfunc_begin0");
         closeProcedure(model().cfi.fdes.back(), 8);
-        declareElfSymbol(0, "ext", "unit.s", 2);
-        addRelocation("ext", 0, 0, 16, static_cast<uint32_t>(findElfSymbol("ext")), text, 1, RELOC_LDIL, 2);
-        finalizeSection(model().sections[text], std::vector<uint8_t>(8, 0));
+        declareElfSymbol(objectFile(), 0, "ext", "unit.s", 2);
+        addRelocation(objectFile(), "ext", 0, 0, 16, static_cast<uint32_t>(findElfSymbol(objectFile(), "ext")), text, 1, RELOC_LDIL, 2);
+        finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(8, 0));
         objectFile().sectionAlignment = 8;
         objectFile().functionEndPending = 1;
         objectFile().cfiProcedureOpen = 1;
-        EXPECT_TRUE(writeObjectFile(out, {}, "unit.s", 2));
+        EXPECT_TRUE(writeObjectFile(objectFile(), out, {}, "unit.s", 2));
         out.close();
         resetObjectState();
         return fileBytes(path);
@@ -426,8 +426,8 @@ TEST_F(ElfWriter, ReadelfAcceptsTheObject) {
     model().currentSection = static_cast<int32_t>(text);
     objectFile().currentSectionType = SECTION_TYPE_PROGBITS;
     defineLabel("main", 0);
-    declareElfSymbol(0, "ext", "unit.s", 1);
-    addRelocation("ext", 4, 0, 16, static_cast<uint32_t>(findElfSymbol("ext")), text, 1, RELOC_BRA_TARGET, 1);
+    declareElfSymbol(objectFile(), 0, "ext", "unit.s", 1);
+    addRelocation(objectFile(), "ext", 4, 0, 16, static_cast<uint32_t>(findElfSymbol(objectFile(), "ext")), text, 1, RELOC_BRA_TARGET, 1);
     writeObject();
     const RunResult result = runCommand("readelf -h -S -s -r " + shellQuote(objectPath), folder.path());
     EXPECT_EQ(result.status, 0) << result.errorOutput;

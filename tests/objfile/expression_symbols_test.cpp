@@ -14,8 +14,8 @@ protected:
     }
     // A data word naming the expression, as the data directives record it.
     void dataWord(const std::string& expression, uint32_t offset, uint32_t width = 32) {
-        defineAsmSymbol(0, expression, false, "unit.s", 4, UNDEFINED_SECTION_SYMBOL, 0, 0, UNDEFINED_SYMBOL_VALUE);
-        addRelocation(expression, offset, 0, width, findAsmSymbol(expression), data, SECTION_TYPE_DATA,
+        defineAsmSymbol(objectFile(), 0, expression, false, "unit.s", 4, UNDEFINED_SECTION_SYMBOL, 0, 0, UNDEFINED_SYMBOL_VALUE);
+        addRelocation(objectFile(), expression, offset, 0, width, findAsmSymbol(objectFile(), expression), data, SECTION_TYPE_DATA,
                       RELOC_LOCAL_DATA_WORD, 4);
     }
     std::vector<uint8_t>& dataBytes() { return model().sections[data].bytes; }
@@ -26,8 +26,8 @@ protected:
 TEST_F(ExpressionSymbols, LabelDifferenceBecomesAConstantWithoutRelocation) {
     dataWord(".Lend-start", 4);
     dataWord(".Lend-start+0x10", 8);
-    const uint32_t number = findAsmSymbol(".Lend-start");
-    resolveExpressionSymbols(model().sections, "unit.s");
+    const uint32_t number = findAsmSymbol(objectFile(), ".Lend-start");
+    resolveExpressionSymbols(objectFile(), model().sections, "unit.s");
     EXPECT_EQ(dataBytes(), bytesOf({0, 0, 0, 0, 12, 0, 0, 0, 28, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(model().relocations.size(), 0u);
     EXPECT_EQ(model().asmSymbols.at(number).name, "");
@@ -55,7 +55,7 @@ TEST_F(ExpressionSymbols, SymbolsAreReplacedWhereTheyStandNotInsideNumbers) {
         dataWord(c.expression, offset);
         offset += 4;
     }
-    resolveExpressionSymbols(model().sections, "unit.s");
+    resolveExpressionSymbols(objectFile(), model().sections, "unit.s");
     EXPECT_EQ(errors(), 0) << logText();
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(ReadElf::u32(dataBytes(), 4 * i), cases[i].value) << cases[i].expression;
@@ -64,7 +64,7 @@ TEST_F(ExpressionSymbols, SymbolsAreReplacedWhereTheyStandNotInsideNumbers) {
 
 TEST_F(ExpressionSymbols, WideWordsRepeatTheSign) {
     dataWord("start-.Lend", 8, 64);
-    resolveExpressionSymbols(model().sections, "unit.s");
+    resolveExpressionSymbols(objectFile(), model().sections, "unit.s");
     EXPECT_EQ(std::vector<uint8_t>(dataBytes().begin() + 8, dataBytes().end()),
               bytesOf({0xF4, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
@@ -72,28 +72,28 @@ TEST_F(ExpressionSymbols, WideWordsRepeatTheSign) {
 TEST_F(ExpressionSymbols, NameDefinedNowhereStopsTheResolution) {
     dataWord("missing-start", 0);
     dataWord(".Lend-start", 4);
-    resolveExpressionSymbols(model().sections, "unit.s");
+    resolveExpressionSymbols(objectFile(), model().sections, "unit.s");
     EXPECT_EQ(logText(), "corvAsm: ERROR: Local symbol missing not defined\n");
     EXPECT_EQ(model().relocations.size(), 2u);
     EXPECT_EQ(dataBytes(), std::vector<uint8_t>(16, 0));
 }
 
 TEST_F(ExpressionSymbols, UndefinedLocalLabelIsReported) {
-    declareElfSymbol(0, ".Lnever", "unit.s", 9);
-    resolveExpressionSymbols(model().sections, "unit.s");
+    declareElfSymbol(objectFile(), 0, ".Lnever", "unit.s", 9);
+    resolveExpressionSymbols(objectFile(), model().sections, "unit.s");
     EXPECT_EQ(logText(), "corvAsm: ERROR: Local symbol .Lnever not defined\n");
 }
 
 TEST_F(ExpressionSymbols, ValueOutsideItsSectionIsReportedNotWritten) {
     dataWord(".Lend-start", 14);
-    resolveExpressionSymbols(model().sections, "unit.s");
+    resolveExpressionSymbols(objectFile(), model().sections, "unit.s");
     EXPECT_EQ(logText(), "corvAsm: ERROR: Value of .Lend-start cannot be stored outside its section's bytes in file "
                          "<unit.s> at line 4\n");
     EXPECT_EQ(dataBytes(), std::vector<uint8_t>(16, 0));
 }
 
 TEST_F(ExpressionSymbols, LocalDataWordIsWrittenAgainstItsSectionSymbol) {
-    addRelocation(".Lend", 12, 2, 32, findAsmSymbol(".Lend"), data, SECTION_TYPE_DATA, RELOC_LOCAL_DATA_WORD, 5);
+    addRelocation(objectFile(), ".Lend", 12, 2, 32, findAsmSymbol(objectFile(), ".Lend"), data, SECTION_TYPE_DATA, RELOC_LOCAL_DATA_WORD, 5);
     dataWord(".Lend-start", 0);
     const ReadElf elf = writeAndRead();
     const std::vector<ReadRela> relas = elf.relas(".relaS.data");

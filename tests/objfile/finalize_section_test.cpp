@@ -22,11 +22,11 @@ protected:
     void SetUp() override {
         ObjectModelTest::SetUp();
         labels.delayBytes["loop"] = 0x35;
-        setAssemblyPassFacts(&labels);
+        setAssemblyPassFacts(objectFile(), &labels);
         text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
     }
     void labelField(const std::string& label, uint32_t offset, uint32_t bitPos) {
-        addRelocation(label, offset, bitPos, 8, 0, text, 1, RELOC_LABEL_FIELD, 9);
+        addRelocation(objectFile(), label, offset, bitPos, 8, 0, text, 1, RELOC_LABEL_FIELD, 9);
     }
     KnownLabels labels;
     uint32_t text = 0;
@@ -34,8 +34,8 @@ protected:
 
 TEST_F(FinalizeSection, PatchesTheLabelFieldAcrossTwoBytes) {
     labelField("loop", 4, 12);
-    addRelocation("ext", 0, 0, 16, 1, text, 1, RELOC_LDIL, 9);
-    finalizeSection(model().sections[text], std::vector<uint8_t>(8, 0));
+    addRelocation(objectFile(), "ext", 0, 0, 16, 1, text, 1, RELOC_LDIL, 9);
+    finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(8, 0));
     const std::vector<uint8_t>& bytes = model().sections[text].bytes;
     EXPECT_EQ(bytes[5], 0x50);  // upper nibble of offset + 1
     EXPECT_EQ(bytes[6], 0x03);  // lower nibble of offset + 2
@@ -48,7 +48,7 @@ TEST_F(FinalizeSection, PatchesTheLabelFieldAcrossTwoBytes) {
 TEST_F(FinalizeSection, UnknownLabelIsRemovedWithoutTouchingTheCode) {
     labelField("nowhere", 0, 0);
     labelField("", 0, 0);
-    finalizeSection(model().sections[text], std::vector<uint8_t>(4, 0xA5));
+    finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(4, 0xA5));
     EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0xA5));
     EXPECT_EQ(model().relocations.size(), 0u);
     EXPECT_EQ(errors(), 0);
@@ -57,7 +57,7 @@ TEST_F(FinalizeSection, UnknownLabelIsRemovedWithoutTouchingTheCode) {
 TEST_F(FinalizeSection, FieldOutsideTheCodeIsReportedNotWritten) {
     labelField("loop", 3, 0);
     labelField("loop", 4000000000u, 16);
-    finalizeSection(model().sections[text], std::vector<uint8_t>(4, 0));
+    finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(4, 0));
     EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0));
     EXPECT_EQ(errors(), 2);
     EXPECT_NE(logText().find("corvAsm: ERROR: Label field for loop at line 9 lies outside the section's code"),
@@ -67,9 +67,9 @@ TEST_F(FinalizeSection, FieldOutsideTheCodeIsReportedNotWritten) {
 
 TEST_F(FinalizeSection, AppendsToStoredBytesAndRaisesTheAlignment) {
     objectFile().sectionAlignment = 16;
-    finalizeSection(model().sections[text], {1, 2});
+    finalizeSection(objectFile(), model().sections[text], {1, 2});
     objectFile().sectionAlignment = 4;
-    finalizeSection(model().sections[text], {3});
+    finalizeSection(objectFile(), model().sections[text], {3});
     EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(model().sections[text].size, 3u);
     EXPECT_EQ(model().sections[text].addralign, 16u);
@@ -77,7 +77,7 @@ TEST_F(FinalizeSection, AppendsToStoredBytesAndRaisesTheAlignment) {
 
 TEST_F(FinalizeSection, SectionNamedNoneKeepsNoBytes) {
     const uint32_t none = addSection(".none", SECTION_TYPE_PROGBITS, CODE_FLAGS);
-    finalizeSection(model().sections[none], {1, 2, 3});
+    finalizeSection(objectFile(), model().sections[none], {1, 2, 3});
     EXPECT_TRUE(model().sections[none].bytes.empty());
 }
 
@@ -87,12 +87,12 @@ TEST_F(FinalizeSection, TheCodeBufferComesBackEmptyAndKeepsItsRoom) {
     const uint32_t none = addSection(".none", SECTION_TYPE_PROGBITS, CODE_FLAGS);
     std::vector<uint8_t> code{4, 5, 6};
     const size_t room = code.capacity();
-    finalizeSection(model().sections[text], std::move(code));
+    finalizeSection(objectFile(), model().sections[text], std::move(code));
     EXPECT_TRUE(code.empty());
     EXPECT_EQ(code.capacity(), room);
     EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{4, 5, 6}));
     code.assign({7, 8});
-    finalizeSection(model().sections[none], std::move(code));
+    finalizeSection(objectFile(), model().sections[none], std::move(code));
     EXPECT_TRUE(code.empty());
     EXPECT_TRUE(model().sections[none].bytes.empty());
     EXPECT_EQ(model().sections[text].bytes, (std::vector<uint8_t>{4, 5, 6}));
@@ -106,13 +106,13 @@ TEST_F(FinalizeSection, AppendBytesAddsAtTheEnd) {
 }
 
 TEST_F(FinalizeSection, ModelAnswersTheFunctionStartTestOnItsOwn) {
-    setAssemblyPassFacts(nullptr);
-    EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(0));
+    setAssemblyPassFacts(objectFile(), nullptr);
+    EXPECT_FALSE(assemblyPassFacts(objectFile()).isAtFunctionBegin(objectFile(), 0));
     defineLabel(".Lfunc_begin3", 16);
-    EXPECT_TRUE(assemblyPassFacts().isAtFunctionBegin(16));
-    EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(20));
+    EXPECT_TRUE(assemblyPassFacts(objectFile()).isAtFunctionBegin(objectFile(), 16));
+    EXPECT_FALSE(assemblyPassFacts(objectFile()).isAtFunctionBegin(objectFile(), 20));
     objectFile().bundleSinceLabel = 1;
-    EXPECT_FALSE(assemblyPassFacts().isAtFunctionBegin(16));
+    EXPECT_FALSE(assemblyPassFacts(objectFile()).isAtFunctionBegin(objectFile(), 16));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         Logger::instance().setOutput(&log);
         resetObjectState();
         objectPath = (folder / "unit.o_tmp").string();
-        ASSERT_EQ(openObjectOutput(objectPath, stream), 0);
+        ASSERT_EQ(openObjectOutput(objectFile(), objectPath, stream), 0);
     }
 
     void TearDown() override {
@@ -60,12 +60,12 @@ protected:
         const uint32_t index = record.index;
         object.sections.push_back(record);
         object.currentSection = static_cast<int32_t>(index);
-        defineElfSymbol(DEFINE_SECTION, name, index, "unit.s", 1);
+        defineElfSymbol(objectFile(), DEFINE_SECTION, name, index, "unit.s", 1);
         objectFile().currentSectionType = type;
         objectFile().locationCounter = 0;
         objectFile().codeOffset = 0;
         objectFile().bundleSinceLabel = 0;
-        if (!bytes.empty()) finalizeSection(object.sections[index], std::move(bytes));
+        if (!bytes.empty()) finalizeSection(objectFile(), object.sections[index], std::move(bytes));
         return index;
     }
 
@@ -73,12 +73,12 @@ protected:
     void defineLabel(const std::string& name, uint32_t offset, int32_t type = DEFINE_LABEL_CODE) {
         objectFile().locationCounter = offset;
         objectFile().codeOffset = offset;
-        defineElfSymbol(type, name, static_cast<uint32_t>(objectFile().currentSection), "unit.s", 3);
+        defineElfSymbol(objectFile(), type, name, static_cast<uint32_t>(objectFile().currentSection), "unit.s", 3);
         objectFile().bundleSinceLabel = 0;
     }
 
     std::vector<uint8_t> writeObject(const std::vector<LineRow>& rows = {}, uint16_t machine = 2) {
-        const bool written = writeObjectFile(stream, debugLineRowsOf(rows), "unit.s", machine);
+        const bool written = writeObjectFile(objectFile(), stream, debugLineRowsOf(rows), "unit.s", machine);
         stream.close();
         EXPECT_TRUE(written) << log.str();
         return fileBytes(objectPath);

@@ -5,7 +5,7 @@ namespace {
 using SymbolRules = ObjectModelTest;
 
 const Elf32_Sym& elfSymbol(const std::string& name) {
-    const int32_t index = findElfSymbol(name);
+    const int32_t index = findElfSymbol(objectFile(), name);
     EXPECT_GE(index, 0) << name;
     return objectFile().elfSymbols.at(static_cast<size_t>(index < 0 ? 0 : index));
 }
@@ -14,7 +14,7 @@ TEST_F(SymbolRules, LocalLabelInANoBitsSectionCreatesNoSymbolAtAll) {
     addSection(".bss", SECTION_TYPE_NOBITS, DATA_FLAGS);
     const size_t symbolsBefore = model().elfSymbols.size();
     defineLabel(".Lzero", 4);
-    EXPECT_EQ(findAsmSymbol(".Lzero"), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_EQ(findAsmSymbol(objectFile(), ".Lzero"), ASM_SYMBOL_NOT_FOUND);
     EXPECT_EQ(model().elfSymbols.size(), symbolsBefore);
     EXPECT_EQ(errors(), 0);
 }
@@ -22,7 +22,7 @@ TEST_F(SymbolRules, LocalLabelInANoBitsSectionCreatesNoSymbolAtAll) {
 TEST_F(SymbolRules, LocalLabelBecomesAnAssemblerSymbolOfItsSection) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
     defineLabel(".Lloop", 24);
-    const uint32_t number = findAsmSymbol(".Lloop");
+    const uint32_t number = findAsmSymbol(objectFile(), ".Lloop");
     ASSERT_NE(number, ASM_SYMBOL_NOT_FOUND);
     const AsmSymbol& symbol = model().asmSymbols.at(number);
     EXPECT_EQ(symbol.offset, 24u);
@@ -31,7 +31,7 @@ TEST_F(SymbolRules, LocalLabelBecomesAnAssemblerSymbolOfItsSection) {
     EXPECT_EQ(symbol.sectionSymbol, model().sections[text].symbolIndex);
     EXPECT_EQ(symbol.flags, ASM_SYMBOL_DEFINED);
     EXPECT_EQ(symbol.notLocalLabel, 0);
-    EXPECT_EQ(findElfSymbol(".Lloop"), -1);
+    EXPECT_EQ(findElfSymbol(objectFile(), ".Lloop"), -1);
 }
 
 TEST_F(SymbolRules, LabelTypeFollowsFunctionStartAndSectionKind) {
@@ -56,7 +56,7 @@ TEST_F(SymbolRules, NoFunctionStartOnceABundleFollowedTheLabel) {
     defineLabel(".Lfunc_begin0", 8);
     objectFile().bundleSinceLabel = 1;
     objectFile().locationCounter = objectFile().codeOffset = 8;
-    defineElfSymbol(DEFINE_LABEL_CODE, "late", 1, "unit.s", 9);
+    defineElfSymbol(objectFile(), DEFINE_LABEL_CODE, "late", 1, "unit.s", 9);
     EXPECT_EQ(symbolType(elfSymbol("late")), SYMBOL_TYPE_NONE);
 }
 
@@ -66,7 +66,7 @@ TEST_F(SymbolRules, InternalNameIsLocalWithoutItsPrefixAndClashesWithThePlainNam
     const Elf32_Sym& helper = elfSymbol(".Ihelper");
     EXPECT_EQ(symbolBinding(helper), BINDING_LOCAL);
     EXPECT_EQ(model().strtab.find("helper")->offset, helper.st_name);
-    EXPECT_EQ(findElfSymbol("helper"), findElfSymbol(".Ihelper"));
+    EXPECT_EQ(findElfSymbol(objectFile(), "helper"), findElfSymbol(objectFile(), ".Ihelper"));
 
     defineLabel("helper", 16);
     EXPECT_EQ(errors(), 1);
@@ -76,14 +76,14 @@ TEST_F(SymbolRules, InternalNameIsLocalWithoutItsPrefixAndClashesWithThePlainNam
 
 TEST_F(SymbolRules, DeclaredThenDefinedKeepsIndexAndNameOffset) {
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
-    ASSERT_TRUE(declareElfSymbol(0, "target", "unit.s", 2));
-    const int32_t index = findElfSymbol("target");
+    ASSERT_TRUE(declareElfSymbol(objectFile(), 0, "target", "unit.s", 2));
+    const int32_t index = findElfSymbol(objectFile(), "target");
     const uint32_t nameOffset = elfSymbol("target").st_name;
     EXPECT_EQ(elfSymbol("target").st_value, UNDEFINED_SYMBOL_VALUE);
     EXPECT_EQ(elfSymbol("target").st_shndx, UNDEFINED_SYMBOL_SECTION);
 
     defineLabel("target", 32);
-    EXPECT_EQ(findElfSymbol("target"), index);
+    EXPECT_EQ(findElfSymbol(objectFile(), "target"), index);
     EXPECT_EQ(elfSymbol("target").st_name, nameOffset);
     EXPECT_EQ(elfSymbol("target").st_value, 32u);
     EXPECT_EQ(elfSymbol("target").st_shndx, 1);
@@ -96,24 +96,24 @@ TEST_F(SymbolRules, DeclaredThenDefinedKeepsIndexAndNameOffset) {
 TEST_F(SymbolRules, DeclaringAKnownSymbolMakesItGlobalAndUndefinedAgain) {
     addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
     defineLabel("known", 4);
-    model().elfSymbols.at(static_cast<size_t>(findElfSymbol("known"))).st_size = 12;
-    declareElfSymbol(0, "known", "unit.s", 5);
+    model().elfSymbols.at(static_cast<size_t>(findElfSymbol(objectFile(), "known"))).st_size = 12;
+    declareElfSymbol(objectFile(), 0, "known", "unit.s", 5);
     EXPECT_EQ(elfSymbol("known").st_value, UNDEFINED_SYMBOL_VALUE);
     EXPECT_EQ(symbolBinding(elfSymbol("known")), BINDING_GLOBAL);
     EXPECT_EQ(elfSymbol("known").st_size, 12u);
 }
 
 TEST_F(SymbolRules, DeclaredBindingComesFromTheHighNibble) {
-    declareElfSymbol(BINDING_WEAK << 4 | SYMBOL_TYPE_FUNC, "weakOne", "unit.s", 1);
+    declareElfSymbol(objectFile(), BINDING_WEAK << 4 | SYMBOL_TYPE_FUNC, "weakOne", "unit.s", 1);
     EXPECT_EQ(elfSymbol("weakOne").st_info, BINDING_WEAK << 4 | SYMBOL_TYPE_FUNC);
-    declareElfSymbol(SYMBOL_TYPE_OBJECT, "plainOne", "unit.s", 1);
+    declareElfSymbol(objectFile(), SYMBOL_TYPE_OBJECT, "plainOne", "unit.s", 1);
     EXPECT_EQ(elfSymbol("plainOne").st_info, BINDING_GLOBAL << 4 | SYMBOL_TYPE_OBJECT);
 }
 
 TEST_F(SymbolRules, SecondFileDirectiveWithTheSameNameAddsNothing) {
-    ASSERT_TRUE(defineElfSymbol(DEFINE_FILE, "a.c", 0xFFF1, "a.c", 1));
+    ASSERT_TRUE(defineElfSymbol(objectFile(), DEFINE_FILE, "a.c", 0xFFF1, "a.c", 1));
     const size_t symbols = model().elfSymbols.size();
-    EXPECT_FALSE(defineElfSymbol(DEFINE_FILE, "a.c", 0xFFF1, "a.c", 2));
+    EXPECT_FALSE(defineElfSymbol(objectFile(), DEFINE_FILE, "a.c", 0xFFF1, "a.c", 2));
     EXPECT_EQ(model().elfSymbols.size(), symbols);
     EXPECT_EQ(logText(), "");
     const Elf32_Sym& file = elfSymbol("a.c");
@@ -124,15 +124,15 @@ TEST_F(SymbolRules, SecondFileDirectiveWithTheSameNameAddsNothing) {
 
 TEST_F(SymbolRules, LocalLabelDeclaredByAnOperandIsCompletedInPlace) {
     const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS);
-    declareElfSymbol(0, ".Lahead", "unit.s", 2);
-    const uint32_t number = findAsmSymbol(".Lahead");
+    declareElfSymbol(objectFile(), 0, ".Lahead", "unit.s", 2);
+    const uint32_t number = findAsmSymbol(objectFile(), ".Lahead");
     ASSERT_NE(number, ASM_SYMBOL_NOT_FOUND);
     EXPECT_EQ(model().asmSymbols.at(number).value, UNDEFINED_SYMBOL_VALUE);
     EXPECT_EQ(model().asmSymbols.at(number).offset, DECLARED_SYMBOL_OFFSET);
     EXPECT_EQ(model().asmSymbols.at(number).sectionSymbol, UNDEFINED_SECTION_SYMBOL);
 
     defineLabel(".Lahead", 20);
-    EXPECT_EQ(findAsmSymbol(".Lahead"), number);
+    EXPECT_EQ(findAsmSymbol(objectFile(), ".Lahead"), number);
     EXPECT_EQ(model().asmSymbols.at(number).value, 20u);
     EXPECT_EQ(model().asmSymbols.at(number).section, text);
 
@@ -143,14 +143,14 @@ TEST_F(SymbolRules, LocalLabelDeclaredByAnOperandIsCompletedInPlace) {
 
 TEST_F(SymbolRules, DifferenceOfTwoNamesIsAnAssemblerSymbol) {
     addSection(".data", SECTION_TYPE_DATA, DATA_FLAGS);
-    EXPECT_FALSE(declareElfSymbol(0, "end-start", "unit.s", 4));
-    EXPECT_NE(findAsmSymbol("end-start"), ASM_SYMBOL_NOT_FOUND);
-    EXPECT_EQ(findElfSymbol("end-start"), -1);
+    EXPECT_FALSE(declareElfSymbol(objectFile(), 0, "end-start", "unit.s", 4));
+    EXPECT_NE(findAsmSymbol(objectFile(), "end-start"), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_EQ(findElfSymbol(objectFile(), "end-start"), -1);
 }
 
 TEST_F(SymbolRules, StagedRelocationsMoveInOrderWhenTheInstructionIsDone) {
-    stageRelocation("a", 0, 4, 16, 1, 1, 1, RELOC_LDIL, 7);
-    stageRelocation("b", 0, 20, 16, 1, 1, 1, RELOC_LDIH, 7);
+    stageRelocation(objectFile(), "a", 0, 4, 16, 1, 1, 1, RELOC_LDIL, 7);
+    stageRelocation(objectFile(), "b", 0, 20, 16, 1, 1, 1, RELOC_LDIH, 7);
     EXPECT_EQ(model().relocations.size(), 0u);
     model().commitStagedRelocations();
     EXPECT_TRUE(model().stagedRelocations.empty());
