@@ -80,7 +80,6 @@ public:
     // returns the first result.
     int32_t encode(BranchFixupRecorder& assembler);
 
-    const std::string& getOperandText() const { return parsed.operandText; }
     // The operands as split by the last assign() (or as set by
     // setOperands()), as strings of their own.
     std::vector<std::string> operandList() const;

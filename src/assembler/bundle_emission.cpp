@@ -258,20 +258,20 @@ void Assembler::emitCompressedNop(uint32_t cycles, const std::string& file, uint
 }
 
 void Assembler::emitNopPipe(AsmInstruction& nop) {
-    const std::string operand = upperTrimmed(nop.getOperandText());
+    const std::string operand = upperTrimmed(nop.operandText());
     if (operand == "SYNC") {
         if (remainingLatency != 0) emitNopCycles(nop, static_cast<int32_t>(std::min<uint32_t>(remainingLatency, INT32_MAX)));
         return;
     }
     uint32_t cycles = 0;
-    if (!parseNumber(nop.getOperandText(), cycles)) cycles = 0;
+    if (!parseNumber(nop.operandText(), cycles)) cycles = 0;
     // A count is a whole number: a text the number reader takes for a float
     // ("NOP 6.0", "NOP 6F32") would stand for the float's bits, a billion
     // cycles.
     // The cap binds only in a fuzzing build, where lines may add less.
-    if ((cycles != 0 && isFloatLiteral(nop.getOperandText())) ||
+    if ((cycles != 0 && isFloatLiteral(nop.operandText())) ||
         uint64_t{cycles} > MAX_NOP_CYCLES_OF_ONE_LINE) {
-        Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file(), nop.line(), nop.getOperandText()));
+        Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file(), nop.line(), nop.operandText()));
         return;
     }
     emitNopCycles(nop, static_cast<int32_t>(cycles));

@@ -86,8 +86,7 @@ LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, A
       source(sourceFile),
       assembler(fileAssembler),
       symbols(symbolList),
-      platform(targetPlatform),
-      passObject(&objectFile) {}
+      platform(targetPlatform) {}
 
 LineProcessor::~LineProcessor() = default;
 
@@ -132,7 +131,7 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
         reportNonCStyleComment(line);
         return LINE_DONE;
     }
-    if (locPending || passObject->locRows.empty()) pushPendingLocRow();
+    if (locPending || objectFile.locRows.empty()) pushPendingLocRow();
     if (isDirectiveLine(text)) return dispatchDirective(line);
     if (!text.empty() && text[0] == '#') return LINE_DONE;
 
@@ -151,8 +150,8 @@ int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine&
 }
 
 void LineProcessor::pushPendingLocRow() {
-    std::vector<LineRow>& rows = passObject->locRows;
-    const uint32_t section = static_cast<uint32_t>(passObject->currentSection);
+    std::vector<LineRow>& rows = objectFile.locRows;
+    const uint32_t section = static_cast<uint32_t>(objectFile.currentSection);
     if (rows.empty()) {
         LineRow initial;
         initial.address = objectFile.codeOffset;

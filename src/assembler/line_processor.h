@@ -160,9 +160,6 @@ private:
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);
 
-    // The same object model, asked for on every line of the loop.
-    ObjectFile* passObject;
-
     // Reused for every directive line so that none allocates.
     std::string directiveWord;
     std::string directiveOperands;

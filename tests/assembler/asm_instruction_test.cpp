@@ -41,7 +41,7 @@ TEST_F(InstructionTest, SplitsOperandsAtCommasAndBlanks) {
     EXPECT_EQ(instruction("IAU.ADD I1, I2, I3").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
     EXPECT_EQ(instruction("IAU.ADD I1, I2,").operandList(), (std::vector<std::string>{"I1", "I2", ""}));
     EXPECT_EQ(instruction(" IAU.ADD I1, I2, I3  ").operandList(), (std::vector<std::string>{"I1", "I2", "I3"}));
-    EXPECT_EQ(instruction("IAU.ADD   I1, I2").getOperandText(), "I1, I2");
+    EXPECT_EQ(instruction("IAU.ADD   I1, I2").operandText(), "I1, I2");
     EXPECT_TRUE(instruction("BRU.NOP").operandList().empty());
 }
 
