@@ -5,7 +5,8 @@
 # needs no root).
 #   run:  cmake, ninja, a C++ compiler ($CXX, default c++), Boost's headers
 #   test: the same, and GoogleTest, binutils (readelf), llvm (llvm-dwarfdump)
-#         and clang++ with its sanitizer run-time (the sanitizer build)
+#         and clang++ with its sanitizer run-time and lld (the sanitizer
+#         build, whose large test program lld links quickly)
 set -euo pipefail
 what="${1:-}"
 case "$what" in
@@ -48,6 +49,7 @@ if [ "$what" = test ]; then
   need binutils have readelf
   need llvm have llvm-dwarfdump
   need clang have clang++
+  need lld have ld.lld
   if have "$cxx" >/dev/null 2>&1; then
     need libgtest-dev compiler_finds "$cxx" gtest/gtest.h
   else

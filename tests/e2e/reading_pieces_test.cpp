@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,50 @@ std::vector<std::filesystem::path> corpus() {
     return files;
 }
 
+// One source, from the corpus or written here, with one set of options.
+struct PiecesCase {
+    std::string name;
+    std::filesystem::path file;  // a corpus file, or empty
+    std::string text;            // else the text written to `name`
+    std::vector<std::string> options;
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* out) {
+    *out << c.name;
+    for (const std::string& option : c.options) *out << " " << option;
+}
+
+std::vector<PiecesCase> piecesCases() {
+    std::vector<PiecesCase> sources;
+    for (const std::filesystem::path& file : corpus()) sources.push_back({file.filename().string(), file, "", {}});
+    const std::vector<std::pair<std::string, std::string>> written = {
+        {"warns.s", ASSEMBLER_WARNING_SOURCE},
+        {"analyzed.s", ANALYZER_WARNING_SOURCE},
+        {"fails.s", sourceWithErrors(3)},
+        {"comment.s", ".code\n/* a block\n comment */ IAU.ADD I1, I2, I3\n/* left open\n"},
+        {"nonascii.s", ".code\nIAU.ADD I1, I2, I3\nIAU.ADD I1, I2, \xE9\n"},
+        {"late.s", ".code\nIAU.BOGUS I1\n.include \"missing.inc\"\n.end\n.bogus\n"},
+    };
+    for (const auto& [name, text] : written) sources.push_back({name, {}, text, {}});
+    std::vector<PiecesCase> cases;
+    for (const std::vector<std::string>& options :
+         std::vector<std::vector<std::string>>{{}, {"-g", "-a"}, {"-cv:cv6752"}}) {
+        for (PiecesCase source : sources) {
+            source.options = options;
+            cases.push_back(source);
+        }
+    }
+    return cases;
+}
+
+std::string piecesCaseName(const testing::TestParamInfo<PiecesCase>& info) {
+    std::string name = info.param.name;
+    for (const std::string& option : info.param.options) name += "_" + option;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
 // Pieces of one line each, their texts in blocks of 64 bytes.
 ReadingPieces tinyPieces() {
     ReadingPieces tiny;
@@ -45,39 +92,31 @@ ReadingPieces onePiece() {
     return whole;
 }
 
-TEST(ReadingPieces, SmallPiecesReadAsAWholeRead) {
+TEST(ReadingPieces, TheCorpusHasFiles) { EXPECT_FALSE(corpus().empty()); }
+
+class SmallPieces : public testing::TestWithParam<PiecesCase> {};
+
+TEST_P(SmallPieces, ReadAsAWholeRead) {
+    const PiecesCase& c = GetParam();
     TempFolder folder;
-    std::vector<std::filesystem::path> sources = corpus();
-    const std::vector<std::pair<std::string, std::string>> written = {
-        {"warns.s", ASSEMBLER_WARNING_SOURCE},
-        {"analyzed.s", ANALYZER_WARNING_SOURCE},
-        {"fails.s", sourceWithErrors(3)},
-        {"comment.s", ".code\n/* a block\n comment */ IAU.ADD I1, I2, I3\n/* left open\n"},
-        {"nonascii.s", ".code\nIAU.ADD I1, I2, I3\nIAU.ADD I1, I2, \xE9\n"},
-        {"late.s", ".code\nIAU.BOGUS I1\n.include \"missing.inc\"\n.end\n.bogus\n"},
-    };
-    for (const auto& [name, text] : written) {
-        writeWholeFile(folder.path() / name, text);
-        sources.push_back(folder.path() / name);
+    std::filesystem::path source = c.file;
+    if (source.empty()) {
+        source = folder.path() / c.name;
+        writeWholeFile(source, c.text);
     }
-    ASSERT_GT(sources.size(), written.size());
     const std::filesystem::path object = folder.path() / "out.o";
-    const std::vector<std::vector<std::string>> optionSets = {{}, {"-g", "-a"}, {"-cv:cv6752"}};
-    for (const std::filesystem::path& source : sources) {
-        for (const std::vector<std::string>& options : optionSets) {
-            std::vector<std::string> arguments = options;
-            arguments.push_back("-keepOutput");
-            arguments.push_back("-o:" + object.string());
-            arguments.push_back(source.string());
-            const InProcessRun whole = runInProcess(arguments, object, onePiece());
-            const InProcessRun pieces = runInProcess(arguments, object, tinyPieces());
-            const std::string what = source.filename().string() + " " + (options.empty() ? "" : options[0]);
-            EXPECT_EQ(pieces.status, whole.status) << what;
-            EXPECT_EQ(pieces.output, whole.output) << what;
-            EXPECT_EQ(pieces.object, whole.object) << what;
-        }
-    }
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("-keepOutput");
+    arguments.push_back("-o:" + object.string());
+    arguments.push_back(source.string());
+    const InProcessRun whole = runInProcess(arguments, object, onePiece());
+    const InProcessRun pieces = runInProcess(arguments, object, tinyPieces());
+    EXPECT_EQ(pieces.status, whole.status);
+    EXPECT_EQ(pieces.output, whole.output);
+    EXPECT_EQ(pieces.object, whole.object);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadingPieces, SmallPieces, testing::ValuesIn(piecesCases()), piecesCaseName);
 
 // A file of many pieces with messages of the preprocessor and of the pass in
 // its first lines, and a failure far into it.

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,10 @@ struct StreamedCase {
     std::string tail;  // after it
 };
 
-TEST(StreamedReading, PrintsExitsAndWritesAsAWholeRead) {
-    const std::string filler = fillerLines(60000, 4);
-    const std::vector<StreamedCase> cases = {
+void PrintTo(const StreamedCase& c, std::ostream* out) { *out << c.what; }
+
+std::vector<StreamedCase> streamedCases() {
+    return {
         {"a pass error first, preprocessor errors last", {},
          ".code .text\nIAU.BOGUS I1, I2\n.include \"part.inc\"\n.rept 3\nIAU.SUB I1, I2, I3\nNOP\n.endr\n",
          ".bogusdirective\nIAU.BOGUS I5, I6\n.resetallsymbols\n"},
@@ -88,30 +91,44 @@ TEST(StreamedReading, PrintsExitsAndWritesAsAWholeRead) {
          ".code .text\n.macro TWICE r\nIAU.ADD \\r, \\r, \\r\nIAU.ADD \\r, \\r, \\r\n.endm\n",
          ".rept 2\n" + fillerLines(3000, 1) + ".endr\nTWICE I7\n.if 1\nNOP\n.else\nIAU.BOGUS I1\n.endif\n"},
     };
-    for (const StreamedCase& streamed : cases) {
-        TempFolder folder;
-        folder.write("big.s", streamed.head + filler + streamed.tail);
-        folder.write("part.inc", "IAU.OR I1, I2, I3\n.print \"in the include\"\n");
-        std::vector<std::string> inPieces = streamed.options;
-        inPieces.insert(inPieces.end(), {"-o:a.o", "big.s"});
-        std::vector<std::string> whole = streamed.options;
-        whole.insert(whole.end(), {"-pp", "-o:b.o", "big.s"});
+}
 
-        const RunResult a = runAssembler(inPieces, folder.path());
-        const RunResult b = runAssembler(whole, folder.path());
-        EXPECT_EQ(a.status, b.status) << streamed.what;
-        EXPECT_EQ(a.output, b.output) << streamed.what;
-        EXPECT_EQ(a.errorOutput, b.errorOutput) << streamed.what;
-        EXPECT_FALSE(a.output.empty() && a.errorOutput.empty() && a.status != 0) << streamed.what;
-        EXPECT_EQ(folder.exists("a.o"), folder.exists("b.o")) << streamed.what;
-        if (folder.exists("a.o")) {
-            EXPECT_TRUE(folder.read("a.o") == folder.read("b.o")) << streamed.what;
-        }
-        if (folder.exists("b.log")) {
-            EXPECT_TRUE(folder.read("a.log") == folder.read("b.log")) << streamed.what;
-        }
+std::string streamedCaseName(const testing::TestParamInfo<StreamedCase>& info) {
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+class StreamedSource : public testing::TestWithParam<StreamedCase> {};
+
+TEST_P(StreamedSource, PrintsExitsAndWritesAsAWholeRead) {
+    static const std::string filler = fillerLines(60000, 4);
+    const StreamedCase& streamed = GetParam();
+    TempFolder folder;
+    folder.write("big.s", streamed.head + filler + streamed.tail);
+    folder.write("part.inc", "IAU.OR I1, I2, I3\n.print \"in the include\"\n");
+    std::vector<std::string> inPieces = streamed.options;
+    inPieces.insert(inPieces.end(), {"-o:a.o", "big.s"});
+    std::vector<std::string> whole = streamed.options;
+    whole.insert(whole.end(), {"-pp", "-o:b.o", "big.s"});
+
+    const RunResult a = runAssembler(inPieces, folder.path());
+    const RunResult b = runAssembler(whole, folder.path());
+    EXPECT_EQ(a.status, b.status) << streamed.what;
+    EXPECT_EQ(a.output, b.output) << streamed.what;
+    EXPECT_EQ(a.errorOutput, b.errorOutput) << streamed.what;
+    EXPECT_FALSE(a.output.empty() && a.errorOutput.empty() && a.status != 0) << streamed.what;
+    EXPECT_EQ(folder.exists("a.o"), folder.exists("b.o")) << streamed.what;
+    if (folder.exists("a.o")) {
+        EXPECT_TRUE(folder.read("a.o") == folder.read("b.o")) << streamed.what;
+    }
+    if (folder.exists("b.log")) {
+        EXPECT_TRUE(folder.read("a.log") == folder.read("b.log")) << streamed.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StreamedReading, StreamedSource, testing::ValuesIn(streamedCases()), streamedCaseName);
 
 // A file whose reading fails part way silences none of the files after it.
 TEST(StreamedReading, AFailedReadingLeavesTheNextFileItsMessages) {
