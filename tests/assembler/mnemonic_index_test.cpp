@@ -30,7 +30,7 @@ std::vector<std::string> manyMnemonics() {
 
 // Rows in an unsorted order, one to three per mnemonic; the constant field
 // numbers each mnemonic's rows in the order they were made.
-EncodingTable rowsOf(const std::vector<std::string>& names) {
+EncodingTable tableOf(const std::vector<std::string>& names) {
     EncodingTable rows;
     for (int round = 0; round < 3; ++round) {
         for (size_t position = names.size(); position > 0; --position) {
@@ -68,12 +68,12 @@ protected:
 };
 
 TEST_F(MnemonicIndexTest, EveryMnemonicFindsExactlyItsRowsInTableOrder) {
-    use(rowsOf(manyMnemonics()));
+    use(tableOf(manyMnemonics()));
     expectEveryMnemonicFindsItsRows();
 }
 
 TEST_F(MnemonicIndexTest, NamesNotInTheTableFindNothing) {
-    use(rowsOf(manyMnemonics()));
+    use(tableOf(manyMnemonics()));
     for (const char* absent : {"", "U", "U0", "U0.", "u0.A", "U0.B", "U0.ABCDEFGHIJKLMNOPQRSTUVWXYZ", "U40.A", "U1.BC "}) {
         EXPECT_TRUE(platform.findEncodings(absent).empty()) << absent;
         EXPECT_FALSE(platform.hasMnemonic(absent)) << absent;
@@ -88,16 +88,16 @@ TEST_F(MnemonicIndexTest, EmptyTableFindsNothing) {
 }
 
 TEST_F(MnemonicIndexTest, ChangedTableIsIndexedAnew) {
-    use(rowsOf({"IAU.ADD", "IAU.SUB"}));
+    use(tableOf({"IAU.ADD", "IAU.SUB"}));
     ASSERT_TRUE(platform.hasMnemonic("IAU.ADD"));
-    use(rowsOf(manyMnemonics()));
+    use(tableOf(manyMnemonics()));
     EXPECT_FALSE(platform.hasMnemonic("IAU.ADD"));
     expectEveryMnemonicFindsItsRows();
 }
 
 // Each mnemonic has facts of its own, kept from one look-up to the next.
 TEST_F(MnemonicIndexTest, EachMnemonicHasItsOwnFacts) {
-    use(rowsOf(manyMnemonics()));
+    use(tableOf(manyMnemonics()));
     std::map<const MnemonicFacts*, std::string> owners;
     for (const auto& entry : expected) {
         const std::string& name = entry.first;
@@ -112,7 +112,7 @@ TEST_F(MnemonicIndexTest, EachMnemonicHasItsOwnFacts) {
 // its mnemonics up, the copy's facts are neither the original's nor learnt,
 // and the original's stay its own.
 TEST_F(MnemonicIndexTest, ACopyHasFactsOfItsOwn) {
-    use(rowsOf(manyMnemonics()));
+    use(tableOf(manyMnemonics()));
     std::map<std::string, MnemonicFacts*> originals;
     for (const auto& entry : expected) {
         MnemonicFacts* facts = platform.findMnemonic(entry.first).facts;
@@ -161,7 +161,7 @@ TEST(MnemonicHashTest, UpperCasingWhileHashingMatchesHashOfUpperCasedText) {
 }
 
 TEST_F(MnemonicIndexTest, LookUpWithTheCallersHashFindsTheSameRows) {
-    use(rowsOf(manyMnemonics()));
+    use(tableOf(manyMnemonics()));
     for (const auto& [name, order] : expected) {
         const MnemonicLookup byText = platform.findMnemonic(name);
         const MnemonicLookup byHash = platform.findMnemonic(name, mnemonicHash(name));

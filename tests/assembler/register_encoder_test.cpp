@@ -36,7 +36,7 @@ TEST_P(RegisterTest, EncodesOrRefusesAsTheKindSays) {
 }
 
 const char* const INT = "I<regNo>";
-const char* const INT_PART = "I<regNo>.<subregNo>";
+const char* const REGISTER_INT_PART = "I<regNo>.<subregNo>";
 
 std::string registerName(const std::string& token, const char* format) {
     return "Invalid register name: " + token + "(expected format: " + format + ")";
@@ -71,21 +71,21 @@ INSTANTIATE_TEST_SUITE_P(
         RegisterCase{{{"IRR", 0, 5}, {"IH", 0, 1}},
                      "I3.5",
                      0,
-                     {"Invalid IRF half specified(correct: .{H|L}): I3.5", registerName("I3.5", INT_PART)}},
-        RegisterCase{{{"IRR", 0, 5}, {"IH", 0, 1}}, "I3.X", 0, {registerName("I3.X", INT_PART)}},
+                     {"Invalid IRF half specified(correct: .{H|L}): I3.5", registerName("I3.5", REGISTER_INT_PART)}},
+        RegisterCase{{{"IRR", 0, 5}, {"IH", 0, 1}}, "I3.X", 0, {registerName("I3.X", REGISTER_INT_PART)}},
         RegisterCase{{{"IRW", 0, 5}, {"IE", 0, 2}}, "I9.3", (9 << 2) | 3, {}},
-        RegisterCase{{{"IRW", 0, 5}, {"IE", 0, 2}}, "I9.4", 0, {registerName("I9.4", INT_PART)}},
+        RegisterCase{{{"IRW", 0, 5}, {"IE", 0, 2}}, "I9.4", 0, {registerName("I9.4", REGISTER_INT_PART)}},
         RegisterCase{{{"IE", 0, 0}, {"IRW", 0, 5}}, "I9.0", 9, {}},
         RegisterCase{{{"IE", 0, 0}, {"IRW", 0, 5}}, "I9.1", 0, {"Invalid subregister value '1' in I9.1 (max value: 0)"}},
-        RegisterCase{{{"IRW", 0, 5}}, "I9", 0, {registerName("I9", INT_PART)}},
+        RegisterCase{{{"IRW", 0, 5}}, "I9", 0, {registerName("I9", REGISTER_INT_PART)}},
         // A missing operand reads as empty text.
         RegisterCase{{{"IR", 0, 5}}, "", 0, {registerName("", INT)}},
         RegisterCase{{{"VW", 0, 5}}, "I3", 0, {registerName("I3", "V<regNo>")}},
         RegisterCase{{{"VW", 0, 5}}, "V3.H", 0, {"No vector element descriptor: V3.H"}},
         RegisterCase{{{"VE", 0, 3}, {"VRR", 0, 5}}, "I3.1", 0, {registerName("I3.1", "V<regNo>.<subregNo>")}},
         RegisterCase{{{"VH", 0, 2}, {"VR", 0, 5}}, "V2", 0, {"No vector element descriptor: V2"}},
-        RegisterCase{{{"IE", 0, 2}, {"IR", 0, 5}}, "I9", 0, {registerName("I9", INT_PART)}},
-        RegisterCase{{{"IRR", 0, 5}, {"IHL", 0, 2}}, "I3.X", 0, {registerName("I3.X", INT_PART)}},
+        RegisterCase{{{"IE", 0, 2}, {"IR", 0, 5}}, "I9", 0, {registerName("I9", REGISTER_INT_PART)}},
+        RegisterCase{{{"IRR", 0, 5}, {"IHL", 0, 2}}, "I3.X", 0, {registerName("I3.X", REGISTER_INT_PART)}},
         RegisterCase{{{"IRR", 0, 5}, {"IH", 0, 1}}, "i3.h", (3 << 1) | 1, {}},
         RegisterCase{{{"IR", 0, 5}}, "Q1", 0, {registerName("Q1", INT)}},
         RegisterCase{{{"IR", 0, 5}}, "9", 0, {registerName("9", INT)}},

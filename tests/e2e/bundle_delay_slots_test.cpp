@@ -6,9 +6,9 @@
 namespace {
 
 // A lone BRU.BRA to 0x10: header C7, payload 0x000040, its byte count in byte 3.
-constexpr const char* BRANCH = "BRU.BRA 0x10\n";
+constexpr const char* DELAY_BRANCH = "BRU.BRA 0x10\n";
 // A lone IAU.ADD: one cycle, four bytes C6 40 84 01.
-constexpr const char* FOUR_BYTE_PIPE = "IAU.ADD I1, I2, I3\n";
+constexpr const char* DELAY_FOUR_BYTE_PIPE = "IAU.ADD I1, I2, I3\n";
 
 std::string repeated(const std::string& line, int times) {
     std::string text;
@@ -18,13 +18,13 @@ std::string repeated(const std::string& line, int times) {
 
 class BundleDelaySlots : public BundleEndToEnd {};
 
-struct NopCase {
+struct DelayNopCase {
     const char* source;
     const char* bytes;
 };
 
 TEST_F(BundleDelaySlots, NopCyclesBecomeNopBundles) {
-    static const NopCase cases[] = {
+    static const DelayNopCase cases[] = {
         {"NOP\n", "07"},
         {"NOP 1\n", "00"},
         {"NOP 16\n", "F0"},
@@ -33,7 +33,7 @@ TEST_F(BundleDelaySlots, NopCyclesBecomeNopBundles) {
         {"NOP 3\n", "20"},
         {"NOP 16\nNOP 1\nNOP\n", "F0 00 07"},
     };
-    for (const NopCase& nop : cases) {
+    for (const DelayNopCase& nop : cases) {
         const AssembledSource result = assemble(nop.source);
         EXPECT_EQ(result.output, "") << nop.source;
         EXPECT_EQ(result.status, 0) << nop.source;
@@ -44,7 +44,7 @@ TEST_F(BundleDelaySlots, NopCyclesBecomeNopBundles) {
 TEST_F(BundleDelaySlots, NoCompressedNopsOnlyInsideDelaySlots) {
     // Three plain NOPs and three four-byte bundles fill the six slots: 15.
     AssembledSource result =
-        assemble(std::string(BRANCH) + "NOP 3\n" + repeated(FOUR_BYTE_PIPE, 3), {"-noCompressedNOPs"});
+        assemble(std::string(DELAY_BRANCH) + "NOP 3\n" + repeated(DELAY_FOUR_BYTE_PIPE, 3), {"-noCompressedNOPs"});
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(codeHex(result.code, 0, 7), "C7 40 00 0F 07 07 07");
 
@@ -54,12 +54,12 @@ TEST_F(BundleDelaySlots, NoCompressedNopsOnlyInsideDelaySlots) {
 
 TEST_F(BundleDelaySlots, BranchCountsTheBytesOfItsSixDelaySlots) {
     // A NOP of six cycles is one byte.
-    AssembledSource result = assemble(std::string(BRANCH) + "NOP 6\n");
+    AssembledSource result = assemble(std::string(DELAY_BRANCH) + "NOP 6\n");
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(codeHex(result.code), "C7 40 00 01 50");
 
     // Six four-byte bundles fill the slots: 24; the seventh is not counted.
-    result = assemble(std::string(BRANCH) + repeated(FOUR_BYTE_PIPE, 7));
+    result = assemble(std::string(DELAY_BRANCH) + repeated(DELAY_FOUR_BYTE_PIPE, 7));
     EXPECT_EQ(result.output, "");
     ASSERT_EQ(result.code.size(), 4u + 7 * 4);
     EXPECT_EQ(codeHex(result.code, 0, 4), "C7 40 00 18");
@@ -70,8 +70,8 @@ TEST_F(BundleDelaySlots, BranchCountsTheBytesOfItsSixDelaySlots) {
 // A section left inside the delay slots keeps its branch's count as encoded;
 // the first branch of the section entered next gets its own count.
 TEST_F(BundleDelaySlots, SectionSwitchInsideTheDelaySlots) {
-    const AssembledSource result = assemble(".section .text2, \"ax\", @progbits\n" + std::string(BRANCH) +
-                                            "NOP 2\n.section .text3, \"ax\", @progbits\n" + BRANCH + "NOP 6\n");
+    const AssembledSource result = assemble(".section .text2, \"ax\", @progbits\n" + std::string(DELAY_BRANCH) +
+                                            "NOP 2\n.section .text3, \"ax\", @progbits\n" + DELAY_BRANCH + "NOP 6\n");
     EXPECT_EQ(result.output, "");
     const ReadSection* left = result.elf.section("S.text2");
     const ReadSection* entered = result.elf.section("S.text3");
@@ -94,10 +94,10 @@ TEST_F(BundleDelaySlots, GenerationBBranchCountsItsDelaySlotsAsTheDefaultChip) {
         {"NOP 6\n", "01"},
         // 4 + 4 + 1 + 4 + 4: the third four-byte pipe after the NOP is past
         // the slots.
-        {repeated(FOUR_BYTE_PIPE, 2) + "NOP 2\n" + repeated(FOUR_BYTE_PIPE, 3), "11"},
-        {repeated(FOUR_BYTE_PIPE, 7), "18"},
+        {repeated(DELAY_FOUR_BYTE_PIPE, 2) + "NOP 2\n" + repeated(DELAY_FOUR_BYTE_PIPE, 3), "11"},
+        {repeated(DELAY_FOUR_BYTE_PIPE, 7), "18"},
         // A NOP that runs past the last slot counts its one byte.
-        {"NOP 3\n" + repeated(FOUR_BYTE_PIPE, 2) + "NOP 4\n", "0A"},
+        {"NOP 3\n" + repeated(DELAY_FOUR_BYTE_PIPE, 2) + "NOP 4\n", "0A"},
     };
     const struct {
         const char* chip;
@@ -106,7 +106,7 @@ TEST_F(BundleDelaySlots, GenerationBBranchCountsItsDelaySlotsAsTheDefaultChip) {
     for (const auto& chip : chips) {
         for (const SlotCase& c : slots) {
             SCOPED_TRACE(std::string(chip.chip) + ": " + c.slots);
-            const AssembledSource result = assemble(std::string(BRANCH) + c.slots, {chip.chip});
+            const AssembledSource result = assemble(std::string(DELAY_BRANCH) + c.slots, {chip.chip});
             EXPECT_EQ(result.output, "");
             EXPECT_EQ(codeHex(result.code, 0, 4), std::string(chip.branch) + " " + c.count);
             EXPECT_EQ(result.elf.section(".relaS.text"), nullptr);
@@ -114,7 +114,7 @@ TEST_F(BundleDelaySlots, GenerationBBranchCountsItsDelaySlotsAsTheDefaultChip) {
     }
 }
 
-struct FinalSlotCase {
+struct DelayFinalSlotCase {
     const char* nop;
     const char* bytes;  // after the branch
 };
@@ -122,7 +122,7 @@ struct FinalSlotCase {
 // "-noFinalSlotCompression": the last delay slot is a plain NOP, and every
 // cycle beyond the slots still follows it.
 TEST_F(BundleDelaySlots, NoFinalSlotCompressionKeepsEveryCycle) {
-    static const FinalSlotCase cases[] = {
+    static const DelayFinalSlotCase cases[] = {
         // Five cycles in one byte (40), the last slot plain (07), then two.
         {"NOP 8\n", "40 07 10"},
         // All twenty cycles: 5 + 1 + 14.
@@ -132,13 +132,13 @@ TEST_F(BundleDelaySlots, NoFinalSlotCompressionKeepsEveryCycle) {
         {"NOP 6\n", "40 07"},
         {"NOP 5\n", "40"},
     };
-    for (const FinalSlotCase& nopCase : cases) {
-        const AssembledSource result = assemble(std::string(BRANCH) + nopCase.nop, {"-noFinalSlotCompression"});
+    for (const DelayFinalSlotCase& nopCase : cases) {
+        const AssembledSource result = assemble(std::string(DELAY_BRANCH) + nopCase.nop, {"-noFinalSlotCompression"});
         EXPECT_EQ(result.output, "") << nopCase.nop;
         EXPECT_EQ(codeHex(result.code, 4), nopCase.bytes) << nopCase.nop;
     }
     // The branch counts the two bundles of its six slots.
-    const AssembledSource result = assemble(std::string(BRANCH) + "NOP 20\n", {"-noFinalSlotCompression"});
+    const AssembledSource result = assemble(std::string(DELAY_BRANCH) + "NOP 20\n", {"-noFinalSlotCompression"});
     EXPECT_EQ(codeHex(result.code, 0, 4), "C7 40 00 02");
 }
 
@@ -150,7 +150,7 @@ constexpr const char* WIDE_PIPE =
 TEST_F(BundleDelaySlots, ByteCountThatFillsItsFieldIsWritten) {
     // Ten wide bundles (250 bytes) and a lone five-byte LSU0 bundle: 255.
     const AssembledSource result = assemble(
-        std::string(BRANCH) + repeated(WIDE_PIPE, 10) + "LSU0.LDA.32 I7, 3, 256\n", {"-a", "-forceDelaySlots:11"});
+        std::string(DELAY_BRANCH) + repeated(WIDE_PIPE, 10) + "LSU0.LDA.32 I7, 3, 256\n", {"-a", "-forceDelaySlots:11"});
     EXPECT_EQ(result.output, "");
     ASSERT_EQ(result.code.size(), 4u + 10 * 25 + 5);
     EXPECT_EQ(codeHex(result.code, 0, 4), "C7 40 00 FF");
@@ -159,7 +159,7 @@ TEST_F(BundleDelaySlots, ByteCountThatFillsItsFieldIsWritten) {
 TEST_F(BundleDelaySlots, ByteCountBeyondItsFieldIsAnErrorAtTheBranch) {
     // The last bundle grows by a PEU payload to six bytes: 256 cannot be held
     // by eight bits, and a cut count would send the branch astray.
-    AssembledSource result = assemble("NOP\n" + std::string(BRANCH) + repeated(WIDE_PIPE, 10) +
+    AssembledSource result = assemble("NOP\n" + std::string(DELAY_BRANCH) + repeated(WIDE_PIPE, 10) +
                                           "LSU0.LDA.32 I7, 3, 256 || PEU.HOLD\n",
                                       {"-a", "-forceDelaySlots:11"});
     EXPECT_EQ(result.output,
@@ -169,7 +169,7 @@ TEST_F(BundleDelaySlots, ByteCountBeyondItsFieldIsAnErrorAtTheBranch) {
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(result.objectWritten);
 
-    result = assemble(std::string(BRANCH) + repeated(WIDE_PIPE, 11), {"-a", "-forceDelaySlots:11"});
+    result = assemble(std::string(DELAY_BRANCH) + repeated(WIDE_PIPE, 11), {"-a", "-forceDelaySlots:11"});
     EXPECT_NE(result.output.find("Delay slots of BRU.BRA hold 275 bytes"), std::string::npos) << result.output;
     EXPECT_EQ(result.status, 1);
 }

@@ -130,12 +130,12 @@ TEST(DirectiveData, AlignInCodeIsFilledWithZeros) {
     EXPECT_EQ(elf.symbol("after")->value, 4u);
 }
 
-struct RefusedLine {
+struct RefusedDataLine {
     const char* source;
     const char* message;
 };
 
-const RefusedLine REFUSED_LINES[] = {
+const RefusedDataLine REFUSED_LINES[] = {
     {".data\n.align 12\n", "corvAsm: ERROR: Symbol 12 is not a power of two in file <a.s> at line 2\n"},
     {".data\n.align\n", "corvAsm: ERROR: Invalid .align specificator in file <a.s> at line 2\n"},
     {".data\n.align sixteen\n", "corvAsm: ERROR: Invalid .align specifier in file <a.s> at line 2\n"},
@@ -154,7 +154,7 @@ const RefusedLine REFUSED_LINES[] = {
 };
 
 TEST(DirectiveData, RefusedLinesReportTheirError) {
-    for (const RefusedLine& c : REFUSED_LINES) {
+    for (const RefusedDataLine& c : REFUSED_LINES) {
         TempFolder folder;
         const RunResult run = assembleSource(folder, c.source);
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.source << "\n" << run.output;

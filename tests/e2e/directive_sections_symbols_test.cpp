@@ -125,13 +125,13 @@ TEST(DirectiveSections, ReenteredSectionsContinueAtTheirEnd) {
     EXPECT_EQ(elf.symbol("more")->value, 1u);
 }
 
-struct RefusedSection {
+struct RefusedSectionLine {
     const char* source;
     const char* message;
 };
 
 TEST(DirectiveSections, RefusedSectionLinesReportTheirError) {
-    const RefusedSection cases[] = {
+    const RefusedSectionLine cases[] = {
         {".code 0x10\n", "corvAsm: ERROR: Invalid section name in file <a.s> at line 1\n"},
         {".section a b\n", "corvAsm: ERROR: Invalid section name in file <a.s> at line 1\n"},
         {".section s, ax\n", "corvAsm: ERROR: Invalid section flags in file <a.s> at line 1\n"},
@@ -145,7 +145,7 @@ TEST(DirectiveSections, RefusedSectionLinesReportTheirError) {
         {".code\n.lalign 4\n", "corvAsm: ERROR: Invalid alignment specificator (should be none) in file <a.s> at line 2\n"},
         {".data\n.lalign\n", "corvAsm: ERROR: .lalign is valid for .code sections only in file <a.s> at line 2\n"},
     };
-    for (const RefusedSection& c : cases) {
+    for (const RefusedSectionLine& c : cases) {
         TempFolder folder;
         folder.write("a.s", c.source);
         const RunResult run = runAssembler({"a.s"}, folder.path());
@@ -215,7 +215,7 @@ TEST(DirectiveSymbols, ReadelfShowsBindingTypeAndSize) {
 }
 
 TEST(DirectiveSymbols, RefusedSymbolLinesReportTheirError) {
-    const RefusedSection cases[] = {
+    const RefusedSectionLine cases[] = {
         {".weak a, .Lb\n", "corvAsm: ERROR: Invalid weak symbol .Lb in file <a.s> at line 1\n"},
         {".type f @function\n", "corvAsm: ERROR: Invalid syntax in file <a.s> at line 1\n"},
         {".code\nf:\n.size f\n", "corvAsm: ERROR: Invalid syntax in file <a.s> at line 3\n"},
@@ -226,7 +226,7 @@ TEST(DirectiveSymbols, RefusedSymbolLinesReportTheirError) {
         {".linkonce sometimes\n", "corvAsm: ERROR: Invalid .linkonce type specificator in file <a.s> at line 1\n"},
         {".err \"stop, here\"\n", "corvAsm: ERROR: \"stop, here\" in file <a.s> at line 1\n"},
     };
-    for (const RefusedSection& c : cases) {
+    for (const RefusedSectionLine& c : cases) {
         TempFolder folder;
         folder.write("a.s", c.source);
         const RunResult run = runAssembler({"a.s"}, folder.path());

@@ -166,7 +166,7 @@ TEST(DriverFileRoad, AFailedFileRemovesItsStaleObjectUnlessKeepOutputIsGiven) {
     EXPECT_TRUE(isRelocatableObject(folder / "a.o"));
 }
 
-struct WerrorCase {
+struct RoadWerrorCase {
     std::string option;
     std::string output;
     int status;
@@ -184,7 +184,7 @@ TEST(DriverFileRoad, WerrorFoldsTheWarningsOfItsPhase) {
     const std::string analyzerAsError = "corvAsm: INFO: File <analyzer.s> assembled with 1 error(s), 0 warning(s)\n";
     const std::string analyzerAsWarning =
         "corvAsm: INFO: File <analyzer.s> assembled successfully with 1 warning(s)\n";
-    const std::vector<WerrorCase> cases = {
+    const std::vector<RoadWerrorCase> cases = {
         {"",
          asmWarning + asmAsWarning + analyzerWarning + analyzerAsWarning +
              "corvAsm: INFO: Assembled 2 files with 0 errors and 2 warnings.\n",
@@ -206,7 +206,7 @@ TEST(DriverFileRoad, WerrorFoldsTheWarningsOfItsPhase) {
          1,
          {true, false}},
     };
-    for (const WerrorCase& werror : cases) {
+    for (const RoadWerrorCase& werror : cases) {
         TempFolder folder;
         folder.write("asm.s", ASSEMBLER_WARNING_SOURCE);
         folder.write("analyzer.s", ANALYZER_WARNING_SOURCE);

@@ -14,17 +14,17 @@
 
 namespace {
 
-struct Assembled {
+struct MendedRun {
     RunResult run;
     ReadElf elf;
     bool haveObject = false;
 };
 
-Assembled assemble(const std::string& source, std::vector<std::string> arguments = {}) {
+MendedRun assembleMended(const std::string& source, std::vector<std::string> arguments = {}) {
     TempFolder folder;
     folder.write("in.s", source);
     arguments.push_back("in.s");
-    Assembled result;
+    MendedRun result;
     result.run = runAssembler(arguments, folder.path());
     if (folder.exists("in.o")) {
         result.elf = readElf(readFileBytes(folder / "in.o"));
@@ -65,7 +65,7 @@ TEST(SymbolPlusNumberImmediate, IsRelocatedAsTheSameDataWordIs) {
         ".word lab1+4\n";
     for (const char* chip : {"-cv:cv6392", "-cv:cv6712", "-cv:cv6752", "-cv:cv6752-nn"}) {
         SCOPED_TRACE(chip);
-        const Assembled a = assemble(source, {chip, "-a"});
+        const MendedRun a = assembleMended(source, {chip, "-a"});
         ASSERT_EQ(a.run.status, 0) << a.run.output;
         ASSERT_TRUE(a.haveObject);
         for (const ReadSymbol& symbol : a.elf.symbols) {
@@ -102,7 +102,7 @@ TEST(SymbolPlusNumberDataWord, OffsetWithAnOperatorIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        const Assembled a = assemble(std::string(".data\n.word ") + c.item + "\n");
+        const MendedRun a = assembleMended(std::string(".data\n.word ") + c.item + "\n");
         EXPECT_EQ(a.run.status, 1) << a.run.output;
         EXPECT_EQ(a.run.output,
                   std::string(c.error) + "corvAsm: INFO: File <in.s> assembled with 1 error(s), 0 warning(s)\n");
@@ -113,8 +113,8 @@ TEST(SymbolPlusNumberDataWord, OffsetWithAnOperatorIsRefused) {
 // An element above 1 in an inverted element field was refused, which cost
 // the file its object and its analysis; it is stored as element 1 is.
 TEST(InvertedElementField, HigherElementKeepsTheFileAndItsAnalysis) {
-    const Assembled high = assemble(".code\nLSU0.LDA.64 V5.3, 2, 0x100\nLSU1.STO.64 V6.12, I2, 8\n", {"-cv:cv6712"});
-    const Assembled one = assemble(".code\nLSU0.LDA.64 V5.1, 2, 0x100\nLSU1.STO.64 V6.1, I2, 8\n", {"-cv:cv6712"});
+    const MendedRun high = assembleMended(".code\nLSU0.LDA.64 V5.3, 2, 0x100\nLSU1.STO.64 V6.12, I2, 8\n", {"-cv:cv6712"});
+    const MendedRun one = assembleMended(".code\nLSU0.LDA.64 V5.1, 2, 0x100\nLSU1.STO.64 V6.1, I2, 8\n", {"-cv:cv6712"});
     ASSERT_EQ(high.run.status, 0) << high.run.output;
     ASSERT_EQ(one.run.status, 0) << one.run.output;
     EXPECT_EQ(high.run.output, one.run.output);

@@ -35,11 +35,11 @@ static DumpRun runTableDump(const std::string& arguments) {
     return dump;
 }
 
-static std::string firstWord(const std::string& line) { return line.substr(0, line.find(' ')); }
+static std::string mnemonicOfRow(const std::string& line) { return line.substr(0, line.find(' ')); }
 
 // The unit block of a resource row: the mnemonic before its first point.
-static std::string unitOf(const std::string& line) {
-    const std::string mnemonic = firstWord(line);
+static std::string unitOfRow(const std::string& line) {
+    const std::string mnemonic = mnemonicOfRow(line);
     return mnemonic.substr(0, mnemonic.find('.'));
 }
 
@@ -63,10 +63,10 @@ TEST(TableDumpTool, EncodingRowsOfGenerationAInBuildOrder) {
     EXPECT_EQ(dump.lines[14], "BRU.RPI D:0:5 X:0:8 IR:0:5 D:647:10");
     EXPECT_EQ(dump.lines[20], "BRU.SWP BS:1:8 IW:0:5 D:583:11");
     // The CMU rows follow the BRU rows; the last row of the table is VAU.XOR.
-    EXPECT_EQ(firstWord(dump.lines[21]), "CMU.ALIGNVEC");
+    EXPECT_EQ(mnemonicOfRow(dump.lines[21]), "CMU.ALIGNVEC");
     EXPECT_EQ(dump.lines.back(), "VAU.XOR VR:2:5 VW:0:5 VR:1:5 D:6691:13");
     std::set<std::string> mnemonics;
-    for (const std::string& line : dump.lines) mnemonics.insert(firstWord(line));
+    for (const std::string& line : dump.lines) mnemonics.insert(mnemonicOfRow(line));
     EXPECT_EQ(mnemonics.size(), 1118u);
 }
 
@@ -77,7 +77,7 @@ TEST(TableDumpTool, ResourceRowsOfGenerationAInBuildOrder) {
     EXPECT_EQ(dump.lines[0], "NOP \"\" 0x2 1,1,1,0,0");
     EXPECT_EQ(dump.lines[1], "BRU.NOP \"\" 0x2 1,1,1,0,0");
     EXPECT_EQ(dump.lines[2], "BRU.INC \"\" 0x2 1,1,1,0,0");
-    EXPECT_EQ(firstWord(dump.lines[260]), "CMU.ALIGNVEC");
+    EXPECT_EQ(mnemonicOfRow(dump.lines[260]), "CMU.ALIGNVEC");
 
     // Unit blocks by position, and the usages each unit's rows hold.
     struct Block {
@@ -91,7 +91,7 @@ TEST(TableDumpTool, ResourceRowsOfGenerationAInBuildOrder) {
     };
     for (const Block& block : blocks) {
         for (size_t row = block.first; row <= block.last; ++row) {
-            ASSERT_EQ(unitOf(dump.lines[row]), block.unit) << "row " << row << ": " << dump.lines[row];
+            ASSERT_EQ(unitOfRow(dump.lines[row]), block.unit) << "row " << row << ": " << dump.lines[row];
         }
     }
     static const std::map<std::string, size_t> usagesPerUnit = {
@@ -103,9 +103,9 @@ TEST(TableDumpTool, ResourceRowsOfGenerationAInBuildOrder) {
     size_t usages = 0;
     for (const std::string& line : dump.lines) {
         const size_t n = usagesOf(line).size();
-        counted[unitOf(line)] += n;
+        counted[unitOfRow(line)] += n;
         usages += n;
-        mnemonics.insert(firstWord(line));
+        mnemonics.insert(mnemonicOfRow(line));
         signatures.insert(line.substr(line.find('"'), line.find('"', line.find('"') + 1) - line.find('"') + 1));
     }
     EXPECT_EQ(counted, usagesPerUnit);

@@ -18,14 +18,14 @@ namespace {
 
 // The relocation type offset (added to the base) of a field by what it holds
 // and the bit in its first byte where it starts; -1 when none exists.
-enum class Field { Branch, LoadImmediateLow, LoadImmediateHigh, Address };
+enum class RelocatedField { Branch, LoadImmediateLow, LoadImmediateHigh, Address };
 
-int typeOffsetOf(Field field, uint32_t bitInByte) {
+int typeOffsetOf(RelocatedField field, uint32_t bitInByte) {
     switch (field) {
-        case Field::Branch: return bitInByte == 0 ? 9 : bitInByte == 2 ? 4 : bitInByte == 4 ? 10 : bitInByte == 6 ? 5 : -1;
-        case Field::LoadImmediateLow: return bitInByte == 0 ? 0 : bitInByte == 4 ? 1 : -1;
-        case Field::LoadImmediateHigh: return bitInByte == 0 ? 2 : bitInByte == 4 ? 3 : -1;
-        case Field::Address: return bitInByte == 3 ? 6 : bitInByte == 7 ? 7 : -1;
+        case RelocatedField::Branch: return bitInByte == 0 ? 9 : bitInByte == 2 ? 4 : bitInByte == 4 ? 10 : bitInByte == 6 ? 5 : -1;
+        case RelocatedField::LoadImmediateLow: return bitInByte == 0 ? 0 : bitInByte == 4 ? 1 : -1;
+        case RelocatedField::LoadImmediateHigh: return bitInByte == 0 ? 2 : bitInByte == 4 ? 3 : -1;
+        case RelocatedField::Address: return bitInByte == 3 ? 6 : bitInByte == 7 ? 7 : -1;
     }
     return -1;
 }
@@ -33,34 +33,34 @@ int typeOffsetOf(Field field, uint32_t bitInByte) {
 // Bit of the field within its unit's payload: the branch target after the
 // generation's branch-field offset, the load immediates after 8 bits, the
 // LDA/STA address after 15.
-uint32_t fieldStartInPayload(Field field, bool generationB) {
-    if (field == Field::Branch) return generationB ? 0 : 2;
-    return field == Field::Address ? 15 : 8;
+uint32_t fieldStartInPayload(RelocatedField field, bool generationB) {
+    if (field == RelocatedField::Branch) return generationB ? 0 : 2;
+    return field == RelocatedField::Address ? 15 : 8;
 }
 
 struct InstructionCase {
     const char* pipe;
     int unit;
-    Field field;
+    RelocatedField field;
     int typeOffset;  // what the field's position gives on this chip
 };
 
 // Every instruction relocation of the Zenthra2 chips, with the field placed
 // at each position its unit's payload can give it.
 static const InstructionCase GENERATION_A_CASES[] = {
-    {"BRU.BRA foo", BU_BRU, Field::Branch, 4},
-    {"BRU.BRA foo || CMU.CPII I1, I2", BU_BRU, Field::Branch, 5},
-    {"BRU.BRA foo || CMU.CPII I1, I2 || IAU.ADD I9, I2, I3", BU_BRU, Field::Branch, 5},
-    {"BRU.BRA foo || LSU0.LDIL I4, 5 || LSU1.LDIL I5, 6", BU_BRU, Field::Branch, 4},
-    {"LSU0.LDIL I1, foo", BU_LSU0, Field::LoadImmediateLow, 0},
-    {"LSU0.LDIL I1, foo || VAU.ADDCI V1, V2, V3", BU_LSU0, Field::LoadImmediateLow, 1},
-    {"LSU1.LDIL I1, foo || LSU0.LDIL I2, 7", BU_LSU1, Field::LoadImmediateLow, 0},
-    {"LSU0.LDIH I2, foo", BU_LSU0, Field::LoadImmediateHigh, 2},
-    {"LSU0.LDIH I2, foo || VAU.ADDCI V1, V2, V3", BU_LSU0, Field::LoadImmediateHigh, 3},
-    {"LSU0.LDA.32 I1, 3, foo", BU_LSU0, Field::Address, 7},
-    {"LSU0.LDA.32 I1, 3, foo || VAU.ADDCI V1, V2, V3", BU_LSU0, Field::Address, 6},
-    {"LSU1.STA.8 I4, WINDOW_A, foo", BU_LSU1, Field::Address, 7},
-    {"LSU1.STA.8 I4, WINDOW_A, foo || VAU.ADDCI V1, V2, V3", BU_LSU1, Field::Address, 6},
+    {"BRU.BRA foo", BU_BRU, RelocatedField::Branch, 4},
+    {"BRU.BRA foo || CMU.CPII I1, I2", BU_BRU, RelocatedField::Branch, 5},
+    {"BRU.BRA foo || CMU.CPII I1, I2 || IAU.ADD I9, I2, I3", BU_BRU, RelocatedField::Branch, 5},
+    {"BRU.BRA foo || LSU0.LDIL I4, 5 || LSU1.LDIL I5, 6", BU_BRU, RelocatedField::Branch, 4},
+    {"LSU0.LDIL I1, foo", BU_LSU0, RelocatedField::LoadImmediateLow, 0},
+    {"LSU0.LDIL I1, foo || VAU.ADDCI V1, V2, V3", BU_LSU0, RelocatedField::LoadImmediateLow, 1},
+    {"LSU1.LDIL I1, foo || LSU0.LDIL I2, 7", BU_LSU1, RelocatedField::LoadImmediateLow, 0},
+    {"LSU0.LDIH I2, foo", BU_LSU0, RelocatedField::LoadImmediateHigh, 2},
+    {"LSU0.LDIH I2, foo || VAU.ADDCI V1, V2, V3", BU_LSU0, RelocatedField::LoadImmediateHigh, 3},
+    {"LSU0.LDA.32 I1, 3, foo", BU_LSU0, RelocatedField::Address, 7},
+    {"LSU0.LDA.32 I1, 3, foo || VAU.ADDCI V1, V2, V3", BU_LSU0, RelocatedField::Address, 6},
+    {"LSU1.STA.8 I4, WINDOW_A, foo", BU_LSU1, RelocatedField::Address, 7},
+    {"LSU1.STA.8 I4, WINDOW_A, foo || VAU.ADDCI V1, V2, V3", BU_LSU1, RelocatedField::Address, 6},
 };
 
 class InstructionRelocation : public ::testing::TestWithParam<InstructionCase> {
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Zenthra2, InstructionRelocation, ::testing::ValuesIn(GE
 // Generation B places the branch target at the start of the BRU payload, so
 // a lone branch's field starts on a byte boundary.
 TEST_F(InstructionRelocation, GenerationBBranchTargetAtTheStartOfItsByte) {
-    const InstructionCase c{"BRU.BRA foo", BU_BRU, Field::Branch, 9};
+    const InstructionCase c{"BRU.BRA foo", BU_BRU, RelocatedField::Branch, 9};
     for (const char* chip : {"cv6712", "cv6752"}) {
         SCOPED_TRACE(chip);
         const ReadElf elf = assemble(chip, {}, c.pipe);
@@ -186,9 +186,9 @@ TEST(LocalSymbolRelocation, LabelsAreWrittenAgainstTheirSectionSymbol) {
     const uint32_t ldil = here * 8 + bundles[1].slots[BU_LSU0].bitPosition + 8;
     const uint32_t bra = static_cast<uint32_t>(bundles[2].offset) * 8 + bundles[2].slots[BU_BRU].bitPosition + 2;
     EXPECT_EQ(code[0].offset, ldil / 8);
-    EXPECT_EQ(code[0].type, 200u + static_cast<uint32_t>(typeOffsetOf(Field::LoadImmediateLow, ldil % 8)));
+    EXPECT_EQ(code[0].type, 200u + static_cast<uint32_t>(typeOffsetOf(RelocatedField::LoadImmediateLow, ldil % 8)));
     EXPECT_EQ(code[1].offset, bra / 8);
-    EXPECT_EQ(code[1].type, 200u + static_cast<uint32_t>(typeOffsetOf(Field::Branch, bra % 8)));
+    EXPECT_EQ(code[1].type, 200u + static_cast<uint32_t>(typeOffsetOf(RelocatedField::Branch, bra % 8)));
     for (const ReadRela& entry : code) {
         const ReadSymbol& symbol = elf.symbols.at(entry.symbol);
         EXPECT_EQ(symbol.type(), 3);

@@ -17,7 +17,7 @@ namespace {
 const char SMALL_SOURCE[] = ".code\nstart:\nIAU.ADD I1, I2, I3\nLSU0.LDIL I1, start\n";
 
 // A source whose object is some tens of kilobytes.
-std::string largeSource() {
+std::string largeFailingSource() {
     std::string text = ".code\n";
     for (int i = 0; i < 3000; ++i) text += "IAU.ADD I1, I2, I3\n";
     return text;
@@ -86,7 +86,7 @@ protected:
         return runCommand(commandLine + " big.s", folder.path());
     }
     void SetUp() override {
-        folder.write("big.s", largeSource());
+        folder.write("big.s", largeFailingSource());
         earlier = previousObject(folder, "big.s");
         ASSERT_GT(earlier.size(), 8u * 1024);
     }

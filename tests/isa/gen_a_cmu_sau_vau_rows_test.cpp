@@ -83,7 +83,7 @@ static std::string notation(const EncodingEntry& row) {
     return text;
 }
 
-static std::vector<const EncodingEntry*> rowsOf(const std::string& mnemonic) {
+static std::vector<const EncodingEntry*> encodingRowsOf(const std::string& mnemonic) {
     return rowsOf(rowsOfUnit(mnemonic.substr(0, 3)), mnemonic);
 }
 
@@ -91,7 +91,7 @@ static std::vector<const EncodingEntry*> rowsOf(const std::string& mnemonic) {
 // in: "{K,a,w} ...", one row after the other joined by ", then ".
 static std::string notationOf(const std::string& mnemonic) {
     std::string text;
-    for (const EncodingEntry* row : rowsOf(mnemonic)) {
+    for (const EncodingEntry* row : encodingRowsOf(mnemonic)) {
         if (!text.empty()) text += ", then ";
         text += notation(*row);
     }
@@ -100,7 +100,7 @@ static std::string notationOf(const std::string& mnemonic) {
 
 static const EncodingEntry& rowOf(const std::string& mnemonic, size_t index) {
     static const EncodingEntry missing("", {});
-    const std::vector<const EncodingEntry*> rows = rowsOf(mnemonic);
+    const std::vector<const EncodingEntry*> rows = encodingRowsOf(mnemonic);
     return index < rows.size() ? *rows[index] : missing;
 }
 
@@ -493,8 +493,8 @@ TEST(GenACmuSauVauRows, VauRowsAreTheSauRowsOnVectorRegisters) {
     // The listed differences: SAU.CMB is the byte form, VAU has a word form
     // too, and VAU.MUL.U8F has no float-constant row.
     EXPECT_EQ(notationOf("VAU.CMB.BYTE"), asVauRow(rowOf("SAU.CMB", 0)));
-    EXPECT_EQ(rowsOf("VAU.MUL.U8F").size(), 1u);
-    EXPECT_EQ(rowsOf("SAU.MUL.U8F").size(), 2u);
+    EXPECT_EQ(encodingRowsOf("VAU.MUL.U8F").size(), 1u);
+    EXPECT_EQ(encodingRowsOf("SAU.MUL.U8F").size(), 2u);
 }
 
 TEST(GenACmuSauVauRows, SharedFamiliesTakeOnlyTheirUnitsRegisterFile) {
@@ -570,7 +570,7 @@ TEST(GenACmuSauVauRows, RegisterCopiesCarryTheirConversionCodesInOrder) {
             const std::string mnemonic =
                 std::string(operation) + (conversion.suffix[0] ? "." + std::string(conversion.suffix) : "");
             expectedOrder.push_back(mnemonic);
-            const std::vector<const EncodingEntry*> rows = rowsOf(mnemonic);
+            const std::vector<const EncodingEntry*> rows = encodingRowsOf(mnemonic);
             ASSERT_EQ(rows.size(), 1u) << mnemonic;
             const EncodingField& code = rows[0]->fields.at(0);
             EXPECT_TRUE(isKind(code, "D")) << mnemonic;
@@ -638,9 +638,9 @@ TEST(GenACmuSauVauRows, CmuCodedMembersCarryTheirCodes) {
         {"CMU.CMIIABS.U16", 0, "{D,0,1} {D,1,2} {D,0,1} {D,1,1} {D,0,1} {IR,1,5} {IR,0,5} {D,129,12}"},
     };
     for (const CodedRow& row : rows) EXPECT_EQ(notation(rowOf(row.mnemonic, row.row)), row.fields) << row.mnemonic;
-    EXPECT_EQ(rowsOf("CMU.CPIT.END").size(), 1u);
-    EXPECT_EQ(rowsOf("CMU.CPIT.OR").size(), 1u);
-    EXPECT_EQ(rowsOf("CMU.VSZM.WORD").size(), 1u);
+    EXPECT_EQ(encodingRowsOf("CMU.CPIT.END").size(), 1u);
+    EXPECT_EQ(encodingRowsOf("CMU.CPIT.OR").size(), 1u);
+    EXPECT_EQ(encodingRowsOf("CMU.VSZM.WORD").size(), 1u);
 }
 
 // CLAMPAB's b bit is the type's I bit, so its signed forms equal the CLAMP
@@ -672,7 +672,7 @@ TEST(GenACmuSauVauRows, SomeCmuMnemonicsShareTheirRow) {
         EXPECT_EQ(notationOf(base), notationOf(std::string(base) + ".X32")) << base;
     // The two LUTR.X32 rows make the same word: where the first holds a zero
     // constant the second holds a zero field of the same width.
-    const std::vector<const EncodingEntry*> lutr = rowsOf("CMU.LUTR.X32");
+    const std::vector<const EncodingEntry*> lutr = encodingRowsOf("CMU.LUTR.X32");
     ASSERT_EQ(lutr.size(), 2u);
     ASSERT_EQ(lutr[0]->fields.size(), lutr[1]->fields.size());
     size_t zeroConstants = 0;
@@ -695,7 +695,7 @@ TEST(GenACmuSauVauRows, SuffixesOutsideTheFamiliesHaveNoRows) {
          {"CMU.CMIIABS.U8F", "CMU.CMVVABS.U8", "CMU.CLAMP.U16", "SAU.ABS.U8", "VAU.ACCP.U8F", "SAU.MACN.X32",
           "SAU.ADD.U16", "SAU.ADIFF.X16", "SAU.AVG.I32", "SAU.CMB.BYTE", "VAU.CMB", "SAU.SHD.U16", "SAU.DIV.I8",
           "SAU.MOD.I8", "SAU.ONESX.X16", "VAU.MOD.I16", "VAU.ANDX.X16"})
-        EXPECT_TRUE(rowsOf(mnemonic).empty()) << mnemonic;
+        EXPECT_TRUE(encodingRowsOf(mnemonic).empty()) << mnemonic;
 }
 
 // ---------------------------------------------------------------------------
@@ -854,5 +854,5 @@ TEST(GenACmuSauVauRows, ImmediateFieldsHaveTheirKindAndWidth) {
         EXPECT_TRUE(found) << expected.mnemonic;
     }
     // DIV has no immediate row.
-    EXPECT_EQ(rowsOf("SAU.DIV.I32").size(), 1u);
+    EXPECT_EQ(encodingRowsOf("SAU.DIV.I32").size(), 1u);
 }

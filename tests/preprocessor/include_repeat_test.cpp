@@ -78,15 +78,15 @@ struct RepeatCountCase {
     const char* expected;
 };
 
-class RepeatCountTest : public PreprocessorFixture, public ::testing::WithParamInterface<RepeatCountCase> {};
+class RepeatCountDirectiveTest : public PreprocessorFixture, public ::testing::WithParamInterface<RepeatCountCase> {};
 
-TEST_P(RepeatCountTest, RepeatsTheBody) {
+TEST_P(RepeatCountDirectiveTest, RepeatsTheBody) {
     EXPECT_EQ(preprocessText(std::string(".rept ") + GetParam().count + "\nA\nB\n.endr\nC\n"), GetParam().expected)
         << GetParam().count;
     EXPECT_EQ(logged.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, RepeatCountTest,
+INSTANTIATE_TEST_SUITE_P(Counts, RepeatCountDirectiveTest,
                          ::testing::Values(RepeatCountCase{"3", "A\nB\nA\nB\nA\nB\nC\n"}, RepeatCountCase{"1", "A\nB\nC\n"},
                                            RepeatCountCase{"0", "A\nB\nC\n"}, RepeatCountCase{"0-2", "A\nB\nC\n"},
                                            RepeatCountCase{"(2*2)", "A\nB\nA\nB\nA\nB\nA\nB\nC\n"}));
