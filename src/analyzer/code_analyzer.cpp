@@ -25,28 +25,21 @@ uint32_t CodeAnalyzer::flagsOf(const AsmOptions& options) {
     return options.analyzerSuggestions ? SUGGESTIONS_FLAG : 0;
 }
 
-CodeAnalyzer::CodeAnalyzer(AnalyzerTables& runTables)
-    : tables(runTables),
-      instrTable(tables.instrTable),
-      resourceModel(tables.resourceModel),
-      nopCyclesKept(nopCyclesToKeep(instrTable)),
-      rowFacts(tables.rowFacts) {
-    collectSharedResources();
-}
+CodeAnalyzer::CodeAnalyzer(AnalyzerTables& runTables) : CodeAnalyzer(runTables, std::unique_ptr<AnalyzerTables>{}) {}
 
 CodeAnalyzer::CodeAnalyzer(const ChipDescriptor& chip, const ForceLoadDelay& loadDelay)
-    : ownTables(std::make_unique<AnalyzerTables>(chip, loadDelay)),
-      tables(*ownTables),
-      instrTable(tables.instrTable),
-      resourceModel(tables.resourceModel),
-      nopCyclesKept(nopCyclesToKeep(instrTable)),
-      rowFacts(tables.rowFacts) {
-    collectSharedResources();
-}
+    : CodeAnalyzer(std::make_unique<AnalyzerTables>(chip, loadDelay)) {}
 
 CodeAnalyzer::CodeAnalyzer(InstrResourceTable rows, const ChipDescriptor& chip)
-    : ownTables(std::make_unique<AnalyzerTables>(std::move(rows), chip)),
-      tables(*ownTables),
+    : CodeAnalyzer(std::make_unique<AnalyzerTables>(std::move(rows), chip)) {}
+
+// The tables are taken by reference before the pointer moves into the
+// analyzer: the object they are stays where it is.
+CodeAnalyzer::CodeAnalyzer(std::unique_ptr<AnalyzerTables> owned) : CodeAnalyzer(*owned, std::move(owned)) {}
+
+CodeAnalyzer::CodeAnalyzer(AnalyzerTables& runTables, std::unique_ptr<AnalyzerTables>&& owned)
+    : ownTables(std::move(owned)),
+      tables(runTables),
       instrTable(tables.instrTable),
       resourceModel(tables.resourceModel),
       nopCyclesKept(nopCyclesToKeep(instrTable)),

@@ -144,6 +144,10 @@ private:
                                       int32_t earlierReach) const;
     bool logOncePerFile(const Log::LogMessage& message);
 
+    // An analyzer that owns its tables.
+    explicit CodeAnalyzer(std::unique_ptr<AnalyzerTables> owned);
+    CodeAnalyzer(AnalyzerTables& tables, std::unique_ptr<AnalyzerTables>&& owned);
+
     // The tables, when the analyzer has its own, and the tables it reads.
     std::unique_ptr<AnalyzerTables> ownTables;
     AnalyzerTables& tables;
