@@ -187,6 +187,8 @@ protected:
     void emitCompressedNop(uint32_t cycles, const std::string& file, uint32_t line);
     void bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t symbolIndex);
     int32_t delaySlots() const;
+    // The file of the pipe being flushed (its first instruction's).
+    const PooledString& pipeFile() const { return flushFileEntry; }
 
 private:
     // Where the pieces of a line begin and end; kept so that a line costs no

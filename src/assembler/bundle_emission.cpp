@@ -11,7 +11,6 @@
 #include "assembler/asm_instruction.h"
 #include "assembler/asm_platform.h"
 #include "assembler/assembler.h"
-#include "assembler/bundle_extra_messages.h"
 #include "assembler/bundle_state.h"
 #include "assembler/line_output_limit.h"
 #include "assembler/output_files.h"
@@ -20,6 +19,7 @@
 #include "common/numbers.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/delay_slot_byte_count.h"
 #include "objfile/elf_records.h"
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int32_t CYCLES_PER_COMPRESSED_NOP = 16;
-constexpr uint32_t BYTE_COUNT_FIELD_MAX = 0xFF;
 constexpr int32_t STALL_BITS = 128;
 
 const char* branchName(uint32_t kind) {
@@ -162,15 +161,8 @@ void Zenthra2Assembler::runBranchSizeFixup(uint32_t bundleBytes, const std::stri
     fixup.bytes += bundleBytes;
     if (fixup.countdown >= 0) return;
 
-    if (fixup.bytes > BYTE_COUNT_FIELD_MAX) {
-        Logger::instance().log(Log::MSG_ASM_ERR_DELAY_SLOT_BYTES_OVERFLOW(
-            fixup.branchFile, fixup.branchLine, std::string(branchName(fixup.branchKind)), fixup.bytes));
-    } else {
-        const uint32_t shift = fixup.savedRecord.bitPos % 8;
-        const size_t offset = fixup.byteOffset;
-        if (offset < code.size()) code[offset] |= static_cast<uint8_t>(fixup.bytes << shift);
-        if (shift != 0 && offset + 1 < code.size()) code[offset + 1] |= static_cast<uint8_t>(fixup.bytes >> (8 - shift));
-    }
+    storeDelaySlotByteCount(code, fixup.byteOffset, fixup.savedRecord.bitPos % 8, fixup.bytes,
+                            branchName(fixup.branchKind), fixup.branchFile, fixup.branchLine);
     fixup.reset();
     bundleCycles = 0;
     byteCountPlaced = false;
@@ -211,6 +203,8 @@ bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, std::stri
     if (labelField) {
         fixup.countdown = -1;
         stageRelocation(objectFile, std::string(labelOperand), codeSize, 12, 8, 0, section, SECTION_TYPE_PROGBITS, RELOC_LABEL_FIELD, line);
+        // The pipe being encoded is this instruction's line.
+        objectFile.stagedRelocations.back().file = pipeFile();
     } else {
         fixup.countdown = delaySlots();
         const uint32_t relocationKind = kind == BRANCH_BRA ? RELOC_BRA_DELAY_BYTES : RELOC_JUMP_DELAY_BYTES;

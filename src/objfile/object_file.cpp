@@ -5,10 +5,13 @@
 
 #include "diag/logger.h"
 #include "objfile/assembly_pass_facts.h"
+#include "objfile/delay_slot_byte_count.h"
 #include "objfile/objfile_extra_messages.h"
 
 namespace {
 const char UNSTORED_SECTION_NAME[] = ".none";
+// A label field counts the delay slots of its label.
+const char LABEL_OWNER_PREFIX[] = "label ";
 }
 
 ObjectFile::ObjectFile() = default;
@@ -76,8 +79,7 @@ void patchLabelField(ObjectFile& objectFile, const RelocationRecord& record, std
         Logger::instance().log(Log::MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE(record.symbol, record.line));
         return;
     }
-    code[at] |= static_cast<uint8_t>(*delayBytes << bit);
-    code[at + 1] |= static_cast<uint8_t>(*delayBytes >> (8 - bit));
+    storeDelaySlotByteCount(code, at, bit, *delayBytes, std::string(LABEL_OWNER_PREFIX) + record.symbol, record.file, record.line);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Diagnostics of the object writer for inputs it refuses to turn into a
 // corrupt object: objects too large for ELF32 offsets, relocations without a
 // relocation type or without their symbol, values that would land outside
-// their section, call-frame records without their symbols.
+// their section or their field, call-frame records without their symbols.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +31,17 @@ inline constexpr MessageForm MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_FORM{
     "Label field for %s at line %u lies outside the section's code", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE final
     : public Message<ErrorMessage, MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE_FORM, std::string, uint32_t> {
+public:
+    using Message::Message;
+};
+
+// The bytes in the delay slots that a branch (or the label of an RPL/RPS)
+// measures must fit the 8-bit count field; a larger sum would be cut, or
+// spill into the bits of the neighbouring unit.
+inline constexpr MessageForm MSG_ASM_ERR_DELAY_SLOT_BYTES_OVERFLOW_FORM{
+    "Delay slots of %s hold %u bytes, more than its 8-bit byte count field can hold", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_DELAY_SLOT_BYTES_OVERFLOW final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_DELAY_SLOT_BYTES_OVERFLOW_FORM, std::string, uint32_t> {
 public:
     using Message::Message;
 };

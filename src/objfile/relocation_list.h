@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/string_pool.h"
+
 // What a relocation record was made for.
 enum RelocationKind : uint32_t {
     RELOC_LDIL = 1,               // LDIL immediate naming an ELF symbol
@@ -42,6 +44,10 @@ struct RelocationRecord {
     // An instruction field's addend ("name+4" in an immediate); data words
     // keep theirs in bitPos.
     int32_t fieldAddend = 0;
+    // The file of the instruction, kept only for an RPL/RPS label field:
+    // that field is filled when its section is stored, long after the line
+    // was read, and a count it cannot hold is reported at the instruction.
+    PooledString file;
 };
 
 class RelocationList {

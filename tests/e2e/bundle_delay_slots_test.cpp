@@ -174,6 +174,45 @@ TEST_F(BundleDelaySlots, ByteCountBeyondItsFieldIsAnErrorAtTheBranch) {
     EXPECT_EQ(result.status, 1);
 }
 
+// A loop whose end label is followed by seven-unit pipes of 24 bytes: with
+// eleven delay slots the label's slots hold 24 bytes per pipe.
+constexpr const char* LOOP_START = "BRU.RPL I1, I2, L || PEU.ANDACC\nL:\nIAU.NOT I1, I2\n";
+constexpr const char* FULL_PIPE =
+    "PEU.PVEN8 0x05 || BRU.SWIC 3 || IAU.ADD I1, I2, I3 || SAU.SUB.I32 I1, I2, I3 || "
+    "LSU1.STA.32 I7, WINDOW_B, 0x10 || LSU0.LDA.32 I6, WINDOW_A, 0x100 || CMU.MAX.I32 I1, I2, I3\n";
+
+// The label field of RPL/RPS holds eight bits, from the high nibble of the
+// bundle's third byte into the low nibble of its fourth, where the PEU
+// payload begins. A count it cannot hold is an error at the loop, on every
+// chip, and leaves the PEU payload (2 in the high nibble) as encoded.
+TEST_F(BundleDelaySlots, LoopLabelCountBeyondItsFieldIsAnErrorAtTheLoop) {
+    for (const char* chip : {"-cv:cv6392", "-cv:cv6712", "-cv:cv6752", "-cv:cv6752-nn"}) {
+        SCOPED_TRACE(chip);
+        // Ten pipes: 240 bytes fit; 0xF0 four bits up ORs 00 into the third
+        // byte and F into the fourth.
+        AssembledSource result =
+            assemble(std::string(LOOP_START) + repeated(FULL_PIPE, 10), {chip, "-a", "-forceDelaySlots:11"});
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(codeHex(result.code, 0, 4), "65 8B 00 2F");
+
+        // Eleven pipes: 264 bytes.
+        const std::string source = std::string(LOOP_START) + repeated(FULL_PIPE, 11);
+        result = assemble(source, {chip, "-a", "-forceDelaySlots:11"});
+        EXPECT_EQ(result.output,
+                  "corvAsm: ERROR: Delay slots of label L hold 264 bytes, more than its 8-bit byte count field can "
+                  "hold in file <t.s> at line 2\n"
+                  "corvAsm: INFO: File <t.s> assembled with 1 error(s), 0 warning(s)\n");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_FALSE(result.objectWritten);
+
+        result = assemble(source, {chip, "-a", "-forceDelaySlots:11", "-keepOutput"});
+        EXPECT_EQ(result.status, 1);
+        ASSERT_TRUE(result.objectWritten);
+        EXPECT_EQ(codeHex(result.code, 0, 4), "65 8B 00 20");
+    }
+}
+
 // A label makes every earlier result possibly still in flight (the longest
 // latency of the generation-A table, 14 cycles): a branch right after it is
 // warned about, 13 cycles being left when the branch issues. Labels that a
