@@ -184,6 +184,16 @@ bool functionStartRelocation(ObjectFile& objectFile, const LineRow& row, uint32_
     return true;
 }
 
+// A row that starts no function but enters another section than the state's
+// cannot be reached by advancing the address: it is placed by its section's
+// own symbol. Rows outside every section have no symbol to be placed by.
+void placeRowBySection(ObjectFile& objectFile, LineProgramWriter& writer, const LineRow& row) {
+    if (row.section == 0 || row.section == writer.state.section) return;
+    const std::vector<SectionRecord>& sections = objectFile.sections;
+    const bool known = row.section < sections.size();
+    writer.setAddress(row.address, row.section, known, known ? sections[row.section].symbolIndex : 0, row.address);
+}
+
 void writeRowFlags(LineProgramWriter& writer, const LineRow& row) {
     if (row.flags & LINE_FLAG_STMT_GIVEN) writer.setStatement((row.flags & LINE_FLAG_NOT_STMT) == 0);
     if (row.flags & LINE_FLAG_EPILOGUE_BEGIN) writer.opcode(DW_LNS_SET_EPILOGUE_BEGIN);
@@ -239,7 +249,9 @@ void emitLineProgramFromLoc(ObjectFile& objectFile, const std::vector<LineRow>& 
     for (size_t i = 0; i < rows.size(); ++i) {
         const LineRow& row = rows[i];
         if (row.file != writer.state.file) writer.setFile(row.file);
-        const bool startsFunction = row.hasSymbol && lineIndex != -1;
+        // Addresses are relocated only into a known .debug_line section.
+        const bool relocatable = lineIndex != -1;
+        const bool startsFunction = row.hasSymbol && relocatable;
         if ((row.flags & LINE_FLAG_END_SEQUENCE) && i > 0) {
             writer.endSequenceAt(row);
             if (!startsFunction && row.file != writer.state.file) writer.setFile(row.file);
@@ -250,6 +262,8 @@ void emitLineProgramFromLoc(ObjectFile& objectFile, const std::vector<LineRow>& 
             const bool relocate = functionStartRelocation(objectFile, row, symbolIndex, addend);
             writer.setAddress(row.address, row.section, relocate, symbolIndex, addend);
             writer.setFile(row.file);
+        } else if (i > 0 && relocatable) {
+            placeRowBySection(objectFile, writer, row);
         }
         writeRowFlags(writer, row);
         if (row.isa != 0) {

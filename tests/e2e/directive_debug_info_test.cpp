@@ -198,6 +198,44 @@ TEST_F(DebugInfoRun, FunctionEndDoesNotReachTheNextFile) {
     EXPECT_EQ(ends, 1u) << dwarfdump;
 }
 
+// Every .loc row sits at its own bundle, whether or not a function-start
+// label precedes the first .loc: without one, the line program places the
+// rows by the code section's symbol, with a relocation as for a function
+// start. The label adds nothing to where the rows are.
+TEST_F(DebugInfoRun, LocRowsSitAtTheirBundlesWithOrWithoutAFunctionStart) {
+    const std::string before = ".file 1 \"a.c\"\n.code\n IAU.NOT I1, I2\n";
+    const std::string after = ".loc 1 7 0\n SAU.NOT I1, I2\n.loc 1 8 0\n NOP\n";
+    const struct {
+        const char* chip;
+        const char* startLabel;
+    } cases[] = {
+        {"-cv:cv6392", ""},
+        {"-cv:cv6712", ""},
+        {"-cv:cv6392", ".Lfunc_begin0:\n"},
+        {"-cv:cv6712", ".Lfunc_begin0:\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chip) + (*c.startLabel ? " with a function start" : " without a function start"));
+        TempFolder run;
+        run.write("rows.s", before + c.startLabel + after);
+        const RunResult result = runAssembler({c.chip, "rows.s"}, run.path());
+        ASSERT_EQ(result.status, 0) << result.output;
+        // The bundles after the three-byte IAU.NOT start at 3 and 6.
+        const std::string dwarfdump = decode(run, "llvm-dwarfdump --debug-line rows.o");
+        const size_t table = dwarfdump.find("0x0000000000000");
+        ASSERT_NE(table, std::string::npos) << dwarfdump;
+        EXPECT_EQ(dwarfdump.substr(table),
+                  "0x0000000000000003      7      0      1   0             0  is_stmt\n"
+                  "0x0000000000000006      8      0      1   0             0  is_stmt\n"
+                  "0x0000000000000006      8      0      1   0             0  is_stmt end_sequence\n"
+                  "\n");
+        // The start address is moved with the code section by the linker.
+        const std::string relocations = decode(run, "readelf -rW rows.o");
+        EXPECT_NE(relocations.find("Relocation section '.rela.debug_line'"), std::string::npos) << relocations;
+        EXPECT_NE(relocations.find("S.text + 3\n"), std::string::npos) << relocations;
+    }
+}
+
 // Line numbers are unsigned 32-bit numbers: the line table steps between any
 // two of them with the true difference, however far apart they lie.
 TEST_F(DebugInfoRun, LocLinesAcrossTheWholeUnsignedRange) {

@@ -181,6 +181,35 @@ TEST_F(LineProgram, FunctionStartSetsARelocatedAddress) {
     EXPECT_EQ(local.bitPos, 16u);
 }
 
+// Rows that start no function are placed by their section's symbol when they
+// enter a section: the state's address belongs to another section (here the
+// initial row's, outside every section) and cannot be advanced to them.
+TEST_F(LineProgram, RowEnteringASectionWithoutFunctionStartIsPlacedBySectionSymbol) {
+    const uint32_t other = addSection(".text2", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(8, 0));
+    const std::vector<uint8_t> program =
+        fromLoc({row(0, 1, 0), row(3, 7, text), row(6, 8, text), row(2, 9, other)}, 5);
+    const std::vector<uint8_t> expected = bytesOf({
+        0, 5, 2, 3, 0, 0, 0,  // set_address .text + 3
+        6 + 5 + 13,           // line 7 at 3
+        1 + 5 + 14 * 3 + 13,  // line 8 at 6
+        0, 5, 2, 2, 0, 0, 0,  // set_address .text2 + 2
+        1 + 5 + 13,           // last row: line 9 at 2
+        0, 1, 1});
+    EXPECT_EQ(program, expected);
+    ASSERT_EQ(model().relocations.size(), 2u);
+    const RelocationRecord& first = model().relocations.at(0);
+    EXPECT_EQ(first.symbol, "func");
+    EXPECT_EQ(first.kind, static_cast<uint32_t>(RELOC_DATA_WORD));
+    EXPECT_EQ(first.section, 5u);
+    EXPECT_EQ(first.offset, 10 + header.headerLength + 3);
+    EXPECT_EQ(first.symbolIndex, model().sections[text].symbolIndex);
+    EXPECT_EQ(first.bitPos, 3u);
+    const RelocationRecord& second = model().relocations.at(1);
+    EXPECT_EQ(second.offset, 10 + header.headerLength + 12);
+    EXPECT_EQ(second.symbolIndex, model().sections[other].symbolIndex);
+    EXPECT_EQ(second.bitPos, 2u);
+}
+
 TEST_F(LineProgram, ReplacedRowKeepsItsFunctionStartAndFlags) {
     LineRow ending = row(16, 9);
     ending.flags = LINE_FLAG_PROLOGUE_END;
