@@ -61,6 +61,8 @@ void removeTemporariesWhenInterrupted() {
     }
 }
 
+// The run has one thread: the signals held back in it are held back for the
+// whole process.
 InterruptsHeldBack::InterruptsHeldBack() {
     const sigset_t held = interruptingSignals();
     ::sigprocmask(SIG_BLOCK, &held, &previous);
