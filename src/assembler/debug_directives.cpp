@@ -298,6 +298,8 @@ int32_t LineProcessor::cfiStartproc(const AsmLine& line) {
     procedure.initialLocation = begin != ASM_SYMBOL_NOT_FOUND ? begin : static_cast<uint32_t>(object.asmSymbols.size());
     procedure.addressRange = position;
     procedure.lastLocation = position;
+    procedure.sourceFile = fileOf(line);
+    procedure.sourceLine = line.line;
     object.cfi.fdes.push_back(std::move(procedure));
     objectFile.cfiProcedureOpen = 1;
     objectFile.cfiProcedureEnded = 0;

@@ -27,6 +27,7 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "diag/stage_message_order.h"
+#include "diag/write_failure.h"
 #include "driver/error_file.h"
 #include "driver/option_parser.h"
 #include "driver/output_guard.h"
@@ -162,11 +163,11 @@ void closeFileOutputs(FileOutputs& outputs) {
     const bool listingOpen = files.listing.is_open();
     files.close();
     if (objectOpen && files.object.fail() && !objectOutputFailed(outputs.objectModel)) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath(outputs.objectModel)));
+        logger.log(Log::writeFailure(objectOutputPath(outputs.objectModel)));
         markObjectOutputFailed(outputs.objectModel);
     }
     if (listingOpen && files.listing.fail()) {
-        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + listing.outputPath() + "> file"));
+        logger.log(Log::writeFailure(listing.outputPath()));
         listing.markFailed();
     }
 }
@@ -349,16 +350,18 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         }
     }
     file->services.addSourceFileEntry(stripDotSlash(directoryOf(input)), fileNameOf(input));
-    // Errors name the temporary by the part of its name that every run shares.
-    const std::string shownTemporary = outputs.object.shownTemporary();
+    // A temporary that cannot be made is named by the part of its name that
+    // every run shares: the folder refuses new files, whatever the output.
     if (!outputs.object.create(StagedOutput::Writer::Seeking) ||
         openObjectOutput(file->object, outputs.object.writtenPath(), file->streams.object) != 0) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shownTemporary));
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(outputs.object.shownTemporary()));
         file->streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
     }
-    showObjectOutputAs(file->object, shownTemporary);
+    // A write that fails later names the object the user asked for: the
+    // temporary it went to is removed, and that output keeps what it held.
+    showObjectOutputAs(file->object, outputs.object.outputPath());
 
     // The reading, the preprocessor and the pass go through the file
     // together; the file's messages come out as if each went over it whole.

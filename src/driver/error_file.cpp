@@ -10,6 +10,7 @@
 #include "common/file_identity.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/write_failure.h"
 #include "driver/output_guard.h"
 #include "driver/temporary_file.h"
 
@@ -62,7 +63,7 @@ int32_t finishErrorFile(const AsmOptions& options, int32_t status) {
     bool failed = false;
     if (errorFile.writtenInPlace) {
         if (!written) {
-            reportError("Cannot write the <" + path + "> file");
+            logger.log(Log::writeFailure(path));
             failed = true;
         }
     } else if (errorFile.temporary.exists()) {
@@ -70,7 +71,7 @@ int32_t finishErrorFile(const AsmOptions& options, int32_t status) {
             reportError("Error file <" + path + "> is a file that the run reads; it is left as it was");
             failed = true;
         } else if (!written) {
-            reportError("Cannot write the <" + path + "> file");
+            logger.log(Log::writeFailure(path));
             failed = true;
         } else if (!errorFile.temporary.moveOnto(path)) {
             reportError("Cannot replace the <" + path + "> file by <" + errorFile.temporary.path() + ">");

@@ -1,11 +1,13 @@
 #include <csignal>
 
 #include "driver/driver.h"
+#include "driver/interrupt_cleanup.h"
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit is then a failed write, reported
     // with the previous output kept, instead of a silent end of the process
     // that leaves a cut temporary behind.
     std::signal(SIGXFSZ, SIG_IGN);
+    removeTemporariesWhenInterrupted();
     return exitStatusOf(runAssembler(argc, argv));
 }

@@ -9,6 +9,7 @@
 #include "common/file_identity.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/write_failure.h"
 #include "driver/output_guard.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool StagedOutput::putInPlace() {
         if (!temporary.exists()) return true;
         const bool copied = copyFileInto(temporary.path(), output);
         discard();
-        if (!copied) reportError("Cannot write the <" + output + "> file");
+        if (!copied) Logger::instance().log(Log::writeFailure(output));
         return copied;
     }
     if (!outputSparesFilesRead(output)) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "driver/interrupt_cleanup.h"
+
 // mkstemp makes the file readable by its owner only; the output it replaces
 // should get the permissions any new file of this process gets.
 static mode_t permissionsOfNewFiles() {
@@ -26,20 +28,31 @@ std::string createTemporaryBeside(const std::string& path) {
     return std::string(name.data());
 }
 
+// Each step below that makes, renames or removes the temporary changes the
+// table of held temporaries with it, the interrupting signals held back
+// meanwhile: an interrupt finds every temporary that exists in the table.
+
 bool TemporaryFile::createBeside(const std::string& path) {
     remove();
+    const InterruptsHeldBack held;
     owned = createTemporaryBeside(path);
+    if (!owned.empty()) rememberTemporary(owned.c_str());
     return exists();
 }
 
 void TemporaryFile::remove() {
     if (owned.empty()) return;
+    const InterruptsHeldBack held;
     ::unlink(owned.c_str());
+    forgetTemporary(owned.c_str());
     owned.clear();
 }
 
 bool TemporaryFile::moveOnto(const std::string& target) {
-    if (owned.empty() || std::rename(owned.c_str(), target.c_str()) != 0) return false;
+    if (owned.empty()) return false;
+    const InterruptsHeldBack held;
+    if (std::rename(owned.c_str(), target.c_str()) != 0) return false;
+    forgetTemporary(owned.c_str());
     owned.clear();
     return true;
 }

@@ -15,6 +15,10 @@ struct FdeRecord {
     std::vector<uint8_t> instructions;
     uint32_t lastLocation = 0;    // code position of the last advance
     int32_t cfaOffset = 0;        // offset of the last .cfi_def_cfa_offset
+    // The ".cfi_startproc" line that opened the procedure: a fault found
+    // when the object is written is reported there.
+    std::string sourceFile;
+    uint32_t sourceLine = 0;
 };
 
 struct CallFrameInfo {

@@ -101,7 +101,8 @@ void emitFdes(ObjectFile& objectFile, SectionRecord& frame, CallFrameInfo& cfi) 
             addRelocation(objectFile, object.asmSymbols.at(fde.initialLocation).name, static_cast<uint32_t>(bytes.size()), 0, 32,
                           fde.initialLocation, frame.index, SECTION_TYPE_PROGBITS, RELOC_LOCAL_DATA_WORD, 0);
         } else {
-            Logger::instance().log(Log::MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL(static_cast<uint32_t>(i + 1)));
+            Logger::instance().log(
+                Log::MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL(fde.sourceFile, fde.sourceLine, static_cast<uint32_t>(i + 1)));
         }
         fde.initialLocation = 0;
         appendU32(bytes, 0);

@@ -5,6 +5,7 @@
 #include "common/asm_options.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/write_failure.h"
 #include "objfile/byte_order.h"
 #include "objfile/dwarf_frame.h"
 #include "objfile/dwarf_line.h"
@@ -314,7 +315,7 @@ bool writeObjectFile(ObjectFile& objectFile, std::ofstream& stream, const DebugL
     ObjectWriter writer(objectFile, stream, sourceFileName, sizeLimit);
     if (writer.write(elfMachine)) return true;
     if (!stream) {
-        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(objectOutputPath(objectFile)));
+        Logger::instance().log(Log::writeFailure(objectOutputPath(objectFile)));
     }
     markObjectOutputFailed(objectFile);
     return false;

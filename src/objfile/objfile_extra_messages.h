@@ -73,7 +73,7 @@ public:
 inline constexpr MessageForm MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM{
     "Call-frame procedure %u has no function start symbol (.Lfunc_begin) in its section", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL final
-    : public Message<ErrorMessage, MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM, uint32_t> {
+    : public Message<FileErrorMessage, MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL_FORM, uint32_t> {
 public:
     using Message::Message;
 };

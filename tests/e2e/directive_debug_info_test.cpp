@@ -296,4 +296,26 @@ TEST_F(DebugInfoRun, NoDebugSectionsWithoutDebuggingInput) {
     EXPECT_EQ(sections.output.find(".debug_"), std::string::npos) << sections.output;
 }
 
+// A procedure whose section has no function start symbol is found only when
+// the object is written; it is reported at the .cfi_startproc line that
+// opened it, in whichever file that line is, named as the other messages of
+// an included file name it.
+TEST_F(DebugInfoRun, ProcedureWithoutStartSymbolIsReportedAtItsStartLine) {
+    folder.write("proc.inc", "NOP\n.cfi_startproc\nSAU.NOT I1, I2\n.cfi_endproc\n");
+    folder.write("p.s",
+                 ".code\n"
+                 ".cfi_startproc\n"
+                 "IAU.NOT I1, I2\n"
+                 ".cfi_endproc\n"
+                 ".include \"proc.inc\"\n");
+    const RunResult run = runAssembler({"p.s"}, folder.path());
+    EXPECT_EQ(run.output,
+              "corvAsm: ERROR: Call-frame procedure 1 has no function start symbol (.Lfunc_begin) in its section in "
+              "file <p.s> at line 2\n"
+              "corvAsm: ERROR: Call-frame procedure 2 has no function start symbol (.Lfunc_begin) in its section in "
+              "file <./proc.inc> at line 2\n"
+              "corvAsm: INFO: File <p.s> assembled with 2 error(s), 0 warning(s)\n");
+    EXPECT_EQ(run.status, 2);
+}
+
 }  // namespace

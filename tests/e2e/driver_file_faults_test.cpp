@@ -229,7 +229,7 @@ TEST_F(FullFileSystem, AFailedWriteKeepsThePreviousObjectAndNoTemporary) {
     for (const char* keep : {"-a", "-keepOutput"}) {
         const RunResult result = runAssembler({"-a", keep, "big.s"}, folder.path());
         EXPECT_EQ(result.output,
-                  "corvAsm: ERROR: Cannot create the <big.o_tmp> file\n"
+                  "corvAsm: ERROR: Cannot write the <big.o> file\n"
                   "corvAsm: INFO: File <big.s> assembled with 1 error(s), 0 warning(s)\n");
         EXPECT_EQ(result.status, 1);
         EXPECT_EQ(folder.read("big.o"), previous);

@@ -263,7 +263,7 @@ TEST(DriverOutputCollisions, WritesBeyondTheFileSizeLimitAreReportedAndKeepTheOl
     EXPECT_EQ(result.output,
               "corvAsm: INFO: Debug enabled\n"
               "corvAsm: ERROR: Cannot create the <g.pp> file\n"
-              "corvAsm: ERROR: Cannot create the <g.o_tmp> file\n"
+              "corvAsm: ERROR: Cannot write the <g.o> file\n"
               "corvAsm: ERROR: Cannot write the <g.log> file\n"
               "corvAsm: INFO: File <g.s> assembled with 3 error(s), 0 warning(s)\n");
     EXPECT_EQ(result.status, 3);

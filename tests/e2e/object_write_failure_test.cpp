@@ -97,7 +97,7 @@ protected:
 TEST_F(WriteCutShort, IsReportedAndKeepsThePreviousObjectWithKeepOutput) {
     const RunResult run = assembleUnderSizeLimit({"-a", "-keepOutput"});
     EXPECT_EQ(run.output,
-              "corvAsm: ERROR: Cannot create the <big.o_tmp> file\n"
+              "corvAsm: ERROR: Cannot write the <big.o> file\n"
               "corvAsm: INFO: File <big.s> assembled with 1 error(s), 0 warning(s)\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(folder.read("big.o"), earlier);
@@ -108,11 +108,52 @@ TEST_F(WriteCutShort, IsReportedAndKeepsThePreviousObjectWithKeepOutput) {
 TEST_F(WriteCutShort, IsAnErrorOfTheFileThatKeepsThePreviousObject) {
     const RunResult run = assembleUnderSizeLimit({"-a"});
     EXPECT_EQ(run.output,
-              "corvAsm: ERROR: Cannot create the <big.o_tmp> file\n"
+              "corvAsm: ERROR: Cannot write the <big.o> file\n"
               "corvAsm: INFO: File <big.s> assembled with 1 error(s), 0 warning(s)\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(folder.read("big.o"), earlier);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"big.o", "big.s"}));
+}
+
+// A data section of some 400 KB, past a file-size limit of 50 KB: the
+// message names the object the user asked for, as "-o:" names it or as it
+// follows from the input, never the temporary it was written under (a name
+// no file bears once the run ends). The program itself keeps the limit from
+// ending it: no signal is set aside for it here.
+TEST(ObjectWriteFailure, AWriteBeyondTheSizeLimitNamesTheObjectAskedFor) {
+    struct Case {
+        std::vector<std::string> options;
+        std::string object;
+    };
+    const std::vector<Case> cases = {
+        {{}, "w.o"},
+        {{"-o:other.o"}, "other.o"},
+        {{"-o:objs/"}, "objs/w.o"},
+        {{"-keepOutput", "-o:objs/kept.o"}, "objs/kept.o"},
+    };
+    std::string source = ".data\nw:\n";
+    for (int i = 0; i < 25000; ++i) source += ".word 1, 2, 3, 4\n";
+    for (const Case& test : cases) {
+        TempFolder folder;
+        folder.write("w.s", source);
+        std::filesystem::create_directories(folder / "objs");
+        std::string options;
+        for (const std::string& option : test.options) options += " " + shellQuote(option);
+        const RunResult earlier = runCommand(shellQuote(CORVASM_BINARY) + options + " w.s", folder.path());
+        ASSERT_EQ(earlier.status, 0) << earlier.output;
+        const std::string previous = folder.read(test.object);
+        ASSERT_GT(previous.size(), 400000u) << test.object;
+        const RunResult run =
+            runCommand("ulimit -f 100; exec " + shellQuote(CORVASM_BINARY) + options + " w.s", folder.path());
+        EXPECT_EQ(run.output, "corvAsm: ERROR: Cannot write the <" + test.object +
+                                  "> file\n"
+                                  "corvAsm: INFO: File <w.s> assembled with 1 error(s), 0 warning(s)\n")
+            << test.object;
+        EXPECT_EQ(run.status, 1) << test.object;
+        EXPECT_EQ(folder.read(test.object), previous) << test.object;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+            EXPECT_EQ(entry.path().filename().string().find("_tmp"), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

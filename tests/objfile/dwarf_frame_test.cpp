@@ -99,13 +99,15 @@ TEST_F(CallFrames, OnlyTheLastOfThreeDescriptionsIsPadded) {
 TEST_F(CallFrames, ProcedureWithoutFunctionStartIsReported) {
     FdeRecord record;
     record.initialLocation = static_cast<uint32_t>(model().asmSymbols.size());
+    record.sourceFile = "unit.s";
+    record.sourceLine = 7;
     model().cfi.fdes.push_back(record);
     defineLabel(".Lnot_a_start", 4);  // takes the number the record names
     closeProcedure(model().cfi.fdes.back(), 8);
     writeObjectFile(objectFile(), stream, {}, "unit.s", 2);
     stream.close();
     EXPECT_EQ(logText(), "corvAsm: ERROR: Call-frame procedure 1 has no function start symbol (.Lfunc_begin) in its "
-                         "section\n");
+                         "section in file <unit.s> at line 7\n");
     const ReadElf elf = readElf(fileBytes(objectPath));
     EXPECT_EQ(elf.relas(".rela.debug_frame").size(), 1u);  // only the pointer to the common entry
 }

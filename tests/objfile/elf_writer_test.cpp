@@ -364,7 +364,7 @@ TEST_F(ElfWriter, FailedWriteIsReportedAndLeavesThePreviousOutputIntact) {
     EXPECT_FALSE(writeObjectFile(objectFile(), stream, {}, "unit.s", 2));
     stream.close();
     EXPECT_EQ(errors(), 1);
-    EXPECT_EQ(logText(), "corvAsm: ERROR: Cannot create the <" + temporary + "> file\n");
+    EXPECT_EQ(logText(), "corvAsm: ERROR: Cannot write the <" + temporary + "> file\n");
     EXPECT_TRUE(objectOutputFailed(objectFile()));
     EXPECT_FALSE(commitObjectOutput(objectFile(), temporary, output));
     EXPECT_EQ(folder.read("unit.o"), "previous object");
