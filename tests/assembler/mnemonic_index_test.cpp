@@ -80,7 +80,7 @@ TEST_F(MnemonicIndexTest, NamesNotInTheTableFindNothing) {
     for (const char* absent : {"", "U", "U0", "U0.", "u0.A", "U0.B", "U0.ABCDEFGHIJKLMNOPQRSTUVWXYZ", "U40.A", "U1.BC "}) {
         EXPECT_TRUE(platform.findEncodings(absent).empty()) << absent;
         EXPECT_FALSE(platform.hasMnemonic(absent)) << absent;
-        EXPECT_EQ(platform.findMnemonic(absent).facts, nullptr) << absent;
+        EXPECT_TRUE(platform.findMnemonic(absent).rows.empty()) << absent;
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(MnemonicIndexTest, LookUpWithTheCallersHashFindsTheSameRows) {
         const MnemonicLookup byHash = platform.findMnemonic(name, mnemonicHash(name));
         EXPECT_EQ(byText.rows.data(), byHash.rows.data()) << name;
         EXPECT_EQ(byText.rows.size(), byHash.rows.size()) << name;
-        EXPECT_EQ(byText.facts, byHash.facts) << name;
+        EXPECT_EQ(byText.slot, byHash.slot) << name;
     }
     // Same hash, other text (or a prefix of a name): no rows.
     const std::string name = expected.begin()->first;

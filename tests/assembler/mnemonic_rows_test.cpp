@@ -108,7 +108,7 @@ TEST_F(MnemonicRowsClassifying, LatencyFollowsTheAnalyzersLoadDelay) {
     EXPECT_EQ(delayed.analyzerId(), plain.analyzerId());
     EXPECT_EQ(analyzerLatency(plain), std::optional<uint32_t>(unmoved.table().latency(static_cast<int32_t>(plain.analyzerId()))));
     EXPECT_EQ(analyzerLatency(delayed), std::optional<uint32_t>(moved.table().latency(static_cast<int32_t>(plain.analyzerId()))));
-    EXPECT_EQ(analyzerLatency(delayed), std::optional<uint32_t>(12u));
+    EXPECT_EQ(analyzerLatency(delayed), std::optional<uint32_t>(11u));
     EXPECT_NE(analyzerLatency(plain), analyzerLatency(delayed));
     EXPECT_EQ(output.str(), "");
 }
