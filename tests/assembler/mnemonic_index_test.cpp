@@ -14,6 +14,7 @@
 #include "assembler/platforms.h"
 #include "common/chip.h"
 #include "common/short_text.h"
+#include "support/same_traits.h"
 
 namespace {
 
@@ -112,13 +113,7 @@ TEST_F(MnemonicIndexTest, EachMnemonicFindsItsOwnTraits) {
         const MnemonicLookup lookup = platform.findMnemonic(name);
         ASSERT_FALSE(lookup.rows.empty()) << name;
         EXPECT_TRUE(owners.emplace(lookup.slot, name).second) << name << " shares a slot with " << owners[lookup.slot];
-        const MnemonicTraits& found = platform.traitsAt(lookup.slot);
-        const MnemonicTraits wanted = traitsOfMnemonic(name);
-        EXPECT_EQ(found.unit, wanted.unit) << name;
-        EXPECT_EQ(found.categoryFlags, wanted.categoryFlags) << name;
-        EXPECT_EQ(found.relocating, wanted.relocating) << name;
-        EXPECT_EQ(found.swizzle, wanted.swizzle) << name;
-        EXPECT_EQ(found.unsupportedOnCv6322, wanted.unsupportedOnCv6322) << name;
+        expectTraitsOfItsText(platform.traitsAt(lookup.slot), name);
         // Rows given at run time carry no analyzer rows.
         EXPECT_EQ(platform.analyzerRowAt(lookup.slot, RowGeneration::B), nullptr) << name;
     }

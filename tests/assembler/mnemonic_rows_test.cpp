@@ -19,6 +19,7 @@
 #include "common/asm_options.h"
 #include "common/chip.h"
 #include "diag/logger.h"
+#include "support/same_traits.h"
 
 namespace {
 
@@ -52,13 +53,7 @@ TEST(MnemonicRowsWritten, AreTheRulesAndTheAnalyzersRowsOfEveryMnemonic) {
             ++mnemonics;
             const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
             ASSERT_FALSE(lookup.rows.empty()) << mnemonic;
-            const MnemonicTraits& traits = platform->traitsAt(lookup.slot);
-            const MnemonicTraits wanted = traitsOfMnemonic(mnemonic);
-            EXPECT_EQ(traits.unit, wanted.unit) << mnemonic;
-            EXPECT_EQ(traits.categoryFlags, wanted.categoryFlags) << mnemonic;
-            EXPECT_EQ(traits.relocating, wanted.relocating) << mnemonic;
-            EXPECT_EQ(traits.swizzle, wanted.swizzle) << mnemonic;
-            EXPECT_EQ(traits.unsupportedOnCv6322, wanted.unsupportedOnCv6322) << mnemonic;
+            expectTraitsOfItsText(platform->traitsAt(lookup.slot), mnemonic);
 
             EXPECT_EQ(platform->analyzerRowAt(lookup.slot, other), nullptr) << mnemonic;
             EXPECT_EQ(platform->analyzerRowAt(lookup.slot, RowGeneration::GIVEN), nullptr) << mnemonic;
