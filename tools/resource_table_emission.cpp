@@ -56,10 +56,7 @@ std::string factsLiteral(const InstrResourceRecord& row, bool generationB) {
 }
 
 void writeResourceTable(std::ostream& out, const ResourceRecords& built, const std::string& suffix, bool generationB) {
-    std::vector<uint32_t> order(built.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(),
-                     [&built](uint32_t a, uint32_t b) { return resourceRowLess(built[a], built[b]); });
+    const std::vector<uint32_t> order = lookUpOrder(built);
     std::vector<uint32_t> sortedPosition(built.size());
     for (size_t position = 0; position < order.size(); ++position) sortedPosition[order[position]] = position;
 
@@ -189,6 +186,26 @@ void writeResourceVocabulary(std::ostream& out, const std::vector<BuiltResourceN
 }
 
 }  // namespace
+
+std::vector<uint32_t> lookUpOrder(const ResourceRecords& built) {
+    std::vector<uint32_t> order(built.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&built](uint32_t a, uint32_t b) { return resourceRowLess(built[a], built[b]); });
+    return order;
+}
+
+MnemonicAnalyzerRow analyzerRowOf(const ResourceRecords& built, const std::vector<uint32_t>& order,
+                                  std::string_view mnemonic) {
+    const auto first = std::lower_bound(order.begin(), order.end(), mnemonic, [&built](uint32_t index, std::string_view text) {
+        return std::string_view(built[index].mnemonic) < text;
+    });
+    if (first == order.end() || std::string_view(built[*first].mnemonic) != mnemonic) {
+        return MnemonicAnalyzerRow{0, NO_ANALYZER_ROW, 0};
+    }
+    const InstrResourceRecord& row = built[*first];
+    return MnemonicAnalyzerRow{row.flags, static_cast<uint32_t>(first - order.begin()), latencyOf(row)};
+}
 
 void writeResourceTables(std::ostream& out) {
     out << "// Written by table_generator when the program is built; not to be edited.\n"

@@ -2,7 +2,8 @@
 // constant C++ tables in the form the assembler and the analyzer read them:
 //   table_generator <folder>
 // writes <folder>/resource_tables.cpp (the analyzer's rows) and
-// <folder>/encoding_tables.cpp (the four platforms' encoding rows). The
+// <folder>/encoding_tables.cpp (the four platforms' encoding rows, with what
+// the pass takes from each mnemonic). The
 // builders stay the one description of the rows; a run of the assembler
 // then starts on finished tables.
 
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyzer/tables/resource_row_builders.h"
 #include "assembler/mnemonic_slots.h"
 #include "common/instr_resource_record.h"
 #include "isa/encoding_tables.h"
@@ -32,9 +34,12 @@ namespace {
 // The rows of one mnemonic in the order their builders made them (a stable
 // sort by mnemonic, in byte order); each row's fields typed and placed in the
 // word (isa/row_layout.h), the fields of all rows in one array and their
-// operand fields in another, with each row's constant bits; and the mnemonic
-// index the assembler probes.
-void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std::string& suffix) {
+// operand fields in another, with each row's constant bits; the mnemonic
+// index the assembler probes; and beside each slot of the index the traits
+// of its mnemonic and its first row among the analyzer rows of the table's
+// generation, with that row's category bits and latency.
+void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std::string& suffix,
+                        RowGeneration generation, const ResourceRecords& analyzerRows) {
     std::vector<uint32_t> order(built.size());
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(),
@@ -99,11 +104,33 @@ void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std
     }
     out << "};\n\n";
 
+    const auto rowMnemonic = [&](size_t position) { return std::string_view(built[order[position]].mnemonic); };
+    const std::vector<MnemonicTraits> traits = makeMnemonicTraits(slots, rowMnemonic);
+    out << "constexpr MnemonicTraits traits" << suffix << "[] = {\n";
+    for (const MnemonicTraits& trait : traits) {
+        out << "    {0x" << std::hex << trait.categoryFlags << std::dec << "ull, " << static_cast<int>(trait.unit) << ", "
+            << static_cast<int>(trait.relocating) << ", " << (trait.swizzle ? "true" : "false") << ", "
+            << (trait.unsupportedOnCv6322 ? "true" : "false") << "},\n";
+    }
+    out << "};\n\n";
+
+    const std::vector<uint32_t> analyzerOrder = lookUpOrder(analyzerRows);
+    out << "constexpr MnemonicAnalyzerRow analyzerRows" << suffix << "[] = {\n";
+    for (const MnemonicSlot& slot : slots) {
+        const MnemonicAnalyzerRow row = slot.count == 0 ? MnemonicAnalyzerRow{0, NO_ANALYZER_ROW, 0}
+                                                        : analyzerRowOf(analyzerRows, analyzerOrder, rowMnemonic(slot.first));
+        out << "    {0x" << std::hex << row.flags << std::dec << "ull, " << row.row << "u, " << row.latency << "u},\n";
+    }
+    out << "};\n\n";
+
     out << "}  // namespace\n\n";
     out << "constinit const EncodingRowTable encodingRows" << suffix << " = {\n"
         << "    std::span<const EncodingRow>(rows" << suffix << "),\n"
         << "    std::span<const uint32_t>(buildOrder" << suffix << "),\n"
-        << "    std::span<const MnemonicSlot>(slots" << suffix << "),\n};\n\n";
+        << "    std::span<const MnemonicSlot>(slots" << suffix << "),\n"
+        << "    std::span<const MnemonicTraits>(traits" << suffix << "),\n"
+        << "    RowGeneration::" << (generation == RowGeneration::A ? "A" : "B") << ",\n"
+        << "    std::span<const MnemonicAnalyzerRow>(analyzerRows" << suffix << "),\n};\n\n";
     out << "namespace {\n\n";
 }
 
@@ -127,15 +154,23 @@ bool writeEncodingTables(std::ostream& out) {
            "#include <string_view>\n\n"
            "#include \"assembler/encoding_row_table.h\"\n\n"
            "namespace {\n\n";
-    const std::pair<EncodingTable, const char*> tables[] = {
-        {makeEncodingTableGenA(), "GenA"},
-        {makeEncodingTableCv6312(), "Cv6312"},
-        {makeEncodingTableCv6x5x(), "Cv6x5x"},
-        {makeEncodingTableCv6x5xNN(), "Cv6x5xNN"},
+    struct Table {
+        EncodingTable rows;
+        const char* suffix;
+        RowGeneration generation;
     };
-    for (const auto& [table, suffix] : tables) {
-        if (namesUnknownKind(table, suffix)) return false;
-        writeEncodingTable(out, table, suffix);
+    const Table tables[] = {
+        {makeEncodingTableGenA(), "GenA", RowGeneration::A},
+        {makeEncodingTableCv6312(), "Cv6312", RowGeneration::B},
+        {makeEncodingTableCv6x5x(), "Cv6x5x", RowGeneration::B},
+        {makeEncodingTableCv6x5xNN(), "Cv6x5xNN", RowGeneration::B},
+    };
+    const ResourceRecords analyzerRowsGenA = makeResourceRecordsGenA();
+    const ResourceRecords analyzerRowsGenB = makeResourceRecordsGenB();
+    for (const Table& table : tables) {
+        if (namesUnknownKind(table.rows, table.suffix)) return false;
+        writeEncodingTable(out, table.rows, table.suffix, table.generation,
+                           table.generation == RowGeneration::A ? analyzerRowsGenA : analyzerRowsGenB);
     }
     out << "}  // namespace\n";
     return true;

@@ -19,21 +19,25 @@ void addDirective(CodeAnalyzer& analyzer, const std::string& word, const std::st
     analyzer.addDirective(word, file, line);
 }
 
-RowsIdentity rowsIdentity() {
-    const InstrResourceTable& table = AnalyzerTables::forOptions(asmOptions()).instrTable;
-    return {&table, table.size()};
+AnalyzerRows rowsOf(const CodeAnalyzer& analyzer) {
+    const InstrResourceTable& table = analyzer.table();
+    return {table.generation(), table.loadsMoved(), table.size()};
 }
 
-uint32_t rowOf(const std::string& mnemonic) { return AnalyzerTables::forOptions(asmOptions()).instrTable.indexOf(mnemonic); }
+uint32_t rowOf(const CodeAnalyzer& analyzer, const std::string& mnemonic) { return analyzer.table().indexOf(mnemonic); }
 
-InstrFlags rowFlags(uint32_t row) { return AnalyzerTables::forOptions(asmOptions()).instrTable.flags(static_cast<int32_t>(row)); }
+InstrFlags rowFlags(const CodeAnalyzer& analyzer, uint32_t row) {
+    return analyzer.table().flags(static_cast<int32_t>(row));
+}
 
-int32_t rowLatency(uint32_t row) { return AnalyzerTables::forOptions(asmOptions()).instrTable.latency(static_cast<int32_t>(row)); }
+uint32_t rowLatency(const CodeAnalyzer& analyzer, uint32_t row) {
+    return static_cast<uint32_t>(analyzer.table().latency(static_cast<int32_t>(row)));
+}
 
-uint32_t maxLatency() {
+uint32_t maxLatency(const CodeAnalyzer* analyzer) {
+    if (analyzer != nullptr) return analyzer->table().maxLatency();
     const AsmOptions& options = asmOptions();
-    if (options.analyzerDisabled) return InstrResourceTable::maxLatencyOf(options.chip.value, options.forceLoadDelay);
-    return AnalyzerTables::forOptions(options).instrTable.maxLatency();
+    return InstrResourceTable::maxLatencyOf(options.chip.value, options.forceLoadDelay);
 }
 
 }  // namespace analyzer_feed

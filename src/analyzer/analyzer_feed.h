@@ -2,7 +2,7 @@
 // The assembly pass's one way into the analyzer: it hands over each
 // assembled unit instruction as an AnalyzedInstruction (a view of its own
 // texts), the pipe separators, NOP cycles and directives, and asks the
-// analyzer's rows for the row, category bits and latency of a mnemonic.
+// file analyzer's rows for the row, category bits and latency of a mnemonic.
 // Nothing of the assembler is known here; the pass fills the view.
 
 #include <cstdint>
@@ -20,13 +20,9 @@ class PooledString;
 // to the caller and are read only while the instruction is handed over.
 struct AnalyzedInstruction {
     std::string_view mnemonic;
-    // The operands, read one by one through the owner's accessor: a list of
-    // them built per instruction would cost more than the analyzer's reading.
-    // An owner that keeps them in one text hands over the text and where
-    // each lies in it instead, read without a call.
+    // The operands, as the owner keeps them: in one text, each where its
+    // span says.
     size_t operandCount = 0;
-    std::string_view (*operandAt)(const void* owner, size_t position) = nullptr;
-    const void* owner = nullptr;
     const char* operandSource = nullptr;
     const TextSpan* operandSpans = nullptr;
     // What the pass read the first operands as (plainRegisterOf), when it
@@ -47,10 +43,7 @@ struct AnalyzedInstruction {
 
     // The operand at that position, below operandCount.
     std::string_view operand(size_t position) const {
-        if (operandSpans != nullptr) {
-            return std::string_view(operandSource + operandSpans[position].begin, operandSpans[position].size);
-        }
-        return operandAt(owner, position);
+        return std::string_view(operandSource + operandSpans[position].begin, operandSpans[position].size);
     }
 };
 
@@ -66,17 +59,23 @@ void addSeparator(CodeAnalyzer& analyzer, const PooledString& file, uint32_t lin
 void addNopCycles(CodeAnalyzer& analyzer, const AnalyzedInstruction& nop, uint32_t cycles);
 void addDirective(CodeAnalyzer& analyzer, const std::string& word, const std::string& file, uint32_t line);
 
-// The rows of the chip, as far as a caller that keeps a mnemonic's row (and
-// the row's flags) needs to know whether they are still the same rows.
-struct RowsIdentity {
-    const void* table = nullptr;
+// What the pass needs to know of an analyzer's rows to take a mnemonic's
+// row from what the build wrote beside the encoding table: which constant
+// rows they are, whether a forced load delay moved some latencies, and how
+// many rows there are.
+struct AnalyzerRows {
+    RowGeneration generation = RowGeneration::GIVEN;
+    bool loadsMoved = false;
     size_t count = 0;
 };
-RowsIdentity rowsIdentity();
-// The first row of the mnemonic, or NO_ANALYZER_ROW.
-uint32_t rowOf(const std::string& mnemonic);
-InstrFlags rowFlags(uint32_t row);
-int32_t rowLatency(uint32_t row);
-uint32_t maxLatency();
+AnalyzerRows rowsOf(const CodeAnalyzer& analyzer);
+// The first row of the mnemonic in the analyzer's rows, or NO_ANALYZER_ROW.
+uint32_t rowOf(const CodeAnalyzer& analyzer, const std::string& mnemonic);
+// A row's category bits and latency; 0 for a row outside the rows.
+InstrFlags rowFlags(const CodeAnalyzer& analyzer, uint32_t row);
+uint32_t rowLatency(const CodeAnalyzer& analyzer, uint32_t row);
+// The largest latency of the analyzer's rows; without an analyzer ("-a"),
+// that of the rows the options' chip and load delay give.
+uint32_t maxLatency(const CodeAnalyzer* analyzer);
 
 }  // namespace analyzer_feed

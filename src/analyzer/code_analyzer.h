@@ -46,8 +46,6 @@ public:
 
     InstrResourceTable& table() { return instrTable; }
     const InstrResourceTable& table() const { return instrTable; }
-    // The name the assembly pass reaches the rows by.
-    InstrResourceTable& resourceTable() { return instrTable; }
     ResourceTable& resources() { return resourceModel; }
     const ResourceTable& resources() const { return resourceModel; }
 

@@ -112,11 +112,14 @@ InstrResourceTable::InstrResourceTable(uint32_t chip, const ForceLoadDelay& load
     ChipDescriptor descriptor{chip, 0x7FFF};
     if (descriptor.matches(chipCV6x1x) || descriptor.matches(chipCV6x5x)) {
         useRows(resourceRowsGenB);
+        rowGeneration = RowGeneration::B;
         if (loadDelay.set) {
             moveLoads(resourceRowsGenB, loadDelay.cycles);
+            movedLoads = true;
         }
     } else if (descriptor.matches(chipCV6xxx)) {
         useRows(resourceRowsGenA);
+        rowGeneration = RowGeneration::A;
     }
 }
 

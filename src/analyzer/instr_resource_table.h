@@ -66,6 +66,11 @@ public:
     std::string_view mnemonicOf(uint32_t index) const { return {table[index].mnemonic, table[index].mnemonicLength}; }
     size_t size() const { return table.size(); }
     bool contains(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < table.size(); }
+    // Which constant rows the table holds, in their order (GIVEN for rows a
+    // caller gave, and for the empty table of a chip without rows).
+    RowGeneration generation() const { return rowGeneration; }
+    // Whether a forced load delay moved the latencies of some of them.
+    bool loadsMoved() const { return movedLoads; }
 
 private:
     void useRows(const ResourceRowTable& rows);
@@ -75,6 +80,8 @@ private:
 
     std::span<const ResourceRow> table;
     std::span<const uint32_t> rowsInBuildOrder;
+    RowGeneration rowGeneration = RowGeneration::GIVEN;
+    bool movedLoads = false;
     uint32_t largestToCycle = 0;
     int32_t unitHold = 0;
     // The rows and usages of a table that is not one of the constant tables

@@ -2,15 +2,9 @@
 
 #include "assembler/asm_instruction.h"
 
-static std::string_view operandOf(const void* owner, size_t position) {
-    return static_cast<const AsmInstruction*>(owner)->operandView(position);
-}
-
 const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction) {
     filled.mnemonic = instruction.mnemonic();
     filled.operandCount = instruction.operandCount();
-    filled.operandAt = operandOf;
-    filled.owner = &instruction;
     filled.operandSpans = instruction.operandSpans();
     filled.operandSource = instruction.operandSource();
     filled.plainRegisters = instruction.plainRegisterReadings().data();

@@ -25,53 +25,15 @@
 #include "objfile/object_file.h"
 #include "preprocessor/asm_line.h"
 
-// Mnemonics the first cv6322 silicon lacks; they still assemble.
-static const char* const CV6322_UNSUPPORTED_MNEMONICS[] = {
-    "CMU.CPIV.X8", "PEU.PVV8", "PEU.PVV16", "CMU.LUTW.X16", "CMU.LUTW.X8", "CMU.CPVRC",
-};
-
-// Without the analyzer's table, the few category bits the pass itself needs
-// come from the mnemonic.
-struct MnemonicCategory {
-    const char* mnemonic;
-    InstrFlags flags;
-};
-
-static const MnemonicCategory MNEMONIC_CATEGORIES[] = {
-    {"BRU.RPIM", INSTR_REPEAT_COUNT},
-    {"BRU.BRA", INSTR_JUMP},
-    {"BRU.RPL", INSTR_JUMP},
-    {"BRU.JMP", INSTR_JUMP},
-    {"BRU.SWP", INSTR_JUMP},
-    {"BRU.RPS", INSTR_JUMP},
-};
-
 static constexpr InstrFlags PORT_MASK_FLAGS_ELEMENTS = INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB;
 
-uint32_t unitOfMnemonic(const std::string& mnemonic) {
-    if (mnemonic == "NOP") {
-        return UNIT_BRU;
-    }
-    for (uint32_t unit = 0; unit < unitCount; ++unit) {
-        if (mnemonic.starts_with(UnitNames[unit])) {
-            return unit;
-        }
-    }
-    return NO_UNIT;
-}
-
-bool isSwizzleMnemonic(std::string_view text) {
-    return text.size() > SWIZZLE_PREFIX_LENGTH && text.starts_with("LSU") && (text[3] == '0' || text[3] == '1') &&
-           text.substr(4, 4) == ".SWZ";
-}
-
-AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform) {
-    assignPooled(source.text.str(), source.fileName, source.line, targetPlatform);
+AsmInstruction::AsmInstruction(const AsmLine& source, AsmPlatform* targetPlatform, const CodeAnalyzer* analyzer) {
+    assignPooled(source.text.str(), source.fileName, source.line, targetPlatform, analyzer);
 }
 
 AsmInstruction::AsmInstruction(std::string_view text, const std::string& fileName, uint32_t lineNumber,
-                               AsmPlatform* targetPlatform) {
-    assign(text, fileName, lineNumber, targetPlatform);
+                               AsmPlatform* targetPlatform, const CodeAnalyzer* analyzer) {
+    assign(text, fileName, lineNumber, targetPlatform, analyzer);
 }
 
 namespace {
@@ -135,29 +97,13 @@ inline bool hasClass(char c, uint8_t byteClass) {
 
 }  // namespace
 
-static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop);
-
-static void learnMnemonicFacts(MnemonicFacts& facts, const std::string& mnemonic) {
-    facts.unit = static_cast<uint8_t>(unitOfMnemonic(mnemonic));
-    facts.relocating = static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
-    facts.unsupportedOnCv6322 = false;
-    for (const char* unsupported : CV6322_UNSUPPORTED_MNEMONICS) {
-        if (mnemonic == unsupported) {
-            facts.unsupportedOnCv6322 = true;
-        }
-    }
-    facts.categoryFlags = categoryFromMnemonic(mnemonic, mnemonic == "NOP");
-    facts.swizzle = isSwizzleMnemonic(mnemonic);
-    facts.ready = true;
-}
-
 void AsmInstruction::assign(std::string_view text, const std::string& fileName, uint32_t lineNumber,
-                            AsmPlatform* targetPlatform) {
-    assignPooled(text, PooledString(fileName), lineNumber, targetPlatform);
+                            AsmPlatform* targetPlatform, const CodeAnalyzer* analyzer) {
+    assignPooled(text, PooledString(fileName), lineNumber, targetPlatform, analyzer);
 }
 
 void AsmInstruction::assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
-                                  AsmPlatform* targetPlatform) {
+                                  AsmPlatform* targetPlatform, const CodeAnalyzer* analyzer) {
     // The empty name has no entry of its own: it is compared. A reused
     // object mostly held an instruction of the same file already.
     if (fileName.empty() || !(fileEntry == fileName)) {
@@ -166,13 +112,14 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
             parsed.file.assign(fileName.str());
         }
     }
-    assignText(text, lineNumber, targetPlatform);
+    assignText(text, lineNumber, targetPlatform, analyzer);
 }
 
 [[gnu::always_inline]] inline void AsmInstruction::assignText(std::string_view text, uint32_t lineNumber,
-                                                              AsmPlatform* targetPlatform) {
+                                                              AsmPlatform* targetPlatform,
+                                                              const CodeAnalyzer* analyzer) {
     parsed.analyzerId = 0xFFFFFFFF;
-    parsed.latencyRow = 0xFFFFFFFF;
+    parsed.latency = UNKNOWN_LATENCY;
     parsed.line = lineNumber;
     parsed.isNop = 0;
     parsed.mnemonicKnown = 0;
@@ -187,7 +134,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     attempt.sliceLocalReported = false;
     attempt.result.reset();
     variants = {};
-    facts = nullptr;
+    traits = nullptr;
 
     const FirstWordSplit split = splitAtFirstWord(text);
     // Sized, then written upper-cased while it is hashed: the storage is kept.
@@ -202,34 +149,28 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     }
     parsed.mnemonicKnown = 1;
     variants = lookup.rows;
-    facts = lookup.facts;
-    if (!facts->ready) {
-        learnMnemonicFacts(*facts, parsed.mnemonic);
-    }
+    traits = &parsed.platform->traitsAt(lookup.slot);
     parsed.isNop = parsed.mnemonic == "NOP" ? 1 : 0;
-    parsed.unit = facts->unit;
+    parsed.unit = traits->unit;
     splitText(split.rest);
     if (parsed.unit < NO_UNIT) {
         // Under "-a" nearly every instruction takes its mnemonic's bits and
         // nothing more: that road stays inline.
-        if (!facts->unsupportedOnCv6322 && asmOptions().analyzerDisabled) {
-            parsed.categoryFlags = facts->categoryFlags;
+        if (!traits->unsupportedOnCv6322 && analyzer == nullptr) {
+            parsed.categoryFlags = traits->categoryFlags;
         } else {
-            classify();
+            classify(lookup.slot, analyzer);
         }
     }
 }
 
 uint8_t AsmInstruction::relocatingKind() const {
-    return facts != nullptr ? facts->relocating : static_cast<uint8_t>(relocatingMnemonicOf(parsed.mnemonic));
+    return traits != nullptr ? traits->relocating : static_cast<uint8_t>(RelocatingMnemonic::NONE);
 }
 
-// A pipe asks of every instruction it takes: the mnemonic's fact is one
+// A pipe asks of every instruction it takes: the mnemonic's trait is one
 // load, where the text's test branched on the mnemonic's length and unit.
-// assign() sets the facts with the mnemonic they are of.
-bool AsmInstruction::namesSwizzle() const {
-    return facts != nullptr ? facts->swizzle : isSwizzleMnemonic(parsed.mnemonic);
-}
+bool AsmInstruction::namesSwizzle() const { return traits != nullptr && traits->swizzle; }
 
 // Operands are separated by commas and blanks, a run of separators counting
 // as one; a trailing comma leaves an empty last operand, trailing blanks do
@@ -238,7 +179,6 @@ void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
     operandBounds.clear();
     laterReadings.clear();
-    operandsGiven = false;
     if (rest.size() > SEPARATOR_BITS_LIMIT) [[unlikely]] {
         splitLongText(rest);
         return;
@@ -320,92 +260,41 @@ std::vector<std::string> AsmInstruction::operandList() const {
     return list;
 }
 
-void AsmInstruction::setOperands(const std::vector<std::string>& list) {
-    givenOperands.clear();
-    operandBounds.clear();
-    for (const std::string& operand : list) {
-        operandBounds.push_back({static_cast<uint32_t>(givenOperands.size()), static_cast<uint32_t>(operand.size())});
-        givenOperands += operand;
-    }
-    operandsGiven = true;
-    laterReadings.clear();
-    for (size_t position = 0; position < operandBounds.size(); ++position) {
-        const OperandReading reading = operandReadingOf(operandView(position));
-        if (position < READING_SLOTS) {
-            firstReadings[position] = reading;
-        } else {
-            laterReadings.push_back(reading);
-        }
-    }
-    plainRegisterCount = 0;
-}
-
-void AsmInstruction::classifyAs(std::string_view mnemonic, uint64_t unit, uint32_t analyzerId,
-                                InstrFlags categoryFlags, uint32_t portMask) {
-    parsed.mnemonic.assign(mnemonic);
-    parsed.unit = unit;
-    parsed.analyzerId = analyzerId;
-    parsed.latencyRow = NO_ANALYZER_ROW;
-    parsed.categoryFlags = categoryFlags;
-    parsed.portMask = portMask;
-    // The rows are those of the mnemonic given.
-    const MnemonicLookup lookup = parsed.platform != nullptr ? parsed.platform->findMnemonic(parsed.mnemonic)
-                                                             : MnemonicLookup{};
-    parsed.mnemonicKnown = lookup.rows.empty() ? 0 : 1;
-    variants = lookup.rows;
-    facts = lookup.facts;
-    if (facts != nullptr && !facts->ready) {
-        learnMnemonicFacts(*facts, parsed.mnemonic);
-    }
-    attempt = EncodingAttempt{};
-}
-
-static InstrFlags categoryFromMnemonic(const std::string& mnemonic, bool isNop) {
-    if (isNop) {
-        return INSTR_NOP;
-    }
-    for (const MnemonicCategory& category : MNEMONIC_CATEGORIES) {
-        if (mnemonic == category.mnemonic) {
-            return category.flags;
-        }
-    }
-    return 0;
-}
-
-void AsmInstruction::classify() {
-    const AsmOptions& options = asmOptions();
-    if (facts->unsupportedOnCv6322 && options.chip.value == chipCV6322.value) {
+void AsmInstruction::classify(uint32_t slot, const CodeAnalyzer* analyzer) {
+    if (traits->unsupportedOnCv6322 && asmOptions().chip.value == chipCV6322.value) {
         Logger::instance().log(Log::MSG_ASM_WARN_UNSUPPORTED_ZENTHRA2_1_INSTR(parsed.file, parsed.line, parsed.mnemonic));
     }
-    if (options.analyzerDisabled) {
-        parsed.categoryFlags = facts->categoryFlags;
+    if (analyzer == nullptr) {
+        parsed.categoryFlags = traits->categoryFlags;
         return;
     }
     // A chip whose resource rows are not built yet (an empty table) is
     // classified from the mnemonic, as under "-a": warning 35 on every
     // instruction and NOP cycles refused would say nothing useful.
-    const analyzer_feed::RowsIdentity rows = analyzer_feed::rowsIdentity();
+    const analyzer_feed::AnalyzerRows rows = analyzer_feed::rowsOf(*analyzer);
     if (rows.count == 0) {
-        parsed.categoryFlags = facts->categoryFlags;
+        parsed.categoryFlags = traits->categoryFlags;
+        parsed.latency = analyzer_feed::maxLatency(analyzer);
         return;
     }
-    // The analyzer's table is searched by comparing texts: its row is looked
-    // up once per mnemonic, again only should the table change.
-    if (facts->rowTable != rows.table || facts->rowTableSize != rows.count) {
-        facts->analyzerRow = analyzer_feed::rowOf(parsed.mnemonic);
-        facts->analyzerRowFlags = analyzer_feed::rowFlags(facts->analyzerRow);
-        facts->analyzerRowLatency = static_cast<uint32_t>(analyzer_feed::rowLatency(facts->analyzerRow));
-        facts->rowTable = rows.table;
-        facts->rowTableSize = rows.count;
+    // The build wrote the mnemonic's row in the constant rows of the table's
+    // generation; rows given at run time are searched by comparing texts.
+    InstrFlags rowFlags = 0;
+    if (const MnemonicAnalyzerRow* written = parsed.platform->analyzerRowAt(slot, rows.generation)) {
+        parsed.analyzerId = written->row;
+        rowFlags = written->flags;
+        parsed.latency = rows.loadsMoved ? analyzer_feed::rowLatency(*analyzer, written->row) : written->latency;
+    } else {
+        parsed.analyzerId = analyzer_feed::rowOf(*analyzer, parsed.mnemonic);
+        rowFlags = analyzer_feed::rowFlags(*analyzer, parsed.analyzerId);
+        parsed.latency = analyzer_feed::rowLatency(*analyzer, parsed.analyzerId);
     }
-    parsed.analyzerId = facts->analyzerRow;
-    parsed.latencyRow = parsed.analyzerId;
-    parsed.latencyOfRow = facts->analyzerRowLatency;
     if (parsed.analyzerId == NO_ANALYZER_ROW) {
+        parsed.latency = analyzer_feed::maxLatency(analyzer);
         Logger::instance().log(Log::MSG_ASM_WARN_ANALYZER_INVALID_INSTRUCTION(parsed.file, parsed.line, parsed.mnemonic));
         return;
     }
-    parsed.categoryFlags = facts->analyzerRowFlags;
+    parsed.categoryFlags = rowFlags;
     if (parsed.categoryFlags & PORT_MASK_FLAGS) {
         parsed.portMask = portMaskFor(parsed.categoryFlags, operandList());
     }
@@ -457,13 +346,12 @@ std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction) {
     if (asmOptions().analyzerDisabled) {
         return std::nullopt;
     }
-    if (instruction.analyzerId() == NO_ANALYZER_ROW) {
-        return analyzer_feed::maxLatency();
+    // Not classified by an analyzer's rows: the largest latency of the rows
+    // the options give.
+    if (instruction.latency() == AsmInstruction::UNKNOWN_LATENCY) {
+        return analyzer_feed::maxLatency(nullptr);
     }
-    if (instruction.analyzerId() == instruction.latencyRow()) {
-        return instruction.latencyOfRow();
-    }
-    return static_cast<uint32_t>(analyzer_feed::rowLatency(instruction.analyzerId()));
+    return instruction.latency();
 }
 
 // ---------------------------------------------------------------------------

@@ -14,14 +14,15 @@
 #include "common/instr_resource_record.h"
 #include "common/string_pool.h"
 #include "common/text_span.h"
+#include "assembler/mnemonic_traits.h"
 #include "assembler/operand_reading.h"
 
 class AsmPlatform;
+class CodeAnalyzer;
 class BranchFixupRecorder;
 struct ObjectFile;
 struct AsmLine;
 struct EncodingRow;
-struct MnemonicFacts;
 
 inline constexpr uint32_t NO_UNIT = 8;
 inline constexpr uint32_t ALL_PORTS = 0xFFFF;
@@ -55,19 +56,24 @@ public:
 
     // An empty instruction of no mnemonic, to be given one by assign().
     AsmInstruction() = default;
-    AsmInstruction(const AsmLine& line, AsmPlatform* platform);
-    AsmInstruction(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
+    // The instruction is found in the platform's table and classified by
+    // the rows of the file's analyzer; without an analyzer ("-a"), by its
+    // mnemonic alone.
+    AsmInstruction(const AsmLine& line, AsmPlatform* platform, const CodeAnalyzer* analyzer = nullptr);
+    AsmInstruction(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform,
+                   const CodeAnalyzer* analyzer = nullptr);
 
     // Makes this object the instruction of that text, as if built anew; the
     // texts and lists it held keep their storage, so that a pipe reusing its
     // instructions allocates nothing per instruction. The file name is
     // entered into the string pool, as assignPooled() takes it.
-    void assign(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform);
+    void assign(std::string_view text, const std::string& fileName, uint32_t lineNumber, AsmPlatform* platform,
+                const CodeAnalyzer* analyzer = nullptr);
     // The same for a file name of the string pool: while the object holds
     // the pool's entry of its file name, a name of that entry is known to be
     // the one held without comparing the texts.
     void assignPooled(std::string_view text, const PooledString& fileName, uint32_t lineNumber,
-                      AsmPlatform* platform);
+                      AsmPlatform* platform, const CodeAnalyzer* analyzer = nullptr);
     // The pool's entry of the file name (empty for an empty name and before
     // the first assign). Its text is that of file.
     const PooledString& pooledFile() const { return fileEntry; }
@@ -80,8 +86,7 @@ public:
     // returns the first result.
     int32_t encode(BranchFixupRecorder& assembler);
 
-    // The operands as split by the last assign() (or as set by
-    // setOperands()), as strings of their own.
+    // The operands as split by the last assign(), as strings of their own.
     std::vector<std::string> operandList() const;
     size_t operandCount() const { return operandBounds.size(); }
     // The text of the operand at that position (below operandCount()).
@@ -92,12 +97,7 @@ public:
     std::string_view operandAt(size_t position) const { return operandView(position); }
     // Where each operand lies in operandSource().
     const TextSpan* operandSpans() const { return operandBounds.data(); }
-    const char* operandSource() const { return operandsGiven ? givenOperands.data() : parsed.operandText.data(); }
-    // Gives the instruction these operands in place of those split from its
-    // text, read as the split reads operands; none of them is then handed
-    // to the analyzer as a plain register.
-    void setOperands(const std::vector<std::string>& list);
-    const std::vector<uint32_t>& getRelocationTags() const { return attempt.relocationTags; }
+    const char* operandSource() const { return parsed.operandText.data(); }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
     // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
@@ -137,10 +137,12 @@ public:
     InstrFlags categoryFlags() const { return parsed.categoryFlags; }
     uint32_t portMask() const { return parsed.portMask; }
     uint32_t analyzerId() const { return parsed.analyzerId; }
-    // The latency of the analyzer row, read with the row: every
-    // instruction's latency is asked when its bundle is emitted.
-    uint32_t latencyOfRow() const { return parsed.latencyOfRow; }
-    uint32_t latencyRow() const { return parsed.latencyRow; }
+    // The latency of the analyzer row, read with the row (the largest
+    // latency of the rows when it has none): every instruction's latency is
+    // asked when its bundle is emitted. UNKNOWN_LATENCY when no analyzer
+    // classified it.
+    static constexpr uint32_t UNKNOWN_LATENCY = 0xFFFFFFFF;
+    uint32_t latency() const { return parsed.latency; }
 
     // What encode() produced.
     uint64_t encodedWord() const { return attempt.encodedWord; }
@@ -148,24 +150,16 @@ public:
     const std::vector<uint32_t>& relocationTags() const { return attempt.relocationTags; }
     uint64_t variantCount() const { return attempt.variantCount; }
 
-    // Classifies the instruction anew with what the caller gives, as a
-    // caller without the analyzer's rows does: the mnemonic (whose rows are
-    // then the ones encoded), its unit, row, category bits and port-enable
-    // bits. The operands stay; nothing of an earlier encoding does.
-    void classifyAs(std::string_view mnemonic, uint64_t unit, uint32_t analyzerId, InstrFlags categoryFlags,
-                    uint32_t portMask);
-
 private:
-    void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform);
+    void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform, const CodeAnalyzer* analyzer);
     void splitText(std::string_view rest);
     void splitLongText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
-    void classify();
+    void classify(uint32_t slot, const CodeAnalyzer* analyzer);
 
     struct Parsed {
         uint32_t analyzerId = 0xFFFFFFFF;
-        uint32_t latencyRow = 0xFFFFFFFF;  // the row latencyOfRow is of
-        uint32_t latencyOfRow = 0;
+        uint32_t latency = UNKNOWN_LATENCY;
         std::string file;
         uint32_t line = 0;
         uint8_t isNop = 0;
@@ -182,23 +176,21 @@ private:
 
     PooledString fileEntry;
     std::span<const EncodingRow> variants;  // the rows of the mnemonic
-    MnemonicFacts* facts = nullptr;
+    // The traits of the mnemonic, in the platform's table; null when the
+    // table does not hold it.
+    const MnemonicTraits* traits = nullptr;
     // Each operand as the split read it: the first ones in place, the
     // others (rare) in a list.
     static constexpr size_t READING_SLOTS = 8;
     std::array<OperandReading, READING_SLOTS> firstReadings{};
     std::vector<OperandReading> laterReadings;
     // The whole registers among the first operands, which the analyzer
-    // takes with the texts (plainRegisterCount of them; none after
-    // setOperands()).
+    // takes with the texts (plainRegisterCount of them).
     std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
     // Where each operand lies in operandSource().
     using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;
-    // The operands given by setOperands(), one after the other.
-    std::string givenOperands;
-    bool operandsGiven = false;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",
@@ -215,10 +207,3 @@ uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& o
 // than ALL_PORTS.
 inline constexpr InstrFlags PORT_MASK_FLAGS =
     INSTR_LANE_PAIR_MASK | INSTR_ELEMENT_MASK_VSZM | INSTR_ELEMENT_MASK_CMB | INSTR_LANE_ENABLE_MASK;
-
-// Unit whose name begins the mnemonic (NOP is BRU's), or NO_UNIT.
-uint32_t unitOfMnemonic(const std::string& mnemonic);
-// "LSU0.SWZ" / "LSU1.SWZ": the swizzle mnemonics name their consumer unit
-// by the letter after this prefix.
-inline constexpr size_t SWIZZLE_PREFIX_LENGTH = 8;
-bool isSwizzleMnemonic(std::string_view mnemonic);

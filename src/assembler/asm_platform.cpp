@@ -8,9 +8,7 @@
 
 AsmPlatform::AsmPlatform(PlatformKind kind, const EncodingRowTable& table, bool forceDelaySlots,
                          int32_t forcedCount)
-    : delaySlots(forceDelaySlots ? forcedCount : DEFAULT_DELAY_SLOTS), rowTable(table), platformKind(kind) {
-    mnemonicFacts.resize(rowTable.rows.size());
-}
+    : delaySlots(forceDelaySlots ? forcedCount : DEFAULT_DELAY_SLOTS), rowTable(table), platformKind(kind) {}
 
 namespace {
 
@@ -21,6 +19,7 @@ struct OwnedEncodingRows {
     std::vector<EncodingRow> rows;
     std::vector<uint32_t> buildOrder;
     std::vector<MnemonicSlot> slots;
+    std::vector<MnemonicTraits> traits;
 };
 
 }  // namespace
@@ -47,9 +46,11 @@ void AsmPlatform::useRows(EncodingTable given) {
     }
     owned->slots = makeMnemonicSlots(owned->rows.size(),
                                      [&owned](size_t position) { return owned->rows[position].mnemonic; });
-    rowTable = EncodingRowTable{owned->rows, owned->buildOrder, owned->slots};
+    owned->traits = makeMnemonicTraits(owned->slots, [&owned](size_t position) { return owned->rows[position].mnemonic; });
+    // No analyzer rows are written for given rows: the pass asks the
+    // analyzer's table for them.
+    rowTable = EncodingRowTable{owned->rows, owned->buildOrder, owned->slots, owned->traits, RowGeneration::GIVEN, {}};
     ownRows = std::move(owned);
-    mnemonicFacts.resize(rowTable.rows.size());
 }
 
 std::vector<EncodingRow> AsmPlatform::rowsAsBuilt() const {

@@ -5,7 +5,7 @@
 // The subclasses only fill data; a copy made through the base keeps the
 // platform's identity in `platformKind`. The encoding table is one of the
 // constant tables the build wrote (assembler/encoding_row_table.h), sorted
-// and indexed from the start.
+// and indexed from the start, with its mnemonics' traits and analyzer rows.
 
 #include <cstdint>
 #include <cstring>
@@ -31,29 +31,11 @@ inline constexpr int32_t DEFAULT_DELAY_SLOTS = 6;
 inline constexpr uint32_t UNIT_COUNT = 8;
 inline constexpr uint32_t SIZE_CLASS_COUNT = 3;
 
-// What the pass derives from a mnemonic alone. Every instruction of a source
-// would otherwise work it out again from the text; the assembler fills an
-// entry the first time it meets the mnemonic (`ready`).
-struct MnemonicFacts {
-    bool ready = false;
-    uint8_t unit = 0;
-    uint8_t relocating = 0;           // a RelocatingMnemonic
-    bool unsupportedOnCv6322 = false;
-    bool swizzle = false;             // an LSU swizzle, which names its consumer unit
-    uint64_t categoryFlags = 0;       // the category bits the mnemonic alone gives
-    // The analyzer's row and its flags, valid while the analyzer's table is this one.
-    const void* rowTable = nullptr;
-    size_t rowTableSize = 0;
-    uint32_t analyzerRow = 0;
-    uint64_t analyzerRowFlags = 0;  // the flags of that row
-    uint32_t analyzerRowLatency = 0;  // and its latency
-};
-
-// The rows of one mnemonic and its facts; no rows (and no facts) when the
-// table has none.
+// The rows of one mnemonic and the position of its slot in the mnemonic
+// index (beside which its traits lie); no rows when the table has none.
 struct MnemonicLookup {
     std::span<const EncodingRow> rows;
-    MnemonicFacts* facts = nullptr;
+    uint32_t slot = 0;
 };
 
 class AsmPlatform {
@@ -68,7 +50,7 @@ public:
     // The rows of one mnemonic in table order (empty when there are none);
     // they stay valid for the whole run.
     std::span<const EncodingRow> findEncodings(std::string_view mnemonic);
-    // The rows with the mnemonic's facts, in one look-up.
+    // The rows with the place of the mnemonic's traits, in one look-up.
     MnemonicLookup findMnemonic(std::string_view mnemonic);
     // The same, for a mnemonic whose mnemonicHash() the caller already has.
     // Every instruction asks: the probe is inline.
@@ -80,14 +62,21 @@ public:
                 return {};
             }
             if (range.length == mnemonic.size() && holdsMnemonic(range, mnemonic)) {
-                return {rowTable.rows.subspan(range.first, range.count), mnemonicFacts.at(range.first)};
+                return {rowTable.rows.subspan(range.first, range.count), static_cast<uint32_t>(slot)};
             }
         }
     }
     // The same rows as pointers into the table.
     std::vector<const EncodingRow*> lookup(std::string_view mnemonic);
-    // The table is sorted and indexed from the start: nothing to prepare.
-    void prepareLookups() {}
+    // The traits of the mnemonic a look-up found at that slot.
+    const MnemonicTraits& traitsAt(uint32_t slot) const { return rowTable.traits[slot]; }
+    // The row of that mnemonic among the constant analyzer rows of a
+    // generation, as the build wrote it; null when the table carries none
+    // for that generation (rows given at run time, or another generation's).
+    const MnemonicAnalyzerRow* analyzerRowAt(uint32_t slot, RowGeneration generation) const {
+        if (generation != rowTable.analyzerGeneration || rowTable.analyzerRows.empty()) return nullptr;
+        return &rowTable.analyzerRows[slot];
+    }
 
     // Every row, sorted by mnemonic (the rows of one mnemonic in build order).
     std::span<const EncodingRow> rows() const { return rowTable.rows; }
@@ -106,8 +95,6 @@ public:
     uint32_t nopWord = 7;
     uint32_t specialRegisterCount = 32;
     uint16_t elfMachine = 2;
-    // The rows are sorted for look-ups (always so: the build sorted them).
-    bool encodingsSorted = true;
     uint32_t branchFieldBitOffset = 0;
     uint32_t branchFieldWidth = 0;
     uint32_t branchFieldMask = 0;
@@ -132,37 +119,5 @@ private:
     // shared by copies of the platform, which read the same rows.
     EncodingRowTable rowTable;
     std::shared_ptr<const void> ownRows;
-    // Indexed by the position of a mnemonic's first row; made when the
-    // mnemonic is first looked up, so that a run touches the facts of the
-    // mnemonics its source uses and no others. They are only learnt, so a
-    // copy of the platform learns them again instead of copying them.
-    class FactsTable {
-    public:
-        FactsTable() = default;
-        FactsTable(const FactsTable& other) : facts(other.facts.size()) {}
-        FactsTable& operator=(const FactsTable& other) {
-            if (this != &other) {
-                facts.clear();
-                facts.resize(other.facts.size());
-            }
-            return *this;
-        }
-        void resize(size_t rows) {
-            facts.clear();
-            facts.resize(rows);
-        }
-        MnemonicFacts* at(uint32_t firstRow) {
-            std::unique_ptr<MnemonicFacts>& made = facts[firstRow];
-            if (made == nullptr) [[unlikely]] {
-                made = std::make_unique<MnemonicFacts>();
-            }
-            return made.get();
-        }
-
-    private:
-        std::vector<std::unique_ptr<MnemonicFacts>> facts;
-    };
-    FactsTable mnemonicFacts;
-
     PlatformKind platformKind;
 };

@@ -221,7 +221,7 @@ int32_t Assembler::addInstructionText(std::string_view text, const PooledString&
         listInstructionText(text);
     }
     AsmInstruction& instruction = pipe.appendSlot();
-    instruction.assignPooled(text, file, line, platform);
+    instruction.assignPooled(text, file, line, platform, analyzer);
     if (!instruction.mnemonicKnown()) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic()));
         pipe.dropLast();
@@ -237,7 +237,7 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
     if (firstRepetition) {
         ObjectFile& object = objectFile;
         if (!object.stagedRelocations.empty()) object.commitStagedRelocations();
-        const std::vector<uint32_t>& tags = instruction.getRelocationTags();
+        const std::vector<uint32_t>& tags = instruction.relocationTags();
         relocationTags.insert(relocationTags.end(), tags.begin(), tags.end());
     }
     if (analyzer == nullptr) return;
@@ -394,7 +394,7 @@ void Assembler::defineLabel(const AsmLine& line) {
         }
     }
     if (!isLineInfoLabel(name)) {
-        const int32_t latest = analyzer_feed::maxLatency();
+        const int32_t latest = static_cast<int32_t>(analyzer_feed::maxLatency(analyzer));
         remainingLatency = latest > 0 ? static_cast<uint32_t>(latest) : 0;
     }
 }

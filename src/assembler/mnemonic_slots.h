@@ -1,6 +1,7 @@
 #pragma once
-// Makes the mnemonic index of a sorted encoding table: the build does so for
-// the constant tables, AsmPlatform::useRows for rows a test gives.
+// Makes the mnemonic index of a sorted encoding table and the traits of its
+// mnemonics beside it: the build does so for the constant tables,
+// AsmPlatform::useRows for rows a test gives.
 
 #include <algorithm>
 #include <bit>
@@ -11,6 +12,7 @@
 
 #include "assembler/encoding_row_table.h"
 #include "assembler/mnemonic_hash.h"
+#include "assembler/mnemonic_traits.h"
 
 // mnemonicOf(position) gives the mnemonic of each of the rowCount rows,
 // sorted so that the rows of one mnemonic lie together.
@@ -42,4 +44,16 @@ std::vector<MnemonicSlot> makeMnemonicSlots(size_t rowCount, MnemonicOf mnemonic
         position = end;
     }
     return slots;
+}
+
+// Beside each slot, the traits of its mnemonic (of the row it names first);
+// nothing beside a free slot. rowMnemonic(position) gives the mnemonic of a
+// row.
+template <typename MnemonicOf>
+std::vector<MnemonicTraits> makeMnemonicTraits(const std::vector<MnemonicSlot>& slots, MnemonicOf rowMnemonic) {
+    std::vector<MnemonicTraits> traits(slots.size(), MnemonicTraits{});
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot].count != 0) traits[slot] = traitsOfMnemonic(rowMnemonic(slots[slot].first));
+    }
+    return traits;
 }

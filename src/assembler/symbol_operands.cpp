@@ -5,29 +5,6 @@
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
 
-struct RelocatingName {
-    const char* text;
-    RelocatingMnemonic mnemonic;
-};
-
-// Tested in this order; the first that the mnemonic contains decides.
-static const RelocatingName RELOCATING_NAMES[] = {
-    {"LDIL", RelocatingMnemonic::LDIL},
-    {"LDIH", RelocatingMnemonic::LDIH},
-    {"LDA", RelocatingMnemonic::LDA_STA},
-    {"STA", RelocatingMnemonic::LDA_STA},
-    {"BRA", RelocatingMnemonic::BRA},
-};
-
-RelocatingMnemonic relocatingMnemonicOf(const std::string& mnemonic) {
-    for (const RelocatingName& name : RELOCATING_NAMES) {
-        if (mnemonic.find(name.text) != std::string::npos) {
-            return name.mnemonic;
-        }
-    }
-    return RelocatingMnemonic::NONE;
-}
-
 uint32_t relocationKindFor(RelocatingMnemonic mnemonic, const std::string& symbol) {
     bool local = isLocalLabelName(symbol);
     switch (mnemonic) {

@@ -6,15 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "assembler/mnemonic_traits.h"
+
 class AsmInstruction;
 struct EncodingAttempt;
 struct ObjectFile;
-
-enum class RelocatingMnemonic : uint8_t { NONE, LDIL, LDIH, LDA_STA, BRA };
-
-// Decided by the first of "LDIL", "LDIH", "LDA", "STA", "BRA" that the
-// mnemonic contains.
-RelocatingMnemonic relocatingMnemonicOf(const std::string& mnemonic);
 
 // Kinds 1 (LDIL), 2 (LDIH), 4 (LDA/STA), 3 (BRA); 11, 12, 14, 13 for a
 // local label name.

@@ -91,3 +91,8 @@ using ResourceRecords = std::vector<InstrResourceRecord>;
 
 // The row index of an instruction that no row describes.
 inline constexpr uint32_t NO_ANALYZER_ROW = 0xFFFFFFFF;
+
+// Which rows an analyzer table holds: the constant rows the build wrote for
+// generation A or B, or rows a caller gave. The build also writes, with each
+// encoding table, the rows of its mnemonics in its generation's rows.
+enum class RowGeneration : uint8_t { A, B, GIVEN };

@@ -211,6 +211,8 @@ struct OpenedInput {
 struct FileContext {
     const ReadingPieces& pieces;
     AsmPlatform* platform;
+    // The run's analyzer tables; null with "-a".
+    AnalyzerTables* analyzerTables;
     const std::string& input;
     const std::string& outputSwitchValue;
     RunTotals& totals;
@@ -221,9 +223,8 @@ struct FileContext {
 // with the file whichever way it ends.
 class FileAnalysis {
 public:
-    explicit FileAnalysis(const AsmOptions& options)
-        : analyzer(options.analyzerDisabled ? nullptr
-                                            : std::make_unique<CodeAnalyzer>(AnalyzerTables::forOptions(options))) {
+    FileAnalysis(const AsmOptions& options, AnalyzerTables* tables)
+        : analyzer(tables == nullptr ? nullptr : std::make_unique<CodeAnalyzer>(*tables)) {
         if (analyzer != nullptr) analyzer->setFlags(CodeAnalyzer::flagsOf(options));
     }
 
@@ -235,8 +236,8 @@ public:
 // assembled is made for it here and goes with it, so that nothing of one
 // file can reach the next.
 struct FileAssembly {
-    FileAssembly(const std::string& input, AsmPlatform* platform)
-        : analysis(asmOptions()),
+    FileAssembly(const std::string& input, AsmPlatform* platform, AnalyzerTables* analyzerTables)
+        : analysis(asmOptions(), analyzerTables),
           source(input),
           services(object, analysis.analyzer.get(), platform),
           preprocessor(&source, &services),
@@ -322,7 +323,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
 
     extendIncludePaths(input);
 
-    auto file = std::make_unique<FileAssembly>(input, context.platform);
+    auto file = std::make_unique<FileAssembly>(input, context.platform, context.analyzerTables);
     SourceFile& source = file->source;
     PreprocessorHandle& preprocessor = file->preprocessor;
     LineProcessor& lineProcessor = file->lineProcessor;
@@ -418,15 +419,6 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     return FileOutcome::Done;
 }
 
-// The platform's tables stay until the process ends instead of being taken
-// apart row by row as it ends; a later run in the same process replaces
-// them.
-AsmPlatform* keepForTheProcess(std::unique_ptr<AsmPlatform> platform) {
-    static auto* const kept = new std::unique_ptr<AsmPlatform>();
-    *kept = std::move(platform);
-    return kept->get();
-}
-
 // A run starts from nothing an earlier run in the same process left: the
 // options, the include folders, the files read, the count of macro
 // expansions, the logger's counts and filters.
@@ -450,16 +442,14 @@ int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     }
     if (options.chip.value == chipCV6322.value) options.noSlotAllPromo = true;
 
-    AsmPlatform* platform = keepForTheProcess(choosePlatform(options));
+    const std::unique_ptr<AsmPlatform> platform = choosePlatform(options);
     if (!platform) {
         logger.log(Log::MSG_ASM_ERR_INVALID_CHIP_VERSION());
         return 1;
     }
-    // Sorted before the analyzer builds its tables: the sort's passing keys
-    // then take heap pages that the tables go on to reuse, where sorted at
-    // the first instruction they took fresh pages beyond the tables.
-    platform->prepareLookups();
-    if (!options.analyzerDisabled) AnalyzerTables::forOptions(options);
+    // Made for this run's chip and load delay; every file's analyzer reads them.
+    const std::unique_ptr<AnalyzerTables> analyzerTables =
+        options.analyzerDisabled ? nullptr : std::make_unique<AnalyzerTables>(options.chip, options.forceLoadDelay);
     if (options.arm) platform->elfMachine = 40;
 
     if (options.inputFiles.empty()) {
@@ -478,7 +468,7 @@ int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     static const std::string noOutputSwitch;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::string& outputSwitchValue = options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[i];
-        FileContext context{pieces, platform, options.inputFiles[i], outputSwitchValue, totals};
+        FileContext context{pieces, platform.get(), analyzerTables.get(), options.inputFiles[i], outputSwitchValue, totals};
         int32_t runResult = 0;
         FileOutcome outcome = assembleOneFile(context, runResult);
         if (outcome != FileOutcome::Done) return runResult;

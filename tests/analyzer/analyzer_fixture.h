@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "analyzer/code_analyzer.h"
-#include "assembler/analyzer_view.h"
 #include "assembler/asm_instruction.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
+#include "common/string_pool.h"
+#include "common/text_span.h"
 #include "diag/logger.h"
 
 inline std::vector<std::string> splitOperands(const std::string& text) {
@@ -37,24 +38,93 @@ inline std::vector<std::string> splitOperands(const std::string& text) {
     return operands;
 }
 
-// One unit instruction as the pass's classifier leaves it.
-inline AsmInstruction classifiedInstruction(const CodeAnalyzer& analyzer, const std::string& text, uint32_t line,
-                                            const std::string& file) {
-    AsmInstruction instruction(text, file, line, nullptr);
-    size_t blank = text.find(' ');
-    std::string mnemonic = text.substr(0, blank);
-    for (char& c : mnemonic) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    instruction.setOperands(blank == std::string::npos ? std::vector<std::string>{}
-                                                       : splitOperands(text.substr(blank)));
-    const uint32_t row = analyzer.table().indexOf(mnemonic);
-    InstrFlags flags = 0;
-    uint32_t portMask = ALL_PORTS;
-    if (row != NO_ANALYZER_ROW) {
-        flags = analyzer.table().flags(static_cast<int32_t>(row));
-        portMask = portMaskFor(flags, instruction.operandList());
+// One unit instruction as the pass hands it to the analyzer, classified
+// against the analyzer's rows as the pass classifies it (row index,
+// category bits, port mask). It keeps the texts its view points into, so a
+// view is good while the object lives unchanged. No operand comes with a
+// plain-register reading: the analyzer reads every operand's text.
+class FedInstruction {
+public:
+    FedInstruction(const CodeAnalyzer& analyzer, const std::string& text, uint32_t line, const std::string& file)
+        : FedInstruction(analyzer, upperCased(text.substr(0, text.find(' '))),
+                         text.find(' ') == std::string::npos ? std::vector<std::string>{}
+                                                             : splitOperands(text.substr(text.find(' '))),
+                         line, file) {}
+    FedInstruction(const CodeAnalyzer& analyzer, const std::string& mnemonic, const std::vector<std::string>& operands,
+                   uint32_t line, const std::string& file)
+        : mnemonicText(mnemonic), fileName(file), pooledFile(file), lineNumber(line) {
+        for (const std::string& operand : operands) {
+            spans.push_back(TextSpan{static_cast<uint32_t>(operandText.size()), static_cast<uint32_t>(operand.size())});
+            operandText += operand;
+        }
+        unitOfIt = unitOfMnemonic(mnemonicText);
+        rowIndex = analyzer.table().indexOf(mnemonicText);
+        if (rowIndex != NO_ANALYZER_ROW) {
+            flags = analyzer.table().flags(static_cast<int32_t>(rowIndex));
+            ports = portMaskFor(flags, operandList());
+        }
     }
-    instruction.classifyAs(mnemonic, unitOfMnemonic(mnemonic), row, flags, portMask);
-    return instruction;
+
+    // The same operands given another mnemonic, row, category bits and port
+    // mask, as if the pass had classified it so.
+    void reclassify(std::string_view mnemonic, uint32_t row, InstrFlags categoryFlags, uint32_t portMask) {
+        mnemonicText.assign(mnemonic);
+        rowIndex = row;
+        flags = categoryFlags;
+        ports = portMask;
+    }
+
+    const std::string& mnemonic() const { return mnemonicText; }
+    uint32_t line() const { return lineNumber; }
+    uint32_t analyzerId() const { return rowIndex; }
+    InstrFlags categoryFlags() const { return flags; }
+    uint32_t portMask() const { return ports; }
+    std::vector<std::string> operandList() const {
+        std::vector<std::string> list;
+        for (const TextSpan& span : spans) list.push_back(operandText.substr(span.begin, span.size));
+        return list;
+    }
+
+    AnalyzedInstruction view() const { return view(lineNumber); }
+    // The same instruction as if written at another line.
+    AnalyzedInstruction view(uint32_t atLine) const {
+        AnalyzedInstruction filled;
+        filled.mnemonic = mnemonicText;
+        filled.operandCount = spans.size();
+        filled.operandSource = operandText.data();
+        filled.operandSpans = spans.data();
+        filled.unit = unitOfIt;
+        filled.file = fileName;
+        filled.pooledFile = &pooledFile;
+        filled.line = atLine;
+        filled.row = rowIndex;
+        filled.flags = flags;
+        filled.portMask = ports;
+        return filled;
+    }
+
+private:
+    static std::string upperCased(std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    std::string mnemonicText;
+    std::string operandText;
+    std::vector<TextSpan> spans;
+    std::string fileName;
+    PooledString pooledFile;
+    uint32_t lineNumber = 0;
+    uint32_t unitOfIt = NO_UNIT;
+    uint32_t rowIndex = NO_ANALYZER_ROW;
+    InstrFlags flags = 0;
+    uint32_t ports = ALL_PORTS;
+};
+
+// One unit instruction as the pass's classifier leaves it.
+inline FedInstruction classifiedInstruction(const CodeAnalyzer& analyzer, const std::string& text, uint32_t line,
+                                            const std::string& file) {
+    return FedInstruction(analyzer, text, line, file);
 }
 
 struct PipeFeed {
@@ -66,12 +136,12 @@ struct PipeFeed {
 };
 
 inline void feedPipe(CodeAnalyzer& analyzer, const PipeFeed& pipe) {
-    std::vector<AsmInstruction> instructions;
+    std::vector<FedInstruction> instructions;
     uint64_t flagsOr = 0;
     uint32_t portMaskAnd = ALL_PORTS;
     for (const std::string& text : pipe.instructions) {
         instructions.push_back(classifiedInstruction(analyzer, text, pipe.line, pipe.file));
-        const AsmInstruction& added = instructions.back();
+        const FedInstruction& added = instructions.back();
         if ((added.categoryFlags() & 0x380008000ULL) != 0 && (added.categoryFlags() & INSTR_REPEAT_COUNT) == 0) {
             portMaskAnd &= added.portMask();
         }
@@ -79,7 +149,7 @@ inline void feedPipe(CodeAnalyzer& analyzer, const PipeFeed& pipe) {
     }
     for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
         for (size_t i = 0; i < instructions.size(); ++i) {
-            analyzer.addInstruction(AnalyzerView(instructions[i]), pipe.inDelaySlots, flagsOr, portMaskAnd);
+            analyzer.addInstruction(instructions[i].view(), pipe.inDelaySlots, flagsOr, portMaskAnd);
             if (i + 1 < instructions.size()) {
                 analyzer.addSeparator(pipe.file, instructions[i].line());
             }
@@ -89,9 +159,9 @@ inline void feedPipe(CodeAnalyzer& analyzer, const PipeFeed& pipe) {
 
 inline void feedNopCycles(CodeAnalyzer& analyzer, uint32_t cycles, uint32_t line = 1,
                           const std::string& file = "a.s") {
-    AsmInstruction nop = classifiedInstruction(analyzer, "NOP", line, file);
+    const FedInstruction nop = classifiedInstruction(analyzer, "NOP", line, file);
     for (uint32_t cycle = 0; cycle < cycles; ++cycle) {
-        analyzer.addInstruction(AnalyzerView(nop), 0, 0, ALL_PORTS);
+        analyzer.addInstruction(nop.view(), 0, 0, ALL_PORTS);
     }
 }
 

@@ -112,10 +112,10 @@ TEST_F(AnalyzerFeed, AMnemonicWithoutRowsTurnsTheFileAnalysisOff) {
 }
 
 TEST_F(AnalyzerFeed, AnInstructionWithAStaleRowIndexHasNoRow) {
-    AsmInstruction stale = classifiedInstruction(analyzer(), "IAU.ADD I1, I2, I3", 1, "a.s");
-    stale.classifyAs(stale.mnemonic(), stale.unit(), static_cast<uint32_t>(analyzer().table().size()) + 5,
-                     stale.categoryFlags(), stale.portMask());
-    analyzer().addInstruction(AnalyzerView(stale), 0, 0, ALL_PORTS);
+    FedInstruction stale = classifiedInstruction(analyzer(), "IAU.ADD I1, I2, I3", 1, "a.s");
+    stale.reclassify(stale.mnemonic(), static_cast<uint32_t>(analyzer().table().size()) + 5, stale.categoryFlags(),
+                     stale.portMask());
+    analyzer().addInstruction(stale.view(), 0, 0, ALL_PORTS);
     EXPECT_EQ(analyzer().current()->tableIndex(), -1);
     EXPECT_TRUE(analyzer().isOff());
 }
@@ -161,12 +161,12 @@ TEST_F(AnalyzerFeed, TheSuggestionFlagIsKeptAndIgnored) {
     EXPECT_EQ(analyzer().flags() & 1u, 1u);
 }
 
-TEST(CodeAnalyzerTables, AreOneObjectForTheProcessWhileTheOptionsKeepTheirChip) {
-    AnalyzerTables& tables = AnalyzerTables::forOptions(asmOptions());
-    EXPECT_EQ(&tables, &AnalyzerTables::forOptions(asmOptions()));
+// The files of a run read the one set of tables the run made.
+TEST(CodeAnalyzerTables, FilesOfOneRunShareTheRunsTables) {
+    AnalyzerTables tables(asmOptions().chip, asmOptions().forceLoadDelay);
     CodeAnalyzer first(tables);
     CodeAnalyzer second(tables);
-    EXPECT_EQ(&first.resourceTable(), &first.table());
+    EXPECT_EQ(&first.table(), &tables.instrTable);
     EXPECT_EQ(&first.table(), &second.table());
     EXPECT_EQ(&first.resources(), &second.resources());
 }
@@ -238,11 +238,11 @@ protected:
     Record feed(uint32_t nopCycles, bool atOnce) {
         analyzer().resetForNextFile();
         pipe({"IAU.MUL I1, I2, I3"}, 1);
-        AsmInstruction nop = classifiedInstruction(analyzer(), "NOP", 2, "a.s");
+        const FedInstruction nop = classifiedInstruction(analyzer(), "NOP", 2, "a.s");
         if (atOnce) {
-            analyzer().addNopCycles(AnalyzerView(nop), nopCycles);
+            analyzer().addNopCycles(nop.view(), nopCycles);
         } else {
-            for (uint32_t i = 0; i < nopCycles; ++i) analyzer().addInstruction(AnalyzerView(nop), 0, 0, ALL_PORTS);
+            for (uint32_t i = 0; i < nopCycles; ++i) analyzer().addInstruction(nop.view(), 0, 0, ALL_PORTS);
         }
         pipe({"IAU.MUL I1, I2, I3", "IAU.ADD I4, I5, I6"}, 3);
         pipe({"IAU.ADD I4, I5, I6"}, 4);

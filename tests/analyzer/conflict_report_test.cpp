@@ -263,7 +263,7 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
         {"IAU.MUL I13, I14, I15", "VAU.MUL.F32 V4, V5, V6", "PEU.PC1C 1"},
         {"CMU.CPII I20, I21"},
     };
-    std::vector<std::vector<AsmInstruction>> pipes;
+    std::vector<std::vector<FedInstruction>> pipes;
     std::vector<uint64_t> pipeFlags;
     for (const std::vector<std::string>& body : bodies) {
         pipes.emplace_back();
@@ -277,9 +277,9 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
     uint32_t fed = 0;
     uint32_t pipesFed = 0;
     for (uint32_t i = 0; fed < 100'000; ++i, ++pipesFed) {
-        std::vector<AsmInstruction>& pipe = pipes[i % pipes.size()];
+        std::vector<FedInstruction>& pipe = pipes[i % pipes.size()];
         for (size_t k = 0; k < pipe.size(); ++k) {
-            analyzer().addInstruction(AnalyzerView(pipe[k]).atLine(i + 1), 0, pipeFlags[i % pipes.size()], ALL_PORTS);
+            analyzer().addInstruction(pipe[k].view(i + 1), 0, pipeFlags[i % pipes.size()], ALL_PORTS);
             ++fed;
             if (k + 1 < pipe.size()) analyzer().addSeparator("a.s", i + 1);
         }

@@ -37,9 +37,8 @@ protected:
         std::string reports;
         for (const std::string& mnemonic : mnemonics) {
             for (const std::vector<std::string>& operands : operandSets) {
-                AsmInstruction instruction = classifiedInstruction(analyzer(), mnemonic, ++line, "odd.s");
-                instruction.setOperands(operands);
-                analyzer().addInstruction(AnalyzerView(instruction), static_cast<uint8_t>(line % 2), instruction.categoryFlags(),
+                const FedInstruction instruction(analyzer(), mnemonic, operands, ++line, "odd.s");
+                analyzer().addInstruction(instruction.view(), static_cast<uint8_t>(line % 2), instruction.categoryFlags(),
                                           line % 3 == 0 ? 0x00FFu : ALL_PORTS);
                 if (line % 5 == 0) analyzer().addSeparator("odd.s", line);
             }

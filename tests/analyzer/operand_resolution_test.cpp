@@ -36,8 +36,8 @@ void feedAsOneText(CodeAnalyzer& analyzer, const std::string& mnemonic, const st
         places.push_back(TextSpan{static_cast<uint32_t>(text.size()), static_cast<uint32_t>(operands[position].size())});
         text += operands[position];
     }
-    const AsmInstruction classified = classifiedInstruction(analyzer, mnemonic + " " + text, 1, "a.s");
-    AnalyzedInstruction view = AnalyzerView(classified);
+    const FedInstruction classified = classifiedInstruction(analyzer, mnemonic + " " + text, 1, "a.s");
+    AnalyzedInstruction view = classified.view();
     view.operandCount = operands.size();
     view.operandSource = text.data();
     view.operandSpans = places.data();
@@ -94,12 +94,12 @@ TEST_F(OperandResolution, ThePassReadingsGiveTheIdsOfTheTexts) {
     for (const char* source : sources) {
         std::vector<std::vector<Usage>> resolved;
         for (const bool withReadings : {false, true}) {
-            const AsmInstruction classified = classifiedInstruction(analyzer(), source, ++line, "a.s");
+            const FedInstruction classified = classifiedInstruction(analyzer(), source, ++line, "a.s");
             std::vector<PlainRegisterOperand> readings;
             for (const std::string& operand : classified.operandList()) {
                 readings.push_back(plainRegisterOf(operand.data(), operand.size()));
             }
-            AnalyzedInstruction view = AnalyzerView(classified);
+            AnalyzedInstruction view = classified.view();
             if (withReadings) {
                 view.plainRegisters = readings.data();
                 view.plainRegisterCount = std::min(readings.size(), PLAIN_REGISTER_READINGS);

@@ -10,8 +10,7 @@
 #include "analyzer/code_analyzer.h"
 #include "analyzer/resource_table.h"
 #include "analyzer/tables/resource_name_builders.h"
-#include "assembler/analyzer_view.h"
-#include "assembler/asm_instruction.h"
+#include "analyzer_fixture.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
 
@@ -365,10 +364,10 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
         static CodeAnalyzer a(chipCV6392, ForceLoadDelay{});
         return a;
     }();
-    AsmInstruction source("CMU.CPIV.X16 V5.7, I3", "a.s", 1, nullptr);
-    source.classifyAs("CMU.CPIV.X16", source.unit(), analyzer.table().indexOf("CMU.CPIV.X16"), 0, ALL_PORTS);
+    FedInstruction source(analyzer, "CMU.CPIV.X16 V5.7, I3", 1, "a.s");
+    source.reclassify("CMU.CPIV.X16", analyzer.table().indexOf("CMU.CPIV.X16"), 0, ALL_PORTS);
     ASSERT_NE(source.analyzerId(), NO_ANALYZER_ROW);
-    CInstruction instruction(AnalyzerView(source), analyzer.table());
+    CInstruction instruction(source.view(), analyzer.table());
     ResourceTable& resources = analyzer.resources();
     EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0), 63);
     EXPECT_EQ(resources.idOfOperand("I3", &instruction, 1), 11);
@@ -377,8 +376,8 @@ TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
     // An empty operand has no element to halve.
     EXPECT_EQ(resources.idOfOperand("", &instruction, 0), 251);
 
-    source.classifyAs("CMU.CPVI.X16", source.unit(), analyzer.table().indexOf("CMU.CPVI.X16"), 0, ALL_PORTS);
-    CInstruction reading(AnalyzerView(source), analyzer.table());
+    source.reclassify("CMU.CPVI.X16", analyzer.table().indexOf("CMU.CPVI.X16"), 0, ALL_PORTS);
+    CInstruction reading(source.view(), analyzer.table());
     EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
     EXPECT_EQ(resources.idOfOperand("V5.7", &reading, 0), resources.idOf("V5.7"));
     // Each instruction is answered for its own mnemonic, in whatever order they come.
@@ -397,12 +396,12 @@ TEST(ResourceTableIdOfOperand, EveryRowMnemonicKeepsItsOwnElementOperands) {
     static CodeAnalyzer analyzer(chipCV6392, ForceLoadDelay{});
     ResourceTable& resources = analyzer.resources();
     const int32_t halved = 63;  // V5.7 read as the lane that holds element 7
-    AsmInstruction source("CMU.CPIV.X16 V5.7, I3", "a.s", 1, nullptr);
+    FedInstruction source(analyzer, "CMU.CPIV.X16 V5.7, I3", 1, "a.s");
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t row = 0; row < analyzer.table().size(); ++row) {
             std::string_view mnemonic = analyzer.table().rows()[row].mnemonic;
-            source.classifyAs(mnemonic, source.unit(), static_cast<uint32_t>(row), 0, ALL_PORTS);
-            CInstruction instruction(AnalyzerView(source), analyzer.table());
+            source.reclassify(mnemonic, static_cast<uint32_t>(row), 0, ALL_PORTS);
+            CInstruction instruction(source.view(), analyzer.table());
             bool atOperand0 = mnemonic.ends_with("CPIV.X16") || mnemonic.ends_with("VRC.X16");
             bool atOperand1 = mnemonic.ends_with("CPVI.X16") || mnemonic.ends_with("VCR.X16");
             EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0) == halved, atOperand0) << mnemonic;

@@ -119,21 +119,6 @@ TEST_F(InstructionTest, PlainRegistersBeyondTheSlotsAndOfAnEarlierTextAreNotSeen
     EXPECT_EQ(reused.plainRegisterAt(0).letter, 0);
 }
 
-// Operands given in place of the split ones are what encode reads, also
-// where the text held a plain register.
-TEST_F(InstructionTest, OperandsSetAfterTheSplitAreTheOnesEncoded) {
-    AsmInstruction replaced = instruction("IAU.ADD I1, I2, I3");
-    replaced.setOperands({"I4", "I5", "I6"});
-    EXPECT_EQ(replaced.plainRegisterAt(0).letter, 0);
-    ASSERT_EQ(replaced.encode(fixups), ENCODE_OK);
-    AsmInstruction written = instruction("IAU.ADD I4, I5, I6");
-    ASSERT_EQ(written.encode(fixups), ENCODE_OK);
-    EXPECT_EQ(replaced.encodedWord(), written.encodedWord());
-    AsmInstruction original = instruction("IAU.ADD I1, I2, I3");
-    ASSERT_EQ(original.encode(fixups), ENCODE_OK);
-    EXPECT_NE(replaced.encodedWord(), original.encodedWord());
-}
-
 // Operands whose copies take each road of the short copy, and one longer.
 TEST_F(InstructionTest, OperandsOfEveryLengthAreCopiedWhole) {
     AsmInstruction reused = instruction("IAU.ADD abcdefghijklmnopqrstuvwxyz, I1");
@@ -386,9 +371,14 @@ protected:
         asmOptions().analyzerDisabled = false;
     }
 
-    AsmInstruction onZenthra2(const std::string& text) { return AsmInstruction(text, "t.s", 7, &zenthra2); }
+    // Classified by the rows of the file's analyzer, as the pass classifies.
+    AsmInstruction onZenthra2(const std::string& text) {
+        return AsmInstruction(text, "t.s", 7, &zenthra2, &analyzer);
+    }
+    AsmInstruction classified(const std::string& text) { return AsmInstruction(text, "t.s", 7, &platform, &analyzer); }
 
     Zenthra2Platform zenthra2;
+    const CodeAnalyzer analyzer{chipCV6392, ForceLoadDelay{}};
 };
 
 struct PortMaskCase {
@@ -402,7 +392,7 @@ class RealPortMaskTest : public AnalyzerClassificationTest, public ::testing::Wi
 TEST_P(RealPortMaskTest, RowBitsChooseTheOperandThatGivesThePortMask) {
     const PortMaskCase& c = GetParam();
     AsmInstruction classified = onZenthra2(c.text);
-    const InstrResourceTable& table = AnalyzerTables::forOptions(asmOptions()).instrTable;
+    const InstrResourceTable& table = analyzer.table();
     ASSERT_NE(classified.analyzerId(), NO_ANALYZER_ROW) << c.text;
     EXPECT_EQ(classified.analyzerId(), table.indexOf(classified.mnemonic()));
     EXPECT_EQ(classified.categoryFlags(), table.flags(static_cast<int32_t>(classified.analyzerId())));
@@ -442,7 +432,7 @@ TEST_F(AnalyzerClassificationTest, BranchTakesTheTablesBitsNotTheFallback) {
 // no category bits and every port, but it is still encoded.
 TEST_F(AnalyzerClassificationTest, MnemonicMissingFromTheAnalyzerWarns) {
     useRows({EncodingEntry("PEU.FROB", {{"0x", 0, 8}, {"D", 0x45, 12}})});
-    AsmInstruction missing = instruction("PEU.FROB 0x05");
+    AsmInstruction missing = classified("PEU.FROB 0x05");
     EXPECT_EQ(missing.analyzerId(), NO_ANALYZER_ROW);
     EXPECT_EQ(missing.categoryFlags(), 0u);
     EXPECT_EQ(missing.portMask(), ALL_PORTS);
@@ -459,12 +449,12 @@ TEST_F(AnalyzerClassificationTest, UnknownMnemonicIsNotLookedUpInTheAnalyzer) {
 }
 
 TEST_F(AnalyzerClassificationTest, LatencyComesFromTheRowOrIsTheLargest) {
-    const InstrResourceTable& table = AnalyzerTables::forOptions(asmOptions()).instrTable;
+    const InstrResourceTable& table = analyzer.table();
     AsmInstruction known = onZenthra2("IAU.ADD I1, I2, I3");
     ASSERT_TRUE(analyzerLatency(known).has_value());
     EXPECT_EQ(*analyzerLatency(known), static_cast<uint32_t>(table.latency(static_cast<int32_t>(known.analyzerId()))));
     useRows({EncodingEntry("PEU.FROB", {{"D", 0x45, 12}})});
-    AsmInstruction missing = instruction("PEU.FROB");
+    AsmInstruction missing = classified("PEU.FROB");
     EXPECT_EQ(analyzerLatency(missing), std::optional<uint32_t>(table.maxLatency()));
     asmOptions().analyzerDisabled = true;
     EXPECT_FALSE(analyzerLatency(known).has_value());

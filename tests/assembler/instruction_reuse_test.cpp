@@ -5,14 +5,9 @@
 #include "encoder_fixture.h"
 
 #include "assembler/asm_pipe.h"
+#include "support/flagged_instruction.h"
 
 namespace {
-
-// The instruction classified with these category bits added and this port mask.
-inline void withFlags(AsmInstruction& instruction, InstrFlags flags, uint32_t portMask) {
-    instruction.classifyAs(instruction.mnemonic(), instruction.unit(), instruction.analyzerId(),
-                           instruction.categoryFlags() | flags, portMask);
-}
 
 class InstructionReuseTest : public EncoderFixture {
 protected:
@@ -91,29 +86,22 @@ TEST_F(InstructionReuseTest, ChangedMnemonicIsEncodedWithItsOwnRows) {
     AsmInstruction changed("IAU.ADD I4, I5", "t.s", 7, &platform);
     changed.assign("IAU.SUB I4, I5", "t.s", 7, &platform);
     ASSERT_EQ(changed.encode(fixups), ENCODE_OK);
-    AsmInstruction reclassified("IAU.ADD I4, I5", "t.s", 7, &platform);
-    reclassified.classifyAs("IAU.SUB", reclassified.unit(), reclassified.analyzerId(),
-                            reclassified.categoryFlags(), reclassified.portMask());
-    ASSERT_EQ(reclassified.encode(fixups), ENCODE_OK);
     AsmInstruction direct("IAU.SUB I4, I5", "t.s", 7, &platform);
     ASSERT_EQ(direct.encode(fixups), ENCODE_OK);
     EXPECT_EQ(changed.encodedWord(), direct.encodedWord());
-    EXPECT_EQ(reclassified.encodedWord(), direct.encodedWord());
 }
 
 TEST_F(InstructionReuseTest, RefusedSlotIsNotFoldedIntoThePipe) {
     AsmPipe pipe;
     AsmInstruction& repeat = pipe.appendSlot();
-    repeat.assign("BRU.RPIM 4", "t.s", 7, &platform);
-    withFlags(repeat, INSTR_REPEAT_COUNT, repeat.portMask());
+    assignFlagged(repeat, platform, "BRU.RPIM 4", 7, INSTR_REPEAT_COUNT);
     pipe.dropLast();
     EXPECT_TRUE(pipe.empty());
     EXPECT_EQ(pipe.repeatCount, 1u);
     EXPECT_EQ(pipe.flagsOr, 0u);
 
     AsmInstruction& kept = pipe.appendSlot();
-    kept.assign("IAU.ADD I1, I2, I3", "t.s", 8, &platform);
-    withFlags(kept, INSTR_LANE_PAIR_MASK, 0x3);
+    assignFlagged(kept, platform, "IAU.ADD I1.0, I2, I3", 8, INSTR_LANE_PAIR_MASK);
     pipe.addLast();
     ASSERT_EQ(pipe.size(), 1u);
     EXPECT_EQ(pipe.instructions.front().mnemonic(), "IAU.ADD");
@@ -124,15 +112,16 @@ TEST_F(InstructionReuseTest, RefusedSlotIsNotFoldedIntoThePipe) {
 
 TEST_F(InstructionReuseTest, ResetPipeStartsFromNothing) {
     AsmPipe pipe;
-    for (const char* text : {"BRU.RPIM 4", "IAU.ADD I1, I2, I3", "IAU.SUB I4, I5"}) {
+    for (const char* text : {"BRU.RPIM 4", "IAU.ADD I1, I2, [DEED]", "IAU.SUB I4, I5"}) {
         AsmInstruction& slot = pipe.appendSlot();
-        slot.assign(text, "t.s", 7, &platform);
-        withFlags(slot, slot.mnemonic() == "BRU.RPIM" ? INSTR_REPEAT_COUNT : INSTR_ELEMENT_MASK_CMB, 0xF0);
+        assignFlagged(slot, platform, text, 7,
+                      std::string_view(text).starts_with("BRU.RPIM") ? INSTR_REPEAT_COUNT : INSTR_ELEMENT_MASK_CMB);
         pipe.addLast();
     }
     pipe.swizzleUnit = UNIT_VAU;
     pipe.swizzleMnemonic = "LSU0.SWZV8";
     ASSERT_EQ(pipe.repeatCount, 4u);
+    ASSERT_EQ(pipe.portMaskAnd, 0x0FF0u);
     pipe.reset();
     EXPECT_TRUE(pipe.empty());
     EXPECT_EQ(pipe.repeatCount, 1u);

@@ -1,7 +1,8 @@
 // The hashed index of mnemonics behind the platform look-ups: every mnemonic
 // of a large table finds exactly its own rows in table order, however the
 // names collide; names that are not in the table, close as they may be to
-// one that is, find nothing; a changed table is indexed anew.
+// one that is, find nothing; a changed table is indexed anew; beside each
+// mnemonic's slot lie its traits.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "assembler/mnemonic_traits.h"
 #include "assembler/platforms.h"
+#include "common/chip.h"
 #include "common/short_text.h"
+#include "support/same_traits.h"
 
 namespace {
 
@@ -77,7 +81,7 @@ TEST_F(MnemonicIndexTest, NamesNotInTheTableFindNothing) {
     for (const char* absent : {"", "U", "U0", "U0.", "u0.A", "U0.B", "U0.ABCDEFGHIJKLMNOPQRSTUVWXYZ", "U40.A", "U1.BC "}) {
         EXPECT_TRUE(platform.findEncodings(absent).empty()) << absent;
         EXPECT_FALSE(platform.hasMnemonic(absent)) << absent;
-        EXPECT_EQ(platform.findMnemonic(absent).facts, nullptr) << absent;
+        EXPECT_TRUE(platform.findMnemonic(absent).rows.empty()) << absent;
     }
 }
 
@@ -95,38 +99,37 @@ TEST_F(MnemonicIndexTest, ChangedTableIsIndexedAnew) {
     expectEveryMnemonicFindsItsRows();
 }
 
-// Each mnemonic has facts of its own, kept from one look-up to the next.
-TEST_F(MnemonicIndexTest, EachMnemonicHasItsOwnFacts) {
-    use(tableOf(manyMnemonics()));
-    std::map<const MnemonicFacts*, std::string> owners;
+// Beside each mnemonic's slot lie the traits of that mnemonic, worked out
+// when the rows are given, whatever slot its name hashes to.
+TEST_F(MnemonicIndexTest, EachMnemonicFindsItsOwnTraits) {
+    std::vector<std::string> names = manyMnemonics();
+    for (const char* name : {"NOP", "BRU.RPIM", "BRU.BRA", "LSU0.LDIL", "LSU1.SWZV8", "PEU.PVV8", "SAU.ADD.I32"}) {
+        names.push_back(name);
+    }
+    use(tableOf(names));
+    std::map<uint32_t, std::string> owners;
     for (const auto& entry : expected) {
         const std::string& name = entry.first;
-        MnemonicLookup lookup = platform.findMnemonic(name);
-        ASSERT_NE(lookup.facts, nullptr) << name;
-        EXPECT_TRUE(owners.emplace(lookup.facts, name).second) << name << " shares facts with " << owners[lookup.facts];
-        EXPECT_EQ(platform.findMnemonic(name).facts, lookup.facts) << name;
+        const MnemonicLookup lookup = platform.findMnemonic(name);
+        ASSERT_FALSE(lookup.rows.empty()) << name;
+        EXPECT_TRUE(owners.emplace(lookup.slot, name).second) << name << " shares a slot with " << owners[lookup.slot];
+        expectTraitsOfItsText(platform.traitsAt(lookup.slot), name);
+        // Rows given at run time carry no analyzer rows.
+        EXPECT_EQ(platform.analyzerRowAt(lookup.slot, RowGeneration::B), nullptr) << name;
     }
-}
-
-// A copy of a platform learns its facts anew: after the original has looked
-// its mnemonics up, the copy's facts are neither the original's nor learnt,
-// and the original's stay its own.
-TEST_F(MnemonicIndexTest, ACopyHasFactsOfItsOwn) {
-    use(tableOf(manyMnemonics()));
-    std::map<std::string, MnemonicFacts*> originals;
-    for (const auto& entry : expected) {
-        MnemonicFacts* facts = platform.findMnemonic(entry.first).facts;
-        facts->ready = true;
-        originals[entry.first] = facts;
-    }
-    CV6x5xPlatform copy = platform;
-    for (const auto& [name, facts] : originals) {
-        MnemonicFacts* copied = copy.findMnemonic(name).facts;
-        ASSERT_NE(copied, nullptr) << name;
-        EXPECT_NE(copied, facts) << name;
-        EXPECT_FALSE(copied->ready) << name;
-        EXPECT_EQ(platform.findMnemonic(name).facts, facts) << name;
-    }
+    const auto traitsOf = [this](const char* name) { return platform.traitsAt(platform.findMnemonic(name).slot); };
+    EXPECT_EQ(traitsOf("NOP").unit, UNIT_BRU);
+    EXPECT_EQ(traitsOf("NOP").categoryFlags, INSTR_NOP);
+    EXPECT_EQ(traitsOf("BRU.RPIM").categoryFlags, INSTR_REPEAT_COUNT);
+    EXPECT_EQ(traitsOf("BRU.BRA").categoryFlags, INSTR_JUMP);
+    EXPECT_EQ(traitsOf("BRU.BRA").relocating, static_cast<uint8_t>(RelocatingMnemonic::BRA));
+    EXPECT_EQ(traitsOf("LSU0.LDIL").unit, UNIT_LSU0);
+    EXPECT_EQ(traitsOf("LSU0.LDIL").relocating, static_cast<uint8_t>(RelocatingMnemonic::LDIL));
+    EXPECT_TRUE(traitsOf("LSU1.SWZV8").swizzle);
+    EXPECT_FALSE(traitsOf("LSU0.LDIL").swizzle);
+    EXPECT_TRUE(traitsOf("PEU.PVV8").unsupportedOnCv6322);
+    EXPECT_EQ(traitsOf("SAU.ADD.I32").unit, UNIT_SAU);
+    EXPECT_EQ(traitsOf("SAU.ADD.I32").categoryFlags, 0u);
 }
 
 
@@ -167,7 +170,7 @@ TEST_F(MnemonicIndexTest, LookUpWithTheCallersHashFindsTheSameRows) {
         const MnemonicLookup byHash = platform.findMnemonic(name, mnemonicHash(name));
         EXPECT_EQ(byText.rows.data(), byHash.rows.data()) << name;
         EXPECT_EQ(byText.rows.size(), byHash.rows.size()) << name;
-        EXPECT_EQ(byText.facts, byHash.facts) << name;
+        EXPECT_EQ(byText.slot, byHash.slot) << name;
     }
     // Same hash, other text (or a prefix of a name): no rows.
     const std::string name = expected.begin()->first;

@@ -5,16 +5,14 @@
 
 #include "assembler/asm_instruction.h"
 #include "assembler/asm_pipe.h"
+#include "support/flagged_instruction.h"
 
 namespace {
 
 class PipeCheckTest : public BundleFixture {
 protected:
     AsmInstruction instruction(const std::string& text, uint32_t line, InstrFlags flags = 0) {
-        AsmInstruction made(text, "t.s", line, &platform);
-        made.classifyAs(made.mnemonic(), made.unit(), made.analyzerId(), made.categoryFlags() | flags,
-                        made.portMask());
-        return made;
+        return flaggedInstruction(platform, text, line, flags);
     }
     static std::string located(const std::string& text, uint32_t line) {
         return text + " in file <t.s> at line " + std::to_string(line) + "\n";
@@ -136,12 +134,11 @@ TEST_F(PipeCheckTest, RepeatCountOfTheRepeatInstruction) {
 
 TEST_F(PipeCheckTest, PortMasksOfMaskingInstructionsAreAnded) {
     AsmPipe pipe;
-    AsmInstruction enable = instruction("PEU.HOLD", 1, INSTR_LANE_ENABLE_MASK);
-    enable.classifyAs(enable.mnemonic(), enable.unit(), enable.analyzerId(), enable.categoryFlags(), 0x0033);
+    AsmInstruction enable = instruction("PEU.HOLD 0x05", 1, INSTR_LANE_ENABLE_MASK);
+    EXPECT_EQ(enable.portMask(), 0x0033u);
     AsmInstruction other = instruction("IAU.ADD I1, I2, I3", 1);
-    other.classifyAs(other.mnemonic(), other.unit(), other.analyzerId(), other.categoryFlags(), 0x000F);  // carries no port-mask bit: ignored
-    AsmInstruction pair = instruction("CMU.CPII I1, I2", 1, INSTR_LANE_PAIR_MASK);
-    pair.classifyAs(pair.mnemonic(), pair.unit(), pair.analyzerId(), pair.categoryFlags(), 0x00F0);
+    AsmInstruction pair = instruction("CMU.CPII I1.2, I2", 1, INSTR_LANE_PAIR_MASK);
+    EXPECT_EQ(pair.portMask(), 0x0030u);
     pipe.add(enable);
     pipe.add(other);
     EXPECT_EQ(pipe.portMaskAnd, 0x0033u);
@@ -152,9 +149,10 @@ TEST_F(PipeCheckTest, PortMasksOfMaskingInstructionsAreAnded) {
 
 TEST_F(PipeCheckTest, LaneEnableOfARealInstructionNarrowsThePortMask) {
     asmOptions().analyzerDisabled = false;
+    const CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
     AsmPipe pipe;
-    pipe.add(instruction("PEU.PVEN8 0x05", 1));
-    pipe.add(instruction("IAU.ADD I1, I2, I3", 1));
+    pipe.add(AsmInstruction("PEU.PVEN8 0x05", "t.s", 1, &platform, &analyzer));
+    pipe.add(AsmInstruction("IAU.ADD I1, I2, I3", "t.s", 1, &platform, &analyzer));
     EXPECT_EQ(pipe.portMaskAnd, 0x0033u);
 }
 

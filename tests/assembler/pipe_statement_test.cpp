@@ -163,7 +163,8 @@ TEST_F(PipeStatementTest, CompilerLineLabelsLeaveTheLatencyAlone) {
     statement(".Ltmp12:");
     EXPECT_EQ(assembler->remainingLatency, 5u);
     statement("target:");
-    const int32_t largest = AnalyzerTables::forOptions(asmOptions()).instrTable.maxLatency();
+    const AnalyzerTables tables(asmOptions().chip, asmOptions().forceLoadDelay);
+    const int32_t largest = static_cast<int32_t>(tables.instrTable.maxLatency());
     EXPECT_EQ(assembler->remainingLatency, static_cast<uint32_t>(std::max(largest, 0)));
     assembler->remainingLatency = 5;
     statement(".Ltmp12x:");

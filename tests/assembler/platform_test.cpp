@@ -43,7 +43,6 @@ TEST_P(EveryPlatformTest, NopIsOneRowOfOneConstantField) {
     EXPECT_EQ(kindText(nop[0].fields[0]), "D");
     EXPECT_EQ(nop[0].fields[0].arg, 7);
     EXPECT_EQ(nop[0].fields[0].width, 8);
-    EXPECT_TRUE(platform->encodingsSorted);
     EXPECT_TRUE(platform->hasMnemonic("NOP"));
     EXPECT_FALSE(platform->hasMnemonic("nop"));
     EXPECT_FALSE(platform->hasMnemonic("NOP2"));

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         BundleFixture::SetUp();
         asmOptions().analyzerDisabled = false;
-        fileAnalyzer = std::make_unique<CodeAnalyzer>(AnalyzerTables::forOptions(asmOptions()));
+        fileAnalyzer = std::make_unique<CodeAnalyzer>(asmOptions().chip, asmOptions().forceLoadDelay);
         assembler->analyzer = fileAnalyzer.get();
     }
     void TearDown() override {

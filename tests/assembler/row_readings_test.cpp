@@ -1,11 +1,10 @@
-// An instruction whose operands were read as plain registers (or not) is
-// matched against rows of register fields from those readings alone. For
-// every operand list below, against hand-made rows that fail on a value, on
-// a file, on a point or on a count, and against the rows of the shipped
-// tables, it must get exactly what the trial of every field gives: the same
-// status, word, row and messages. The trial is what an instruction gets
-// whose operands were handed over as strings (setOperands): none of them is
-// then read as a plain register.
+// An instruction is matched against rows of register fields from the
+// readings its split made. For every operand list below, against hand-made
+// rows that fail on a value, on a file, on a point or on a count, and
+// against the rows of the shipped tables, an instruction built afresh must
+// get exactly what the same text gets in an instruction object that held a
+// longer instruction before (as a pipe reuses its objects): the same status,
+// word, row and messages, with nothing of the earlier readings left over.
 
 #include <span>
 #include <string>
@@ -32,16 +31,18 @@ const char* const READ_OPERANDS[] = {"I3",   "I12",  "V5",   "V31",  "v2",   "V4
 
 class RowReadingsTest : public EncoderFixture {
 protected:
-    RowOutcome outcome(const std::string& mnemonic, const std::vector<std::string>& operands, bool asStrings) {
+    RowOutcome outcome(const std::string& mnemonic, const std::vector<std::string>& operands, bool reused) {
         output.str("");
         output.clear();
         std::string text = mnemonic;
         for (size_t position = 0; position < operands.size(); ++position) {
             text += (position == 0 ? " " : ", ") + operands[position];
         }
-        AsmInstruction tried = instruction(text);
-        if (asStrings) {
-            tried.setOperands(tried.operandList());
+        AsmInstruction tried = instruction(mnemonic + " V9.1, I0x2, V31, I2.L, 0x1F, I5, I6, V7, V8, I9");
+        if (reused) {
+            tried.assign(text, "t.s", 7, &platform);
+        } else {
+            tried = instruction(text);
         }
         FakeBranchFixups recorder;
         RowOutcome given;
