@@ -17,25 +17,6 @@ bool startsWithHexPrefix(std::string_view word) {
     return word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
 }
 
-// The terms between operators: whether there is an operator, and whether
-// some term is a name.
-struct TermScan {
-    bool hasOperator = false;
-    bool mentionsName = false;
-};
-
-TermScan scanTerms(std::string_view text) {
-    TermScan scan;
-    size_t termStart = 0;
-    for (size_t at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !isOperatorCharacter(text[at])) continue;
-        if (at < text.size()) scan.hasOperator = true;
-        if (!scan.mentionsName && isSymbolName(text.substr(termStart, at - termStart))) scan.mentionsName = true;
-        termStart = at + 1;
-    }
-    return scan;
-}
-
 // The name first, then at most one '+' with a number and one '-' with a
 // number or a second name. False when the text is no such form.
 bool readNameFirst(std::string_view text, SymbolExpression& reading) {
@@ -122,16 +103,28 @@ bool readLoneNumber(std::string_view text, uint32_t& value) {
 }
 
 bool operatorJoinsName(std::string_view text) {
-    const TermScan scan = scanTerms(text);
-    return scan.hasOperator && scan.mentionsName;
+    // Nearly every operand holds no operator: it is answered without
+    // looking at its terms.
+    size_t at = 0;
+    while (at < text.size() && !isOperatorCharacter(text[at])) ++at;
+    if (at == text.size()) return false;
+    size_t termStart = 0;
+    for (; at <= text.size(); ++at) {
+        if (at < text.size() && !isOperatorCharacter(text[at])) continue;
+        if (isSymbolName(text.substr(termStart, at - termStart))) return true;
+        termStart = at + 1;
+    }
+    return false;
 }
 
 SymbolExpression symbolExpressionOf(std::string_view text) {
     SymbolExpression reading;
-    const TermScan scan = scanTerms(text);
-    reading.operatorJoinsName = scan.hasOperator && scan.mentionsName;
+    reading.operatorJoinsName = operatorJoinsName(text);
     if (readNameFirst(text, reading) || readNumberFirst(text, reading)) return reading;
-    reading.kind = scan.mentionsName ? SymbolExpressionKind::OTHER : SymbolExpressionKind::CONSTANT;
+    // A name that none of the forms takes is joined by an operator to
+    // something, or stands alone among characters no name holds.
+    reading.kind = reading.operatorJoinsName || isSymbolName(text) ? SymbolExpressionKind::OTHER
+                                                                   : SymbolExpressionKind::CONSTANT;
     return reading;
 }
 
