@@ -22,6 +22,7 @@
 #include "common/file_identity.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -89,21 +90,9 @@ std::string withPrecisionSuffix(std::string token, NumberForm form) {
     return token;
 }
 
-// An operator after the sign ("2+3", "4+sym") would end the number readers
-// early and store a part of the operand; such words are no numbers here.
-// The sign of a decimal exponent is part of the number.
-bool holdsOperator(const std::string& word) {
-    const bool hex = boost::algorithm::istarts_with(word, "0x");
-    for (size_t i = 1; i < word.size(); ++i) {
-        const char c = word[i];
-        if (std::string_view("+-*/%<>=!~&|^()").find(c) == std::string_view::npos) continue;
-        const bool exponentSign = (c == '+' || c == '-') && !hex && (word[i - 1] == 'e' || word[i - 1] == 'E');
-        if (!exponentSign) return true;
-    }
-    return false;
-}
-
-// The bytes of one number of the directive; false when the word is none.
+// The bytes of one number of the directive; false when the word is none. An
+// operator after the sign ("2+3", "4+sym") would end the number readers
+// early and store a part of the operand: such words are no numbers here.
 bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::vector<uint8_t>& bytes) {
     if (holdsOperator(word)) return false;
     if (form == NumberForm::Integer64) {
@@ -120,11 +109,26 @@ bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::
     return true;
 }
 
-bool reportSymbolParse(SymbolParse result, const AsmLine& line) {
-    if (result == SymbolParse::BadOffset) Logger::instance().log(Log::MSG_ASM_ERR_NUMBER_INVALID());
-    if (result == SymbolParse::NotExpression)
-        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_EXPRESSION(fileOf(line), line.line));
-    return result == SymbolParse::Ok;
+// A data word takes a symbol written name first, with or without a number,
+// or the difference of two names, which goes by its whole expression (with
+// its number) and is computed before the object is written.
+bool takeDataSymbol(const SymbolExpression& expression, DataSymbol& symbol) {
+    if (expression.kind == SymbolExpressionKind::DIFFERENCE) {
+        symbol.name = differenceName(expression);
+        symbol.addend = 0;
+        return true;
+    }
+    if (expression.kind != SymbolExpressionKind::SYMBOL || expression.numberFirst) return false;
+    symbol.name.assign(expression.name);
+    symbol.addend = expression.addend;
+    return true;
+}
+
+// Why a data word refuses the text: a '+' followed by no lone number is a
+// bad number; anything else is no expression a word can hold.
+void reportDataSymbolRefusal(const SymbolExpression& expression, const AsmLine& line) {
+    if (expression.unreadableOffset) Logger::instance().log(Log::MSG_ASM_ERR_NUMBER_INVALID());
+    else Logger::instance().log(Log::MSG_ASM_ERR_INVALID_EXPRESSION(fileOf(line), line.line));
 }
 
 // The decoded value of an escape that starts at text[0] (after the
@@ -163,50 +167,6 @@ const SimpleEscape* findSimpleEscape(char letter) {
 }
 
 }  // namespace
-
-// One number and nothing after it (a list of words is no offset, and
-// "4*2" is no 4).
-bool readOffset(const std::string& text, uint32_t& value) {
-    if (text.empty() || text.find_first_of(" +-", 1) != std::string::npos || holdsOperator(text)) return false;
-    return parseNumber(text, value);
-}
-
-SymbolParse readDataSymbol(const std::string& text, DataSymbol& symbol) {
-    std::string expression = boost::algorithm::trim_copy(text);
-    int64_t offset = 0;
-    const size_t plus = expression.find('+');
-    if (plus != std::string::npos) {
-        uint32_t value = 0;
-        if (!readOffset(boost::algorithm::trim_copy(expression.substr(plus + 1)), value))
-            return SymbolParse::BadOffset;
-        offset = static_cast<int32_t>(value);
-        expression = boost::algorithm::trim_copy(expression.substr(0, plus));
-    }
-    const size_t minus = expression.find('-');
-    if (minus != std::string::npos) {
-        const std::string left = boost::algorithm::trim_copy(expression.substr(0, minus));
-        const std::string right = boost::algorithm::trim_copy(expression.substr(minus + 1));
-        uint32_t value = 0;
-        if (!isSymbolName(left)) return SymbolParse::NotExpression;
-        if (isSymbolName(right)) {
-            // A difference is computed before the object is written, with
-            // its offset: the whole expression names it.
-            expression = left + "-" + right;
-            if (offset != 0) expression += (offset > 0 ? "+" : "-") + std::to_string(offset > 0 ? offset : -offset);
-            offset = 0;
-        } else if (readOffset(right, value)) {
-            offset -= static_cast<int32_t>(value);
-            expression = left;
-        } else {
-            return SymbolParse::NotExpression;
-        }
-    } else if (!isSymbolName(expression)) {
-        return SymbolParse::NotExpression;
-    }
-    symbol.name = std::move(expression);
-    symbol.addend = static_cast<uint32_t>(offset);
-    return SymbolParse::Ok;
-}
 
 bool decodeEscapes(char* characters, size_t& length, const AsmLine& line) {
     size_t in = 0;
@@ -257,15 +217,11 @@ std::string decodeStringLiteral(const std::string& text, const AsmLine& line) {
     return buffer;
 }
 
-bool isSymbolName(const std::string& text) {
-    if (text.empty() || text == "." || (text[0] >= '0' && text[0] <= '9')) return false;
-    for (char c : text)
-        if (isDelimiter(c) || c == '"' || c == '\'' || c == ':' || c == '\t') return false;
-    return true;
-}
-
 bool parseDataSymbol(const std::string& text, const AsmLine& line, DataSymbol& symbol) {
-    return reportSymbolParse(readDataSymbol(text, symbol), line);
+    const SymbolExpression expression = symbolExpressionOf(text);
+    if (takeDataSymbol(expression, symbol)) return true;
+    reportDataSymbolRefusal(expression, line);
+    return false;
 }
 
 bool addDataWordRelocation(ObjectFile& objectFile, const DataSymbol& symbol, uint32_t width, const AsmLine& line) {
@@ -364,10 +320,10 @@ int32_t storeItem(ObjectFile& objectFile, const std::string& item, const AsmLine
     }
     if (form == NumberForm::Integer64) return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE>(line, directive);
     DataSymbol symbol;
-    const SymbolParse whole = readDataSymbol(item, symbol);
-    if (whole == SymbolParse::Ok) return storeSymbolWord(objectFile, symbol, itemSize, line, code);
-    if (words.size() == 1 || whole == SymbolParse::BadOffset) {
-        reportSymbolParse(whole, line);
+    const SymbolExpression whole = symbolExpressionOf(item);
+    if (takeDataSymbol(whole, symbol)) return storeSymbolWord(objectFile, symbol, itemSize, line, code);
+    if (words.size() == 1 || whole.unreadableOffset) {
+        reportDataSymbolRefusal(whole, line);
         return LINE_ERROR;
     }
     for (const std::string& word : words) {

@@ -9,12 +9,12 @@
 
 #include "assembler/asm_instruction.h"
 #include "assembler/asm_platform.h"
-#include "assembler/data_symbols.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_keywords.h"
 #include "assembler/symbol_operands.h"
 #include "common/expression.h"
 #include "common/numbers.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -33,54 +33,33 @@ static bool isReservedOperandName(const std::string& name, const AsmPlatform& pl
            conditionCodeIndex(name, ignored);
 }
 
-// How an immediate reads an expression that names a symbol.
-enum class SymbolExpression : uint8_t {
-    NAME_WITH_ADDEND,  // a name plus or minus a number, in either order
-    DIFFERENCE,        // two names subtracted: computed before the object is written
-    OTHER,             // nothing the field can hold
-};
-
-// "name+n", "name-n" and "n+name" read as the data directives read them.
-static SymbolExpression readSymbolExpression(const std::string& text, DataSymbol& symbol) {
-    const SymbolParse parse = readDataSymbol(text, symbol);
-    if (parse == SymbolParse::Ok) {
-        return isSymbolName(symbol.name) ? SymbolExpression::NAME_WITH_ADDEND : SymbolExpression::DIFFERENCE;
-    }
-    const size_t plus = text.find('+');
-    uint32_t number = 0;
-    if (plus != std::string::npos && readOffset(text.substr(0, plus), number) &&
-        isSymbolName(text.substr(plus + 1))) {
-        symbol.name = text.substr(plus + 1);
-        symbol.addend = number;
-        return SymbolExpression::NAME_WITH_ADDEND;
-    }
-    return SymbolExpression::OTHER;
-}
-
 static FieldResult refuseExpression(const AsmInstruction& instruction, std::string_view text) {
     Logger::instance().log(
         Log::MSG_ASM_ERR_EXPRESSION_NOT_IN_FIELD(instruction.file(), instruction.line(), std::string(text)));
     return FIELD_ERROR;
 }
 
-// An expression over a symbol: a name plus or minus a number is relocated
-// against the name with the number as addend, as a data word is; the
-// difference of two names is computed by the assembler into the field. A
-// branch target field holds what the linker needs to place the branch and
-// has no room for either.
+// An expression over a symbol: a name plus or minus a number, in either
+// order, is relocated against the name with the number as addend, as a data
+// word is; the difference of two names, as written, is computed by the
+// assembler into the field. A branch target field holds what the linker
+// needs to place the branch and has no room for either.
 static FieldResult takeSymbolExpression(const FieldTrial& trial, const std::string& text,
                                         RelocatingMnemonic relocating) {
-    DataSymbol symbol;
-    const SymbolExpression form = readSymbolExpression(text, symbol);
-    if (form == SymbolExpression::OTHER || relocating == RelocatingMnemonic::BRA) {
+    const SymbolExpression expression = symbolExpressionOf(text);
+    if (relocating == RelocatingMnemonic::BRA) {
         return refuseExpression(trial.instruction, text);
     }
-    if (form == SymbolExpression::DIFFERENCE) {
+    if (expression.kind == SymbolExpressionKind::DIFFERENCE) {
         stageSymbolRelocation(trial.instruction, trial.attempt, text, relocationKindFor(relocating, text));
         return FIELD_ENCODED;
     }
-    stageSymbolRelocation(trial.instruction, trial.attempt, symbol.name, relocationKindFor(relocating, symbol.name),
-                          static_cast<int32_t>(symbol.addend));
+    if (expression.kind != SymbolExpressionKind::SYMBOL) {
+        return refuseExpression(trial.instruction, text);
+    }
+    const std::string name(expression.name);
+    stageSymbolRelocation(trial.instruction, trial.attempt, name, relocationKindFor(relocating, name),
+                          static_cast<int32_t>(expression.addend));
     return FIELD_ENCODED;
 }
 

@@ -3,32 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "assembler/data_symbols.h"
 #include "common/numbers.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
-
-bool isOperatorCharacter(char c) {
-    return c != ' ' && c != ',' && c != ';' && c != '\0' && (isDelimiter(c) || c == '^');
-}
-
-// A text that joins a name to something with an operator ("lab+4", "4+lab",
-// "-lab", "a-b", "lab*2"), as opposed to a plain name or a number.
-static bool joinsSymbolNameWithOperator(std::string_view text) {
-    if (std::none_of(text.begin(), text.end(), isOperatorCharacter)) {
-        return false;
-    }
-    size_t termStart = 0;
-    for (size_t at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !isOperatorCharacter(text[at])) {
-            continue;
-        }
-        if (isSymbolName(std::string(text.substr(termStart, at - termStart)))) {
-            return true;
-        }
-        termStart = at + 1;
-    }
-    return false;
-}
 
 // Whether the number reader, which stops at the first operator after a
 // number, would drop what follows it: "4+5", "0x10*2", "4+lab". A float
@@ -63,12 +40,12 @@ void readOtherOperand(std::string_view operand, OperandReading& reading) {
             flags |= OperandReading::CONTINUES_PAST_NUMBER;
         }
     }
-    const bool namesSymbol = joinsSymbolNameWithOperator(operand);
+    const bool namesSymbol = operatorJoinsName(operand);
     const std::string_view token = firstTokenOf(operand);
     if (namesSymbol) {
         flags |= OperandReading::NAMES_SYMBOL_EXPRESSION;
     }
-    if (token.size() == operand.size() ? namesSymbol : joinsSymbolNameWithOperator(token)) {
+    if (token.size() == operand.size() ? namesSymbol : operatorJoinsName(token)) {
         flags |= OperandReading::FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION;
     }
     reading.flags = flags;

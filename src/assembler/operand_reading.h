@@ -119,6 +119,3 @@ inline OperandReading operandReadingOf(std::string_view operand) {
     readOtherOperand(operand, reading);
     return reading;
 }
-
-// The operators of an expression; a symbol name holds none of them.
-bool isOperatorCharacter(char c);

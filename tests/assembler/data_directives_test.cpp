@@ -2,6 +2,7 @@
 // its section, the relocations of symbol words, and the lines they refuse.
 
 #include "assembler/data_symbols.h"
+#include "common/symbol_expression.h"
 #include "preprocessor/asm_line.h"
 #include "line_processor_fixture.h"
 

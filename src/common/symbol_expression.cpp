@@ -1,0 +1,138 @@
+#include "common/symbol_expression.h"
+
+#include "common/numbers.h"
+#include "common/tokenizer.h"
+
+namespace {
+
+bool isTrimmedSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isTrimmedSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isTrimmedSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool startsWithHexPrefix(std::string_view word) {
+    return word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+}
+
+// The name first, then at most one '+' with a number and one '-' with a
+// number or a second name. False when the text is no such form.
+bool readNameFirst(std::string_view text, SymbolExpression& reading) {
+    std::string_view expression = trimmed(text);
+    int64_t offset = 0;
+    const size_t plus = expression.find('+');
+    if (plus != std::string_view::npos) {
+        uint32_t value = 0;
+        if (!readLoneNumber(trimmed(expression.substr(plus + 1)), value)) {
+            reading.unreadableOffset = true;
+            return false;
+        }
+        offset = static_cast<int32_t>(value);
+        expression = trimmed(expression.substr(0, plus));
+    }
+    const size_t minus = expression.find('-');
+    if (minus == std::string_view::npos) {
+        if (!isSymbolName(expression)) return false;
+        reading.kind = SymbolExpressionKind::SYMBOL;
+        reading.name = expression;
+        reading.addend = static_cast<uint32_t>(offset);
+        return true;
+    }
+    const std::string_view left = trimmed(expression.substr(0, minus));
+    const std::string_view right = trimmed(expression.substr(minus + 1));
+    if (!isSymbolName(left)) return false;
+    uint32_t value = 0;
+    if (isSymbolName(right)) {
+        reading.kind = SymbolExpressionKind::DIFFERENCE;
+        reading.subtrahend = right;
+    } else if (readLoneNumber(right, value)) {
+        reading.kind = SymbolExpressionKind::SYMBOL;
+        offset -= static_cast<int32_t>(value);
+    } else {
+        return false;
+    }
+    reading.name = left;
+    reading.addend = static_cast<uint32_t>(offset);
+    return true;
+}
+
+// A number, a '+' and the name, written without blanks around the '+'.
+bool readNumberFirst(std::string_view text, SymbolExpression& reading) {
+    const size_t plus = text.find('+');
+    uint32_t value = 0;
+    if (plus == std::string_view::npos || !readLoneNumber(text.substr(0, plus), value) ||
+        !isSymbolName(text.substr(plus + 1))) {
+        return false;
+    }
+    reading.kind = SymbolExpressionKind::SYMBOL;
+    reading.name = text.substr(plus + 1);
+    reading.addend = value;
+    reading.numberFirst = true;
+    return true;
+}
+
+}  // namespace
+
+bool isOperatorCharacter(char c) {
+    return c != ' ' && c != ',' && c != ';' && c != '\0' && (isDelimiter(c) || c == '^');
+}
+
+bool isSymbolName(std::string_view text) {
+    if (text.empty() || text == "." || (text[0] >= '0' && text[0] <= '9')) return false;
+    for (char c : text)
+        if (isDelimiter(c) || c == '"' || c == '\'' || c == ':' || c == '\t') return false;
+    return true;
+}
+
+bool holdsOperator(std::string_view word) {
+    const bool hex = startsWithHexPrefix(word);
+    for (size_t i = 1; i < word.size(); ++i) {
+        const char c = word[i];
+        if (std::string_view("+-*/%<>=!~&|^()").find(c) == std::string_view::npos) continue;
+        const bool exponentSign = (c == '+' || c == '-') && !hex && (word[i - 1] == 'e' || word[i - 1] == 'E');
+        if (!exponentSign) return true;
+    }
+    return false;
+}
+
+bool readLoneNumber(std::string_view text, uint32_t& value) {
+    if (text.empty() || text.find_first_of(" +-", 1) != std::string_view::npos || holdsOperator(text)) return false;
+    return parseNumber(std::string(text), value);
+}
+
+bool operatorJoinsName(std::string_view text) {
+    // Nearly every operand holds no operator: it is answered without
+    // looking at its terms.
+    size_t at = 0;
+    while (at < text.size() && !isOperatorCharacter(text[at])) ++at;
+    if (at == text.size()) return false;
+    size_t termStart = 0;
+    for (; at <= text.size(); ++at) {
+        if (at < text.size() && !isOperatorCharacter(text[at])) continue;
+        if (isSymbolName(text.substr(termStart, at - termStart))) return true;
+        termStart = at + 1;
+    }
+    return false;
+}
+
+SymbolExpression symbolExpressionOf(std::string_view text) {
+    SymbolExpression reading;
+    reading.operatorJoinsName = operatorJoinsName(text);
+    if (readNameFirst(text, reading) || readNumberFirst(text, reading)) return reading;
+    // A name that none of the forms takes is joined by an operator to
+    // something, or stands alone among characters no name holds.
+    reading.kind = reading.operatorJoinsName || isSymbolName(text) ? SymbolExpressionKind::OTHER
+                                                                   : SymbolExpressionKind::CONSTANT;
+    return reading;
+}
+
+std::string differenceName(const SymbolExpression& expression) {
+    std::string name;
+    name.reserve(expression.name.size() + expression.subtrahend.size() + 12);
+    name.append(expression.name).append(1, '-').append(expression.subtrahend);
+    const int64_t offset = static_cast<int32_t>(expression.addend);
+    if (offset != 0) name += (offset > 0 ? "+" : "-") + std::to_string(offset > 0 ? offset : -offset);
+    return name;
+}

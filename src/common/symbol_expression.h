@@ -1,0 +1,69 @@
+#pragma once
+// What an operand or data expression is, read in one place for everyone who
+// takes one: a constant (no name in it), a symbol alone or with a number
+// added or taken away, the difference of two symbols, or something else.
+// Data words, instruction immediates and branch fields each decide from the
+// reading what they store, relocate or refuse; the reading itself reports
+// nothing.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class SymbolExpressionKind : uint8_t {
+    CONSTANT,    // no name in it: a number, or numbers joined by operators
+    SYMBOL,      // "sym", "sym+4", "sym-2", "sym+-4", and "4+sym" (numberFirst)
+    DIFFERENCE,  // one name minus another, with or without a number: "a-b", "a-b+4"
+    OTHER,       // names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"
+};
+
+// The reading's views point into the text it was read from and live no
+// longer than that text.
+struct SymbolExpression {
+    SymbolExpressionKind kind = SymbolExpressionKind::OTHER;
+    std::string_view name;        // SYMBOL: the symbol; DIFFERENCE: the name subtracted from
+    std::string_view subtrahend;  // DIFFERENCE: the name subtracted
+    // SYMBOL: the number added (two's complement when taken away);
+    // DIFFERENCE: the number after its '+' (0 when none).
+    uint32_t addend = 0;
+    // A SYMBOL written with its number first ("4+sym"), which only a reader
+    // that allows it takes.
+    bool numberFirst = false;
+    // Read name first, the text failed because what follows its first '+'
+    // is no lone number ("4+sym", "sym+x"); any other failure of that
+    // reading leaves this false.
+    bool unreadableOffset = false;
+    // An operator joins a name to something ("lab+4", "4+lab", "-lab",
+    // "lab*2", "(lab)"), as opposed to a name alone or numbers alone. The
+    // terms between operators are taken as written, so a blank beside an
+    // operator keeps its term from being a name: instruction operands,
+    // which hold no blanks, are what this is asked of.
+    bool operatorJoinsName = false;
+};
+
+// Reads the text (blanks around it and around its parts are allowed).
+SymbolExpression symbolExpressionOf(std::string_view text);
+
+// The operatorJoinsName part of the reading alone, for callers that ask
+// every operand and need nothing more.
+bool operatorJoinsName(std::string_view text);
+
+// A text that can name a symbol: no blank, operator, quote or colon, and
+// not beginning with a digit.
+bool isSymbolName(std::string_view text);
+
+// The operators of an expression (a symbol name holds none of them): the
+// delimiters other than the separators, and '^'.
+bool isOperatorCharacter(char c);
+
+// Whether a word holds an operator after its first character ("2+3",
+// "4+sym"); the sign of a decimal exponent ("1e+5") is part of a number.
+bool holdsOperator(std::string_view word);
+
+// One number and nothing after it: a list of words is no number, and "4*2"
+// is no 4.
+bool readLoneNumber(std::string_view text, uint32_t& value);
+
+// The name a difference goes by among the assembler's own symbols: the two
+// names and the number after the '+', as "a-b", "a-b+4" or "a-b-4".
+std::string differenceName(const SymbolExpression& expression);

@@ -1,0 +1,711 @@
+// Symbol expressions as data words, instruction immediates and branch
+// fields take them: every written shape (a name, a name plus or minus a
+// number, a number plus a name, a difference of names, a ".L" name, and the
+// forms none of them accepts) assembled by the real binary. Each case pins
+// the exit status, every message, the relocation records and the section
+// bytes, so that the three users keep their own answers to the same text.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/elf_reader.h"
+#include "support/run_binary.h"
+
+namespace {
+
+struct SymbolFormCase {
+    const char* line;      // the statement under test
+    const char* expected;  // what the run gives (see symbolFormRunSummary)
+};
+
+// The labels the cases name: a and b four bytes apart, .La and .Lb the
+// same; "sym" is defined nowhere and left to the linker.
+const char SYMBOL_FORM_DATA_PROLOGUE[] = ".data\na:\n.word 1\nb:\n.word 2\n.La:\n.word 3\n.Lb:\n.word 4\n";
+const char SYMBOL_FORM_CODE_PROLOGUE[] =
+    ".code\na:\nIAU.ADD I1, I2, I3\nb:\nIAU.ADD I1, I2, I3\n.La:\nIAU.ADD I1, I2, I3\n.Lb:\n";
+
+std::string symbolFormHex(const std::vector<uint8_t>& bytes) {
+    std::string text;
+    char digits[4];
+    for (uint8_t byte : bytes) {
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        text += digits;
+    }
+    return text;
+}
+
+// Status, standard output and error line by line, then for each section
+// of the source ("S." and its name) its relocations (offset, type, symbol,
+// addend) and its bytes.
+std::string symbolFormRunSummary(const std::string& fileName, const std::string& source) {
+    TempFolder folder;
+    folder.write(fileName, source);
+    const RunResult run = runAssembler({fileName}, folder.path());
+    std::string summary = "status " + std::to_string(run.status) + "\n" + run.output + run.errorOutput;
+    const std::string objectName = fileName.substr(0, fileName.rfind('.')) + ".o";
+    if (run.status != 0 || !folder.exists(objectName)) return summary;
+    const ReadElf elf = readElf(readFileBytes(folder / objectName));
+    for (const ReadSection& section : elf.sections) {
+        if (section.name.rfind("S.", 0) != 0) continue;
+        summary += section.name + "\n";
+        for (const ReadRela& rela : elf.relas(".rela" + section.name)) {
+            summary += "rela " + std::to_string(rela.offset) + " " + std::to_string(rela.type) + " " +
+                       elf.symbols.at(rela.symbol).name + " " + std::to_string(rela.addend) + "\n";
+        }
+        summary += "bytes " + symbolFormHex(section.data) + "\n";
+    }
+    return summary;
+}
+
+std::string dataCaseSummary(const SymbolFormCase& c) {
+    return symbolFormRunSummary("c.s", std::string(SYMBOL_FORM_DATA_PROLOGUE) + c.line + "\n");
+}
+
+std::string codeCaseSummary(const SymbolFormCase& c) {
+    return symbolFormRunSummary("c.s", std::string(SYMBOL_FORM_CODE_PROLOGUE) + c.line + "\nNOP 6\n");
+}
+
+const SymbolFormCase DATA_WORD_CASES[] = {
+    {".word sym",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 0\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word sym+1",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 1\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word sym-2",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym -2\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word 1+sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word a-b",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000fcffffff\n"},
+    {".word b-a+4",
+     "status 0\n"
+         "S.data\n"
+         "bytes 0100000002000000030000000400000008000000\n"},
+    {".word b-a-4",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word b-a+0",
+     "status 0\n"
+         "S.data\n"
+         "bytes 0100000002000000030000000400000004000000\n"},
+    {".word b-a+-4",
+     "status 0\n"
+         "S.data\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word (sym)",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid operator sym in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word .La",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208  8\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word .La+8",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208  16\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word .Lb-.La",
+     "status 0\n"
+         "S.data\n"
+         "bytes 0100000002000000030000000400000004000000\n"},
+    {".word .Lb-a",
+     "status 0\n"
+         "S.data\n"
+         "bytes 010000000200000003000000040000000c000000\n"},
+    {".word sym+-4",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym -4\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word sym+0x10",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 16\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word sym-0x2",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym -2\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word 4+5",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word 4+.5",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym*2",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word 2*sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word -sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym+",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word +4",
+     "status 0\n"
+         "S.data\n"
+         "bytes 0100000002000000030000000400000004000000\n"},
+    {".word sym-2+8",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 6\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word a-b-sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word a^b",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 a^b 0\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word ^+4",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 ^ 4\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word 0x10+sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym+(2)",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 2\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word (2)+sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word .5-.6",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 .5-.6 0\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word a-sym",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol sym not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym+4*2",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word 4-sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word 'q'",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word EQ+1",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 EQ 1\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word sym + 4",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 4\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".word 4 + sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word a - b",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000fcffffff\n"},
+    {".word sym 4",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 0\n"
+         "bytes 010000000200000003000000040000000000000004000000\n"},
+    {".word sym, 4",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 0\n"
+         "bytes 010000000200000003000000040000000000000004000000\n"},
+    {".word 4 sym",
+     "status 0\n"
+         "S.data\n"
+         "rela 20 208 sym 0\n"
+         "bytes 010000000200000003000000040000000400000000000000\n"},
+    {".word sym, a-b, sym+1",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 0\n"
+         "rela 24 208 sym 1\n"
+         "bytes 0100000002000000030000000400000000000000fcffffff00000000\n"},
+    {".word sym+1 2",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym+1 x",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym + 1 + 2",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym-",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word -4+sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".word sym-a",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol sym not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".int sym+3",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 3\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".long .La+4",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208  12\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".short sym",
+     "status 1\n"
+         "corvAsm: ERROR: No relocation type for a 2-byte data item naming symbol sym in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".short a-b",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000fcff\n"},
+    {".byte sym+1",
+     "status 1\n"
+         "corvAsm: ERROR: No relocation type for a 1-byte data item naming symbol sym in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".byte a-b",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000fc\n"},
+    {".byte .5-.6",
+     "status 1\n"
+         "corvAsm: ERROR: No relocation type for a 1-byte data item naming symbol .5-.6 in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".byte a-.5",
+     "status 1\n"
+         "corvAsm: ERROR: No relocation type for a 1-byte data item naming symbol a-.5 in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".hword sym",
+     "status 1\n"
+         "corvAsm: ERROR: No relocation type for a 2-byte data item naming symbol sym in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".label sym+4",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 4\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".label 4+sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".label a-b",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000fcffffff\n"},
+    {".label (sym)",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid operator sym in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".label sym+(1)",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 1\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".label sym x",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".longlong sym",
+     "status 1\n"
+         "corvAsm: ERROR: .longlong expression not defined in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".float sym",
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 0\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
+    {".float16 sym",
+     "status 1\n"
+         "corvAsm: ERROR: No relocation type for a 2-byte data item naming symbol sym in file <c.s> at line 10\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+};
+
+const SymbolFormCase IMMEDIATE_CASES[] = {
+    {"LSU0.LDIL I1, sym",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 0\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, sym+1",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 1\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, sym-2",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym -2\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, 1+sym",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 1\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, a-b",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820afcff50\n"},
+    {"LSU0.LDIL I1, b-a+4",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a080050\n"},
+    {"LSU0.LDIL I1, b-a-4",
+     "status 1\n"
+         "corvAsm: ERROR: Expression b-a-4 cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, b-a+0",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a040050\n"},
+    {"LSU0.LDIL I1, b-a+0x4",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a080050\n"},
+    {"LSU0.LDIL I1, (sym)",
+     "status 2\n"
+         "corvAsm: ERROR: Invalid operator sym in file <c.s> at line 9\n"
+         "corvAsm: ERROR: Expression (sym) cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 2 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, .La",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200  8\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, .La+8",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200  16\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, .Lb-.La",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a040050\n"},
+    {"LSU0.LDIL I1, sym+-4",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym -4\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, sym+0x10",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 16\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, sym-0x2",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym -2\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, 4+5",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a090050\n"},
+    {"LSU0.LDIL I1, 4+.5",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 .5 4\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, sym*2",
+     "status 1\n"
+         "corvAsm: ERROR: Expression sym*2 cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, 2*sym",
+     "status 1\n"
+         "corvAsm: ERROR: Expression 2*sym cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, -sym",
+     "status 1\n"
+         "corvAsm: ERROR: Expression -sym cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, sym+",
+     "status 1\n"
+         "corvAsm: ERROR: Expression sym+ cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, +4",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a040050\n"},
+    {"LSU0.LDIL I1, sym-2+8",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 6\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, a-b-sym",
+     "status 1\n"
+         "corvAsm: ERROR: Expression a-b-sym cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, a^b",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 a^b 0\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, ^+4",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 ^+4 0\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, 0x10+sym",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 16\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, sym+(2)",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 2\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, (2)+sym",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym 2\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, .5-.6",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 .5-.6 0\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, a-sym",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol sym not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, sym+4*2",
+     "status 1\n"
+         "corvAsm: ERROR: Expression sym+4*2 cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, 4-sym",
+     "status 1\n"
+         "corvAsm: ERROR: Expression 4-sym cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, 'q'",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 'q' 0\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, EQ+1",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 EQ 1\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, EQ",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid register name: EQ(expected format: 0x) in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, sym+1;x",
+     "status 1\n"
+         "corvAsm: ERROR: Non C-Style comment used in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, 99999999999999999999",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid number <99999999999999999999> in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, -99999999999999999999",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid number <-99999999999999999999> in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, sym + 4",
+     "status 1\n"
+         "corvAsm: ERROR: Incorrect number of parameters(expected 2) in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, -4+sym",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 200 sym -4\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
+    {"LSU0.LDIL I1, sym-a",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol sym not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU0.LDIL I1, 0x10*2",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a200050\n"},
+    {"LSU0.LDIL I1, 0x12345678",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a785650\n"},
+    {"LSU0.LDIH I1, sym+4",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 202 sym 4\n"
+         "bytes c6408401c6408401c6408401820b000050\n"},
+    {"LSU0.LDIH I1, b-a",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820b040050\n"},
+    {"LSU0.LDIH I1, .La-2",
+     "status 0\n"
+         "S.text\n"
+         "rela 14 202  6\n"
+         "bytes c6408401c6408401c6408401820b000050\n"},
+    {"LSU0.LDA.32 I1, 3, sym+4",
+     "status 0\n"
+         "corvAsm: WARNING 10: Unaligned target instruction might generate a stall (> 128 bits): 136. in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled successfully with 1 warning(s)\n"
+         "S.text\n"
+         "rela 14 207 sym 4\n"
+         "bytes c6408401c6408401c6408401c2103a000050\n"},
+    {"LSU0.LDA.32 I1, 3, b-a",
+     "status 0\n"
+         "corvAsm: WARNING 10: Unaligned target instruction might generate a stall (> 128 bits): 136. in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled successfully with 1 warning(s)\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401c2103a020050\n"},
+    {"LSU0.LDA.32 I1, 3, 4+sym",
+     "status 0\n"
+         "corvAsm: WARNING 10: Unaligned target instruction might generate a stall (> 128 bits): 136. in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled successfully with 1 warning(s)\n"
+         "S.text\n"
+         "rela 14 207 sym 4\n"
+         "bytes c6408401c6408401c6408401c2103a000050\n"},
+    {"LSU0.LDA.32 I1, sym, 4",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid memory segment parameter: SYM in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"LSU1.STA.8 I4, WINDOW_A, .La+1",
+     "status 0\n"
+         "corvAsm: WARNING 10: Unaligned target instruction might generate a stall (> 128 bits): 136. in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled successfully with 1 warning(s)\n"
+         "S.text\n"
+         "rela 14 207  9\n"
+         "bytes c6408401c6408401c6408401c9440e000050\n"},
+    {"BRU.BRA sym",
+     "status 0\n"
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled successfully with 1 warning(s)\n"
+         "S.text\n"
+         "rela 13 204 sym 0\n"
+         "bytes c6408401c6408401c6408401c704000150\n"},
+    {"BRU.BRA sym+1",
+     "status 1\n"
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
+         "corvAsm: ERROR: Expression sym+1 cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 1 warning(s)\n"},
+    {"BRU.BRA 1+sym",
+     "status 1\n"
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
+         "corvAsm: ERROR: Expression 1+sym cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 1 warning(s)\n"},
+    {"BRU.BRA b-a",
+     "status 1\n"
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
+         "corvAsm: ERROR: Expression b-a cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 1 warning(s)\n"},
+    {"BRU.BRA .La",
+     "status 0\n"
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled successfully with 1 warning(s)\n"
+         "S.text\n"
+         "rela 13 204  8\n"
+         "bytes c6408401c6408401c6408401c704000150\n"},
+    {"BRU.BRA (sym)",
+     "status 2\n"
+         "corvAsm: ERROR: Invalid operator sym in file <c.s> at line 9\n"
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
+         "corvAsm: ERROR: Expression (sym) cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 2 error(s), 1 warning(s)\n"},
+    {"BRU.BRA sym*2",
+     "status 1\n"
+         "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
+         "corvAsm: ERROR: Expression sym*2 cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 1 warning(s)\n"},
+    {"IAU.ADD I1, I2, sym",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"IAU.ADD I1, I2, sym+1",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid number <sym+1> in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"IAU.ADD I1, I2, 4+sym",
+     "status 1\n"
+         "corvAsm: ERROR: Expression 4+sym cannot be stored in the field of this instruction in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"IAU.ADD I1, I2, 4+5",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401c640848450\n"},
+    {"IAU.ADD I1, I2, b-a",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid number <b-a> in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {"IAU.ADD I1, I2, (4)",
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401c640048250\n"},
+    {"IAU.ADD I1, I2, 4+.5",
+     "status 1\n"
+         "corvAsm: ERROR: Invalid operand(exceeds 255): 4+.5 in file <c.s> at line 9\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+};
+
+TEST(SymbolExpressionForms, DataWordsStoreRelocateOrRefuseEachShape) {
+    for (const SymbolFormCase& c : DATA_WORD_CASES) {
+        EXPECT_EQ(dataCaseSummary(c), c.expected) << c.line;
+    }
+}
+
+TEST(SymbolExpressionForms, ImmediatesAndBranchFieldsRelocateOrRefuseEachShape) {
+    for (const SymbolFormCase& c : IMMEDIATE_CASES) {
+        EXPECT_EQ(codeCaseSummary(c), c.expected) << c.line;
+    }
+}
+
+// Whole files of the shapes, as the differential runs also assemble them:
+// the accepted ones give an object, the refused ones every message in order.
+TEST(SymbolExpressionForms, WholeFilesOfEveryShapeGiveTheirExpectedRuns) {
+    const std::filesystem::path folder = std::filesystem::path(CORVASM_SOURCE_DIR) / "tests" / "e2e" / "symbol_expressions";
+    for (const char* name : {"data_words", "data_word_faults", "immediates", "immediate_faults"}) {
+        const std::string source = readWholeFile(folder / (std::string(name) + ".s"));
+        const std::string expected = readWholeFile(folder / (std::string(name) + ".expected"));
+        ASSERT_FALSE(source.empty()) << name;
+        EXPECT_EQ(symbolFormRunSummary(std::string(name) + ".s", source), expected) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+/* Instruction immediates and branch fields naming symbols in shapes they refuse. */
+.code
+first:
+IAU.ADD I1, I2, I3
+second:
+IAU.ADD I1, I2, I3
+.Lnear:
+IAU.ADD I1, I2, I3
+.Lfar:
+LSU0.LDIL I1, second-first-4
+NOP 6
+LSU0.LDIL I1, (sym)
+NOP 6
+LSU0.LDIL I1, sym*2
+NOP 6
+LSU0.LDIL I1, 2*sym
+NOP 6
+LSU0.LDIL I1, -sym
+NOP 6
+LSU0.LDIL I1, sym+
+NOP 6
+LSU0.LDIL I1, EQ
+NOP 6
+LSU0.LDIL I1, 99999999999999999999
+NOP 6
+LSU0.LDIL I1, sym + 4
+NOP 6
+BRU.BRA sym+1
+NOP 6
+BRU.BRA 1+sym
+NOP 6
+BRU.BRA second-first
+NOP 6
+BRU.BRA (sym)
+NOP 6
+IAU.ADD I1, I2, sym
+NOP 6
+IAU.ADD I1, I2, sym+1
+NOP 6
+IAU.ADD I1, I2, 4+sym
+NOP 6
+IAU.ADD I1, I2, second-first
+NOP 6
