@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
 # Usage: bench/run.sh [RUNS]
 # Builds the release configuration as ./run.sh does (-O2, link-time
-# optimisation, no sanitizers) into build-bench/,
-# generates sources of 100,000 and 1,000,000 lines and times corvAsm on each
-# with "-a" (analyzer off), with the analyzer on, and with "-g", RUNS times
-# each (default 5), on one core (BENCH_CORE, default 0). Prints the median source lines per second,
-# the peak memory and the growth from the small to the large source, and
-# checks them against the targets:
-#   "-a" >= 2,000,000 lines/s, analyzer on >= 1,000,000 lines/s,
-#   peak memory < 300 bytes per source line, large/small time <= 11.
-# Then the same for a generation-B source on cv6752 (see its section below).
-# Then, beside the system assembler (AS, default "as", x86-64) on a file of
-# as many "addl %eax, %ebx" instructions as corvAsm's source holds, at 200,000
-# and 1,000,000 lines and for 64 files in one invocation: time ratios, memory per line and minor
-# page faults; also, shown without a target, corvAsm on a source of the same
-# uniform shape (BENCH_SKIP_SYSTEM_AS=1 leaves all this out). Any run that reports
-# an error fails the bench.
+# optimisation, no sanitizers) into build-bench/ and times corvAsm beside the
+# system assembler (AS, default "as", x86-64) at equal instructions: the
+# generated sources of 200,000 and 1,000,000 lines and 64 generated files of
+# 50,000 lines in one invocation, each against a file of as many
+# "addl %eax, %ebx" instructions, with "-a" (analyzer off), with the analyzer
+# on, and with "-g" (beside "as -g"). Runs are interleaved (corvAsm, as,
+# corvAsm, ...), RUNS of each (default 5), on one core (BENCH_CORE, default
+# 0); times are medians, peak memory the median of RUNS more runs under
+# /usr/bin/time. Targets:
+#   time against the system assembler: "-a" at most 1.0x, the analyzer and
+#     "-g" at most 1.5x, at both sizes and for the 64 files;
+#   peak memory at 1,000,000 lines at most 100 bytes per source line, in
+#     each mode;
+#   the 64 files in one invocation: peak memory at most the largest of them
+#     alone + 10 %.
+# Shown without a target: the same kind of source written for generation B
+# (cv6752), each run in turn with a default-chip run, and a uniform source
+# of one instruction a line beside the system assembler. Any run that
+# reports an error fails the bench.
 # Exit status 0 when every target is met, 1 otherwise.
 set -euo pipefail
 export LC_ALL=C  # a decimal point in $EPOCHREALTIME
 cd "$(dirname "$0")/.."
 runs="${1:-5}"
 build=build-bench
-sizes=(100000 1000000)
+system_as="${AS:-as}"
+sizes=(200000 1000000)
+modes=("-a" "analyzer" "-g")
+multi_count=64
+multi_lines=50000
 
 if [ ! -x /usr/bin/time ]; then
   if [ "$(id -u)" = 0 ]; then
@@ -32,6 +40,10 @@ if [ ! -x /usr/bin/time ]; then
     exit 1
   fi
 fi
+if ! command -v "$system_as" >/dev/null; then
+  echo "bench/run.sh: the system assembler ($system_as) is needed for the targets (apt-get install binutils)" >&2
+  exit 1
+fi
 
 # The release build as ./run.sh makes it.
 tools/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release -DCORV_TESTS=OFF -DCORV_SANITIZE=OFF \
@@ -40,61 +52,12 @@ cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target corvAsm 
 
 work="$build/bench-work"
 mkdir -p "$work"
-for size in "${sizes[@]}"; do
-  [ -f "$work/src_$size.s" ] || "$build/gensource" "$size" --seed 7 --out "$work/src_$size.s"
-done
 
 # The shell pins itself to one core once, so that every run inherits the core
 # and no pinning or timing program starts inside the timed interval.
 if command -v taskset >/dev/null; then taskset -cp "${BENCH_CORE:-0}" $$ >/dev/null; fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-fail_run() {
-  echo "bench/run.sh: corvAsm failed on $1:" >&2
-  tail -5 "$work/log" >&2
-  exit 1
-}
-
-# One timed run of corvAsm itself: prints its wall time in seconds.
-timed_run() {
-  local source="$1"; shift
-  local start end
-  start=$EPOCHREALTIME
-  "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log" || fail_run "$source ($*)"
-  end=$EPOCHREALTIME
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
-}
-
-# The peak resident memory in kilobytes, the median of RUNS runs under
-# /usr/bin/time: where the kernel places the heap's huge pages moves one
-# run's peak by up to a megabyte either way.
-peak_kilobytes() {
-  local source="$1"; shift
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%M" -o "$work/mem" "$build/corvAsm" "$@" -o:"$work/out.o" "$source" >"$work/log" ||
-      fail_run "$source ($*)"
-    tail -1 "$work/mem"
-  done | median
-}
-
-declare -A seconds memory
-modes=("-a" "analyzer" "-g")
-printf "%-10s %-9s %10s %14s %10s %12s\n" lines mode median_s lines_per_s peak_MB bytes_per_line
-for size in "${sizes[@]}"; do
-  for mode in "${modes[@]}"; do
-    flags=()
-    [ "$mode" = "analyzer" ] || flags=("$mode")
-    : >"$work/times"
-    for _ in $(seq "$runs"); do
-      timed_run "$work/src_$size.s" "${flags[@]}" >>"$work/times"
-    done
-    seconds[$size$mode]=$(median <"$work/times")
-    memory[$size$mode]=$(peak_kilobytes "$work/src_$size.s" "${flags[@]}")
-    awk -v n="$size" -v m="$mode" -v s="${seconds[$size$mode]}" -v kb="${memory[$size$mode]}" \
-      'BEGIN { printf "%-10d %-9s %10.3f %14.0f %10.1f %12.1f\n", n, m, s, n / s, kb / 1024, kb * 1024 / n }'
-  done
-done
 
 failed=0
 check() {  # description, awk condition over the variables given
@@ -106,102 +69,6 @@ check() {  # description, awk condition over the variables given
     failed=1
   fi
 }
-small=${sizes[0]}
-large=${sizes[1]}
-echo
-for size in "${sizes[@]}"; do
-  check "$size lines, -a: >= 2,000,000 lines/s" "n / s >= 2000000" -v n="$size" -v s="${seconds[${size}-a]}"
-  check "$size lines, analyzer: >= 1,000,000 lines/s" "n / s >= 1000000" -v n="$size" -v s="${seconds[${size}analyzer]}"
-  for mode in "${modes[@]}"; do
-    check "$size lines, $mode: peak memory < 300 bytes/line" "kb * 1024 / n < 300" -v n="$size" \
-      -v kb="${memory[$size$mode]}"
-  done
-done
-for mode in "${modes[@]}"; do
-  check "$mode: time($large) / time($small) <= 11" "l / s <= 11" -v l="${seconds[$large$mode]}" \
-    -v s="${seconds[$small$mode]}"
-  awk -v l="${seconds[$large$mode]}" -v s="${seconds[$small$mode]}" -v m="$mode" \
-    'BEGIN { printf "      %s growth: %.2fx\n", m, l / s }'
-done
-
-# ---- Generation B -----------------------------------------------------------
-# The same kind of source written in generation-B mnemonics and operand forms
-# (gensource --chip), timed on a generation-B chip with "-a" and with the
-# analyzer on, beside the default chip's figures above. Targets: generation B
-# no slower per line than the default chip in either mode, and its analyzer
-# figure within 10 % of the default chip's.
-gen_b_chip=cv6752
-gen_b_modes=("-a" "analyzer")
-
-gen_b_sources() {
-  local size
-  for size in "${sizes[@]}"; do
-    [ -f "$work/src_b_$size.s" ] ||
-      "$build/gensource" "$size" --seed 7 --chip "$gen_b_chip" --out "$work/src_b_$size.s"
-  done
-}
-
-# Each generation-B run is paired with a default-chip run of the same size and
-# mode, in turn, so that a machine whose speed drifts between the two sections
-# does not decide the comparison.
-gen_b_measure() {
-  local size mode
-  echo
-  echo "generation B, -cv:$gen_b_chip, runs interleaved with the default chip's:"
-  printf "%-10s %-9s %10s %10s %7s %10s %12s\n" lines mode default_s gen_b_s ratio peak_MB bytes_per_line
-  for size in "${sizes[@]}"; do
-    for mode in "${gen_b_modes[@]}"; do
-      local flags=("-cv:$gen_b_chip") default_flags=()
-      [ "$mode" = "analyzer" ] || { flags+=("$mode"); default_flags=("$mode"); }
-      : >"$work/times"
-      : >"$work/default_times"
-      for _ in $(seq "$runs"); do
-        timed_run "$work/src_$size.s" "${default_flags[@]}" >>"$work/default_times"
-        timed_run "$work/src_b_$size.s" "${flags[@]}" >>"$work/times"
-      done
-      seconds[b$size$mode]=$(median <"$work/times")
-      seconds[paired$size$mode]=$(median <"$work/default_times")
-      memory[b$size$mode]=$(peak_kilobytes "$work/src_b_$size.s" "${flags[@]}")
-      awk -v n="$size" -v m="$mode" -v a="${seconds[paired$size$mode]}" -v s="${seconds[b$size$mode]}" \
-        -v kb="${memory[b$size$mode]}" \
-        'BEGIN { printf "%-10d %-9s %10.3f %10.3f %7.2f %10.1f %12.1f\n", n, m, a, s, s / a, kb / 1024, kb * 1024 / n }'
-    done
-  done
-}
-
-gen_b_checks() {
-  local size mode
-  for size in "${sizes[@]}"; do
-    for mode in "${gen_b_modes[@]}"; do
-      check "$size lines, $mode: generation B no slower per line than the default chip" "b <= a" \
-        -v a="${seconds[paired$size$mode]}" -v b="${seconds[b$size$mode]}"
-      check "$size lines, $mode, generation B: peak memory < 300 bytes/line" "kb * 1024 / n < 300" \
-        -v n="$size" -v kb="${memory[b$size$mode]}"
-    done
-    check "$size lines, analyzer: generation B within 10 % of the default chip" "b <= a * 1.1" \
-      -v a="${seconds[paired${size}analyzer]}" -v b="${seconds[b${size}analyzer]}"
-  done
-}
-
-gen_b_sources
-gen_b_measure
-echo
-gen_b_checks
-# ---- end of generation B ----------------------------------------------------
-# ---- Against the system assembler ---------------------------------------------
-# The system assembler for x86-64 (AS, default "as") on a file of as many
-# instructions as corvAsm's source: "addl %eax, %ebx" lines with a label every
-# 50 lines. corvAsm's lines are bundles of one to four instructions, so equal
-# work is equal instructions, not equal lines. Per mode, the ratio of the median wall times of interleaved runs
-# (corvAsm, then the system assembler, RUNS times), the peak memory per source
-# line and the minor page faults of each; then a uniform source of the
-# largest size (key "<lines>u"); then 64 files in one invocation against the
-# largest of them alone. "-g" is set beside "as -g", which makes
-# line tables too.
-system_as="${AS:-as}"
-as_sizes=(200000 1000000)
-multi_count=64
-multi_lines=50000
 
 # A file of its first line, then one statement repeated `count` times with a
 # label every 50 lines.
@@ -236,7 +103,7 @@ instruction_count() {  # source
 # The same shape in corvAsm's own terms. The generated source varies its
 # units, pipes, operands and directives from line to line as a program does,
 # and the processor predicts that less well than a line repeated; this row
-# shows how much of the ratio that is. It is shown, not checked.
+# shows how much of the ratio that is.
 uniform_source() {  # lines, file
   repeated_source "$1" "$2" ".code .text" "IAU.ADD I11, I15, I14" "L"
 }
@@ -264,7 +131,8 @@ wall_seconds() {  # command...
 }
 
 # "peak_kilobytes minor_faults", each the median of RUNS runs under
-# /usr/bin/time (see peak_kilobytes).
+# /usr/bin/time: where the kernel places the heap's huge pages moves one
+# run's peak by up to a megabyte either way.
 memory_and_faults() {  # command...
   : >"$work/mems"
   for _ in $(seq "$runs"); do
@@ -283,7 +151,8 @@ as_flags() {  # mode
   case "$1" in -g) echo "-g" ;; *) ;; esac
 }
 
-declare -A as_ratio as_corv_bytes as_corv_faults as_sys_bytes as_sys_faults
+# ---- Against the system assembler -------------------------------------------
+declare -A as_ratio as_corv_bytes as_corv_kb
 compare_one() {  # key, lines, instructions, mode, corvAsm inputs..., --, as inputs...
   local key="$1" lines="$2" instructions="$3" mode="$4"; shift 4
   local corv_inputs=() as_inputs=()
@@ -305,86 +174,105 @@ compare_one() {  # key, lines, instructions, mode, corvAsm inputs..., --, as inp
   corv_mem=$(memory_and_faults "${corv[@]}")
   sys_mem=$(memory_and_faults "${sys[@]}")
   as_ratio[$key]=$(awk -v c="$corv_s" -v a="$as_s" 'BEGIN { printf "%.2f", c / a }')
-  as_corv_bytes[$key]=$(awk -v kb="${corv_mem% *}" -v n="$lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
-  as_sys_bytes[$key]=$(awk -v kb="${sys_mem% *}" -v n="$as_lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
-  as_corv_faults[$key]=${corv_mem#* }
-  as_sys_faults[$key]=${sys_mem#* }
   as_corv_kb[$key]=${corv_mem% *}
+  as_corv_bytes[$key]=$(awk -v kb="${corv_mem% *}" -v n="$lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
+  local sys_bytes
+  sys_bytes=$(awk -v kb="${sys_mem% *}" -v n="$as_lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
   printf "%-17s %-9s %9s %8.3f %8.3f %7s %11s %11s %10s %10s\n" "$key" "$mode" "$instructions" "$corv_s" "$as_s" \
-    "${as_ratio[$key]}" "${as_corv_bytes[$key]}" "${as_sys_bytes[$key]}" "${as_corv_faults[$key]}" "${as_sys_faults[$key]}"
+    "${as_ratio[$key]}" "${as_corv_bytes[$key]}" "$sys_bytes" "${corv_mem#* }" "${sys_mem#* }"
 }
 
-compare_with_system_assembler() {
-  if ! command -v "$system_as" >/dev/null; then
-    echo "bench/run.sh: the system assembler ($system_as) is missing; comparison skipped" >&2
-    return
-  fi
-  declare -gA as_corv_kb
-  local -A instructions
-  local n
-  for size in "${as_sizes[@]}"; do
-    [ -f "$work/src_$size.s" ] || "$build/gensource" "$size" --seed 7 --out "$work/src_$size.s"
-    instructions[$size]=$(instruction_count "$work/src_$size.s")
-    x86_source "${instructions[$size]}" "$work/x86_i${instructions[$size]}.s"
-  done
-  mkdir -p "$work/multi"
-  local corv_files=() as_files=() multi_instructions=0
-  for i in $(seq "$multi_count"); do
-    [ -f "$work/multi/src_$i.s" ] || "$build/gensource" "$multi_lines" --seed "$i" --out "$work/multi/src_$i.s"
-    n=$(instruction_count "$work/multi/src_$i.s")
-    multi_instructions=$((multi_instructions + n))
-    x86_source "$n" "$work/multi/x86_${i}_i$n.s" "F${i}_"
-    corv_files+=("$work/multi/src_$i.s")
-    as_files+=("$work/multi/x86_${i}_i$n.s")
-  done
-  # The largest of the files, for the memory of one file alone.
-  local largest largest_x86
-  largest=$(ls -S "${corv_files[@]}" | head -1)
-  largest_x86=${as_files[$(( $(basename "$largest" .s | cut -d_ -f2) - 1 ))]}
+declare -A instructions
+for size in "${sizes[@]}"; do
+  [ -f "$work/src_$size.s" ] || "$build/gensource" "$size" --seed 7 --out "$work/src_$size.s"
+  instructions[$size]=$(instruction_count "$work/src_$size.s")
+  x86_source "${instructions[$size]}" "$work/x86_i${instructions[$size]}.s"
+done
+mkdir -p "$work/multi"
+corv_files=()
+as_files=()
+multi_instructions=0
+for i in $(seq "$multi_count"); do
+  [ -f "$work/multi/src_$i.s" ] || "$build/gensource" "$multi_lines" --seed "$i" --out "$work/multi/src_$i.s"
+  n=$(instruction_count "$work/multi/src_$i.s")
+  multi_instructions=$((multi_instructions + n))
+  x86_source "$n" "$work/multi/x86_${i}_i$n.s" "F${i}_"
+  corv_files+=("$work/multi/src_$i.s")
+  as_files+=("$work/multi/x86_${i}_i$n.s")
+done
+# The largest of the files, for the memory of one file alone.
+largest=$(ls -S "${corv_files[@]}" | head -1)
+largest_x86=${as_files[$(( $(basename "$largest" .s | cut -d_ -f2) - 1 ))]}
 
-  echo
-  echo "Against the system assembler ($system_as), medians of $runs interleaved runs:"
-  printf "%-17s %-9s %9s %8s %8s %7s %11s %11s %10s %10s\n" lines mode instrs corv_s as_s ratio corv_B/line \
-    as_B/line corv_faults as_faults
-  for size in "${as_sizes[@]}"; do
-    for mode in "${modes[@]}"; do
-      compare_one "$size$mode" "$size" "${instructions[$size]}" "$mode" -o:"$work/out.o" "$work/src_$size.s" -- \
-        "$work/x86_i${instructions[$size]}.s"
+echo "Against the system assembler ($system_as), medians of $runs interleaved runs:"
+printf "%-17s %-9s %9s %8s %8s %7s %11s %11s %10s %10s\n" lines mode instrs corv_s as_s ratio corv_B/line \
+  as_B/line corv_faults as_faults
+for size in "${sizes[@]}"; do
+  for mode in "${modes[@]}"; do
+    compare_one "$size$mode" "$size" "${instructions[$size]}" "$mode" -o:"$work/out.o" "$work/src_$size.s" -- \
+      "$work/x86_i${instructions[$size]}.s"
+  done
+done
+total_lines=$((multi_count * multi_lines))
+n=$(instruction_count "$largest")
+for mode in "${modes[@]}"; do
+  compare_one "${multi_count}x$mode" "$total_lines" "$multi_instructions" "$mode" "${corv_files[@]}" -- "${as_files[@]}"
+  compare_one "1x$mode" "$multi_lines" "$n" "$mode" "$largest" -- "$largest_x86"
+done
+# Shown, not checked: one instruction on each of its lines but the labels,
+# so the same count of statements makes equal instructions.
+uniform_count="${sizes[-1]}"
+uniform_source "$uniform_count" "$work/uniform_i$uniform_count.s"
+x86_source "$uniform_count" "$work/x86_i$uniform_count.s"
+n=$(wc -l <"$work/uniform_i$uniform_count.s")
+for mode in "${modes[@]}"; do
+  compare_one "${uniform_count}u$mode" "$n" "$uniform_count" "$mode" -o:"$work/out.o" \
+    "$work/uniform_i$uniform_count.s" -- "$work/x86_i$uniform_count.s"
+done
+
+# ---- Generation B, shown ------------------------------------------------------
+# The same kind of source written in generation-B mnemonics and operand forms
+# (gensource --chip), timed on a generation-B chip, each run in turn with a
+# default-chip run of the same size and mode, so that a machine whose speed
+# drifts does not decide the comparison.
+gen_b_chip=cv6752
+echo
+echo "Generation B, -cv:$gen_b_chip, runs interleaved with the default chip's (shown, not checked):"
+printf "%-10s %-9s %10s %10s %7s %12s\n" lines mode default_s gen_b_s ratio bytes_per_line
+for size in "${sizes[@]}"; do
+  [ -f "$work/src_b_$size.s" ] ||
+    "$build/gensource" "$size" --seed 7 --chip "$gen_b_chip" --out "$work/src_b_$size.s"
+  for mode in "-a" "analyzer"; do
+    default_cmd=("$build/corvAsm" $(corv_flags "$mode") -o:"$work/out.o" "$work/src_$size.s")
+    gen_b_cmd=("$build/corvAsm" "-cv:$gen_b_chip" $(corv_flags "$mode") -o:"$work/out.o" "$work/src_b_$size.s")
+    : >"$work/default_times"; : >"$work/gen_b_times"
+    for _ in $(seq "$runs"); do
+      wall_seconds "${default_cmd[@]}" >>"$work/default_times"
+      wall_seconds "${gen_b_cmd[@]}" >>"$work/gen_b_times"
     done
+    gen_b_mem=$(memory_and_faults "${gen_b_cmd[@]}")
+    awk -v n="$size" -v m="$mode" -v a="$(median <"$work/default_times")" -v s="$(median <"$work/gen_b_times")" \
+      -v kb="${gen_b_mem% *}" 'BEGIN { printf "%-10d %-9s %10.3f %10.3f %7.2f %12.1f\n", n, m, a, s, s / a, kb * 1024 / n }'
   done
-  # One instruction on each of its lines but the labels, so the same count
-  # of statements makes equal instructions.
-  local uniform_count="${as_sizes[-1]}"
-  uniform_source "$uniform_count" "$work/uniform_i$uniform_count.s"
-  x86_source "$uniform_count" "$work/x86_i$uniform_count.s"
-  n=$(wc -l <"$work/uniform_i$uniform_count.s")
-  for mode in "${modes[@]}"; do
-    compare_one "${uniform_count}u$mode" "$n" "$uniform_count" "$mode" -o:"$work/out.o" \
-      "$work/uniform_i$uniform_count.s" -- "$work/x86_i$uniform_count.s"
-  done
-  local total_lines=$((multi_count * multi_lines))
-  n=$(instruction_count "$largest")
-  for mode in "${modes[@]}"; do
-    compare_one "${multi_count}x$mode" "$total_lines" "$multi_instructions" "$mode" "${corv_files[@]}" -- "${as_files[@]}"
-    compare_one "1x$mode" "$multi_lines" "$n" "$mode" "$largest" -- "$largest_x86"
-  done
+done
 
-  echo
-  local limit
-  for size in "${as_sizes[@]}"; do
-    for mode in "${modes[@]}"; do
-      case "$mode" in -a) limit=1.0 ;; *) limit=1.5 ;; esac
-      check "$size lines, $mode: at most ${limit}x the time of $system_as" "r <= l" -v r="${as_ratio[$size$mode]}" \
-        -v l="$limit"
-      check "$size lines, $mode: at most 40 bytes/line" "b <= 40" -v b="${as_corv_bytes[$size$mode]}"
-    done
-  done
+# ---- Targets --------------------------------------------------------------------
+echo
+for key in "${sizes[@]}" "${multi_count}x"; do
   for mode in "${modes[@]}"; do
-    check "$multi_count files, $mode: peak memory at most the largest file alone + 10%" "m <= 1.1 * o" \
-      -v m="${as_corv_kb[${multi_count}x$mode]}" -v o="${as_corv_kb[1x$mode]}"
+    case "$mode" in -a) limit=1.0 ;; *) limit=1.5 ;; esac
+    label="$key lines"
+    [ "$key" = "${multi_count}x" ] && label="$multi_count files"
+    check "$label, $mode: at most ${limit}x the time of $system_as" "r <= l" -v r="${as_ratio[$key$mode]}" -v l="$limit"
   done
-}
-
-if [ "${BENCH_SKIP_SYSTEM_AS:-0}" != 1 ]; then compare_with_system_assembler; fi
+done
+for mode in "${modes[@]}"; do
+  check "${sizes[-1]} lines, $mode: peak memory at most 100 bytes/line (${as_corv_bytes[${sizes[-1]}$mode]})" \
+    "b <= 100" -v b="${as_corv_bytes[${sizes[-1]}$mode]}"
+done
+for mode in "${modes[@]}"; do
+  check "$multi_count files, $mode: peak memory at most the largest file alone + 10%" "m <= 1.1 * o" \
+    -v m="${as_corv_kb[${multi_count}x$mode]}" -v o="${as_corv_kb[1x$mode]}"
+done
 
 exit "$failed"

@@ -75,8 +75,8 @@ public:
     // the instructions its reports may name have to be kept; the reports wait
     // here until the pass ends without errors.
     bool run();
-    // Forgets the objects, cycles and reports of the file before; the
-    // driver calls it as each input file starts.
+    // Forgets the objects, cycles and reports of the file checked last, so
+    // that the same analyzer can check another; runIfEnabled ends with it.
     void resetForNextFile();
 
     bool isSharedResource(int32_t id) const;

@@ -326,11 +326,6 @@ void Assembler::flushPipe() {
 void Assembler::defineLabel(const AsmLine& line) {
     const std::string_view text = line.text.str();
     const std::string name = trimmed(text.substr(0, text.empty() ? 0 : text.size() - 1));
-    // In a large file the name's slots in the label and symbol-name tables
-    // are out of the cache: they are fetched while the pending pipe is
-    // assembled.
-    labels.prefetch(name);
-    objectFile.strtab.prefetch(name);
     flushPipe();
     lastLineKind = LAST_LINE_LABEL;
     const std::string& file = line.fileName.str();

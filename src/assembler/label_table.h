@@ -26,8 +26,6 @@ public:
     // The first label of that name in name order (the first one defined),
     // or end().
     const_iterator find(const std::string& name) const;
-    // A hint that find() will soon be asked for the name.
-    void prefetch(std::string_view name) const { firstByName.prefetch(name); }
     // Called after every emitted bundle with its byte count, the platform's
     // delay-slot count and the number of cycles the bundle stands for.
     void countBundle(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles) {

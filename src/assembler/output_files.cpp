@@ -39,11 +39,6 @@ void OutputFiles::close() {
     if (object.is_open()) object.close();
 }
 
-void OutputFiles::clearErrors() {
-    listing.clear();
-    object.clear();
-}
-
 void Assembler::finishFile(std::ostream& listingStream, SectionRecord& section) {
     dumpSymbols(listingStream);
     // A file that never entered a section keeps its bytes out of every section.

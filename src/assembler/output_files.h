@@ -10,6 +10,4 @@ struct OutputFiles {
 
     // Closes both streams; a stream whose close fails keeps its fail state.
     void close();
-    // Clears the error state of both streams (a new assembly pass).
-    void clearErrors();
 };

@@ -1,7 +1,6 @@
 #include "diag/logger.h"
 
 #include <iostream>
-#include <utility>
 
 #include "diag/messages.h"
 #include "diag/stage_message_order.h"
@@ -27,7 +26,6 @@ void Logger::startRun() {
     errorFile.clear();
     requestedErrorFile.clear();
     pendingErrorLines.clear();
-    printedTexts.clear();
     srcDisabledWarnings.clear();
     cmdDisabledWarnings.clear();
     nowarnLevel = 0;
@@ -43,24 +41,17 @@ bool Logger::shouldPrint(const Log::LogMessage& message) const {
     return true;
 }
 
-void Logger::print(const Log::LogMessage& message) { deliver(message.kind(), message.fullText(), nullptr); }
-
-void Logger::deliver(int32_t kind, std::string line, const std::string* onceText) {
+void Logger::print(const Log::LogMessage& message) {
     if (order != nullptr) {
-        order->take(kind, std::move(line), onceText);
+        order->take(message.kind(), message.fullText());
         return;
     }
-    writeMessage(kind, line, onceText);
-}
-
-void Logger::writeMessage(int32_t kind, const std::string& line, const std::string* onceText) {
-    if (onceText != nullptr && !printedTexts.insert(*onceText).second) return;
-    write(kind, line);
+    writeMessage(message.kind(), message.fullText());
 }
 
 bool Logger::isMuted() const { return order != nullptr && order->dropsMessages(); }
 
-void Logger::write(int32_t kind, const std::string& line) {
+void Logger::writeMessage(int32_t kind, const std::string& line) {
     if (kind == Log::KIND_ERROR) {
         ++errors;
         if (errorFile.is_open()) {
@@ -77,12 +68,6 @@ void Logger::write(int32_t kind, const std::string& line) {
 
 void Logger::log(const Log::LogMessage& message) {
     if (shouldPrint(message)) print(message);
-}
-
-void Logger::logOnce(const Log::LogMessage& message) {
-    if (!shouldPrint(message)) return;
-    const std::string text = message.text();
-    deliver(message.kind(), message.fullText(), &text);
 }
 
 void Logger::openErrorFile(const std::string& fileName) {

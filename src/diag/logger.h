@@ -19,8 +19,6 @@ public:
     static Logger& instance();
 
     void log(const Log::LogMessage& message);
-    // Prints a message only the first time its bare text() is seen in the run.
-    void logOnce(const Log::LogMessage& message);
 
     void openErrorFile(const std::string& fileName);
     // The "-err" switch: the file is named now and opened once the run knows
@@ -47,17 +45,16 @@ public:
     // order of stages (diag/stage_message_order.h) instead of straight out.
     StageMessageOrder* messageOrder() const { return order; }
     void forwardTo(StageMessageOrder* stageOrder) { order = stageOrder; }
-    // Writes a message line now; one with `onceText` only when that text has
-    // not been written in the run yet.
-    void writeMessage(int32_t kind, const std::string& line, const std::string* onceText);
+    // Writes a message line now.
+    void writeMessage(int32_t kind, const std::string& line);
     // The file being read failed part way: it prints nothing more.
     bool isMuted() const;
 
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
     // A run starts with nothing an earlier run of the process left: no
-    // counts, texts printed, warnings turned off, level, error file, nor an
-    // order of stages. The output stays where it was set.
+    // counts, warnings turned off, level, error file, nor an order of
+    // stages. The output stays where it was set.
     void startRun();
     // Tests start from a fresh logger: a new run, writing to standard output.
     void resetForTesting();
@@ -65,7 +62,6 @@ public:
     int32_t errors = 0;
     int32_t warnings = 0;
     std::ofstream errorFile;
-    std::unordered_set<std::string> printedTexts;
     std::unordered_set<int32_t> srcDisabledWarnings;
     std::unordered_set<int32_t> cmdDisabledWarnings;
     // 0 no level set, 1 low-risk warnings dropped, 2 all warnings dropped.
@@ -77,9 +73,6 @@ private:
     Logger& operator=(const Logger&) = delete;
 
     std::ostream& output() const;
-    void write(int32_t kind, const std::string& line);
-
-    void deliver(int32_t kind, std::string line, const std::string* onceText);
 
     StageMessageOrder* order = nullptr;
 

@@ -47,22 +47,20 @@ void StageMessageOrder::preprocessingEnded() {
     write(behind);
 }
 
-void StageMessageOrder::take(int32_t kind, std::string line, const std::string* onceText) {
+void StageMessageOrder::take(int32_t kind, std::string line) {
     if (dropping) return;
     std::vector<Held>* queue = nullptr;
     if (speaking == Stage::Preprocessing && !readingDone) queue = &ahead;
     if (speaking == Stage::Pass && !preprocessingDone) queue = &behind;
     if (queue == nullptr) {
-        logger.writeMessage(kind, line, onceText);
+        logger.writeMessage(kind, line);
         return;
     }
-    // Whether a once-only message is the first is known when the messages
-    // before it have been written.
-    queue->push_back(Held{kind, onceText != nullptr, std::move(line), onceText != nullptr ? *onceText : std::string()});
+    queue->push_back(Held{kind, std::move(line)});
 }
 
 void StageMessageOrder::write(std::vector<Held>& held) {
     std::vector<Held> taken = std::move(held);
     held.clear();
-    for (const Held& message : taken) logger.writeMessage(message.kind, message.line, message.once ? &message.text : nullptr);
+    for (const Held& message : taken) logger.writeMessage(message.kind, message.line);
 }

@@ -47,16 +47,13 @@ public:
     // The reading failed: the file prints nothing more.
     bool dropsMessages() const { return dropping; }
 
-    // A message to write now or to hold; `onceText` (or null) is the text
-    // that must not have been written in the run for it to be written.
-    void take(int32_t kind, std::string line, const std::string* onceText);
+    // A message to write now or to hold.
+    void take(int32_t kind, std::string line);
 
 private:
     struct Held {
         int32_t kind;
-        bool once;
         std::string line;
-        std::string text;
     };
     void write(std::vector<Held>& held);
 

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/prefetch.h"
 #include "common/text_hash.h"
 
 // The slots both indexes share. `Home` gives the slot a tag starts from.
@@ -41,10 +40,6 @@ public:
         slot = Slot{tag, position + 1};
         if (++usedSlots * 2 > slots.size()) grow();
     }
-
-    // Asks for the slot a look-up of the tag starts from, so that the
-    // look-up, a little later, finds it in the cache.
-    void prefetch(uint32_t tag) const { prefetchForRead(&slots[Home{}(tag) & (slots.size() - 1)]); }
 
     // A table grown for an earlier list stays as large, emptied, unless
     // emptying it would cost more than growing it again: grown anew for
@@ -116,9 +111,6 @@ public:
     void addIfAbsent(std::string_view name, uint32_t position, const NameAt& nameAt) {
         slots.addIfAbsent(hashName(name), position, sameName(name, nameAt));
     }
-
-    // The same for the slot of a name.
-    void prefetch(std::string_view name) const { slots.prefetch(hashName(name)); }
 
     void clear() { slots.clear(); }
 

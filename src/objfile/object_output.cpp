@@ -1,7 +1,5 @@
 #include "objfile/object_output.h"
 
-#include <cstdio>
-
 #include "objfile/object_file.h"
 
 int openObjectOutput(ObjectFile& objectFile, const std::string& path, std::ofstream& stream) {
@@ -30,8 +28,3 @@ void showObjectOutputAs(ObjectFile& objectFile, const std::string& shownPath) { 
 bool objectOutputFailed(ObjectFile& objectFile) { return objectFile.outputFailed; }
 
 void markObjectOutputFailed(ObjectFile& objectFile) { objectFile.outputFailed = true; }
-
-bool commitObjectOutput(ObjectFile& objectFile, const std::string& temporaryPath, const std::string& outputPath) {
-    if (objectOutputFailed(objectFile)) return false;
-    return std::rename(temporaryPath.c_str(), outputPath.c_str()) == 0;
-}

@@ -20,7 +20,3 @@ void showObjectOutputAs(ObjectFile& objectFile, const std::string& shownPath);
 // Whether writing the current object failed (reported already).
 bool objectOutputFailed(ObjectFile& objectFile);
 void markObjectOutputFailed(ObjectFile& objectFile);
-// Moves the temporary object onto the output path, replacing what was there
-// in one step; when the object could not be written (or the move fails) the
-// previous output stays untouched and false is returned.
-bool commitObjectOutput(ObjectFile& objectFile, const std::string& temporaryPath, const std::string& outputPath);

@@ -32,8 +32,6 @@ const StringEntry* StringTable::find(std::string_view text) const {
     return position == FirstPositionIndex::NOT_FOUND ? nullptr : &entryList[position];
 }
 
-void StringTable::prefetch(std::string_view text) const { firstByText.prefetch(withoutInternalPrefix(text)); }
-
 uint32_t StringTable::size() const {
     if (entryList.empty()) return 0;
     const StringEntry& last = entryList.back();

@@ -26,8 +26,6 @@ public:
     // The first added entry with that text; nullptr when there is none. The
     // seed entry (the empty text at offset 0) is never found.
     const StringEntry* find(std::string_view text) const;
-    // A hint that find() will soon be asked for the text.
-    void prefetch(std::string_view text) const;
     // Total bytes: last entry's offset + its length + 1; 0 without entries.
     uint32_t size() const;
     // Back to the single empty entry at offset 0.

@@ -23,7 +23,6 @@
 #include <new>
 
 #include "common/huge_page_blocks.h"
-#include "common/prefetch.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CORV_POOL_POISONS 1
@@ -56,9 +55,6 @@ public:
             FreeBlock* block = freeBlocks;
             CORV_POOL_UNPOISON(block, BlockSize);
             freeBlocks = block->next;
-            // A freed block is reused long after it was freed, out of the
-            // cache by then: the next one is asked for while this one is used.
-            if (freeBlocks != nullptr) prefetchForRead(freeBlocks);
             ++slabOf(block)->liveBlocks;
             ++liveBlocks;
             return block;

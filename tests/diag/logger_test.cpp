@@ -129,27 +129,6 @@ TEST_F(LoggerTest, SourceDisabledWarningsLastUntilCleared) {
     EXPECT_EQ(out.str(), "corvAsm: WARNING 30: Deprecated directive .x in file <a.s> at line 1\n");
 }
 
-TEST_F(LoggerTest, LogOncePrintsATextOnceWhateverItsLocationOrKind) {
-    logger.logOnce(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("a.s", 1, "VAU.ADD", "port"));
-    logger.logOnce(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("b.s", 9, "VAU.ADD", "port"));
-    logger.logOnce(Log::MSG_ASM_ERR_GENERAL_STRING("Instruction VAU.ADD is conflicting: port."));
-    EXPECT_EQ(out.str(), "corvAsm: ERROR: Instruction VAU.ADD is conflicting: port. in file <a.s> at line 1\n");
-    EXPECT_EQ(logger.errorCount(), 1);
-    // Plain log is not affected by what logOnce remembers.
-    logger.log(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("a.s", 1, "VAU.ADD", "port"));
-    EXPECT_EQ(logger.errorCount(), 2);
-}
-
-TEST_F(LoggerTest, LogOnceOfAFilteredWarningLeavesItsTextFree) {
-    logger.nowarnLevel = 2;
-    logger.logOnce(Log::MSG_ASM_WARN_INSTRUCTION_MAY_BE_CONFLICTING("a.s", 1, "SAU.ADD", "x"));
-    EXPECT_EQ(out.str(), "");
-    logger.nowarnLevel = 0;
-    logger.logOnce(Log::MSG_ASM_WARN_INSTRUCTION_MAY_BE_CONFLICTING("a.s", 1, "SAU.ADD", "x"));
-    EXPECT_EQ(out.str(), "corvAsm: WARNING 38: Instruction SAU.ADD may be conflicting: x in file <a.s> at line 1\n");
-    EXPECT_EQ(logger.warningCount(), 1);
-}
-
 TEST_F(LoggerTest, ErrorFileReceivesExactlyTheErrorLines) {
     const auto path = directory / "errors.err";
     logger.openErrorFile(path.string());
@@ -203,28 +182,28 @@ namespace {
 using Stage = StageMessageOrder::Stage;
 
 // A later stage holds its messages while an earlier one still writes: the
-// earlier stage's come first, and a text written once counts the earlier
-// stage's copy as the first.
+// earlier stage's come first, then the held ones in the order they came.
 TEST_F(LoggerTest, HeldMessagesFollowThoseWrittenMeanwhile) {
     {
         StageMessageOrder order(logger);
         order.readingEnded(false);
         logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("late.s", 1));
-        logger.logOnce(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("late.s", 2, "VAU.ADD", "port"));
+        logger.log(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("late.s", 2, "VAU.ADD", "port"));
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(logger.errorCount(), 0);
 
         {
             const StageMessageOrder::Speaking preprocessing(Stage::Preprocessing);
-            logger.logOnce(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("early.s", 9, "VAU.ADD", "port"));
+            logger.log(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("early.s", 9, "VAU.ADD", "port"));
         }
         order.preprocessingEnded();
         EXPECT_EQ(out.str(),
                   "corvAsm: ERROR: Instruction VAU.ADD is conflicting: port. in file <early.s> at line 9\n"
-                  "corvAsm: ERROR: Invalid syntax in file <late.s> at line 1\n");
-        EXPECT_EQ(logger.errorCount(), 2);
+                  "corvAsm: ERROR: Invalid syntax in file <late.s> at line 1\n"
+                  "corvAsm: ERROR: Instruction VAU.ADD is conflicting: port. in file <late.s> at line 2\n");
+        EXPECT_EQ(logger.errorCount(), 3);
     }
-    EXPECT_EQ(logger.errorCount(), 2);
+    EXPECT_EQ(logger.errorCount(), 3);
     EXPECT_EQ(logger.messageOrder(), nullptr);
 }
 
@@ -246,7 +225,7 @@ TEST_F(LoggerTest, MessagesHeldAheadPrecedeThoseHeldBehindAndDroppedOnesNeverCou
         {
             const StageMessageOrder::Speaking preprocessing(Stage::Preprocessing);
             logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("ahead.s", 2));
-            logger.logOnce(Log::MSG_ASM_ERR_INVALID_SYNTAX("ahead.s", 3));
+            logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("ahead.s", 3));
         }
         EXPECT_EQ(out.str(), "");
         order.readingEnded(false);
