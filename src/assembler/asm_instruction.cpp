@@ -13,7 +13,7 @@
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_separator_bits.h"
-#include "assembler/pointed_register_decision.h"
+#include "assembler/register_field.h"
 #include "assembler/symbol_operands.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
@@ -306,7 +306,8 @@ inline void AsmInstruction::addOperand(size_t begin, size_t end) {
         laterReadings.push_back(reading);
     }
     if (position < PLAIN_REGISTER_SLOTS) {
-        plainRegisters[position] = reading.whole;
+        plainRegisters[position] =
+            reading.form == OperandForm::WHOLE_REGISTER ? reading.registerToken : RegisterToken{};
         plainRegisterCount = position + 1;
     }
 }
@@ -506,7 +507,8 @@ public:
 private:
     // One field of an operand kind: its bits, unshifted, counting the
     // operand it consumes. Each kind's rule is its encoder's: it takes the
-    // operand's reading and answers.
+    // operand's reading and answers; the text is read only to be quoted or
+    // named.
     [[gnu::always_inline]] FieldResult takeField(const RowField& field, uint64_t& bits) {
         const FieldFamily family = familyOf(field.kind);
         // The word, bracket and accumulator kinds read, for an operand that
@@ -514,20 +516,11 @@ private:
         const int32_t position = family == FieldFamily::REGISTER || family == FieldFamily::IMMEDIATE
                                      ? field.arg
                                      : keywordPositionOf(field.arg);
-        const OperandReading& reading = instruction.readingAt(position);
-        if (family == FieldFamily::REGISTER) {
-            // Nearly every register field is decided by its reading alone:
-            // the text is taken only for the one that may report.
-            switch (decideRegister(reading, field.kind, field.width, lastVariant, ccWarnings, bits)) {
-            case RegisterDecision::PLACED: return counted(field, FIELD_ENCODED);
-            case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
-            case RegisterDecision::REPORTING: break;
-            }
-        }
-        FieldTrial trial{instruction, attempt, field, textAt(position), reading, lastVariant, ccWarnings};
+        FieldTrial trial{instruction, attempt, field, textAt(position), instruction.readingAt(position), lastVariant,
+                         ccWarnings};
         FieldResult result = FIELD_ENCODED;
         switch (family) {
-        case FieldFamily::REGISTER: result = encodeRegisterInGeneral(trial, bits); break;
+        case FieldFamily::REGISTER: result = encodeRegister(trial, bits); break;
         case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, bits); break;
         case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, bits); break;
         case FieldFamily::BRACKET: result = encodeBracket(trial, bits); break;
