@@ -299,12 +299,8 @@ void AsmInstruction::splitText(std::string_view rest) {
 inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     const size_t position = operandBounds.size();
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
-    const OperandReading reading = operandReadingOf(std::string_view(parsed.operandText.data() + begin, end - begin));
-    if (position < READING_SLOTS) {
-        firstReadings[position] = reading;
-    } else {
-        laterReadings.push_back(reading);
-    }
+    OperandReading& reading = position < READING_SLOTS ? firstReadings[position] : laterReadings.emplace_back();
+    readOperand(std::string_view(parsed.operandText.data() + begin, end - begin), reading);
     if (position < PLAIN_REGISTER_SLOTS) {
         plainRegisters[position] =
             reading.form == OperandForm::WHOLE_REGISTER ? reading.registerToken : RegisterToken{};
@@ -516,11 +512,13 @@ private:
         const int32_t position = family == FieldFamily::REGISTER || family == FieldFamily::IMMEDIATE
                                      ? field.arg
                                      : keywordPositionOf(field.arg);
-        FieldTrial trial{instruction, attempt, field, textAt(position), instruction.readingAt(position), lastVariant,
-                         ccWarnings};
+        if (family == FieldFamily::REGISTER) {
+            return counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
+        }
+        const FieldTrial trial{instruction, attempt,     field,     instruction.operandTextAt(position),
+                               instruction.readingAt(position), lastVariant, ccWarnings};
         FieldResult result = FIELD_ENCODED;
         switch (family) {
-        case FieldFamily::REGISTER: result = encodeRegister(trial, bits); break;
         case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, bits); break;
         case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, bits); break;
         case FieldFamily::BRACKET: result = encodeBracket(trial, bits); break;
@@ -540,10 +538,6 @@ private:
         return position >= 0 && static_cast<size_t>(position) < instruction.operandCount();
     }
 
-    std::string_view textAt(int32_t position) const {
-        return isOperand(position) ? instruction.operandView(static_cast<size_t>(position)) : std::string_view();
-    }
-
     int32_t keywordPositionOf(int32_t arg) {
         if (isOperand(arg)) {
             keywordPosition = arg;
@@ -553,7 +547,7 @@ private:
 
     // A branch's byte count is filled in later: the field places no bits.
     FieldResult encodeBranchSize(const RowField& field) {
-        const std::string_view label = textAt(keywordPositionOf(field.arg));
+        const std::string_view label = instruction.operandTextAt(keywordPositionOf(field.arg));
         if (assembler.recordBranchFixup(attempt.relocationTags, label, instruction.mnemonic(), matchedOperands,
                                         instruction.line())) {
             armedBranchFixup = true;

@@ -114,6 +114,14 @@ public:
     std::span<const RegisterToken> plainRegisterReadings() const {
         return std::span<const RegisterToken>(plainRegisters.data(), plainRegisterCount);
     }
+    // The text of the operand at that position; a missing operand reads as
+    // an empty text.
+    std::string_view operandTextAt(int32_t position) const {
+        if (position < 0 || static_cast<size_t>(position) >= operandBounds.size()) {
+            return {};
+        }
+        return operandView(static_cast<size_t>(position));
+    }
     // What the operand at that position is, as the split read it; a missing
     // operand reads as MISSING_OPERAND.
     const OperandReading& readingAt(int32_t position) const {

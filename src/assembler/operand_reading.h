@@ -85,31 +85,37 @@ void readOtherOperand(std::string_view operand, OperandReading& reading);
 // one).
 std::string_view firstTokenOf(std::string_view operand);
 
-// Reads the text as the split reads every operand. Registers and short
-// decimal numbers, nearly every operand, are read inline. The forms of a
-// register are its plainest shapes: one or two digits, the whole text, and
-// after a point one character or two digits ("I05", "V3.L", "V3.10"; not
-// "I005" nor "I5 " nor "V3.0x1").
-inline OperandReading operandReadingOf(std::string_view operand) {
-    OperandReading reading;
+// Reads the text into the reading as the split reads every operand.
+// Registers and short decimal numbers, nearly every operand, are read
+// inline. The forms of a register are its plainest shapes: one or two
+// digits, the whole text, and after a point one character or two digits
+// ("I05", "V3.L", "V3.10"; not "I005" nor "I5 " nor "V3.0x1").
+inline void readOperand(std::string_view operand, OperandReading& reading) {
+    reading = OperandReading{};
     reading.registerToken = parseRegisterToken(operand);
+    // Only a register name has bits of how it was written.
     const RegisterToken& token = reading.registerToken;
-    if (token.letter != 0 && token.has(RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT)) {
-        if (!token.pointed()) {
-            reading.form = OperandForm::WHOLE_REGISTER;
-            return reading;
-        }
-        if (token.selector != 0 || token.has(RegisterToken::SHORT_SELECTOR)) {
-            reading.form = OperandForm::POINTED_REGISTER;
-            return reading;
-        }
+    constexpr uint8_t SHAPE = RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT | RegisterToken::POINTED;
+    const uint8_t shape = token.written & SHAPE;
+    if (shape == (RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT)) {
+        reading.form = OperandForm::WHOLE_REGISTER;
+        return;
+    }
+    if (shape == SHAPE && (token.selector != 0 || token.has(RegisterToken::SHORT_SELECTOR))) {
+        reading.form = OperandForm::POINTED_REGISTER;
+        return;
     }
     if (readShortDecimal(operand, reading.value)) {
         reading.form = OperandForm::NUMBER;
         reading.flags = OperandReading::NUMBER_READ | OperandReading::WRITTEN_IN_DECIMAL;
-        return reading;
+        return;
     }
     readOtherOperand(operand, reading);
+}
+
+inline OperandReading operandReadingOf(std::string_view operand) {
+    OperandReading reading;
+    readOperand(operand, reading);
     return reading;
 }
 

@@ -35,18 +35,19 @@ static std::string quotedDigits(RegisterRole role, const RegisterToken& read, co
     return std::to_string(stored);
 }
 
-[[gnu::noinline]] void reportRegisterField(const FieldTrial& trial, RegisterVerdict verdict, uint32_t stored) {
+[[gnu::noinline]] void reportRegisterField(const RegisterFieldTrial& trial, RegisterVerdict verdict, uint32_t stored) {
     const AsmInstruction& instruction = trial.instruction;
-    const std::string token(registerTokenText(upperCased(trial.operand)));
+    const RegisterToken& read = instruction.readingAt(trial.position).registerToken;
+    const std::string token(registerTokenText(upperCased(instruction.operandTextAt(trial.position))));
     const PointedFieldKind kind = registerKindOf(trial.field.kind);
     Logger& logger = Logger::instance();
-    if (trial.ccWarnings && trial.reading.registerToken.letter != 0 && kind.letter != 0) {
+    if (trial.ccWarnings && read.letter != 0 && kind.letter != 0) {
         checkReservedRegister(instruction, token);
     }
     const auto reportName = [&] {
         if (trial.lastVariant) {
             logger.log(Log::MSG_ASM_ERR_REGISTERNAME(instruction.file(), instruction.line(), token,
-                                                     std::string(trial.expectedFormat())));
+                                                     std::string(expectedFormatOf(trial.field.kind))));
         }
     };
     switch (verdict) {
@@ -68,7 +69,7 @@ static std::string quotedDigits(RegisterRole role, const RegisterToken& read, co
         const bool namesPart = kind.role != RegisterRole::WHOLE && kind.role != RegisterRole::PAIR;
         logger.log(Log::MSG_ASM_ERR_REGISTERNAME_VALUE(instruction.file(), instruction.line(),
                                                        namesPart ? "subregister" : "register",
-                                                       quotedDigits(kind.role, trial.reading.registerToken, token, stored), token,
+                                                       quotedDigits(kind.role, read, token, stored), token,
                                                        static_cast<uint32_t>(fieldMaximum(trial.field.width))));
         break;
     }

@@ -47,7 +47,7 @@ inline bool readHalf(RegisterRole role, char selector, uint32_t& value) {
 
 // The rules of the register kinds for one field. `stored` is what the field
 // stores, for PLACED and TOO_LARGE.
-inline RegisterVerdict decideRegisterField(const RegisterToken& token, FieldKind fieldKind, int32_t width,
+[[gnu::always_inline]] inline RegisterVerdict decideRegisterField(const RegisterToken& token, FieldKind fieldKind, int32_t width,
                                            uint32_t& stored) {
     const PointedFieldKind kind = registerKindOf(fieldKind);
     if (token.letter == 0 || token.letter != kind.letter) {
@@ -91,17 +91,27 @@ inline RegisterVerdict decideRegisterField(const RegisterToken& token, FieldKind
     return stored > fieldMaximum(width) ? RegisterVerdict::TOO_LARGE : RegisterVerdict::PLACED;
 }
 
+// One register field tried in one row: the operand it reads (by its
+// position in the instruction) and the row's place among the mnemonic's.
+struct RegisterFieldTrial {
+    const AsmInstruction& instruction;
+    int32_t position;
+    const RowField& field;
+    bool lastVariant;  // refusals are reported only here
+    bool ccWarnings;   // "-ccwarnings": reserved registers are reported
+};
+
 // The messages of the field for the verdict, built from the operand's
 // text: under "-ccwarnings" a reserved name, then what the verdict reports
 // (the refusals only in the last row).
-void reportRegisterField(const FieldTrial& trial, RegisterVerdict verdict, uint32_t stored);
+void reportRegisterField(const RegisterFieldTrial& trial, RegisterVerdict verdict, uint32_t stored);
 
-// The register kinds' field: decided from the operand's reading; the text is
-// read only by a field that reports.
-inline FieldResult encodeRegister(const FieldTrial& trial, uint64_t& bits) {
+// The register kinds' field: its value, unshifted, in `bits`. Decided from
+// the operand's reading; the text is read only by a field that reports.
+[[gnu::always_inline]] inline FieldResult encodeRegister(const RegisterFieldTrial& trial, uint64_t& bits) {
     uint32_t stored = 0;
-    const RegisterVerdict verdict =
-        decideRegisterField(trial.reading.registerToken, trial.field.kind, trial.field.width, stored);
+    const RegisterVerdict verdict = decideRegisterField(trial.instruction.readingAt(trial.position).registerToken,
+                                                        trial.field.kind, trial.field.width, stored);
     switch (verdict) {
     case RegisterVerdict::PLACED:
         if (trial.ccWarnings) {

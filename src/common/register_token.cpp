@@ -4,18 +4,7 @@
 
 #include "common/numbers.h"
 
-bool selectorIsSmallNumber(std::string_view selector) {
-    std::string upper(selector);
-    for (char& character : upper) {
-        if (character >= 'a' && character <= 'z') {
-            character = static_cast<char>(character - 'a' + 'A');
-        }
-    }
-    uint32_t value = 0;
-    return parseNumber(upper, value) && value <= 15;
-}
-
-RegisterToken parseRegisterTokenAfterSign(std::string_view text) {
+RegisterToken parseRegisterTokenInGeneral(std::string_view text) {
     const std::string_view whole = registerTokenText(text);
     const size_t point = whole.find('.');
     const std::string numberText(whole.substr(1, point == std::string_view::npos ? std::string_view::npos : point - 1));
@@ -34,4 +23,24 @@ RegisterToken parseRegisterTokenAfterSign(std::string_view text) {
         return {};
     }
     return token;
+}
+
+bool readSelectorInGeneral(std::string_view text, size_t first, RegisterToken& token) {
+    size_t end = first;
+    while (end < text.size() && !endsRegisterToken(text[end])) {
+        ++end;
+    }
+    if (end == text.size()) {
+        token.written |= RegisterToken::WHOLE_TEXT;
+    }
+    while (token.selectorDigits < 2 && isDecimalDigit(text[first + token.selectorDigits])) {
+        token.selectorNumber = static_cast<uint8_t>(token.selectorNumber * 10 + (text[first + token.selectorDigits] - '0'));
+        ++token.selectorDigits;
+    }
+    std::string selector(text.substr(first, end - first));
+    for (char& character : selector) {
+        character = upperCaseLetter(character);
+    }
+    uint32_t value = 0;
+    return parseNumber(selector, value) && value <= 15;
 }

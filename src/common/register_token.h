@@ -17,7 +17,7 @@ struct RegisterToken {
     static constexpr uint8_t POINTED = 1;
     // The number is one or two decimal digits and nothing else.
     static constexpr uint8_t SHORT_NUMBER = 2;
-    // The number's digits begin with a 0 followed by more digits ("I05").
+    // ... two of them, the first a 0 ("I05").
     static constexpr uint8_t NUMBER_LEADING_ZERO = 4;
     // The selector is one or two decimal digits and nothing else.
     static constexpr uint8_t SHORT_SELECTOR = 8;
@@ -67,93 +67,97 @@ inline std::string_view registerTokenText(std::string_view text) {
     return text.substr(0, end);
 }
 
-// Whether the selector, neither digits only nor one letter, is a number
-// below 16 as the number reader reads it ("0x3").
-bool selectorIsSmallNumber(std::string_view selector);
+// The reading of a token whose number is written in any other way than one
+// or two digits: the number reader's blanks, sign and further digits
+// ("I+5", "I005").
+[[gnu::noinline]] RegisterToken parseRegisterTokenInGeneral(std::string_view text);
+// The same for a selector, at `first`, of any other spelling than one
+// character or two digits: a number below 16 as the number reader reads it
+// ("V3.0x3", "V3.015").
+[[gnu::noinline]] bool readSelectorInGeneral(std::string_view text, size_t first, RegisterToken& token);
+
+inline char upperCaseLetter(char character) {
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+}
 
 // The rest of the reading, from the point at that position on. False when
 // what follows the point is no selector.
 inline bool readRegisterSelector(std::string_view text, size_t point, RegisterToken& token) {
     const size_t size = text.size();
     const size_t first = point + 1;
-    size_t at = first;
-    uint32_t value = 0;
-    while (at < size && isDecimalDigit(text[at])) {
-        const uint32_t digit = static_cast<uint32_t>(text[at] - '0');
-        if (at - first < 2) {
-            token.selectorNumber = static_cast<uint8_t>(token.selectorNumber * 10 + digit);
-        }
-        value = value * 10 + digit;
-        if (value > 15) {
-            value = 16;  // too large whatever digits follow
-        }
-        ++at;
-    }
-    token.selectorDigits = static_cast<uint8_t>(at - first < 2 ? at - first : 2);
-    const size_t digitsEnd = at;
-    while (at < size && !endsRegisterToken(text[at])) {
-        ++at;
-    }
-    const size_t selectorSize = at - first;
-    token.written |= at == size ? RegisterToken::POINTED | RegisterToken::WHOLE_TEXT : RegisterToken::POINTED;
-    if (selectorSize == 1) {
-        const char character = text[first];
-        token.selector = character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
-    }
-    if (digitsEnd == at) {
-        if (value > 15) {
-            return false;
-        }
-        if (selectorSize == 1) {
-            token.written |= RegisterToken::SHORT_SELECTOR;
-        } else if (selectorSize == 2) {
-            token.written |= text[first] == '0' ? RegisterToken::SHORT_SELECTOR | RegisterToken::SELECTOR_LEADING_ZERO
-                                                : RegisterToken::SHORT_SELECTOR;
-        }
+    token.written |= RegisterToken::POINTED;
+    if (first == size) {
+        token.written |= RegisterToken::WHOLE_TEXT;
         return true;
     }
-    if (selectorSize == 1) {
+    const char character = text[first];
+    if (endsRegisterToken(character)) {
+        return true;
+    }
+    if (first + 1 == size || endsRegisterToken(text[first + 1])) {
+        if (first + 1 == size) {
+            token.written |= RegisterToken::WHOLE_TEXT;
+        }
+        token.selector = upperCaseLetter(character);
+        if (isDecimalDigit(character)) {
+            token.written |= RegisterToken::SHORT_SELECTOR;
+            token.selectorDigits = 1;
+            token.selectorNumber = static_cast<uint8_t>(character - '0');
+            return true;
+        }
         return token.selector == 'L' || token.selector == 'H';
     }
-    return selectorIsSmallNumber(text.substr(first, selectorSize));
+    const char units = text[first + 1];
+    if (!isDecimalDigit(character) || !isDecimalDigit(units) ||
+        (first + 2 != size && !endsRegisterToken(text[first + 2]))) {
+        return readSelectorInGeneral(text, first, token);
+    }
+    const uint32_t number = static_cast<uint32_t>((character - '0') * 10 + (units - '0'));
+    if (number > 15) {
+        return false;
+    }
+    token.written |= character == '0' ? RegisterToken::SHORT_SELECTOR | RegisterToken::SELECTOR_LEADING_ZERO
+                                      : RegisterToken::SHORT_SELECTOR;
+    if (first + 2 == size) {
+        token.written |= RegisterToken::WHOLE_TEXT;
+    }
+    token.selectorDigits = 2;
+    token.selectorNumber = static_cast<uint8_t>(number);
+    return true;
 }
-
-// The reading of a token whose number does not begin with a digit: the
-// number reader's blanks and sign ("I+5").
-RegisterToken parseRegisterTokenAfterSign(std::string_view text);
 
 // Nearly every register operand is a letter, one or two digits and perhaps
 // a point and one or two characters: read inline, the rest out of line.
-inline RegisterToken parseRegisterToken(std::string_view text) {
+[[gnu::always_inline]] inline RegisterToken parseRegisterToken(std::string_view text) {
     if (cannotNameRegister(text)) {
         return {};
     }
-    if (!isDecimalDigit(text[1])) {
-        return parseRegisterTokenAfterSign(text);
-    }
     const size_t size = text.size();
-    uint32_t number = static_cast<uint32_t>(text[1] - '0');
+    const uint32_t tens = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
+    if (tens > 9) {
+        return parseRegisterTokenInGeneral(text);
+    }
+    uint32_t number = tens;
+    uint8_t written = RegisterToken::SHORT_NUMBER;
     size_t at = 2;
-    while (at < size && isDecimalDigit(text[at])) {
-        number = number * 10 + static_cast<uint32_t>(text[at] - '0');
-        if (number > 31) {
-            return {};
+    if (size > 2 && isDecimalDigit(text[2])) {
+        if (size > 3 && isDecimalDigit(text[3])) {
+            return parseRegisterTokenInGeneral(text);
         }
-        ++at;
+        number = tens * 10 + static_cast<uint32_t>(text[2] - '0');
+        if (tens == 0) {
+            written |= RegisterToken::NUMBER_LEADING_ZERO;
+        }
+        at = 3;
     }
-    RegisterToken token;
-    token.letter = static_cast<char>(text[0] & ~0x20);
-    token.number = static_cast<uint8_t>(number);
-    if (at <= 3) {
-        token.written = at == 3 && text[1] == '0' ? RegisterToken::SHORT_NUMBER | RegisterToken::NUMBER_LEADING_ZERO
-                                                  : RegisterToken::SHORT_NUMBER;
-    } else if (text[1] == '0') {
-        token.written = RegisterToken::NUMBER_LEADING_ZERO;
+    if (number > 31) {
+        return {};
     }
+    const char letter = static_cast<char>(text[0] & ~0x20);
     if (at == size) {
-        token.written |= RegisterToken::WHOLE_TEXT;
-        return token;
+        return {letter, static_cast<uint8_t>(number), static_cast<uint8_t>(written | RegisterToken::WHOLE_TEXT)};
     }
+    RegisterToken token{letter, static_cast<uint8_t>(number), written};
     if (endsRegisterToken(text[at])) {
         return token;
     }

@@ -179,14 +179,11 @@ class RegisterFieldAnswerTest : public EncoderFixture, public ::testing::WithPar
 TEST_P(RegisterFieldAnswerTest, AnswersAndReportsAsTheRuleSays) {
     const RegisterFieldCase& c = GetParam();
     asmOptions().ccWarnings = c.ccWarnings;
-    const std::string operand = c.operand;
-    const AsmInstruction tried = instruction("IAU.TEST " + operand);
+    useRows({EncodingEntry("IAU.TEST", {{"IR", 0, 5}, {"D", 0x46, 8}})});
+    const AsmInstruction tried = instruction(std::string("IAU.TEST ") + c.operand);
     const RowField field{fieldKindOf(c.kind), 0, 0, c.width};
-    EncodingAttempt attempt;
-    const OperandReading reading = operandReadingOf(operand);
-    const FieldTrial trial{tried, attempt, field, operand, reading, c.lastVariant, c.ccWarnings};
     uint64_t bits = 0;
-    EXPECT_EQ(encodeRegister(trial, bits), c.result);
+    EXPECT_EQ(encodeRegister({tried, 0, field, c.lastVariant, c.ccWarnings}, bits), c.result);
     EXPECT_EQ(bits, c.bits);
     std::vector<std::string> expected;
     for (const std::string& message : c.messages) {

@@ -57,7 +57,7 @@ TEST(RegisterTokenReader, ReadsHowTheNameWasWritten) {
         {"v31", 'V', 31, SHORT_NUMBER | WHOLE_TEXT, 0, 0, 0},
         {"I05", 'I', 5, SHORT_NUMBER | NUMBER_LEADING_ZERO | WHOLE_TEXT, 0, 0, 0},
         {"I00", 'I', 0, SHORT_NUMBER | NUMBER_LEADING_ZERO | WHOLE_TEXT, 0, 0, 0},
-        {"I005", 'I', 5, NUMBER_LEADING_ZERO | WHOLE_TEXT, 0, 0, 0},
+        {"I005", 'I', 5, WHOLE_TEXT, 0, 0, 0},
         {"I+5", 'I', 5, WHOLE_TEXT, 0, 0, 0},
         {"I-0", 'I', 0, WHOLE_TEXT, 0, 0, 0},
         {"I\t7", 'I', 7, WHOLE_TEXT, 0, 0, 0},
