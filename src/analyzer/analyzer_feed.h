@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "common/instr_resource_record.h"
-#include "common/plain_register.h"
+#include "common/register_token.h"
 #include "common/text_span.h"
 
 class CodeAnalyzer;
@@ -25,11 +25,12 @@ struct AnalyzedInstruction {
     size_t operandCount = 0;
     const char* operandSource = nullptr;
     const TextSpan* operandSpans = nullptr;
-    // What the pass read the first operands as (plainRegisterOf), when it
-    // read them: the analyzer then takes a register operand's id from the
-    // reading instead of reading its text again. Null, or the readings of
-    // the first plainRegisterCount operands.
-    const PlainRegisterOperand* plainRegisters = nullptr;
+    // What the pass read the first operands as, when they are whole
+    // registers (parseRegisterToken; for other operands no letter): the
+    // analyzer then takes a register operand's id from the reading instead
+    // of reading its text again. Null, or the readings of the first
+    // plainRegisterCount operands.
+    const RegisterToken* plainRegisters = nullptr;
     size_t plainRegisterCount = 0;
     uint32_t unit = 8;  // the unit the mnemonic names; 8 for none
     std::string_view file;

@@ -15,7 +15,7 @@
 #include "analyzer/row_choice_memo.h"
 #include "analyzer/timeline.h"
 #include "common/instr_resource_record.h"
-#include "common/plain_register.h"
+#include "common/register_token.h"
 #include "common/string_pool.h"
 
 struct AnalyzedInstruction;
@@ -138,10 +138,10 @@ public:
     // the placing steps of the usages when the analyzer's memo keeps them for
     // the row chosen (valid until the next resolution), or none, when the
     // placement works them out itself.
-    // readings: what the pass read the first operands as (plainRegisterOf),
-    // when it hands them over with the instruction.
+    // readings: what the pass read the first operands as
+    // (parseRegisterToken), when it hands them over with the instruction.
     std::span<const PlacingStep> resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids,
-                                               std::span<const PlainRegisterOperand> readings = {});
+                                               std::span<const RegisterToken> readings = {});
     // A floating-point accumulate-and-write directly after an accumulating
     // instruction writes its results five cycles later (generation A).
     void applyAccumulatorDelay();

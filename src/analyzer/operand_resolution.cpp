@@ -51,19 +51,8 @@ void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
     resolveUsages(analyzer, ids);
 }
 
-// The reading of the operand, when the pass read it as its name is looked
-// up: a name with a leading zero ("I05") is not one.
-static PlainRegisterOperand readingOf(std::span<const PlainRegisterOperand> readings, size_t position,
-                                      std::string_view text) {
-    if (position >= readings.size()) {
-        return {};
-    }
-    const PlainRegisterOperand reading = readings[position];
-    return text.size() == 3 && reading.number < 10 ? PlainRegisterOperand{} : reading;
-}
-
 std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids,
-                                                         std::span<const PlainRegisterOperand> readings) {
+                                                         std::span<const RegisterToken> readings) {
     movedInTime = false;
     if (rowIndex < 0) {
         ids.clear();
@@ -98,12 +87,12 @@ std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer,
         std::string_view text = operand(i);
         // A register the pass read already is not read again; nor is an
         // operand that names a lane half, whose id is the lane's.
-        const PlainRegisterOperand reading = readingOf(readings, i, text);
         int32_t id = 0;
         char letter = 0;
-        if (reading.letter != 0 && !ResourceTable::namesHalvedOperand(i, halvedOperands)) {
-            id = resources.plainRegisterIdOf(reading);
-            letter = resources.plainRegisterLetter(reading);
+        if (i < readings.size() && ResourceTable::namesPlainRegister(readings[i]) &&
+            !ResourceTable::namesHalvedOperand(i, halvedOperands)) {
+            id = resources.plainRegisterIdOf(readings[i]);
+            letter = resources.plainRegisterLetter(readings[i]);
         } else {
             const size_t dot = generationB ? dotPosition(text) : std::string_view::npos;
             const bool hasDot = dot != std::string_view::npos;

@@ -15,7 +15,7 @@
 #include "analyzer/resource_names.h"
 #include "analyzer/text_id_memo.h"
 #include "common/chip.h"
-#include "common/plain_register.h"
+#include "common/register_token.h"
 
 class CInstruction;
 
@@ -55,14 +55,15 @@ public:
     // change, and a run of many files keeps one file's texts at a time.
     void forgetTextIds() { idCache.clear(); }
 
-    // The id of a name, of a number, or N for any other text; memoised.
+    // The id of a name, of a number, or N for any other text; memoised. The
+    // registers, nearly every operand, are answered from their reading.
     int32_t idOf(std::string_view name) {
-        int32_t id = plainRegisterId(name);
-        if (id >= 0) {
-            return id;
-        }
-        if (const int32_t slot = pointedRegisterSlot(name); slot >= 0) {
-            int32_t& known = pointedRegisterIds[static_cast<size_t>(slot)];
+        const RegisterToken token = parseRegisterToken(name);
+        if (token.letter != 0 && name[0] == token.letter && spelledAsTheTables(token)) {
+            if (!token.pointed()) {
+                return plainRegisterIds[token.letter == 'V' ? 1 : 0][token.number];
+            }
+            int32_t& known = pointedRegisterIds[pointedRegisterSlot(token)];
             if (known == UNKNOWN_ID) {
                 known = idOfOtherText(name);
             }
@@ -91,13 +92,18 @@ public:
     static bool namesHalvedOperand(size_t operandIndex, uint32_t halvedOperands) {
         return halvedOperands != 0 && operandIndex <= 1 && (halvedOperands & (1u << operandIndex)) != 0;
     }
+    // Whether the register the pass read is named so, as the tables name
+    // it, and not by another spelling such as "I05".
+    static bool namesPlainRegister(const RegisterToken& reading) {
+        return reading.letter != 0 && !reading.pointed() && spelledAsTheTables(reading);
+    }
     // The id of the register named as the reading gives it (what idOf gives
     // for the name), and its classLetter: kept for each register, so that
     // an operand's file costs no test of the groups.
-    int32_t plainRegisterIdOf(PlainRegisterOperand reading) const {
+    int32_t plainRegisterIdOf(const RegisterToken& reading) const {
         return plainRegisterIds[reading.letter == 'V' ? 1 : 0][reading.number];
     }
-    char plainRegisterLetter(PlainRegisterOperand reading) const {
+    char plainRegisterLetter(const RegisterToken& reading) const {
         return plainRegisterLetters[reading.letter == 'V' ? 1 : 0][reading.number];
     }
 
@@ -158,74 +164,24 @@ private:
     int32_t lookUp(const std::string& name) const;
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;
-    // The number of one or two decimal digits at the position, below the
-    // limit and without a leading zero ("0", "7", "31"; not "05"), or -1.
-    // end: just past its digits.
-    static int32_t smallNumberAt(std::string_view text, size_t position, uint32_t limit, size_t& end) {
-        if (position >= text.size()) {
-            return -1;
+    // The tables write a register name in upper case ("I" or "V"), its
+    // number in one or two digits without a leading zero ("I5", not "I05"),
+    // and a lane the same way after a point ("V5.3"; not "V5.03", "V5.L").
+    // The letter's case is the caller's to see: a reading has none.
+    static bool spelledAsTheTables(const RegisterToken& token) {
+        constexpr uint8_t NUMBER = RegisterToken::SHORT_NUMBER | RegisterToken::NUMBER_LEADING_ZERO |
+                                   RegisterToken::WHOLE_TEXT;
+        constexpr uint8_t LANE = RegisterToken::SHORT_SELECTOR | RegisterToken::SELECTOR_LEADING_ZERO;
+        if ((token.written & NUMBER) != (RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT)) {
+            return false;
         }
-        uint32_t number = static_cast<unsigned char>(text[position]) - static_cast<uint32_t>('0');
-        if (number > 9) {
-            return -1;
-        }
-        end = position + 1;
-        if (end < text.size()) {
-            const uint32_t units = static_cast<unsigned char>(text[end]) - static_cast<uint32_t>('0');
-            if (units <= 9) {
-                if (number == 0) {
-                    return -1;
-                }
-                number = number * 10 + units;
-                ++end;
-            }
-        }
-        return number < limit ? static_cast<int32_t>(number) : -1;
+        return !token.pointed() || (token.written & LANE) == RegisterToken::SHORT_SELECTOR;
     }
-    // The id of "I0".."I31" or "V0".."V31", or -1 for any other text.
-    // Inline: most operands are plain registers. One or two digits, the
-    // letter's file, and whether the text is such a name at all are worked
-    // out without a branch each: which of them an operand is follows no
-    // pattern a processor could learn.
-    int32_t plainRegisterId(std::string_view text) const {
-        const size_t length = text.size();
-        if (length - 2 > 1) {  // lengths 2 and 3 only
-            return -1;
-        }
-        const char letter = text[0];
-        const uint32_t tens = static_cast<uint32_t>(static_cast<unsigned char>(text[1])) - '0';
-        const uint32_t units = static_cast<uint32_t>(static_cast<unsigned char>(text[length - 1])) - '0';
-        const bool twoDigits = length == 3;
-        const uint32_t number = twoDigits ? tens * 10 + units : tens;
-        const bool named = ((letter == 'I') | (letter == 'V')) & (tens <= 9) & (units <= 9) &
-                           !(twoDigits & (tens == 0)) & (number < PLAIN_REGISTER_COUNT);
-        if (!named) {
-            return -1;
-        }
-        return plainRegisterIds[letter == 'V' ? 1 : 0][number];
-    }
-    // Where "I<n>.<k>" or "V<n>.<k>" (n below 32, k below 16, both as
-    // smallNumberAt reads them) keeps its id in pointedRegisterIds, or -1 for
-    // any other text. Inline: in generation B most vector operands are
-    // written so.
-    static int32_t pointedRegisterSlot(std::string_view text) {
-        const size_t length = text.size();
-        if (length < 4 || length > 6 || (text[0] != 'I' && text[0] != 'V')) {
-            return -1;
-        }
-        size_t dot = 0;
-        const int32_t number = smallNumberAt(text, 1, PLAIN_REGISTER_COUNT, dot);
-        if (number < 0 || text[dot] != '.') {
-            return -1;
-        }
-        size_t end = 0;
-        const int32_t lane = smallNumberAt(text, dot + 1, POINTED_LANES, end);
-        if (lane < 0 || end != length) {
-            return -1;
-        }
-        const uint32_t file = text[0] == 'V' ? 1 : 0;
-        return static_cast<int32_t>((file * PLAIN_REGISTER_COUNT + static_cast<uint32_t>(number)) * POINTED_LANES +
-                                    static_cast<uint32_t>(lane));
+    // Where a pointed register the tables spell keeps its id in
+    // pointedRegisterIds.
+    static size_t pointedRegisterSlot(const RegisterToken& token) {
+        const size_t file = token.letter == 'V' ? 1 : 0;
+        return (file * PLAIN_REGISTER_COUNT + token.number) * POINTED_LANES + token.selectorNumber;
     }
     // The id of the 32-bit lane that holds the 16-bit element the text names.
     int32_t idOfLaneHolding(std::string_view element);

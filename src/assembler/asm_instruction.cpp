@@ -13,7 +13,7 @@
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_separator_bits.h"
-#include "assembler/pointed_register_decision.h"
+#include "assembler/register_field.h"
 #include "assembler/symbol_operands.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
@@ -239,14 +239,11 @@ void AsmInstruction::splitText(std::string_view rest) {
 inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     const size_t position = operandBounds.size();
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
-    const OperandReading reading = operandReadingOf(std::string_view(parsed.operandText.data() + begin, end - begin));
-    if (position < READING_SLOTS) {
-        firstReadings[position] = reading;
-    } else {
-        laterReadings.push_back(reading);
-    }
+    OperandReading& reading = position < READING_SLOTS ? firstReadings[position] : laterReadings.emplace_back();
+    readOperand(std::string_view(parsed.operandText.data() + begin, end - begin), reading);
     if (position < PLAIN_REGISTER_SLOTS) {
-        plainRegisters[position] = reading.whole;
+        plainRegisters[position] =
+            reading.form == OperandForm::WHOLE_REGISTER ? reading.registerToken : RegisterToken{};
         plainRegisterCount = position + 1;
     }
 }
@@ -394,7 +391,8 @@ public:
 private:
     // One field of an operand kind: its bits, unshifted, counting the
     // operand it consumes. Each kind's rule is its encoder's: it takes the
-    // operand's reading and answers.
+    // operand's reading and answers; the text is read only to be quoted or
+    // named.
     [[gnu::always_inline]] FieldResult takeField(const RowField& field, uint64_t& bits) {
         const FieldFamily family = familyOf(field.kind);
         // The word, bracket and accumulator kinds read, for an operand that
@@ -402,20 +400,13 @@ private:
         const int32_t position = family == FieldFamily::REGISTER || family == FieldFamily::IMMEDIATE
                                      ? field.arg
                                      : keywordPositionOf(field.arg);
-        const OperandReading& reading = instruction.readingAt(position);
         if (family == FieldFamily::REGISTER) {
-            // Nearly every register field is decided by its reading alone:
-            // the text is taken only for the one that may report.
-            switch (decideRegister(reading, field.kind, field.width, lastVariant, ccWarnings, bits)) {
-            case RegisterDecision::PLACED: return counted(field, FIELD_ENCODED);
-            case RegisterDecision::PASS_ROW: return FIELD_MISMATCH;
-            case RegisterDecision::REPORTING: break;
-            }
+            return counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
         }
-        FieldTrial trial{instruction, attempt, field, textAt(position), reading, lastVariant, ccWarnings};
+        const FieldTrial trial{instruction, attempt,     field,     instruction.operandTextAt(position),
+                               instruction.readingAt(position), lastVariant, ccWarnings};
         FieldResult result = FIELD_ENCODED;
         switch (family) {
-        case FieldFamily::REGISTER: result = encodeRegisterInGeneral(trial, bits); break;
         case FieldFamily::IMMEDIATE: result = encodeImmediate(trial, bits); break;
         case FieldFamily::ACCUMULATOR: result = encodeAccumulator(trial, bits); break;
         case FieldFamily::BRACKET: result = encodeBracket(trial, bits); break;
@@ -435,10 +426,6 @@ private:
         return position >= 0 && static_cast<size_t>(position) < instruction.operandCount();
     }
 
-    std::string_view textAt(int32_t position) const {
-        return isOperand(position) ? instruction.operandView(static_cast<size_t>(position)) : std::string_view();
-    }
-
     int32_t keywordPositionOf(int32_t arg) {
         if (isOperand(arg)) {
             keywordPosition = arg;
@@ -448,7 +435,7 @@ private:
 
     // A branch's byte count is filled in later: the field places no bits.
     FieldResult encodeBranchSize(const RowField& field) {
-        const std::string_view label = textAt(keywordPositionOf(field.arg));
+        const std::string_view label = instruction.operandTextAt(keywordPositionOf(field.arg));
         if (assembler.recordBranchFixup(attempt.relocationTags, label, instruction.mnemonic(), matchedOperands,
                                         instruction.line())) {
             armedBranchFixup = true;

@@ -94,7 +94,6 @@ public:
         const OperandBounds& bounds = operandBounds[position];
         return std::string_view(operandSource() + bounds.begin, bounds.size);
     }
-    std::string_view operandAt(size_t position) const { return operandView(position); }
     // Where each operand lies in operandSource().
     const TextSpan* operandSpans() const { return operandBounds.data(); }
     const char* operandSource() const { return parsed.operandText.data(); }
@@ -105,15 +104,23 @@ public:
     // What the operand at that position (as split by the last assign()) is
     // as a plain register; no letter when it is none, missing, or beyond
     // PLAIN_REGISTER_SLOTS.
-    PlainRegisterOperand plainRegisterAt(int32_t position) const {
+    RegisterToken plainRegisterAt(int32_t position) const {
         if (position < 0 || static_cast<size_t>(position) >= plainRegisterCount) {
             return {};
         }
         return plainRegisters[static_cast<size_t>(position)];
     }
     // The readings of the first operands, as plainRegisterAt gives them.
-    std::span<const PlainRegisterOperand> plainRegisterReadings() const {
-        return std::span<const PlainRegisterOperand>(plainRegisters.data(), plainRegisterCount);
+    std::span<const RegisterToken> plainRegisterReadings() const {
+        return std::span<const RegisterToken>(plainRegisters.data(), plainRegisterCount);
+    }
+    // The text of the operand at that position; a missing operand reads as
+    // an empty text.
+    std::string_view operandTextAt(int32_t position) const {
+        if (position < 0 || static_cast<size_t>(position) >= operandBounds.size()) {
+            return {};
+        }
+        return operandView(static_cast<size_t>(position));
     }
     // What the operand at that position is, as the split read it; a missing
     // operand reads as MISSING_OPERAND.
@@ -186,7 +193,7 @@ private:
     std::vector<OperandReading> laterReadings;
     // The whole registers among the first operands, which the analyzer
     // takes with the texts (plainRegisterCount of them).
-    std::array<PlainRegisterOperand, PLAIN_REGISTER_SLOTS> plainRegisters{};
+    std::array<RegisterToken, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
     // Where each operand lies in operandSource().
     using OperandBounds = TextSpan;

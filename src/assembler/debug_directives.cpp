@@ -14,6 +14,7 @@
 #include "assembler/line_processor.h"
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/register_token.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -25,7 +26,6 @@ namespace {
 
 const char OFFSET_FIELD_DELIMITERS[] = " ,;";
 const uint32_t FIRST_VECTOR_DWARF_REGISTER = 31;
-const uint32_t REGISTER_COUNT = 32;
 
 const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
@@ -348,9 +348,9 @@ int32_t LineProcessor::cfiDefCfaOffset(const std::string& operands, const AsmLin
 
 int32_t LineProcessor::cfiOffset(const std::string& operands, const AsmLine& line) {
     const std::string text = boost::algorithm::to_upper_copy(operands);
-    std::string registerName;
-    if (!parseRegisterToken(registerName, text)) return reportAt<Log::MSG_ASM_ERR_INVALID_REGISTER_NAME>(line);
-    const size_t offsetStart = text.find_first_not_of(OFFSET_FIELD_DELIMITERS, registerName.size());
+    const RegisterToken named = parseRegisterToken(text);
+    if (named.letter == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_REGISTER_NAME>(line);
+    const size_t offsetStart = text.find_first_not_of(OFFSET_FIELD_DELIMITERS, registerTokenText(text).size());
     const size_t offsetEnd =
         offsetStart == std::string::npos ? std::string::npos : text.find_first_of(OFFSET_FIELD_DELIMITERS, offsetStart);
     const std::string offsetText = offsetStart == std::string::npos
@@ -367,10 +367,7 @@ int32_t LineProcessor::cfiOffset(const std::string& operands, const AsmLine& lin
     }
     FdeRecord& procedure = object.cfi.fdes.back();
     if (procedure.lastLocation < procedurePosition()) emitCfaAdvance(*this, procedure);
-    uint32_t number = REGISTER_COUNT;
-    parseDecimal(registerName.substr(1, registerName.find('.') - 1), number);
-    if (number >= REGISTER_COUNT) return reportAt<Log::MSG_ASM_ERR_INVALID_REGISTER_NAME>(line);
-    const uint32_t dwarfRegister = registerName[0] == 'I' ? number : number + FIRST_VECTOR_DWARF_REGISTER;
+    const uint32_t dwarfRegister = named.letter == 'I' ? named.number : named.number + FIRST_VECTOR_DWARF_REGISTER;
     appendRegisterOffset(procedure, dwarfRegister, static_cast<int32_t>(offset));
     return LINE_DONE;
 }

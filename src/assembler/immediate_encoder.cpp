@@ -231,7 +231,7 @@ static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& val
 
 // The number the split read, or the constant expression that begins with
 // one; in a relocating mnemonic, a name stands for a symbol.
-FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
+FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& bits) {
     const AsmInstruction& instruction = trial.instruction;
     const OperandReading& reading = trial.reading;
     RelocatingMnemonic relocating = static_cast<RelocatingMnemonic>(instruction.relocatingKind());
@@ -268,6 +268,6 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& word) {
         reportRefusal(trial, refusal);
         return FIELD_ERROR;
     }
-    word = appendField(word, trial.field.width, value);
+    bits = fieldValue(trial.field.width, value);
     return FIELD_ENCODED;
 }

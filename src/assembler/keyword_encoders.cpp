@@ -12,7 +12,7 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 
-FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word) {
+FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& bits) {
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
     bool scalar = trial.field.kind == FieldKind::SCALAR_ACCUMULATOR;
@@ -25,7 +25,7 @@ FieldResult encodeAccumulator(const FieldTrial& trial, uint64_t& word) {
         }
         return FIELD_MISMATCH;
     }
-    word = appendField(word, trial.field.width, upper == second ? 1 : 0);
+    bits = fieldValue(trial.field.width, upper == second ? 1 : 0);
     return FIELD_ENCODED;
 }
 
@@ -85,7 +85,7 @@ static void logBracketMismatch(const AsmInstruction& instruction, BracketMessage
     }
 }
 
-FieldResult encodeBracket(const FieldTrial& trial, uint64_t& word) {
+FieldResult encodeBracket(const FieldTrial& trial, uint64_t& bits) {
     std::string upper = upperCased(trial.operand);
     uint32_t value = 0;
     BracketMessage message = BracketMessage::CMB;
@@ -95,11 +95,11 @@ FieldResult encodeBracket(const FieldTrial& trial, uint64_t& word) {
         }
         return FIELD_MISMATCH;
     }
-    word = appendField(word, trial.field.width, value);
+    bits = fieldValue(trial.field.width, value);
     return FIELD_ENCODED;
 }
 
-static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& word) {
+static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& bits) {
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
     uint32_t index = 0;
@@ -109,7 +109,7 @@ static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& word
         }
         return FIELD_MISMATCH;
     }
-    word = appendField(word, trial.field.width, index);
+    bits = fieldValue(trial.field.width, index);
     return FIELD_ENCODED;
 }
 
@@ -119,7 +119,7 @@ void warnIfSliceLocalOnce(const AsmInstruction& instruction, EncodingAttempt& at
     }
 }
 
-static FieldResult encodeMemorySegment(const FieldTrial& trial, uint64_t& word) {
+static FieldResult encodeMemorySegment(const FieldTrial& trial, uint64_t& bits) {
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
     uint32_t index = 0;
@@ -131,14 +131,14 @@ static FieldResult encodeMemorySegment(const FieldTrial& trial, uint64_t& word) 
         return FIELD_MISMATCH;
     }
     warnIfSliceLocalOnce(trial.instruction, trial.attempt, upper);
-    word = appendField(word, trial.field.width, index);
+    bits = fieldValue(trial.field.width, index);
     return FIELD_ENCODED;
 }
 
 // A condition whose number does not fit the field is refused like the same
 // number written as an immediate: cut to the width it would silently turn
 // into another condition ("UO" into "NONE" in a 3-bit field).
-static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& word) {
+static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& bits) {
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
     uint32_t index = 0;
@@ -154,11 +154,11 @@ static FieldResult encodeCondition(const FieldTrial& trial, uint64_t& word) {
             instruction.file(), instruction.line(), static_cast<uint32_t>(maximum), std::string(trial.operand)));
         return FIELD_ERROR;
     }
-    word = appendField(word, trial.field.width, index);
+    bits = fieldValue(trial.field.width, index);
     return FIELD_ENCODED;
 }
 
-static FieldResult encodeFloatConstant(const FieldTrial& trial, uint64_t& word) {
+static FieldResult encodeFloatConstant(const FieldTrial& trial, uint64_t& bits) {
     const AsmInstruction& instruction = trial.instruction;
     uint32_t index = 0;
     const std::string operand(trial.operand);
@@ -169,19 +169,19 @@ static FieldResult encodeFloatConstant(const FieldTrial& trial, uint64_t& word) 
         }
         return FIELD_MISMATCH;
     }
-    word = appendField(word, trial.field.width, index);
+    bits = fieldValue(trial.field.width, index);
     return FIELD_ENCODED;
 }
 
-FieldResult encodeKeyword(const FieldTrial& trial, uint64_t& word) {
+FieldResult encodeKeyword(const FieldTrial& trial, uint64_t& bits) {
     switch (trial.field.kind) {
     case FieldKind::SPECIAL_REGISTER:
-        return encodeSpecialRegister(trial, word);
+        return encodeSpecialRegister(trial, bits);
     case FieldKind::MEMORY_SEGMENT:
-        return encodeMemorySegment(trial, word);
+        return encodeMemorySegment(trial, bits);
     case FieldKind::CONDITION:
-        return encodeCondition(trial, word);
+        return encodeCondition(trial, bits);
     default:
-        return encodeFloatConstant(trial, word);
+        return encodeFloatConstant(trial, bits);
     }
 }

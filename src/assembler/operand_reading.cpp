@@ -27,7 +27,7 @@ std::string_view firstTokenOf(std::string_view operand) {
 
 void readOtherOperand(std::string_view operand, OperandReading& reading) {
     const std::string text(operand);
-    uint8_t flags = reading.flags & OperandReading::CANNOT_NAME_REGISTER;
+    uint8_t flags = 0;
     uint32_t value = 0;
     bool writtenInDecimal = false;
     if (parseNumber(text, value, writtenInDecimal)) {

@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "assembler/register_text.h"
-#include "common/plain_register.h"
+#include "common/register_token.h"
 
 enum class OperandForm : uint8_t {
     MISSING,           // no operand at that position
@@ -25,9 +24,6 @@ enum class OperandForm : uint8_t {
 // them from one instruction to the next.
 struct OperandReading {
     // Bits of `flags`.
-    // The text cannot begin a register name: shorter than two characters,
-    // or beginning with neither I nor V.
-    static constexpr uint8_t CANNOT_NAME_REGISTER = 1;
     // A number begins the text (NUMBER, and EXPRESSION when it begins with
     // one): `value` is its value as the number reader gives it.
     static constexpr uint8_t NUMBER_READ = 2;
@@ -41,13 +37,13 @@ struct OperandReading {
     static constexpr uint8_t FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION = 32;
 
     OperandForm form = OperandForm::MISSING;
-    uint8_t flags = CANNOT_NAME_REGISTER;
-    PlainRegisterOperand whole;  // WHOLE_REGISTER
-    PointedRegister pointed;     // POINTED_REGISTER
+    uint8_t flags = 0;
+    // The text as a register name, whatever its form: what every register
+    // field decides by.
+    RegisterToken registerToken;
     uint32_t value = 0;
 
     bool has(uint8_t flag) const { return (flags & flag) != 0; }
-    bool cannotNameRegister() const { return has(CANNOT_NAME_REGISTER); }
     bool numberRead() const { return has(NUMBER_READ); }
     bool writtenInDecimal() const { return has(WRITTEN_IN_DECIMAL); }
     bool continuesPastNumber() const { return has(CONTINUES_PAST_NUMBER); }
@@ -89,33 +85,36 @@ void readOtherOperand(std::string_view operand, OperandReading& reading);
 // one).
 std::string_view firstTokenOf(std::string_view operand);
 
-// Reads the text as the split reads every operand. Registers and short
-// decimal numbers, nearly every operand, are read inline; the tests go by
-// length first, as the two register shapes have lengths of their own.
-inline OperandReading operandReadingOf(std::string_view operand) {
-    OperandReading reading;
-    if (!cannotNameRegister(operand)) {
-        reading.flags = 0;
-        if (operand.size() <= 3) {
-            reading.whole = plainRegisterOf(operand.data(), operand.size());
-            if (reading.whole.letter != 0) {
-                reading.form = OperandForm::WHOLE_REGISTER;
-                return reading;
-            }
-        } else {
-            reading.pointed = pointedRegisterOf(operand);
-            if (reading.pointed.letter != 0) {
-                reading.form = OperandForm::POINTED_REGISTER;
-                return reading;
-            }
-        }
+// Reads the text into the reading as the split reads every operand.
+// Registers and short decimal numbers, nearly every operand, are read
+// inline. The forms of a register are its plainest shapes: one or two
+// digits, the whole text, and after a point one character or two digits
+// ("I05", "V3.L", "V3.10"; not "I005" nor "I5 " nor "V3.0x1").
+inline void readOperand(std::string_view operand, OperandReading& reading) {
+    reading = OperandReading{};
+    reading.registerToken = parseRegisterToken(operand);
+    // Only a register name has bits of how it was written.
+    const RegisterToken& token = reading.registerToken;
+    constexpr uint8_t SHAPE = RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT | RegisterToken::POINTED;
+    const uint8_t shape = token.written & SHAPE;
+    if (shape == (RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT)) {
+        reading.form = OperandForm::WHOLE_REGISTER;
+        return;
+    }
+    if (shape == SHAPE && (token.selector != 0 || token.has(RegisterToken::SHORT_SELECTOR))) {
+        reading.form = OperandForm::POINTED_REGISTER;
+        return;
     }
     if (readShortDecimal(operand, reading.value)) {
         reading.form = OperandForm::NUMBER;
-        reading.flags = OperandReading::CANNOT_NAME_REGISTER | OperandReading::NUMBER_READ |
-                        OperandReading::WRITTEN_IN_DECIMAL;
-        return reading;
+        reading.flags = OperandReading::NUMBER_READ | OperandReading::WRITTEN_IN_DECIMAL;
+        return;
     }
     readOtherOperand(operand, reading);
+}
+
+inline OperandReading operandReadingOf(std::string_view operand) {
+    OperandReading reading;
+    readOperand(operand, reading);
     return reading;
 }

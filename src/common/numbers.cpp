@@ -318,26 +318,3 @@ int32_t classifySymbolExpression(const std::string& text) {
         return 2;
     return 0;
 }
-
-bool parseRegisterToken(std::string& name, const std::string& text) {
-    if (text.size() < 2)
-        return false;
-    name = text.substr(0, text.find_first_of(" ,"));
-    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    if (letter != 'I' && letter != 'V')
-        return false;
-    size_t point = name.find('.');
-    std::string numberText = name.substr(1, point == std::string::npos ? std::string::npos : point - 1);
-    uint32_t registerNumber = 0;
-    if (numberText.empty() || parseDecimal(numberText, registerNumber) != numberText.size() || registerNumber > 31)
-        return false;
-    if (point == std::string::npos)
-        return true;
-    std::string part = name.substr(point + 1);
-    for (char& c : part)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (part.empty() || part == "L" || part == "H")
-        return true;
-    uint32_t lane = 0;
-    return parseNumber(part, lane) && lane <= 15;
-}

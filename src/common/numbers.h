@@ -35,7 +35,3 @@ uint32_t floatToHalf(uint32_t singleBits);
 
 // 1: one name and at least one number ("sym+4"); 2: two names ("a-b"); else 0.
 int32_t classifySymbolExpression(const std::string& text);
-
-// "I" or "V", a register number 0-31, optionally '.' and a lane 0-15, "L" or
-// "H". `name` receives the text up to the first blank or comma.
-bool parseRegisterToken(std::string& name, const std::string& text);

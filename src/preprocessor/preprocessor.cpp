@@ -1,9 +1,7 @@
 #include "preprocessor/preprocessor.h"
 
-#include <boost/algorithm/string/case_conv.hpp>
-
 #include "common/asm_options.h"
-#include "common/numbers.h"
+#include "common/register_token.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -158,8 +156,7 @@ bool Preprocessor::substituteSymbols(std::string& text, const AsmLine& at) const
 int32_t Preprocessor::classifyName(const std::string& name) const {
     if (symbols.contains(name) || externalServices->isBuiltinSymbolName(name)) return NAME_SYMBOL;
     if (macros->isMacroName(name)) return NAME_MACRO;
-    std::string registerName;
-    if (parseRegisterToken(registerName, boost::algorithm::to_upper_copy(name))) return NAME_REGISTER;
+    if (parseRegisterToken(name).letter != 0) return NAME_REGISTER;
     if (lookupLineDirectiveId(name) != DIRECTIVE_NONE || externalServices->isMnemonic(name)) return NAME_KEYWORD;
     return NAME_FREE;
 }

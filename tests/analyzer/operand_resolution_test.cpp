@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analyzer/element_lanes.h"
+#include "common/register_token.h"
 #include "common/text_span.h"
 #include "analyzer_fixture.h"
 
@@ -90,14 +91,17 @@ TEST_F(OperandResolution, ThePassReadingsGiveTheIdsOfTheTexts) {
         "IAU.ADD I5, i31, I05",      "VAU.ADD.I32 V7, v30, V09", "CMU.CPIV.X16 V7, I1",
         "CMU.CPVI.X16 I6, V7",       "CMU.CPVCR.X16 V7, V5",     "LSU0.LD.32 I5, I1",
         "SAU.ADD.I32 I0, I1, 5",     "IAU.ADD I5, I1, I2, I3, I4, I6, I7, I8, I9",
+        "IAU.ADD I+5, I005, i05",    "CMU.CPIV.X16 V7.1, I1.H",  "CMU.CPVCR.X16 V07.1, V5.01",
     };
     for (const char* source : sources) {
         std::vector<std::vector<Usage>> resolved;
         for (const bool withReadings : {false, true}) {
             const FedInstruction classified = classifiedInstruction(analyzer(), source, ++line, "a.s");
-            std::vector<PlainRegisterOperand> readings;
+            // Every operand's reading, also of those the pass hands over
+            // as none: the analyzer takes only the plain registers it names.
+            std::vector<RegisterToken> readings;
             for (const std::string& operand : classified.operandList()) {
-                readings.push_back(plainRegisterOf(operand.data(), operand.size()));
+                readings.push_back(parseRegisterToken(operand));
             }
             AnalyzedInstruction view = classified.view();
             if (withReadings) {

@@ -156,7 +156,7 @@ TEST_F(InstructionTest, OperandsReadOneAtATimeAgreeWithTheWholeList) {
             if (position == 99) {
                 reused.operandList();
             } else {
-                reused.operandAt(position);
+                reused.operandView(position);
             }
         }
         reused.assign(c.text, "t.s", 3, &platform);
@@ -166,8 +166,8 @@ TEST_F(InstructionTest, OperandsReadOneAtATimeAgreeWithTheWholeList) {
         }
         std::vector<const char*> handedOut;
         for (size_t position : c.reads) {
-            EXPECT_EQ(reused.operandAt(position), c.expected[position]) << c.text << " " << position;
-            handedOut.push_back(reused.operandAt(position).data());
+            EXPECT_EQ(reused.operandView(position), c.expected[position]) << c.text << " " << position;
+            handedOut.push_back(reused.operandView(position).data());
         }
         EXPECT_EQ(reused.operandList(), c.expected) << c.text;
         for (size_t position = 0; position < c.expected.size(); ++position) {
@@ -184,8 +184,8 @@ TEST_F(InstructionTest, AnOperandBeyondTheSixtyFourthIsReadThroughTheWholeList) 
     std::string text = "IAU.ADD";
     for (int position = 0; position < 70; ++position) text += " o" + std::to_string(position) + ",";
     AsmInstruction built = instruction(text);
-    EXPECT_EQ(built.operandAt(68), "o68");
-    EXPECT_EQ(built.operandAt(3), "o3");
+    EXPECT_EQ(built.operandView(68), "o68");
+    EXPECT_EQ(built.operandView(3), "o3");
     ASSERT_EQ(built.operandCount(), 71u);
     EXPECT_EQ(built.operandList()[69], "o69");
     EXPECT_EQ(built.operandList()[70], "");

@@ -230,25 +230,4 @@ TEST(ClassifySymbolExpression, WorkedExamples) {
         EXPECT_EQ(classifySymbolExpression(c.text), c.kind) << c.text;
 }
 
-TEST(ParseRegisterToken, WorkedExamples) {
-    struct Case {
-        const char* text;
-        bool ok;
-        const char* name;
-    };
-    static const Case cases[] = {
-        {"I5", true, "I5"},     {"V31, x", true, "V31"}, {"I32", false, ""},  {"V3.15", true, "V3.15"},
-        {"V3.16", false, ""},   {"V3.0x3", true, "V3.0x3"}, {"I7.l", true, "I7.l"}, {"I7.H", true, "I7.H"},
-        {"I7.X", false, ""},    {"I5.", true, "I5."},    {"R5", false, ""},   {"I", false, ""},
-        {"i0 rest", true, "i0"}, {"V", false, ""},       {"I5x", false, ""},  {"", false, ""},
-    };
-    for (const Case& c : cases) {
-        std::string name;
-        EXPECT_EQ(parseRegisterToken(name, c.text), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(name, c.name) << c.text;
-        }
-    }
-}
-
 }  // namespace

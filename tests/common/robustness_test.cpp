@@ -6,6 +6,7 @@
 
 #include "common/expression.h"
 #include "common/numbers.h"
+#include "common/register_token.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 
@@ -59,8 +60,9 @@ TEST_F(RandomTexts, ReadersAndEvaluatorStayDefined) {
 
         parseNumber(text, value32);
         parseLiteral64(text, value64);
-        std::string name;
-        parseRegisterToken(name, text);
+        const RegisterToken token = parseRegisterToken(text);
+        EXPECT_LE(registerTokenText(text).size(), text.size()) << text;
+        EXPECT_LE(token.number, 31) << text;
         classifySymbolExpression(text);
         size_t tokens = 0;
         Tokenizer tokenizer(text, TokenSeparator{" ,;", static_cast<uint32_t>(i & 1)});
