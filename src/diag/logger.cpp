@@ -1,10 +1,8 @@
 #include "diag/logger.h"
 
 #include <iostream>
-#include <utility>
 
 #include "diag/messages.h"
-#include "diag/stage_message_order.h"
 
 Logger& Logger::instance() {
     static Logger theLogger;
@@ -31,7 +29,6 @@ void Logger::startRun() {
     srcDisabledWarnings.clear();
     cmdDisabledWarnings.clear();
     nowarnLevel = 0;
-    order = nullptr;
 }
 
 bool Logger::shouldPrint(const Log::LogMessage& message) const {
@@ -43,22 +40,7 @@ bool Logger::shouldPrint(const Log::LogMessage& message) const {
     return true;
 }
 
-void Logger::print(const Log::LogMessage& message) { deliver(message.kind(), message.fullText(), nullptr); }
-
-void Logger::deliver(int32_t kind, std::string line, const std::string* onceText) {
-    if (order != nullptr) {
-        order->take(kind, std::move(line), onceText);
-        return;
-    }
-    writeMessage(kind, line, onceText);
-}
-
-void Logger::writeMessage(int32_t kind, const std::string& line, const std::string* onceText) {
-    if (onceText != nullptr && !printedTexts.insert(*onceText).second) return;
-    write(kind, line);
-}
-
-bool Logger::isMuted() const { return order != nullptr && order->dropsMessages(); }
+void Logger::print(const Log::LogMessage& message) { write(message.kind(), message.fullText()); }
 
 void Logger::write(int32_t kind, const std::string& line) {
     if (kind == Log::KIND_ERROR) {
@@ -81,8 +63,8 @@ void Logger::log(const Log::LogMessage& message) {
 
 void Logger::logOnce(const Log::LogMessage& message) {
     if (!shouldPrint(message)) return;
-    const std::string text = message.text();
-    deliver(message.kind(), message.fullText(), &text);
+    if (!printedTexts.insert(message.text()).second) return;
+    print(message);
 }
 
 void Logger::openErrorFile(const std::string& fileName) {

@@ -12,8 +12,6 @@
 
 #include "diag/log_message.h"
 
-class StageMessageOrder;
-
 class Logger {
 public:
     static Logger& instance();
@@ -43,21 +41,11 @@ public:
     bool shouldPrint(const Log::LogMessage& message) const;
     void print(const Log::LogMessage& message);
 
-    // While a file is read in stages, its messages go through the file's
-    // order of stages (diag/stage_message_order.h) instead of straight out.
-    StageMessageOrder* messageOrder() const { return order; }
-    void forwardTo(StageMessageOrder* stageOrder) { order = stageOrder; }
-    // Writes a message line now; one with `onceText` only when that text has
-    // not been written in the run yet.
-    void writeMessage(int32_t kind, const std::string& line, const std::string* onceText);
-    // The file being read failed part way: it prints nothing more.
-    bool isMuted() const;
-
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
     // A run starts with nothing an earlier run of the process left: no
-    // counts, texts printed, warnings turned off, level, error file, nor an
-    // order of stages. The output stays where it was set.
+    // counts, texts printed, warnings turned off, level nor error file. The
+    // output stays where it was set.
     void startRun();
     // Tests start from a fresh logger: a new run, writing to standard output.
     void resetForTesting();
@@ -78,10 +66,6 @@ private:
 
     std::ostream& output() const;
     void write(int32_t kind, const std::string& line);
-
-    void deliver(int32_t kind, std::string line, const std::string* onceText);
-
-    StageMessageOrder* order = nullptr;
 
     std::ostream* outputStream = nullptr;
     std::string requestedErrorFile;
