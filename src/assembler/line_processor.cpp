@@ -17,7 +17,6 @@
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
 #include "preprocessor/directive_table.h"
-#include "preprocessor/line_prefetch.h"
 #include "preprocessor/source_file.h"
 
 namespace {
@@ -102,9 +101,7 @@ void LineProcessor::resetPass() {
 int32_t LineProcessor::run() {
     int32_t status = LINE_DONE;
     AsmLineList& lines = source->lines;
-    BatchedLinePrefetch prefetch;
     while (!lines.empty()) {
-        prefetch.atLine(lines.begin(), lines.end());
         status = processLine(lines.front());
         lines.pop_front();
         if (status == LINE_ABORT) break;

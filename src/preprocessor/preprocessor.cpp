@@ -7,7 +7,6 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "preprocessor/line_prefetch.h"
 #include "preprocessor/line_report.h"
 #include "preprocessor/macro_processor.h"
 
@@ -21,9 +20,7 @@ Preprocessor::~Preprocessor() = default;
 
 int32_t Preprocessor::run() {
     AsmLineList& list = source->lines;
-    BatchedLinePrefetch prefetch;
     for (AsmLinePos cursor = list.begin(); cursor != list.end();) {
-        prefetch.atLine(cursor, list.end());
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
     reportUnterminatedBlocks();
