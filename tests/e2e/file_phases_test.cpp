@@ -3,11 +3,8 @@
 // when a later one fails, and whatever the pass keeps of a statement's text
 // until the end of the file is still that statement's text there.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -138,37 +135,6 @@ TEST(FilePhases, AReadingThatFailsFarInIsReportedAlone) {
 }
 
 #ifndef CORVASM_TESTS_UNDER_ASAN
-// corvAsm run in `folder` with its address space limited to `bytes`; the
-// sanitizer's run-time reserves far more than any such limit, so these runs
-// are made in the release build only.
-RunResult runWithAddressSpaceLimit(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-                                   rlim_t bytes) {
-    const std::filesystem::path outPath = folder / ".limited_stdout";
-    std::vector<std::string> words{CORVASM_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    RunResult result;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const rlimit limit{bytes, bytes};
-        const int in = ::open("/dev/null", O_RDONLY);
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (::chdir(folder.c_str()) != 0 || in < 0 || out < 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
-        ::dup2(in, STDIN_FILENO);
-        ::dup2(out, STDOUT_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int raw = 0;
-    ::waitpid(child, &raw, 0);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.output = readWholeFile(outPath);
-    std::filesystem::remove(outPath);
-    return result;
-}
-
 // An allocation the pass cannot make ends the run, after every message the
 // file's phases printed before it, however much of the file follows.
 TEST(FilePhases, AnAllocationFailureInThePassFollowsTheEarlierMessages) {
@@ -176,7 +142,10 @@ TEST(FilePhases, AnAllocationFailureInThePassFollowsTheEarlierMessages) {
         TempFolder folder;
         folder.write("r1.s", ".code\nBADOP1 I1\n.unset NOTDEF\n.data\nd:\n.fill 0x40000000,1,0\n" +
                                  phasesRepeated(".word 1\n", trailingLines));
-        const RunResult run = runWithAddressSpaceLimit({"-cv:cv6752", "r1.s"}, folder.path(), rlim_t{600000} * 1024);
+        // The sanitizer's run-time reserves far more than this limit, so the
+        // run is made in the release build only.
+        const GuardedRun run = runBounded({"-cv:cv6752", "r1.s"}, folder.path(), rlim_t{600000} * 1024);
+        ASSERT_TRUE(run.finished && !run.signaled) << trailingLines << " trailing lines";
         EXPECT_EQ(run.output,
                   "corvAsm: ERROR: Symbol NOTDEF not defined in file <r1.s> at line 3\n"
                   "corvAsm: ERROR: Invalid operation \"BADOP1\" in file <r1.s> at line 2\n"
