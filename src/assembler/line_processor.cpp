@@ -17,9 +17,7 @@
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
 #include "preprocessor/directive_table.h"
-#include "preprocessor/line_prefetch.h"
 #include "preprocessor/source_file.h"
-#include "preprocessor/statement_pacer.h"
 
 namespace {
 
@@ -98,22 +96,16 @@ void LineProcessor::resetPass() {
     listingDepth = asmOptions().listing ? 1 : 0;
 }
 
-// The statements are taken as the preprocessor finishes them; their nodes
-// go back to the pool for the statements read next, and their texts' blocks
-// go back as the pass leaves them. After ".abort" the preprocessor still
-// finishes the file, for its messages.
+// The pass takes the preprocessed statements from the front, erasing each
+// once it is processed; after ".abort" the rest stays unprocessed.
 int32_t LineProcessor::run() {
     int32_t status = LINE_DONE;
     AsmLineList& lines = source->lines;
-    BatchedLinePrefetch prefetch;
-    while (source->hasFinalStatement()) {
-        prefetch.atLine(lines.begin(), lines.end());
+    while (!lines.empty()) {
         status = processLine(lines.front());
         lines.pop_front();
-        source->releaseConsumedText();
         if (status == LINE_ABORT) break;
     }
-    source->finishPreprocessing();
     assembler->finishPass();
     if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded) {
         closeOpenProcedure();
@@ -121,8 +113,6 @@ int32_t LineProcessor::run() {
     }
     return status;
 }
-
-void LineProcessor::awaitPreprocessing() const { source->finishPreprocessing(); }
 
 int32_t LineProcessor::processLine(const AsmLine& line) {
     const std::string_view text = line.text.str();
@@ -252,9 +242,6 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
 }
 
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
-    // What these print must follow all of the preprocessor's messages, and
-    // which warnings they let through applies to the preprocessor's too.
-    if (id == DIRECTIVE_NOWARN || id == DIRECTIVE_NOWARNEND || id == DIRECTIVE_PRINT) awaitPreprocessing();
     const uint8_t itemSize = dataItemSize(id);
     if (itemSize != NOT_DATA) return dataDirective(operands, line, id, itemSize);
     switch (id) {
@@ -457,16 +444,7 @@ LookAheadKind classifyLookAhead(std::string_view text) {
 bool labelMustStartAligned(SourceFile& source) {
     AsmLineList& lines = source.lines;
     if (lines.empty()) return false;
-    StatementPacer* const pacer = source.pacer;
-    for (auto last = lines.begin();; ++last) {
-        auto it = std::next(last);
-        // Only final statements are looked at: the preprocessor goes on when
-        // the look-ahead reaches those it has not done yet.
-        while (pacer != nullptr && it == pacer->firstUnprocessed()) {
-            const bool more = pacer->processMore();
-            it = std::next(last);
-            if (!more) break;
-        }
+    for (auto it = std::next(lines.begin());; ++it) {
         if (it == lines.end()) return false;
         const LookAheadKind kind = classifyLookAhead(it->text.str());
         if (kind == LookAheadKind::Skipped) continue;

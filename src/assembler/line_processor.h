@@ -54,8 +54,6 @@ public:
     // The whole pass; the status of the last line (LINE_ABORT after .abort).
     int32_t run();
     int32_t processLine(const AsmLine& line);
-    // Waits for the preprocessor to finish the file, when the pass follows it.
-    void awaitPreprocessing() const;
     int32_t dispatchDirective(const AsmLine& line);
     // The statement text with each top-level parenthesised group evaluated;
     // empty, after the error is reported, when a "(" is never closed.

@@ -205,7 +205,6 @@ bool LineProcessor::substituteName(const std::string& name, const AsmLine& line,
     }
     if (symbols == nullptr) return false;
     // The preprocessor's symbols as they stand at the end of the file.
-    awaitPreprocessing();
     const std::string* defined = symbols->find(name);
     if (defined == nullptr) return false;
     value = *defined;
@@ -268,8 +267,6 @@ int32_t LineProcessor::print(const AsmLine& line) {
     const size_t lastQuote = rest.rfind('"');
     const size_t textEnd = lastQuote == 0 ? rest.size() : lastQuote;
     const std::string text = decodeStringLiteral(rest.substr(1, textEnd - 1), line);
-    // A file whose reading failed prints nothing of its own.
-    if (Logger::instance().isMuted()) return LINE_DONE;
     std::fputs(text.c_str(), stdout);
     // With no closing quote the name is the whole text after the opening one.
     const std::string name = boost::algorithm::trim_copy(rest.substr(lastQuote + 1));

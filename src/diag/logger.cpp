@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "diag/messages.h"
-#include "diag/stage_message_order.h"
 
 Logger& Logger::instance() {
     static Logger theLogger;
@@ -29,7 +28,6 @@ void Logger::startRun() {
     srcDisabledWarnings.clear();
     cmdDisabledWarnings.clear();
     nowarnLevel = 0;
-    order = nullptr;
 }
 
 bool Logger::shouldPrint(const Log::LogMessage& message) const {
@@ -41,17 +39,9 @@ bool Logger::shouldPrint(const Log::LogMessage& message) const {
     return true;
 }
 
-void Logger::print(const Log::LogMessage& message) {
-    if (order != nullptr) {
-        order->take(message.kind(), message.fullText());
-        return;
-    }
-    writeMessage(message.kind(), message.fullText());
-}
+void Logger::print(const Log::LogMessage& message) { write(message.kind(), message.fullText()); }
 
-bool Logger::isMuted() const { return order != nullptr && order->dropsMessages(); }
-
-void Logger::writeMessage(int32_t kind, const std::string& line) {
+void Logger::write(int32_t kind, const std::string& line) {
     if (kind == Log::KIND_ERROR) {
         ++errors;
         if (errorFile.is_open()) {

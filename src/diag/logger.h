@@ -12,8 +12,6 @@
 
 #include "diag/log_message.h"
 
-class StageMessageOrder;
-
 class Logger {
 public:
     static Logger& instance();
@@ -41,20 +39,11 @@ public:
     bool shouldPrint(const Log::LogMessage& message) const;
     void print(const Log::LogMessage& message);
 
-    // While a file is read in stages, its messages go through the file's
-    // order of stages (diag/stage_message_order.h) instead of straight out.
-    StageMessageOrder* messageOrder() const { return order; }
-    void forwardTo(StageMessageOrder* stageOrder) { order = stageOrder; }
-    // Writes a message line now.
-    void writeMessage(int32_t kind, const std::string& line);
-    // The file being read failed part way: it prints nothing more.
-    bool isMuted() const;
-
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
     // A run starts with nothing an earlier run of the process left: no
-    // counts, warnings turned off, level, error file, nor an order of
-    // stages. The output stays where it was set.
+    // counts, warnings turned off, level nor error file. The
+    // output stays where it was set.
     void startRun();
     // Tests start from a fresh logger: a new run, writing to standard output.
     void resetForTesting();
@@ -73,8 +62,7 @@ private:
     Logger& operator=(const Logger&) = delete;
 
     std::ostream& output() const;
-
-    StageMessageOrder* order = nullptr;
+    void write(int32_t kind, const std::string& line);
 
     std::ostream* outputStream = nullptr;
     std::string requestedErrorFile;

@@ -26,7 +26,6 @@
 #include "common/version.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "diag/stage_message_order.h"
 #include "diag/write_failure.h"
 #include "driver/error_file.h"
 #include "driver/option_parser.h"
@@ -209,7 +208,6 @@ struct OpenedInput {
 };
 
 struct FileContext {
-    const ReadingPieces& pieces;
     AsmPlatform* platform;
     // The run's analyzer tables; null with "-a".
     AnalyzerTables* analyzerTables;
@@ -364,29 +362,16 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     // temporary it went to is removed, and that output keeps what it held.
     showObjectOutputAs(file->object, outputs.object.outputPath());
 
-    // The reading, the preprocessor and the pass go through the file
-    // together; the file's messages come out as if each went over it whole.
-    int32_t passStatus = 0;
-    int32_t readResult = READ_OK;
-    {
-        const StageMessageOrder order(logger);
-        SourceReader reader(source, opened.release(), input, preprocessor.preprocessor(), context.pieces);
-        if (options.dumpPreprocessed) {
-            source.finishPreprocessing();
-            if (reader.result() == READ_OK) dumpPreprocessed(source, outputs.dump);
-        }
-        if (reader.result() == READ_OK) passStatus = lineProcessor.run();
-        readResult = reader.result();
-    }
-    // A reading that failed part way leaves what a failed whole read
-    // leaves: its message alone, and an empty listing.
-    if (readResult != READ_OK) {
-        if (file->streams.listing.is_open()) {
-            file->streams.listing.close();
-            file->streams.listing.open(outputs.listing.writtenPath(), std::ios::out | std::ios::trunc);
-        }
-        return endFileUnread(readResult, context, outputs, runResult);
-    }
+    // The phases run one after another over the file's one list of
+    // statements: the whole file is read, then preprocessed, then
+    // assembled, so each phase's messages come out before the next one's.
+    // A file that could not be read is reported before anything of it is
+    // assembled.
+    const int32_t readResult = readSourceFile(source, source.lines.end(), input, true, opened.release());
+    if (readResult != READ_OK) return endFileUnread(readResult, context, outputs, runResult);
+    preprocessor.run();
+    if (options.dumpPreprocessed) dumpPreprocessed(source, outputs.dump);
+    const int32_t passStatus = lineProcessor.run();
     if (passStatus == 1) {
         if (!file->object.sections.empty()) finishCurrentSection(*file);
         writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
@@ -430,7 +415,7 @@ void startRun() {
     Logger::instance().startRun();
 }
 
-int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
+int32_t runChecked(int32_t argc, char** argv) {
     keepFreedMemoryForReuse();
     startRun();
     Logger& logger = Logger::instance();
@@ -468,7 +453,7 @@ int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
     static const std::string noOutputSwitch;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::string& outputSwitchValue = options.outputFiles.empty() ? noOutputSwitch : options.outputFiles[i];
-        FileContext context{pieces, platform.get(), analyzerTables.get(), options.inputFiles[i], outputSwitchValue, totals};
+        FileContext context{platform.get(), analyzerTables.get(), options.inputFiles[i], outputSwitchValue, totals};
         int32_t runResult = 0;
         FileOutcome outcome = assembleOneFile(context, runResult);
         if (outcome != FileOutcome::Done) return runResult;
@@ -488,13 +473,11 @@ int32_t runChecked(int32_t argc, char** argv, const ReadingPieces& pieces) {
 
 }  // namespace
 
-int32_t runAssembler(int32_t argc, char** argv, const ReadingPieces& pieces) {
+int32_t runAssembler(int32_t argc, char** argv) {
     int32_t status;
     try {
-        status = runChecked(argc, argv, pieces);
+        status = runChecked(argc, argv);
     } catch (const std::exception& failure) {
-        // A failure is never hidden: the file's order of stages has ended
-        // with the file.
         Logger& logger = Logger::instance();
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;

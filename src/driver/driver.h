@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "preprocessor/reading_pieces.h"
-
-// The run; its result is the process exit status (see exitStatusOf). Tests
-// give other reading pieces to run every file read a piece at a time.
-int32_t runAssembler(int32_t argc, char** argv, const ReadingPieces& pieces = ReadingPieces{});
+// The run; its result is the process exit status (see exitStatusOf).
+int32_t runAssembler(int32_t argc, char** argv);
 
 // The exit status a run's result becomes: error counts above 255 stay
 // non-zero instead of wrapping to 0, and -1 stays -1.

@@ -63,7 +63,7 @@ AsmLinePos Preprocessor::rejectIncludeTooDeep(AsmLinePos cursor) {
 // is empty or begins with '.', which must be the closing ".endr".
 bool Preprocessor::findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing) {
     AsmLinePos position = std::next(directive);
-    while (!source->endsAt(position) && !position->text.empty() && position->text.str().front() != '.') ++position;
+    while (position != source->lines.end() && !position->text.empty() && position->text.str().front() != '.') ++position;
     closing = position;
     return position != source->lines.end() && lookupLineDirectiveId(position->text.str()) == DIRECTIVE_ENDR;
 }
@@ -107,12 +107,9 @@ AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
 
     for (int32_t copy = 1; copy < copies; ++copy) {
         AsmLinePos original = firstBody;
-        for (size_t i = 0; i < bodyLength; ++i, ++original) {
-            const AsmLinePos inserted = source->lines.insert(afterBlock, *original);
-            // A copy of a statement as read must not keep its text's block
-            // alive out of file order: it takes a text of its own.
-            if (source->viewsStreamedText(inserted->text)) inserted->text = PooledString(inserted->text.str());
-        }
+        // A copy of a statement as read views the same text, which the
+        // file keeps for as long as any of its statements.
+        for (size_t i = 0; i < bodyLength; ++i, ++original) source->lines.insert(afterBlock, *original);
     }
     return firstBody;
 }

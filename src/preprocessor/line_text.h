@@ -77,11 +77,6 @@ public:
     }
     size_t size() const noexcept { return isView() ? viewSize() : pooled.size(); }
     bool empty() const noexcept { return size() == 0; }
-    // Where the text (or, for a pooled one, its entry) lies, read without
-    // following any pointer: for prefetch hints.
-    const void* storageAddress() const noexcept {
-        return isView() ? static_cast<const void*>(viewData) : &pooled.str();
-    }
     // True for a statement still viewing the text it was read from.
     bool viewsReadText() const noexcept { return isView(); }
 

@@ -67,7 +67,7 @@ AsmLinePos MacroProcessor::defineMacro(AsmLinePos cursor) {
     // Only a line that is exactly ".endm" closes the definition.
     AsmLinePos closing = std::next(cursor);
     bool holdsNestedMacro = false;
-    while (!owner->sourceFile().endsAt(closing) && lookupDirectiveId(closing->text.str()) != DIRECTIVE_ENDM) {
+    while (closing != lines.end() && lookupDirectiveId(closing->text.str()) != DIRECTIVE_ENDM) {
         if (lookupLineDirectiveId(closing->text.str()) == DIRECTIVE_MACRO) holdsNestedMacro = true;
         ++closing;
     }

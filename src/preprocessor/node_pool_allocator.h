@@ -5,12 +5,8 @@
 // makes inserting and erasing a statement a few pointer moves and keeps the
 // nodes of one file close together in memory. The program has one thread.
 //
-// A file is read a piece at a time while the pass consumes its statements
-// from the front, so the blocks the pass frees are those the next piece
-// takes, and a few slabs serve a whole file. A user that consumes a list
-// and adds none may drain it instead (beginDrainingNodePools): freed blocks
-// are then not kept for reuse, and a slab whose blocks are all free goes
-// back to the system at once.
+// Freed blocks are reused first; once no block is in use (a file's
+// statements are all consumed) the slabs but one go back to the system.
 //
 // Under the address sanitizer every block that is not handed out (freed, or
 // carved but not yet taken) is poisoned, so that a statement used after its
@@ -40,22 +36,14 @@
 #define CORV_POOL_UNPOISON(start, bytes) ((void)(start), (void)(bytes))
 #endif
 
-// Counts the requests to drain; each pool starts draining at its next freed
-// block after a request, and stops when none of its blocks is in use.
-inline constinit uint64_t nodePoolDrainRequests = 0;
-inline void beginDrainingNodePools() noexcept { ++nodePoolDrainRequests; }
-
 template <size_t BlockSize, size_t BlockAlign>
 class FixedBlockPool {
 public:
     static void* allocate() {
-        // A pool that starts from empty owes nothing to earlier drains.
-        if (liveBlocks == 0) drainRequestsSeen = nodePoolDrainRequests;
         if (freeBlocks != nullptr) {
             FreeBlock* block = freeBlocks;
             CORV_POOL_UNPOISON(block, BlockSize);
             freeBlocks = block->next;
-            ++slabOf(block)->liveBlocks;
             ++liveBlocks;
             return block;
         }
@@ -63,29 +51,17 @@ public:
         void* block = unusedBegin;
         CORV_POOL_UNPOISON(block, BlockSize);
         unusedBegin += BlockSize;
-        ++newestSlab->liveBlocks;
         ++liveBlocks;
         return block;
     }
 
     static void deallocate(void* block) noexcept {
-        SlabHeader* slab = slabOf(block);
         // Its link to the next free block is written before the poison.
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = freeBlocks;
         CORV_POOL_POISON(block, BlockSize);
-        --slab->liveBlocks;
         if (--liveBlocks == 0) {
             releaseOlderSlabs();
-            return;
-        }
-        if (drainRequestsSeen != nodePoolDrainRequests) {
-            drainRequestsSeen = nodePoolDrainRequests;
-            beginDraining();  // gives back this block's slab too, if it is now empty
-            return;
-        }
-        if (draining) {
-            if (slab->liveBlocks == 0 && slab != newestSlab) releaseSlab(slab);
             return;
         }
         freeBlocks = freed;
@@ -104,29 +80,21 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
-    // Slabs are aligned to their size, so that a block finds its slab's
-    // header by masking its address.
+    // The slabs held form a list from the newest, through the header at the
+    // start of each.
     struct SlabHeader {
         SlabHeader* older;
-        SlabHeader* newer;
-        size_t liveBlocks;
     };
     static constexpr size_t SLAB_BYTES = size_t{1} << 18;
     static constexpr size_t FIRST_BLOCK = (sizeof(SlabHeader) + BlockAlign - 1) / BlockAlign * BlockAlign;
     static constexpr size_t BLOCKS_PER_SLAB = (SLAB_BYTES - FIRST_BLOCK) / BlockSize;
     static_assert(BLOCKS_PER_SLAB >= 64);
 
-    static SlabHeader* slabOf(void* block) noexcept {
-        return reinterpret_cast<SlabHeader*>(reinterpret_cast<uintptr_t>(block) & ~(uintptr_t{SLAB_BYTES} - 1));
-    }
-
     // When no block is in use (a file's statements have all been consumed)
     // every slab but the newest goes back, and its unused part is carved
     // again from its start; the newest is kept so that a list that empties
     // and fills again does not take a slab each time.
     static void releaseOlderSlabs() noexcept {
-        draining = false;
-        drainRequestsSeen = nodePoolDrainRequests;
         freeBlocks = nullptr;
         if (newestSlab == nullptr) return;
         SlabHeader* older = newestSlab->older;
@@ -138,26 +106,6 @@ private:
         newestSlab->older = nullptr;
         // Carved again from its start, up to the pages it has brought in.
         unusedBegin = reinterpret_cast<char*>(newestSlab) + FIRST_BLOCK;
-    }
-
-    // Until no block is in use, freed blocks are not reused and every slab
-    // but the newest without a block in use is given back. The free blocks
-    // lie in slabs that go now, or stay unused until their slab goes.
-    static void beginDraining() noexcept {
-        draining = true;
-        freeBlocks = nullptr;
-        for (SlabHeader* slab = newestSlab; slab != nullptr;) {
-            SlabHeader* older = slab->older;
-            if (slab->liveBlocks == 0 && slab != newestSlab) releaseSlab(slab);
-            slab = older;
-        }
-    }
-
-    // A slab other than the newest, whose blocks are all free.
-    static void releaseSlab(SlabHeader* slab) noexcept {
-        if (slab->newer != nullptr) slab->newer->older = slab->older;
-        if (slab->older != nullptr) slab->older->newer = slab->newer;
-        retireSlab(slab);
     }
 
     // A few empty slabs are kept for the next ones taken, so that a run of
@@ -192,9 +140,6 @@ private:
         // The header lies on the first page brought in.
         bringInMoreBlocks();
         slab->older = newestSlab;
-        slab->newer = nullptr;
-        slab->liveBlocks = 0;
-        if (newestSlab != nullptr) newestSlab->newer = slab;
         newestSlab = slab;
     }
 
@@ -222,25 +167,9 @@ private:
         unusedEnd = newEnd;
     }
 
-    // A new slab is filled from end to end, its pages brought in ahead of
-    // the blocks. Once a file's statements fill two megabytes of slabs, the next
-    // ones are cut from huge-page regions: one fault brings in eight slabs
-    // (where the system has huge pages). A slab cut from one goes back on its
-    // own as any other.
-    static SlabHeader* mapSlab() {
-        void* slab = nullptr;
-        if (heldSlabs < SMALL_PAGE_SLABS) {
-            slab = huge_pages::mapAlignedRegion(SLAB_BYTES, false);
-        } else {
-            if (hugeRegionLeft == hugeRegionEnd) {
-                hugeRegionLeft = static_cast<char*>(huge_pages::mapAlignedRegion(huge_pages::BLOCK_BYTES, true));
-                hugeRegionEnd = hugeRegionLeft + huge_pages::BLOCK_BYTES;
-            }
-            slab = hugeRegionLeft;
-            hugeRegionLeft += SLAB_BYTES;
-        }
-        return static_cast<SlabHeader*>(slab);
-    }
+    // Slabs are mapped on their own, so that a slab given back leaves the
+    // process at once.
+    static SlabHeader* mapSlab() { return static_cast<SlabHeader*>(huge_pages::mapAlignedRegion(SLAB_BYTES)); }
 
     static inline constinit FreeBlock* freeBlocks = nullptr;
     static inline constinit char* unusedBegin = nullptr;
@@ -250,16 +179,10 @@ private:
     static inline constinit SlabHeader* newestSlab = nullptr;
     static inline constinit size_t liveBlocks = 0;
     static constexpr size_t MAX_SPARED_SLABS = 16;
-    // The slabs in the list, and how many of them come before huge pages.
+    // The slabs in the list.
     static inline constinit size_t heldSlabs = 0;
-    static constexpr size_t SMALL_PAGE_SLABS = huge_pages::BLOCK_BYTES / SLAB_BYTES;
-    // What is left to cut slabs from of the last huge-page region.
-    static inline constinit char* hugeRegionLeft = nullptr;
-    static inline constinit char* hugeRegionEnd = nullptr;
     static inline constinit SlabHeader* sparedSlab = nullptr;
     static inline constinit size_t sparedSlabs = 0;
-    static inline constinit bool draining = false;
-    static inline constinit uint64_t drainRequestsSeen = 0;
 };
 
 template <class T>

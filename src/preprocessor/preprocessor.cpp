@@ -5,7 +5,6 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "diag/stage_message_order.h"
 #include "preprocessor/line_report.h"
 #include "preprocessor/macro_processor.h"
 
@@ -18,30 +17,12 @@ Preprocessor::Preprocessor(SourceFile* sourceFile, PreprocessorServices* service
 Preprocessor::~Preprocessor() = default;
 
 int32_t Preprocessor::run() {
-    while (advance(SIZE_MAX)) {
-    }
-    return 0;
-}
-
-bool Preprocessor::advance(size_t lineCount) {
-    if (finished) return false;
     AsmLineList& list = source->lines;
-    if (!started) {
-        cursor = list.begin();
-        started = true;
-    }
-    const StageMessageOrder::Speaking speaking(StageMessageOrder::Stage::Preprocessing);
-    for (; lineCount != 0; --lineCount) {
-        if (source->endsAt(cursor)) {
-            finished = true;
-            reportUnterminatedBlocks();
-            if (StageMessageOrder* order = log->messageOrder()) order->preprocessingEnded();
-            return false;
-        }
-        prefetch.atLine(cursor, list.end());
+    for (AsmLinePos cursor = list.begin(); cursor != list.end();) {
         cursor = openBlocks.empty() ? processLine(cursor) : walkConditionalLine(cursor);
     }
-    return true;
+    reportUnterminatedBlocks();
+    return 0;
 }
 
 // Most lines name no symbol: they are kept without being copied.

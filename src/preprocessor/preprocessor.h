@@ -13,10 +13,8 @@
 #include "preprocessor/asm_line.h"
 #include "preprocessor/conditional_block.h"
 #include "preprocessor/directive_table.h"
-#include "preprocessor/line_prefetch.h"
 #include "preprocessor/preprocessor_services.h"
 #include "preprocessor/source_file.h"
-#include "preprocessor/statement_pacer.h"
 #include "preprocessor/symbol_list.h"
 
 class Logger;
@@ -47,7 +45,7 @@ inline constexpr uint32_t MAX_MACRO_NESTING = 1000;
 inline constexpr uint64_t MAX_PRODUCED_LINES = uint64_t{1} << 22;
 inline constexpr uint64_t MAX_PRODUCED_BYTES = uint64_t{1} << 28;
 
-class Preprocessor : public StatementPacer {
+class Preprocessor {
 public:
     // A stored macro body line is a sequence of elements whose texts, for the
     // arguments of one call, are joined into the expanded line.
@@ -85,12 +83,9 @@ public:
     Preprocessor(const Preprocessor&) = delete;
     Preprocessor& operator=(const Preprocessor&) = delete;
 
-    // The walk; always 0 (failures are reported through the Logger).
+    // The walk over the whole list; always 0 (failures are reported through
+    // the Logger).
     int32_t run();
-    // The walk a stretch at a time, for a pass that follows it.
-    AsmLinePos firstUnprocessed() override { return started ? cursor : source->lines.begin(); }
-    bool processMore() override { return advance(LINES_PER_STRETCH); }
-    void finishProcessing() override { run(); }
     // One step of the walk for the line at the cursor; returns where to go on.
     AsmLinePos processLine(AsmLinePos cursor);
     AsmLinePos dispatchDirective(AsmLinePos cursor);
@@ -141,10 +136,7 @@ public:
     // Removes the line at the position and gives the one after it.
     AsmLinePos eraseLine(AsmLinePos position) { return source->lines.erase(position); }
     // Removes the lines from `first` to the end of the list.
-    AsmLinePos eraseToEnd(AsmLinePos first) {
-        source->stopReading();
-        return source->lines.erase(first, source->lines.end());
-    }
+    AsmLinePos eraseToEnd(AsmLinePos first) { return source->lines.erase(first, source->lines.end()); }
 
 private:
     AsmLinePos keepAssemblerDirective(AsmLinePos cursor);
@@ -159,17 +151,8 @@ private:
     bool claimIrpProduction(const AsmLine& directive, AsmLinePos firstBody, AsmLinePos closing,
                             const std::string& values);
     void reportUnterminatedBlocks();
-    bool advance(size_t lineCount);
-
-    // A stretch is short enough that the statements in flight between the
-    // reader and the pass stay in the caches.
-    static constexpr size_t LINES_PER_STRETCH = 512;
 
     SourceFile* source;
-    AsmLinePos cursor;
-    bool started = false;
-    bool finished = false;
-    BatchedLinePrefetch prefetch;
     Logger* log;
     SymbolList symbols;
     std::unique_ptr<MacroProcessor> macros;

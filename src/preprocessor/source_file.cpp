@@ -26,13 +26,9 @@
 
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "diag/stage_message_order.h"
 
-// Source files are read through a buffer of this size. A large file's text
-// blocks and the pieces its first scan reads are half as large, one size for
-// both: the buffers one file gives back are then taken again by the next,
-// and a run over many files does not grow from file to file. A read buffer
-// as small as the blocks was slower.
+// Source files are read a block of this size at a time; each statement's
+// text is copied out of the block into the file's own text blocks.
 static constexpr size_t READ_BUFFER_SIZE = 0x20000;
 
 enum class FilterState {
@@ -408,52 +404,28 @@ namespace {
 // its filtered text that the SourceFile keeps.
 class StatementReader {
 public:
-    StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName,
-                    size_t linesPerCall = ReadingPieces::DEFAULT_LINES_PER_PIECE)
-        : source(source),
-          splitter(in),
-          insertBefore(insertBefore),
-          fileName(fileName),
-          pooledFileName(fileName),
-          linesPerCall(linesPerCall) {}
+    StatementReader(SourceFile& source, std::istream& in, AsmLinePos insertBefore, const std::string& fileName)
+        : source(source), splitter(in), insertBefore(insertBefore), fileName(fileName), pooledFileName(fileName) {}
 
+    // Reads the lines of the block at hand, then the line that runs into the
+    // next block, until the input ends or a line fails.
     int32_t run() {
-        int32_t result;
-        while ((result = readBlock()) == READ_MORE) {
-        }
-        return result;
-    }
-
-    // Reads the lines of the block at hand and the line that runs into the
-    // next block: READ_MORE while the input goes on. A call stops after
-    // `linesPerCall` lines of the block, so that a pass that follows the
-    // reading finds their texts and list nodes still in the cache.
-    static constexpr int32_t READ_MORE = -1;
-    int32_t readBlock() {
         char* first = nullptr;
         char* last = nullptr;
-        for (size_t lines = 0;; ++lines) {
-            if (lines == linesPerCall) return READ_MORE;
+        for (;;) {
             if (source.commentState == COMMENT_STATE_NONE && splitter.nextPlainInBlock(first, last)) {
                 ++lineNumber;
                 filtered = std::string_view(first, static_cast<size_t>(last - first));
             } else if (splitter.nextInBlock(first, last)) {
                 if (!filter(first, last)) return READ_ERROR_REPORTED;
+            } else if (splitter.next(first, last)) {
+                if (!filter(first, last)) return READ_ERROR_REPORTED;
             } else {
-                break;
+                return READ_OK;
             }
             if (!filtered.empty()) insert(filtered, lineNumber);
         }
-        if (!splitter.next(first, last)) return READ_OK;
-        if (!filter(first, last)) return READ_ERROR_REPORTED;
-        if (!filtered.empty()) insert(filtered, lineNumber);
-        return READ_MORE;
     }
-
-    // Texts go into the blocks that the pass gives back as it goes.
-    void keepTextsStreamed() { streamed = true; }
-    // Reads on reporting its errors, and keeps nothing.
-    void keepNothing() { dropLines = true; }
 
 private:
     // Filters the next physical line in place into `filtered`; false after
@@ -475,9 +447,7 @@ private:
     }
 
     void insert(std::string_view text, uint32_t line) {
-        if (dropLines) return;
-        const std::string_view kept = streamed ? source.keepStreamedText(text) : source.keepText(text);
-        source.lines.emplace(insertBefore, LineText::viewOf(kept), line, pooledFileName);
+        source.lines.emplace(insertBefore, LineText::viewOf(source.keepText(text)), line, pooledFileName);
     }
 
     SourceFile& source;
@@ -487,9 +457,6 @@ private:
     const PooledString pooledFileName;
     std::string_view filtered;
     uint32_t lineNumber = 0;
-    const size_t linesPerCall;
-    bool streamed = false;
-    bool dropLines = false;
 };
 
 }  // namespace
@@ -516,6 +483,11 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
             return READ_FILE_NOT_FOUND;
         }
         filesReadThisRun().note(identityOfDescriptor(descriptor));
+        // What a main file leaves on the heap (its statements' texts, the
+        // object, its labels and rows) grows with its size.
+        struct stat status {};
+        if (isMainFile && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+            prepareHeapGrowth(static_cast<size_t>(status.st_size));
         // The splitter reads in blocks of its own; the stream needs no buffer.
         DescriptorReadBuffer buffer(descriptor, true);
         std::istream in(&buffer);
@@ -544,201 +516,25 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
 }
 
 std::string_view SourceFile::keepText(std::string_view text) {
-    // The first two blocks, from the heap, hold the texts of most files (some
-    // 60,000 lines); a file that fills them goes on in huge-page blocks. A
-    // text too long to share a block goes into one of its own.
+    // Texts are packed into blocks of this size; a text too long to share a
+    // block goes into one of its own.
     static constexpr size_t TEXT_BLOCK_SIZE = size_t{1} << 20;
     static constexpr size_t OWN_BLOCK_TEXT = TEXT_BLOCK_SIZE / 16;
-    static constexpr size_t HEAP_TEXT_BLOCKS = 2;
     if (text.size() > blockLeft) {
         if (text.size() > OWN_BLOCK_TEXT) {
             textBlocks.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
             std::memcpy(textBlocks.back().get(), text.data(), text.size());
             return {textBlocks.back().get(), text.size()};
         }
-        if (heapTextBlocks < HEAP_TEXT_BLOCKS) {
-            textBlocks.push_back(std::make_unique_for_overwrite<char[]>(TEXT_BLOCK_SIZE));
-            blockFree = textBlocks.back().get();
-            blockLeft = TEXT_BLOCK_SIZE;
-            ++heapTextBlocks;
-        } else {
-            hugeTextBlocks.emplace_back();
-            blockFree = hugeTextBlocks.back().data();
-            blockLeft = huge_pages::BLOCK_BYTES;
-        }
-        populatedEnd = blockFree;
-    }
-    // The block's pages are brought in a stretch at a time, ahead of the
-    // texts that fill them.
-    if (text.size() > static_cast<size_t>(populatedEnd - blockFree)) {
-        static constexpr size_t POPULATED_STRETCH = size_t{1} << 18;
-        const size_t stretch = std::min(POPULATED_STRETCH, static_cast<size_t>(blockFree + blockLeft - populatedEnd));
-        huge_pages::populateRange(populatedEnd, stretch);
-        populatedEnd += stretch;
+        textBlocks.push_back(std::make_unique_for_overwrite<char[]>(TEXT_BLOCK_SIZE));
+        blockFree = textBlocks.back().get();
+        blockLeft = TEXT_BLOCK_SIZE;
     }
     short_text::copyText(blockFree, text.data(), text.size());
     const std::string_view kept(blockFree, text.size());
     blockFree += text.size();
     blockLeft -= text.size();
     return kept;
-}
-
-static_assert(ReadingPieces::DEFAULT_BLOCK_BYTES == READ_BUFFER_SIZE / 2);
-
-class SourceReader::Impl {
-public:
-    Impl(SourceFile& source, int descriptor, bool owned, const std::string& name, size_t linesPerPiece)
-        : fileName(name),
-          buffer(descriptor, owned),
-          in(&buffer),
-          reader(source, in, source.lines.end(), fileName, linesPerPiece) {
-        reader.keepTextsStreamed();
-    }
-    const std::string fileName;
-    DescriptorReadBuffer buffer;
-    std::istream in;
-    StatementReader reader;
-};
-
-SourceReader::SourceReader(SourceFile& source, int descriptor, const std::string& fileName, StatementPacer& pacer,
-                           const ReadingPieces& pieces)
-    : sourceFile(source) {
-    const bool standardInput = fileName == "-";
-    if (standardInput) descriptor = STDIN_FILENO;
-    filesReadThisRun().note(identityOfDescriptor(descriptor));
-    filesNoted = filesReadThisRun().count();
-    // What the file leaves on the heap (the object, its labels and rows)
-    // stays below its own size.
-    struct stat status {};
-    if (!standardInput && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
-        prepareHeapGrowth(static_cast<size_t>(status.st_size));
-    impl = std::make_unique<Impl>(source, descriptor, !standardInput, fileName, pieces.linesPerPiece);
-    source.streamedBlockBytes = pieces.blockBytes;
-    source.supply = this;
-    source.pacer = &pacer;
-}
-
-SourceReader::~SourceReader() {
-    sourceFile.supply = nullptr;
-    sourceFile.pacer = nullptr;
-    sourceFile.releaseStreamedText();
-    // A file that could not be read was no input: nor were the files its
-    // statements read meanwhile.
-    if (readResult != READ_OK) filesReadThisRun().forgetSince(filesNoted);
-}
-
-// The reading's own messages (it has only failures to report) come first.
-int32_t SourceReader::readBlock() {
-    const StageMessageOrder::Speaking speaking(StageMessageOrder::Stage::Reading);
-    // A block comment may run on from one stretch into the next; files
-    // included meanwhile start outside any comment, as after a whole read.
-    sourceFile.commentState = commentState;
-    const int32_t step = impl->reader.readBlock();
-    commentState = sourceFile.commentState;
-    sourceFile.commentState = COMMENT_STATE_NONE;
-    return step;
-}
-
-bool SourceReader::readMore() {
-    while (!ended) {
-        const size_t before = sourceFile.lines.size();
-        const int32_t step = readBlock();
-        if (step != StatementReader::READ_MORE) finish(step);
-        if (sourceFile.lines.size() != before) return true;
-    }
-    return false;
-}
-
-// A stop part way (".end") reads the rest through, keeping nothing, for the
-// failures a whole read finds.
-void SourceReader::stopReading() {
-    if (ended) return;
-    impl->reader.keepNothing();
-    int32_t step;
-    while ((step = readBlock()) == StatementReader::READ_MORE) {
-    }
-    finish(step);
-}
-
-// The same outcomes, in the same order, as a file read whole.
-void SourceReader::finish(int32_t step) {
-    ended = true;
-    {
-        const StageMessageOrder::Speaking speaking(StageMessageOrder::Stage::Reading);
-        Logger& logger = Logger::instance();
-        if (impl->buffer.readError() != 0) {
-            logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_BE_OPENED(impl->fileName));
-            readResult = READ_INPUT_FAILED;
-        } else if (step != READ_OK) {
-            readResult = step;
-        } else if (commentState != COMMENT_STATE_NONE) {
-            logger.log(Log::MSG_ASM_ERR_MULTILINE_COMMENT_UNENDED());
-            commentState = COMMENT_STATE_NONE;
-            readResult = READ_ERROR_REPORTED;
-        }
-    }
-    if (StageMessageOrder* order = StageMessageOrder::current()) order->readingEnded(readResult != READ_OK);
-}
-
-bool SourceFile::readOnAt(AsmLinePos& position) {
-    const bool wasEmpty = lines.empty();
-    const AsmLinePos last = wasEmpty ? lines.end() : std::prev(lines.end());
-    if (!supply->readMore()) return false;
-    position = wasEmpty ? lines.begin() : std::next(last);
-    return true;
-}
-
-std::string_view SourceFile::keepStreamedText(std::string_view text) {
-    if (streamedBlocks.empty() || streamedBlocks.back().size - streamedBlocks.back().used < text.size()) {
-        StreamedBlock block;
-        if (text.size() <= streamedBlockBytes && spareStreamedBlock.data) {
-            block = std::move(spareStreamedBlock);
-        } else {
-            block.size = std::max(streamedBlockBytes, text.size());
-            block.data = std::make_unique_for_overwrite<char[]>(block.size);
-        }
-        block.used = 0;
-        streamedBlocks.push_back(std::move(block));
-    }
-    StreamedBlock& block = streamedBlocks.back();
-    char* const kept = block.data.get() + block.used;
-    short_text::copyText(kept, text.data(), text.size());
-    block.used += text.size();
-    return {kept, text.size()};
-}
-
-size_t SourceFile::streamedBlockViewedBy(const LineText& text) const {
-    if (!text.viewsReadText() || text.empty()) return streamedBlocks.size();
-    const char* const at = text.str().data();
-    // The oldest block first: the pass mostly reads statements viewing it.
-    size_t block = 0;
-    while (block < streamedBlocks.size() && !streamedBlocks[block].holds(at)) ++block;
-    return block;
-}
-
-bool SourceFile::viewsStreamedText(const LineText& text) const {
-    return streamedBlockViewedBy(text) < streamedBlocks.size();
-}
-
-void SourceFile::releaseTextBeforeFirstLine() {
-    // With no statement left, every block but the one being filled is done
-    // with; otherwise those before the first statement's. A statement of an
-    // included file tells nothing.
-    size_t done = streamedBlocks.size() - 1;
-    if (!lines.empty()) {
-        done = streamedBlockViewedBy(lines.front().text);
-        if (done == streamedBlocks.size()) return;
-    }
-    for (size_t block = 0; block < done; ++block) {
-        if (streamedBlocks[block].size == streamedBlockBytes) spareStreamedBlock = std::move(streamedBlocks[block]);
-    }
-    streamedBlocks.erase(streamedBlocks.begin(), streamedBlocks.begin() + static_cast<std::ptrdiff_t>(done));
-}
-
-void SourceFile::releaseStreamedText() {
-    if (!lines.empty()) return;
-    streamedBlocks.clear();
-    spareStreamedBlock = StreamedBlock{};
 }
 
 bool dumpSourceLines(const SourceFile& source, const std::string& path, const std::string& shownPath) {

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +7,6 @@
 
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "diag/stage_message_order.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -177,108 +175,3 @@ TEST_F(LoggerTest, OpeningTruncatesAnExistingErrorFile) {
 
 }  // namespace
 
-namespace {
-
-using Stage = StageMessageOrder::Stage;
-
-// A later stage holds its messages while an earlier one still writes: the
-// earlier stage's come first, then the held ones in the order they came.
-TEST_F(LoggerTest, HeldMessagesFollowThoseWrittenMeanwhile) {
-    {
-        StageMessageOrder order(logger);
-        order.readingEnded(false);
-        logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("late.s", 1));
-        logger.log(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("late.s", 2, "VAU.ADD", "port"));
-        EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(logger.errorCount(), 0);
-
-        {
-            const StageMessageOrder::Speaking preprocessing(Stage::Preprocessing);
-            logger.log(Log::MSG_ASM_ERR_INSTRUCTION_IS_CONFLICTING("early.s", 9, "VAU.ADD", "port"));
-        }
-        order.preprocessingEnded();
-        EXPECT_EQ(out.str(),
-                  "corvAsm: ERROR: Instruction VAU.ADD is conflicting: port. in file <early.s> at line 9\n"
-                  "corvAsm: ERROR: Invalid syntax in file <late.s> at line 1\n"
-                  "corvAsm: ERROR: Instruction VAU.ADD is conflicting: port. in file <late.s> at line 2\n");
-        EXPECT_EQ(logger.errorCount(), 3);
-    }
-    EXPECT_EQ(logger.errorCount(), 3);
-    EXPECT_EQ(logger.messageOrder(), nullptr);
-}
-
-}  // namespace
-
-namespace {
-
-// Counts the lines of a text.
-size_t lineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
-
-// The stage running ahead holds its messages ahead of those of the stage
-// behind it, whatever order they came in; the reading's own messages skip
-// both; a file's messages dropped stay unprinted and uncounted, as do the
-// later ones of the file, until the order ends with the file.
-TEST_F(LoggerTest, MessagesHeldAheadPrecedeThoseHeldBehindAndDroppedOnesNeverCount) {
-    {
-        StageMessageOrder order(logger);
-        logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("behind.s", 1));
-        {
-            const StageMessageOrder::Speaking preprocessing(Stage::Preprocessing);
-            logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("ahead.s", 2));
-            logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("ahead.s", 3));
-        }
-        EXPECT_EQ(out.str(), "");
-        order.readingEnded(false);
-        order.preprocessingEnded();
-    }
-    const std::string written = out.str();
-    EXPECT_EQ(lineCount(written), 3u) << written;
-    EXPECT_LT(written.find("ahead.s"), written.find("behind.s")) << written;
-    EXPECT_EQ(logger.errorCount(), 3);
-
-    out.str("");
-    logger.resetCounts();
-    {
-        StageMessageOrder order(logger);
-        {
-            const StageMessageOrder::Speaking preprocessing(Stage::Preprocessing);
-            logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("held.s", 4));
-        }
-        {
-            const StageMessageOrder::Speaking reading(Stage::Reading);
-            logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("failure.s", 5));
-        }
-        order.readingEnded(true);
-        logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("muted.s", 6));
-        order.preprocessingEnded();
-        EXPECT_TRUE(logger.isMuted());
-    }
-    EXPECT_FALSE(logger.isMuted());
-    logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("next.s", 7));
-    const std::string afterDrop = out.str();
-    EXPECT_EQ(lineCount(afterDrop), 2u) << afterDrop;
-    EXPECT_NE(afterDrop.find("failure.s"), std::string::npos) << afterDrop;
-    EXPECT_NE(afterDrop.find("next.s"), std::string::npos) << afterDrop;
-    EXPECT_EQ(logger.errorCount(), 2);
-}
-
-// A file left early (by an exception) after its reading ended still prints
-// what its stages held; one left while it was still read prints nothing, as
-// a whole read that failed would.
-TEST_F(LoggerTest, HeldMessagesAreWrittenWhenTheFileIsLeftEarlyAfterItsReading) {
-    {
-        StageMessageOrder order(logger);
-        logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("unread.s", 7));
-    }
-    EXPECT_EQ(out.str(), "");
-    {
-        StageMessageOrder order(logger);
-        order.readingEnded(false);
-        logger.log(Log::MSG_ASM_ERR_INVALID_SYNTAX("held.s", 8));
-        EXPECT_EQ(out.str(), "");
-    }
-    EXPECT_EQ(lineCount(out.str()), 1u);
-    EXPECT_EQ(logger.errorCount(), 1);
-}
-
-}  // namespace

@@ -43,8 +43,10 @@ struct GuardedRun {
 
 inline bool runningAsRoot() { return ::geteuid() == 0; }
 
-// Runs corvAsm with the arguments in `folder`, its standard input empty.
-inline GuardedRun runBounded(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+// Runs corvAsm with the arguments in `folder`, its standard input empty, its
+// address space limited to `memoryLimit` outside sanitizer builds.
+inline GuardedRun runBounded(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                             rlim_t memoryLimit = RUN_MEMORY_LIMIT_BYTES) {
     const std::filesystem::path outPath = folder / ".corvasm_stdout";
     const std::filesystem::path errPath = folder / ".corvasm_stderr";
     std::vector<std::string> words{CORVASM_BINARY};
@@ -65,7 +67,7 @@ inline GuardedRun runBounded(const std::vector<std::string>& arguments, const st
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
 #ifndef CORVASM_TESTS_UNDER_ASAN
-        const rlimit memory{RUN_MEMORY_LIMIT_BYTES, RUN_MEMORY_LIMIT_BYTES};
+        const rlimit memory{memoryLimit, memoryLimit};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
         ::execv(argv[0], argv.data());

@@ -47,25 +47,18 @@ bool holds(void* block, uint64_t value) {
     return words[0] == value && words[1] == value + 1 && words[2] == value + 2;
 }
 
-// Draining, the blocks freed from the front give their slabs back one by one
-// while the blocks behind them keep their contents; emptied, the pool keeps
-// one slab and serves again.
-void drainsSlabBySlab(size_t count, size_t slabs) {
-    const size_t perSlab = Pool::blocksPerSlab();
+// Blocks freed from the front leave the blocks behind them intact; once no
+// block is in use the pool keeps one slab and serves again from it.
+void freesFromTheFront(size_t count, size_t slabs) {
     std::vector<void*> blocks;
     for (size_t i = 0; i < count; ++i) {
         blocks.push_back(Pool::allocate());
         fill(blocks.back(), 3 * i);
     }
     ASSERT_EQ(Pool::slabCount(), slabs);
-    beginDrainingNodePools();
     for (size_t i = 0; i < count; ++i) {
         ASSERT_TRUE(holds(blocks[i], 3 * i)) << i;
         Pool::deallocate(blocks[i]);
-        if (i + 1 < count) {
-            const size_t slabsBehind = (count - 1) / perSlab - (i + 1) / perSlab + 1;
-            ASSERT_EQ(Pool::slabCount(), slabsBehind) << i;
-        }
     }
     EXPECT_EQ(Pool::slabCount(), 1u);
     void* again = Pool::allocate();
@@ -75,20 +68,18 @@ void drainsSlabBySlab(size_t count, size_t slabs) {
     EXPECT_EQ(Pool::slabCount(), 1u);
 }
 
-TEST(NodePoolDrainTest, FreedSlabsGoBackWhileTheRestStaysIntact) {
-    drainsSlabBySlab(Pool::blocksPerSlab() * 7 / 2, 4);
+TEST(NodePoolDrainTest, FreedFromTheFrontTheRestStaysIntact) {
+    freesFromTheFront(Pool::blocksPerSlab() * 7 / 2, 4);
 }
 
-// Past a few megabytes the slabs are cut from huge-page regions; they go
-// back one by one all the same.
-TEST(NodePoolDrainTest, SlabsCutFromHugePageRegionsGoBackOneByOne) {
-    drainsSlabBySlab(Pool::blocksPerSlab() * 81 / 2, 41);
+// Past a few megabytes the slabs are cut from huge-page regions; they serve
+// and go back all the same.
+TEST(NodePoolDrainTest, SlabsCutFromHugePageRegionsServeAlike) {
+    freesFromTheFront(Pool::blocksPerSlab() * 81 / 2, 41);
 }
 
-// Outside a drain a freed block is the next one handed out; a drain asked for
-// while the pool was empty is over before the pool is used again.
-TEST(NodePoolDrainTest, FreedBlocksAreReusedOutsideADrain) {
-    beginDrainingNodePools();
+// A freed block is the next one handed out.
+TEST(NodePoolDrainTest, FreedBlocksAreReused) {
     void* first = Pool::allocate();
     void* second = Pool::allocate();
     Pool::deallocate(first);
@@ -98,13 +89,11 @@ TEST(NodePoolDrainTest, FreedBlocksAreReusedOutsideADrain) {
     Pool::deallocate(third);
 }
 
-// Draining a list of statements from the front while lines are still added
-// at its end, as a pass that consumes its file would: every statement keeps
-// its text and number to the last.
+// Consuming a list of statements from the front while lines are still
+// added at its end: every statement keeps its text and number to the last.
 TEST(NodePoolDrainTest, AStatementListDrainsIntact) {
     AsmLineList lines;
     for (uint32_t i = 0; i < 30000; ++i) lines.emplace_back(PooledString("s" + std::to_string(i % 101)), i, "f.s");
-    beginDrainingNodePools();
     uint32_t next = 0;
     uint32_t added = 30000;
     while (!lines.empty()) {

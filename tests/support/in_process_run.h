@@ -22,8 +22,7 @@ struct InProcessRun {
 };
 
 // `object`: the object the run writes, read back after it (removed first).
-inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::filesystem::path& object,
-                                 const ReadingPieces& pieces = ReadingPieces{}) {
+inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::filesystem::path& object) {
     const AsmOptions testOptions = asmOptions();
     std::ostringstream captured;
     Logger::instance().setOutput(&captured);
@@ -34,7 +33,7 @@ inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     InProcessRun run;
-    run.status = runAssembler(static_cast<int32_t>(arguments.size()), argv.data(), pieces);
+    run.status = runAssembler(static_cast<int32_t>(arguments.size()), argv.data());
     run.output = captured.str();
     run.object = readFileBytes(object);
 

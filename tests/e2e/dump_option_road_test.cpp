@@ -1,29 +1,22 @@
-// A large file is read a piece at a time while the preprocessor and the pass
-// follow the reading. Nothing of that may show: each source here runs once
-// read that way and once with "-pp", which reads it whole before the pass,
-// and the two runs must print, exit and write exactly the same. The sources
-// put messages of the pass early and of the preprocessor late, which the
-// pass must hold back, and the directives that make the pass wait for the
-// preprocessor in between.
+// "-pp" only adds the dump: a large file assembled with it prints, exits
+// and writes exactly what it does without it. The sources put messages of
+// the pass early and of the preprocessor late, directives that read what the
+// preprocessor left (".print", ".nowarn") in between, and failures of the
+// reading far into the file.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "e2e/robustness_support.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
 namespace {
 
-// Enough statements to pass the size from which files are read in pieces.
+// Enough statements to fill many of the reader's blocks.
 std::string fillerLines(size_t count, uint32_t firstRegister) {
     std::string text;
     for (size_t line = 0; line < count; ++line) {
@@ -40,16 +33,16 @@ std::string manyLines(size_t count, const std::string& line) {
     return text;
 }
 
-struct StreamedCase {
+struct DumpRoadCase {
     const char* what;
     std::vector<std::string> options;
     std::string head;  // before the filler
     std::string tail;  // after it
 };
 
-void PrintTo(const StreamedCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const DumpRoadCase& c, std::ostream* out) { *out << c.what; }
 
-std::vector<StreamedCase> streamedCases() {
+std::vector<DumpRoadCase> dumpRoadCases() {
     return {
         {"a pass error first, preprocessor errors last", {},
          ".code .text\nIAU.BOGUS I1, I2\n.include \"part.inc\"\n.rept 3\nIAU.SUB I1, I2, I3\nNOP\n.endr\n",
@@ -93,45 +86,45 @@ std::vector<StreamedCase> streamedCases() {
     };
 }
 
-std::string streamedCaseName(const testing::TestParamInfo<StreamedCase>& info) {
+std::string dumpRoadCaseName(const testing::TestParamInfo<DumpRoadCase>& info) {
     std::string name = info.param.what;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-class StreamedSource : public testing::TestWithParam<StreamedCase> {};
+class LargeSourceWithDump : public testing::TestWithParam<DumpRoadCase> {};
 
-TEST_P(StreamedSource, PrintsExitsAndWritesAsAWholeRead) {
+TEST_P(LargeSourceWithDump, PrintsExitsAndWritesAsWithoutIt) {
     static const std::string filler = fillerLines(60000, 4);
-    const StreamedCase& streamed = GetParam();
+    const DumpRoadCase& c = GetParam();
     TempFolder folder;
-    folder.write("big.s", streamed.head + filler + streamed.tail);
+    folder.write("big.s", c.head + filler + c.tail);
     folder.write("part.inc", "IAU.OR I1, I2, I3\n.print \"in the include\"\n");
-    std::vector<std::string> inPieces = streamed.options;
-    inPieces.insert(inPieces.end(), {"-o:a.o", "big.s"});
-    std::vector<std::string> whole = streamed.options;
-    whole.insert(whole.end(), {"-pp", "-o:b.o", "big.s"});
+    std::vector<std::string> plain = c.options;
+    plain.insert(plain.end(), {"-o:a.o", "big.s"});
+    std::vector<std::string> dumped = c.options;
+    dumped.insert(dumped.end(), {"-pp", "-o:b.o", "big.s"});
 
-    const RunResult a = runAssembler(inPieces, folder.path());
-    const RunResult b = runAssembler(whole, folder.path());
-    EXPECT_EQ(a.status, b.status) << streamed.what;
-    EXPECT_EQ(a.output, b.output) << streamed.what;
-    EXPECT_EQ(a.errorOutput, b.errorOutput) << streamed.what;
-    EXPECT_FALSE(a.output.empty() && a.errorOutput.empty() && a.status != 0) << streamed.what;
-    EXPECT_EQ(folder.exists("a.o"), folder.exists("b.o")) << streamed.what;
+    const RunResult a = runAssembler(plain, folder.path());
+    const RunResult b = runAssembler(dumped, folder.path());
+    EXPECT_EQ(a.status, b.status) << c.what;
+    EXPECT_EQ(a.output, b.output) << c.what;
+    EXPECT_EQ(a.errorOutput, b.errorOutput) << c.what;
+    EXPECT_FALSE(a.output.empty() && a.errorOutput.empty() && a.status != 0) << c.what;
+    EXPECT_EQ(folder.exists("a.o"), folder.exists("b.o")) << c.what;
     if (folder.exists("a.o")) {
-        EXPECT_TRUE(folder.read("a.o") == folder.read("b.o")) << streamed.what;
+        EXPECT_TRUE(folder.read("a.o") == folder.read("b.o")) << c.what;
     }
     if (folder.exists("b.log")) {
-        EXPECT_TRUE(folder.read("a.log") == folder.read("b.log")) << streamed.what;
+        EXPECT_TRUE(folder.read("a.log") == folder.read("b.log")) << c.what;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StreamedReading, StreamedSource, testing::ValuesIn(streamedCases()), streamedCaseName);
+INSTANTIATE_TEST_SUITE_P(DumpOptionRoad, LargeSourceWithDump, testing::ValuesIn(dumpRoadCases()), dumpRoadCaseName);
 
-// A file whose reading fails part way silences none of the files after it.
-TEST(StreamedReading, AFailedReadingLeavesTheNextFileItsMessages) {
+// A file whose reading fails far in silences none of the files after it.
+TEST(DumpOptionRoad, AFailedReadingLeavesTheNextFileItsMessages) {
     TempFolder folder;
     folder.write("bad.s", ".code .text\n.bogusdirective\n" + fillerLines(60000, 4) + "IAU.ADD I1 \xc3\xa9\n");
     folder.write("good.s", ".code .text\nIAU.BOGUS I1\n.print \"after\"\n");
@@ -145,7 +138,7 @@ TEST(StreamedReading, AFailedReadingLeavesTheNextFileItsMessages) {
     EXPECT_EQ(a.output.find("bogusdirective"), std::string::npos) << a.output;
 }
 
-TEST(StreamedReading, MessagesKeepTheirOrder) {
+TEST(DumpOptionRoad, MessagesKeepTheirOrder) {
     TempFolder folder;
     folder.write("big.s", ".code .text\nIAU.BOGUS I1, I2\n" + fillerLines(60000, 4) + ".bogusdirective\n");
     const RunResult run = runAssembler({"-a", "big.s"}, folder.path());
@@ -156,41 +149,5 @@ TEST(StreamedReading, MessagesKeepTheirOrder) {
     EXPECT_LT(preprocessorError, passError) << run.output;
     EXPECT_NE(run.status, 0);
 }
-
-#ifndef CORVASM_TESTS_UNDER_ASAN
-// The exit status of corvAsm run with its data (heap) limited to `bytes`.
-int statusWithDataLimit(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-                        rlim_t bytes) {
-    std::vector<std::string> words{CORVASM_BINARY};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const struct rlimit limit{bytes, bytes};
-        if (::chdir(folder.c_str()) != 0 || ::setrlimit(RLIMIT_DATA, &limit) != 0) ::_exit(126);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, 1);
-        ::dup2(quiet, 2);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(StreamedReading, ALargeFileIsNotHeldWhole) {
-    TempFolder folder;
-    const std::string source = ".code .text\n" + fillerLines(400000, 4);
-    folder.write("big.s", source);
-    // Held whole, every statement costs its text and its node, more than
-    // twice the file; read in pieces, only the object grows with the file.
-    const rlim_t limit = 2 * source.size();
-    EXPECT_EQ(statusWithDataLimit({"-a", "-o:a.o", "big.s"}, folder.path(), limit), 0);
-    EXPECT_NE(statusWithDataLimit({"-a", "-pp", "-o:b.o", "big.s"}, folder.path(), limit), 0);
-}
-#endif
 
 }  // namespace
