@@ -7,7 +7,17 @@
 
 namespace huge_pages {
 
-void* mapAlignedRegion(size_t bytes) {
+namespace {
+
+// Blocks given back, kept mapped for the next request of the process: memory
+// only, their bytes are filled anew by whoever takes them.
+constexpr size_t KEPT_BLOCKS = 2;
+void* keptBlocks[KEPT_BLOCKS] = {};
+size_t keptCount = 0;
+
+}  // namespace
+
+void* mapAlignedRegion(size_t bytes, bool hugePages) {
     // Twice the size, then the ends that stand outside the aligned region
     // are given back.
     void* mapped = mmap(nullptr, 2 * bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -16,6 +26,12 @@ void* mapAlignedRegion(size_t bytes) {
     const uintptr_t aligned = (start + bytes - 1) & ~(uintptr_t{bytes} - 1);
     if (aligned != start) munmap(mapped, aligned - start);
     munmap(reinterpret_cast<void*>(aligned + bytes), start + bytes - aligned);
+#ifdef MADV_HUGEPAGE
+    // Only advice: without huge pages the region works on small ones.
+    if (hugePages) madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+#else
+    (void)hugePages;
+#endif
     return reinterpret_cast<void*>(aligned);
 }
 
@@ -43,6 +59,19 @@ void adviseHugePages(void* start, size_t bytes) noexcept {
     (void)start;
     (void)bytes;
 #endif
+}
+
+void* takeBlock() {
+    if (keptCount > 0) return keptBlocks[--keptCount];
+    return mapAlignedRegion(BLOCK_BYTES, true);
+}
+
+void giveBackBlock(void* block) noexcept {
+    if (keptCount < KEPT_BLOCKS) {
+        keptBlocks[keptCount++] = block;
+        return;
+    }
+    unmapRegion(block, BLOCK_BYTES);
 }
 
 }  // namespace huge_pages

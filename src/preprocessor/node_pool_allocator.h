@@ -167,9 +167,25 @@ private:
         unusedEnd = newEnd;
     }
 
-    // Slabs are mapped on their own, so that a slab given back leaves the
-    // process at once.
-    static SlabHeader* mapSlab() { return static_cast<SlabHeader*>(huge_pages::mapAlignedRegion(SLAB_BYTES)); }
+    // A new slab is filled from end to end, its pages brought in ahead of
+    // the blocks. Once a file's statements fill two megabytes of slabs, the next
+    // ones are cut from huge-page regions: one fault brings in eight slabs
+    // (where the system has huge pages). A slab cut from one goes back on its
+    // own as any other.
+    static SlabHeader* mapSlab() {
+        void* slab = nullptr;
+        if (heldSlabs < SMALL_PAGE_SLABS) {
+            slab = huge_pages::mapAlignedRegion(SLAB_BYTES, false);
+        } else {
+            if (hugeRegionLeft == hugeRegionEnd) {
+                hugeRegionLeft = static_cast<char*>(huge_pages::mapAlignedRegion(huge_pages::BLOCK_BYTES, true));
+                hugeRegionEnd = hugeRegionLeft + huge_pages::BLOCK_BYTES;
+            }
+            slab = hugeRegionLeft;
+            hugeRegionLeft += SLAB_BYTES;
+        }
+        return static_cast<SlabHeader*>(slab);
+    }
 
     static inline constinit FreeBlock* freeBlocks = nullptr;
     static inline constinit char* unusedBegin = nullptr;
@@ -179,8 +195,12 @@ private:
     static inline constinit SlabHeader* newestSlab = nullptr;
     static inline constinit size_t liveBlocks = 0;
     static constexpr size_t MAX_SPARED_SLABS = 16;
-    // The slabs in the list.
+    // The slabs in the list, and how many of them come before huge pages.
     static inline constinit size_t heldSlabs = 0;
+    static constexpr size_t SMALL_PAGE_SLABS = huge_pages::BLOCK_BYTES / SLAB_BYTES;
+    // What is left to cut slabs from of the last huge-page region.
+    static inline constinit char* hugeRegionLeft = nullptr;
+    static inline constinit char* hugeRegionEnd = nullptr;
     static inline constinit SlabHeader* sparedSlab = nullptr;
     static inline constinit size_t sparedSlabs = 0;
 };

@@ -516,19 +516,37 @@ int32_t readSourceFile(SourceFile& source, AsmLinePos insertBefore, const std::s
 }
 
 std::string_view SourceFile::keepText(std::string_view text) {
-    // Texts are packed into blocks of this size; a text too long to share a
-    // block goes into one of its own.
+    // The first two blocks, from the heap, hold the texts of most files (some
+    // 60,000 lines); a file that fills them goes on in huge-page blocks. A
+    // text too long to share a block goes into one of its own.
     static constexpr size_t TEXT_BLOCK_SIZE = size_t{1} << 20;
     static constexpr size_t OWN_BLOCK_TEXT = TEXT_BLOCK_SIZE / 16;
+    static constexpr size_t HEAP_TEXT_BLOCKS = 2;
     if (text.size() > blockLeft) {
         if (text.size() > OWN_BLOCK_TEXT) {
             textBlocks.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
             std::memcpy(textBlocks.back().get(), text.data(), text.size());
             return {textBlocks.back().get(), text.size()};
         }
-        textBlocks.push_back(std::make_unique_for_overwrite<char[]>(TEXT_BLOCK_SIZE));
-        blockFree = textBlocks.back().get();
-        blockLeft = TEXT_BLOCK_SIZE;
+        if (heapTextBlocks < HEAP_TEXT_BLOCKS) {
+            textBlocks.push_back(std::make_unique_for_overwrite<char[]>(TEXT_BLOCK_SIZE));
+            blockFree = textBlocks.back().get();
+            blockLeft = TEXT_BLOCK_SIZE;
+            ++heapTextBlocks;
+        } else {
+            hugeTextBlocks.emplace_back();
+            blockFree = hugeTextBlocks.back().data();
+            blockLeft = huge_pages::BLOCK_BYTES;
+        }
+        populatedEnd = blockFree;
+    }
+    // The block's pages are brought in a stretch at a time, ahead of the
+    // texts that fill them.
+    if (text.size() > static_cast<size_t>(populatedEnd - blockFree)) {
+        static constexpr size_t POPULATED_STRETCH = size_t{1} << 18;
+        const size_t stretch = std::min(POPULATED_STRETCH, static_cast<size_t>(blockFree + blockLeft - populatedEnd));
+        huge_pages::populateRange(populatedEnd, stretch);
+        populatedEnd += stretch;
     }
     short_text::copyText(blockFree, text.data(), text.size());
     const std::string_view kept(blockFree, text.size());

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/huge_page_blocks.h"
 #include "preprocessor/asm_line.h"
 
 // Line filter states kept between lines in SourceFile::commentState.
@@ -42,8 +43,11 @@ struct SourceFile {
 
 private:
     std::vector<std::unique_ptr<char[]>> textBlocks;
+    std::vector<HugePageBlock> hugeTextBlocks;
+    size_t heapTextBlocks = 0;
     char* blockFree = nullptr;
     size_t blockLeft = 0;
+    char* populatedEnd = nullptr;  // the end of the current block's pages brought in
 };
 
 class NonAsciiCharacterException : public std::exception {

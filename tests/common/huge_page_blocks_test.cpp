@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "common/huge_page_blocks.h"
 
@@ -13,13 +14,15 @@ bool isAlignedTo(const void* address, size_t alignment) {
 
 TEST(HugePageBlocks, RegionsAreAlignedToTheirSizeAndWritableToTheEnd) {
     for (size_t bytes : {size_t{1} << 16, size_t{1} << 18, huge_pages::BLOCK_BYTES}) {
-        void* region = huge_pages::mapAlignedRegion(bytes);
-        ASSERT_TRUE(isAlignedTo(region, bytes)) << bytes;
-        auto* bytesOf = static_cast<unsigned char*>(region);
-        std::memset(bytesOf, 0xA5, bytes);
-        EXPECT_EQ(bytesOf[0], 0xA5);
-        EXPECT_EQ(bytesOf[bytes - 1], 0xA5);
-        huge_pages::unmapRegion(region, bytes);
+        for (bool hugePages : {false, true}) {
+            void* region = huge_pages::mapAlignedRegion(bytes, hugePages);
+            ASSERT_TRUE(isAlignedTo(region, bytes)) << bytes;
+            auto* bytesOf = static_cast<unsigned char*>(region);
+            std::memset(bytesOf, 0xA5, bytes);
+            EXPECT_EQ(bytesOf[0], 0xA5);
+            EXPECT_EQ(bytesOf[bytes - 1], 0xA5);
+            huge_pages::unmapRegion(region, bytes);
+        }
     }
 }
 
@@ -27,7 +30,7 @@ TEST(HugePageBlocks, RegionsAreAlignedToTheirSizeAndWritableToTheEnd) {
 // starts and ends.
 TEST(HugePageBlocks, PopulatedRangesKeepTheirContents) {
     const size_t bytes = size_t{1} << 18;
-    auto* region = static_cast<unsigned char*>(huge_pages::mapAlignedRegion(bytes));
+    auto* region = static_cast<unsigned char*>(huge_pages::mapAlignedRegion(bytes, false));
     region[100] = 7;
     huge_pages::populateRange(region + 100, 5000);
     huge_pages::populateRange(region + 9000, bytes - 9000);
@@ -43,7 +46,7 @@ TEST(HugePageBlocks, PopulatedRangesKeepTheirContents) {
 // the huge pages inside the range nor what is already there.
 TEST(HugePageBlocks, AdviceKeepsContentsAroundAndInside) {
     const size_t bytes = 3 * huge_pages::BLOCK_BYTES;
-    auto* region = static_cast<unsigned char*>(huge_pages::mapAlignedRegion(4 * huge_pages::BLOCK_BYTES));
+    auto* region = static_cast<unsigned char*>(huge_pages::mapAlignedRegion(4 * huge_pages::BLOCK_BYTES, false));
     region[12345] = 3;
     region[huge_pages::BLOCK_BYTES + 7] = 4;
     huge_pages::adviseHugePages(region + 12345, bytes);
@@ -53,6 +56,26 @@ TEST(HugePageBlocks, AdviceKeepsContentsAroundAndInside) {
     std::memset(region, 0x5A, 4 * huge_pages::BLOCK_BYTES);
     EXPECT_EQ(region[4 * huge_pages::BLOCK_BYTES - 1], 0x5A);
     huge_pages::unmapRegion(region, 4 * huge_pages::BLOCK_BYTES);
+}
+
+// A block given back is the next one taken, as long as few are kept; an
+// owner gives its block back once, whether moved or not.
+TEST(HugePageBlocks, GivenBackBlocksServeTheNextOwners) {
+    const char* firstAddress = nullptr;
+    {
+        HugePageBlock first;
+        ASSERT_TRUE(isAlignedTo(first.data(), huge_pages::BLOCK_BYTES));
+        first.data()[huge_pages::BLOCK_BYTES - 1] = 'x';
+        firstAddress = first.data();
+        HugePageBlock moved(std::move(first));
+        EXPECT_EQ(moved.data(), firstAddress);
+    }
+    HugePageBlock again;
+    EXPECT_EQ(again.data(), firstAddress);
+    HugePageBlock other;
+    EXPECT_NE(other.data(), again.data());
+    other = std::move(again);
+    EXPECT_EQ(other.data(), firstAddress);
 }
 
 }  // namespace huge_page_blocks_test

@@ -375,9 +375,9 @@ TEST_F(SourceReaderTest, EqualTextsReadEveryWayGiveTheSameKeptText) {
 
 namespace kept_texts {
 
-// The texts of a large file fill many blocks; long texts take blocks of
-// their own. Every kept text stays in place, unchanged, until the file is
-// done with.
+// The texts of a large file fill the heap blocks and go on in huge-page
+// blocks; long texts take blocks of their own. Every kept text stays in
+// place, unchanged, until the file is done with.
 TEST(KeptTextTest, TextsOfALargeFileStayInPlaceAcrossEveryKindOfBlock) {
     SourceFile source("big.s");
     std::mt19937 random(11);
