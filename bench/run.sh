@@ -15,7 +15,8 @@
 #   peak memory at 1,000,000 lines at most 100 bytes per source line, in
 #     each mode;
 #   the 64 files in one invocation: peak memory at most the largest of them
-#     alone + 10 %.
+#     alone + 20 % (a file of 50,000 lines peaks at about 7.4 MB, and where
+#     the kernel places huge pages moves a peak by up to a megabyte).
 # Shown without a target: the same kind of source written for generation B
 # (cv6752), each run in turn with a default-chip run, and a uniform source
 # of one instruction a line beside the system assembler. Any run that
@@ -271,7 +272,7 @@ for mode in "${modes[@]}"; do
     "b <= 100" -v b="${as_corv_bytes[${sizes[-1]}$mode]}"
 done
 for mode in "${modes[@]}"; do
-  check "$multi_count files, $mode: peak memory at most the largest file alone + 10%" "m <= 1.1 * o" \
+  check "$multi_count files, $mode: peak memory at most the largest file alone + 20% (${as_corv_kb[${multi_count}x$mode]} against ${as_corv_kb[1x$mode]} KB)" "m <= 1.2 * o" \
     -v m="${as_corv_kb[${multi_count}x$mode]}" -v o="${as_corv_kb[1x$mode]}"
 done
 
