@@ -188,10 +188,6 @@ void CodeAnalyzer::dropUnreachableObjects(uint32_t currentCycle) {
 void CodeAnalyzer::recycle(CAsmObject* object) {
     object->detach();
     --objectCount;
-    if (object->kind() == OBJECT_DIRECTIVE) [[unlikely]] {
-        delete object;
-        return;
-    }
     sparesOf(object->kind()).push_back(object);
 }
 

@@ -152,7 +152,6 @@ public:
     bool isConditionCode(int32_t id) const { return sauGroup.first() <= id && id <= cmuGroup.last(); }
     // An id inside the integer registers or the vector lanes.
     bool isRegisterOperandId(int32_t id) const { return intGroup.first() <= id && id <= laneGroup.last(); }
-    bool isUnit(int32_t id) const { return 0 <= id && id <= 7; }
     bool isReadPort(int32_t id) const;
     int32_t memoryId() const { return memId; }
     int32_t loopBeginId() const { return loopBegin; }

@@ -71,7 +71,6 @@ public:
     // Offset in the current section of the next byte: the bytes already
     // stored there and those of the code buffer.
     uint32_t sectionPosition() const;
-    bool hasCurrentSection() const { return sectionOpen; }
 
     // --- section, block and alignment directives ----------------------------
     int32_t codeSection(const std::string& operands, const AsmLine& line);
