@@ -117,8 +117,6 @@ public:
     bool hasPredicatePipe() const { return (pipeFlags & INSTR_PREDICATE_COMPUTE) != 0; }
     uint8_t inDelaySlots() const { return delaySlot; }
     void setInDelaySlots(uint8_t value) { delaySlot = value; }
-    // The mnemonic of the instruction's row, "" without a row.
-    const char* rowMnemonic() const;
     // Whether the instruction is named so; answered without comparing when
     // its text is the row's own.
     bool isRowMnemonic(std::string_view rowText) const {
