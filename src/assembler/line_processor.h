@@ -158,7 +158,6 @@ private:
     int32_t escDebugBreak(const AsmLine& line);
 
     // Reused for every directive line so that none allocates.
-    std::string directiveWord;
     std::string directiveOperands;
 
     // Cache of the "-g" file number of the last line's file.
