@@ -124,8 +124,6 @@ public:
     SymbolList& symbolList() { return symbols; }
     const SymbolList& symbolList() const { return symbols; }
     AsmLineList& lines() { return source->lines; }
-    SourceFile& sourceFile() { return *source; }
-    PreprocessorServices& services() { return *externalServices; }
 
     // Counts lines about to be produced at the line `at` against the file's
     // production limits; false (reported once per file) when they would be
