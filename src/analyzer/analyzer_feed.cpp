@@ -15,7 +15,7 @@ void addNopCycles(CodeAnalyzer& analyzer, const AnalyzedInstruction& nop, uint32
     analyzer.addNopCycles(nop, cycles);
 }
 
-void addDirective(CodeAnalyzer& analyzer, const std::string& word, const std::string& file, uint32_t line) {
+void addDirective(CodeAnalyzer& analyzer, std::string_view word, std::string_view file, uint32_t line) {
     analyzer.addDirective(word, file, line);
 }
 

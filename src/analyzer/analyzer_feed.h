@@ -58,7 +58,8 @@ void addInstruction(CodeAnalyzer& analyzer, const AnalyzedInstruction& instructi
 void addSeparator(CodeAnalyzer& analyzer, const PooledString& file, uint32_t line);
 // The same as `cycles` NOP instructions outside any pipe.
 void addNopCycles(CodeAnalyzer& analyzer, const AnalyzedInstruction& nop, uint32_t cycles);
-void addDirective(CodeAnalyzer& analyzer, const std::string& word, const std::string& file, uint32_t line);
+// A directive's word; the views are read, if at all, only during the call.
+void addDirective(CodeAnalyzer& analyzer, std::string_view word, std::string_view file, uint32_t line);
 
 // What the pass needs to know of an analyzer's rows to take a mnemonic's
 // row from what the build wrote beside the encoding table: which constant

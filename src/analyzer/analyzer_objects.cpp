@@ -165,11 +165,6 @@ uint32_t CInstruction::elementWidth() const {
     return rowIndex >= 0 ? elementWidthOf(text()) : DEFAULT_ELEMENT_WIDTH;
 }
 
-const char* CInstruction::rowMnemonic() const {
-    return table->contains(rowIndex) ? table->rows()[static_cast<size_t>(rowIndex)].mnemonic : "";
-}
-
-
 std::string CInstruction::elementToLane(const std::string& operand) const {
     return ::elementToLane(elementWidth(), operand);
 }

@@ -1,14 +1,13 @@
 #pragma once
 // What the analyzer keeps of the assembled code: one doubly linked list of
-// instructions, pipe separators and directives, in the order the assembly
-// pass handed them over. Each instruction carries its issue cycle and its
-// resource usages resolved to resource ids.
+// instructions and pipe separators, in the order the assembly pass handed
+// them over. Each instruction carries its issue cycle and its resource
+// usages resolved to resource ids.
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "analyzer/instr_resource_table.h"
@@ -25,7 +24,6 @@ struct RowFacts;
 
 inline constexpr uint32_t OBJECT_INSTRUCTION = 2;
 inline constexpr uint32_t OBJECT_SEPARATOR = 3;
-inline constexpr uint32_t OBJECT_DIRECTIVE = 4;
 
 inline constexpr uint32_t ALL_LANES = 0xFFFF;
 
@@ -119,8 +117,6 @@ public:
     bool hasPredicatePipe() const { return (pipeFlags & INSTR_PREDICATE_COMPUTE) != 0; }
     uint8_t inDelaySlots() const { return delaySlot; }
     void setInDelaySlots(uint8_t value) { delaySlot = value; }
-    // The mnemonic of the instruction's row, "" without a row.
-    const char* rowMnemonic() const;
     // Whether the instruction is named so; answered without comparing when
     // its text is the row's own.
     bool isRowMnemonic(std::string_view rowText) const {
@@ -194,12 +190,6 @@ class CSeparator : public CAsmObject {
 public:
     CSeparator(const PooledString& file, uint32_t line) : CAsmObject("||", OBJECT_SEPARATOR, file, line) {}
     void assign(const PooledString& file, uint32_t line);
-};
-
-class CPreprocDirective : public CAsmObject {
-public:
-    CPreprocDirective(std::string text, const std::string& file, uint32_t line)
-        : CAsmObject(std::move(text), OBJECT_DIRECTIVE, PooledString(file), line) {}
 };
 
 // The instruction behind an object of the list, or null for other objects.

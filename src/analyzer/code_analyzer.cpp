@@ -154,7 +154,7 @@ void CodeAnalyzer::addSeparator(const PooledString& file, uint32_t line) {
     }
 }
 
-void CodeAnalyzer::addDirective(const std::string&, const std::string&, uint32_t) {}
+void CodeAnalyzer::addDirective(std::string_view, std::string_view, uint32_t) {}
 
 void CodeAnalyzer::append(CAsmObject* object) {
     if (lastObject == nullptr) {
@@ -188,10 +188,6 @@ void CodeAnalyzer::dropUnreachableObjects(uint32_t currentCycle) {
 void CodeAnalyzer::recycle(CAsmObject* object) {
     object->detach();
     --objectCount;
-    if (object->kind() == OBJECT_DIRECTIVE) [[unlikely]] {
-        delete object;
-        return;
-    }
     sparesOf(object->kind()).push_back(object);
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -61,22 +62,26 @@ public:
     // The same as `cycles` calls of addInstruction(nop, 0, 0, ALL_LANES), in
     // time independent of the count once the run is long.
     void addNopCycles(const AnalyzedInstruction& nop, uint32_t cycles);
-    // Directives take no part in the analysis.
-    void addDirective(const std::string& word, const std::string& file, uint32_t line);
+    // Directives take no part in the analysis: what is handed over of one
+    // (its line's text or its word) is neither looked at nor kept, so the
+    // views need live only for the call.
+    void addDirective(std::string_view directive, std::string_view file, uint32_t line);
 
     void setFlags(uint32_t bits) { flagWord |= bits; }
     uint32_t flags() const { return flagWord; }
     bool isOff() const { return (flagWord & ANALYSIS_OFF) != 0; }
 
-    // Reports the file's conflicts unless the analysis is off, then makes
-    // ready for the next file. True when nothing was reported.
+    // Reports the file's conflicts unless the analysis is off, then forgets
+    // what it kept of the file (resetForNextFile). True when nothing was
+    // reported.
     bool runIfEnabled();
     // Each instruction is placed on the timeline as it comes, so that only
     // the instructions its reports may name have to be kept; the reports wait
     // here until the pass ends without errors.
     bool run();
-    // Forgets the objects, cycles and reports of the file checked last, so
-    // that the same analyzer can check another; runIfEnabled ends with it.
+    // Forgets the objects (kept for reuse), cycles and reports of the file
+    // fed so far and clears ANALYSIS_OFF. The memo of the file's texts goes
+    // too: it lives in the run's tables, which outlive this analyzer.
     void resetForNextFile();
 
     bool isSharedResource(int32_t id) const;

@@ -4,10 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "analyzer/analyzer_objects.h"
-#include "analyzer/element_lanes.h"
 #include "analyzer/register_groups.h"
-#include "common/asm_options.h"
 #include "common/numbers.h"
 
 // The accumulators that generation B gives signature letters of their own.
@@ -26,15 +23,6 @@ bool analyzesAsGenerationB(const ChipDescriptor& chip) {
 static const RegisterGroupBounds& groupsOf(const ChipDescriptor& chip) {
     return registerGroupsOf(analyzesAsGenerationB(chip));
 }
-
-int32_t intRegistersFirst() { return groupsOf(asmOptions().chip).intFirst; }
-int32_t intRegistersLast() { return groupsOf(asmOptions().chip).intLast; }
-int32_t vectorLanesFirst() { return groupsOf(asmOptions().chip).laneFirst; }
-int32_t vectorLanesLast() { return groupsOf(asmOptions().chip).laneLast; }
-int32_t sauConditionsFirst() { return groupsOf(asmOptions().chip).sauFirst; }
-int32_t sauConditionsLast() { return groupsOf(asmOptions().chip).sauLast; }
-int32_t cmuConditionsFirst() { return groupsOf(asmOptions().chip).cmuFirst; }
-int32_t cmuConditionsLast() { return groupsOf(asmOptions().chip).cmuLast; }
 
 static const ResourceVocabulary& vocabularyOf(const ChipDescriptor& chip) {
     return analyzesAsGenerationB(chip) ? resourceVocabularyGenB : resourceVocabularyGenA;
@@ -151,39 +139,11 @@ int32_t ResourceTable::numberId(const std::string& text) const {
 
 // In generation A the X16 lane copies name a 16-bit element e of a vector
 // register; the analyzer models 32-bit lanes, so the element maps to lane e/2.
-int32_t ResourceTable::idOfOperand(std::string_view text, const CInstruction* instruction, uint32_t operandIndex) {
-    return idOfOperand(text, operandIndex, halvedElementOperands(instruction));
-}
-
-uint32_t ResourceTable::halvedElementOperands(const CInstruction* instruction) {
-    if (instruction == nullptr) {
-        return 0;
-    }
-    return halvedElementOperands(instruction->rowMnemonic());
-}
-
-uint32_t ResourceTable::halvedElementOperands(const char* rowMnemonic) {
-    if (generationB) {
-        return 0;
-    }
-    return elementOperandsOf(rowMnemonic).halved;
-}
-
 int32_t ResourceTable::idOfLaneHolding(std::string_view text) {
     std::string lane(text);
     int32_t code = static_cast<unsigned char>(lane.back());
     lane.back() = static_cast<char>(48 + (code - 48) / 2);
     return idOf(lane);
-}
-
-const ResourceTable::ElementOperands& ResourceTable::elementOperandsOf(const char* mnemonic) {
-    auto bits = reinterpret_cast<uintptr_t>(mnemonic);
-    ElementOperands& slot = classifiedMnemonics[(bits ^ (bits >> 9)) % CLASSIFIED_MNEMONIC_SLOTS];
-    if (slot.mnemonic != mnemonic) {
-        slot.mnemonic = mnemonic;
-        slot.halved = halvedElementOperandsOf(mnemonic, generationB);
-    }
-    return slot;
 }
 
 char ResourceTable::generationBLetter(int32_t id) {

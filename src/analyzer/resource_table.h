@@ -17,8 +17,6 @@
 #include "common/chip.h"
 #include "common/register_token.h"
 
-class CInstruction;
-
 // An inclusive id range; the four register groups wrap around their end.
 class ResourceRange {
 public:
@@ -32,16 +30,6 @@ private:
     int32_t firstId;
     int32_t lastId;
 };
-
-// The bounds of the register groups for the chip of the run (AsmOptions::chip).
-int32_t intRegistersFirst();
-int32_t intRegistersLast();
-int32_t vectorLanesFirst();
-int32_t vectorLanesLast();
-int32_t sauConditionsFirst();
-int32_t sauConditionsLast();
-int32_t cmuConditionsFirst();
-int32_t cmuConditionsLast();
 
 // The chips whose analyzer model is generation B; every other chip is
 // modelled as generation A.
@@ -71,22 +59,16 @@ public:
         }
         return idOfOtherText(name);
     }
-    // The id of an instruction's operand; in generation A the 16-bit element
+    // The id of an instruction's operand. halvedOperands are those of its
+    // row (RowFacts::halvedOperands): in generation A the 16-bit element
     // operands of the X16 lane copies name the 32-bit lane that holds them.
-    int32_t idOfOperand(std::string_view text, const CInstruction* instruction, uint32_t operandIndex);
-    // The operands of the instruction that name a 16-bit element, worked out
-    // once per instruction: bit 0 for operand 0, bit 1 for operand 1.
-    uint32_t halvedElementOperands(const CInstruction* instruction);
-    // The same for an instruction whose row has the mnemonic.
-    uint32_t halvedElementOperands(const char* rowMnemonic);
-    // idOfOperand with the answer of halvedElementOperands for its instruction.
     int32_t idOfOperand(std::string_view text, uint32_t operandIndex, uint32_t halvedOperands) {
         if (!namesHalvedOperand(operandIndex, halvedOperands) || text.empty()) {
             return idOf(text);
         }
         return idOfLaneHolding(text);
     }
-    // Whether the operand is one of those halvedElementOperands answered.
+    // Whether the operand is one of the row's halved operands.
     // Nearly every row halves no operand: that test comes first, as the one
     // that is nearly always the same.
     static bool namesHalvedOperand(size_t operandIndex, uint32_t halvedOperands) {
@@ -152,7 +134,6 @@ public:
     bool isConditionCode(int32_t id) const { return sauGroup.first() <= id && id <= cmuGroup.last(); }
     // An id inside the integer registers or the vector lanes.
     bool isRegisterOperandId(int32_t id) const { return intGroup.first() <= id && id <= laneGroup.last(); }
-    bool isUnit(int32_t id) const { return 0 <= id && id <= 7; }
     bool isReadPort(int32_t id) const;
     int32_t memoryId() const { return memId; }
     int32_t loopBeginId() const { return loopBegin; }
@@ -247,16 +228,4 @@ private:
     int32_t loopEnd;
     int32_t loopLast;
     int32_t shortRepeats;
-    // Row mnemonics already classified, by the pointer (rows keep their texts
-    // for the whole run, so the pointer identifies the text): consecutive
-    // instructions rarely share a mnemonic, and testing the suffixes anew for
-    // each costs more than the look-up of the operand itself.
-    struct ElementOperands {
-        const char* mnemonic = nullptr;
-        uint32_t halved = 0;
-    };
-    static constexpr size_t CLASSIFIED_MNEMONIC_SLOTS = 256;
-    std::array<ElementOperands, CLASSIFIED_MNEMONIC_SLOTS> classifiedMnemonics{};
-    // Which of operands 0 and 1 name a 16-bit element for the row mnemonic.
-    const ElementOperands& elementOperandsOf(const char* mnemonic);
 };

@@ -232,8 +232,7 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     const DirectiveId id = lookupDirectiveId(word);
     if (id == DIRECTIVE_NONE) return LINE_ERROR;
     if (assembler->analyzer != nullptr) {
-        directiveWord.assign(word);
-        analyzer_feed::addDirective(*assembler->analyzer, directiveWord, fileOf(line), line.line);
+        analyzer_feed::addDirective(*assembler->analyzer, word, fileOf(line), line.line);
     }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.

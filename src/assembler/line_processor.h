@@ -71,7 +71,6 @@ public:
     // Offset in the current section of the next byte: the bytes already
     // stored there and those of the code buffer.
     uint32_t sectionPosition() const;
-    bool hasCurrentSection() const { return sectionOpen; }
 
     // --- section, block and alignment directives ----------------------------
     int32_t codeSection(const std::string& operands, const AsmLine& line);
@@ -159,7 +158,6 @@ private:
     int32_t escDebugBreak(const AsmLine& line);
 
     // Reused for every directive line so that none allocates.
-    std::string directiveWord;
     std::string directiveOperands;
 
     // Cache of the "-g" file number of the last line's file.

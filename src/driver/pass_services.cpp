@@ -17,7 +17,7 @@ void PassServices::addSourceFileEntry(const std::string& directory, const std::s
     ::addSourceFileEntry(object.debugFiles, object.debugDirs, directory, name);
 }
 
-void PassServices::addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) {
+void PassServices::addAnalyzerDirective(std::string_view text, std::string_view fileName, uint32_t line) {
     if (analyzer == nullptr) return;
     analyzer->addDirective(text, fileName, line);
 }

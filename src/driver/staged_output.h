@@ -35,7 +35,6 @@ public:
     bool create(Writer writer);
     // The write failed and was reported: the output keeps what it held.
     void markFailed() { failed = true; }
-    bool writeFailed() const { return failed; }
     // Removes the temporary, leaving the output as it was.
     void discard() { temporary.remove(); }
     // Puts the written file in place of the output and reports what stops

@@ -54,7 +54,6 @@ public:
     const AsmSymbol& at(uint64_t position) const { return records.at(position); }
     AsmSymbol& at(uint64_t position) { return records.at(position); }
     const std::vector<AsmSymbol>& all() const { return records; }
-    const std::map<uint32_t, uint32_t>& functionBeginsBySection() const { return functionBegins; }
 
 private:
     struct NameOrder {

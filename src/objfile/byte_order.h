@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-inline void appendU8(std::vector<uint8_t>& bytes, uint8_t value) { bytes.push_back(value); }
-
 inline void appendU16(std::vector<uint8_t>& bytes, uint16_t value) {
     bytes.push_back(static_cast<uint8_t>(value));
     bytes.push_back(static_cast<uint8_t>(value >> 8));
@@ -22,10 +20,4 @@ inline void appendZeros(std::vector<uint8_t>& bytes, size_t count) { bytes.inser
 // The caller has checked that offset + 4 lies within the buffer.
 inline void patchU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-inline uint32_t readU32(const std::vector<uint8_t>& bytes, size_t offset) {
-    uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
-    return value;
 }

@@ -103,7 +103,7 @@ AsmLinePos Preprocessor::dispatchDirective(AsmLinePos cursor) {
 
 AsmLinePos Preprocessor::keepAssemblerDirective(AsmLinePos cursor) {
     if (!asmOptions().analyzerDisabled) {
-        externalServices->addAnalyzerDirective(std::string(cursor->text.str()), cursor->fileName.str(), cursor->line);
+        externalServices->addAnalyzerDirective(cursor->text.str(), cursor->fileName.str(), cursor->line);
     }
     return substituteLine(cursor);
 }

@@ -123,10 +123,7 @@ public:
 
     SymbolList& symbolList() { return symbols; }
     const SymbolList& symbolList() const { return symbols; }
-    MacroProcessor& macroProcessor() { return *macros; }
     AsmLineList& lines() { return source->lines; }
-    SourceFile& sourceFile() { return *source; }
-    PreprocessorServices& services() { return *externalServices; }
 
     // Counts lines about to be produced at the line `at` against the file's
     // production limits; false (reported once per file) when they would be
@@ -146,7 +143,6 @@ private:
     AsmLinePos clearSymbols(AsmLinePos cursor, bool deprecatedSpelling);
     AsmLinePos rejectStrayEndr(AsmLinePos cursor);
     AsmLinePos rejectIncludeTooDeep(AsmLinePos cursor);
-    void readIncludedFile(AsmLinePos cursor, const std::string& path);
     bool findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing);
     bool claimIrpProduction(const AsmLine& directive, AsmLinePos firstBody, AsmLinePos closing,
                             const std::string& values);

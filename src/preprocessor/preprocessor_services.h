@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class PreprocessorServices {
 public:
@@ -29,8 +30,8 @@ public:
         (void)name;
     }
     // Every assembler-directive line as written, unless the analyzer is off.
-    virtual void addAnalyzerDirective(const std::string& text, const std::string& fileName,
-                                      uint32_t line) {
+    // The views live only for the call.
+    virtual void addAnalyzerDirective(std::string_view text, std::string_view fileName, uint32_t line) {
         (void)text;
         (void)fileName;
         (void)line;

@@ -123,9 +123,16 @@ TEST_F(AnalyzerFeed, AnInstructionWithAStaleRowIndexHasNoRow) {
 TEST_F(AnalyzerFeed, DirectivesLeaveTheListAlone) {
     pipe({"IAU.ADD I1, I2, I3"}, 1);
     analyzer().addDirective(".data", "a.s", 2);
+    {
+        // The pass hands over views of texts that may be gone right after.
+        std::string text = ".word 1";
+        std::string file = "b.s";
+        analyzer().addDirective(text, file, 3);
+    }
     analyzer().addDirective("data", "a.s", 3);
     EXPECT_EQ(objectsOf(analyzer()).size(), 1u);
     EXPECT_EQ(analyzer().cycleCounter(), 1u);
+    EXPECT_EQ(analyse(), "");
 }
 
 // A separator that follows no instruction, or another separator, must not

@@ -5,8 +5,10 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "analyzer/analyzer_tables.h"
 #include "analyzer/code_analyzer.h"
 #include "analyzer/resource_table.h"
 #include "analyzer/tables/resource_name_builders.h"
@@ -257,21 +259,35 @@ TEST(ResourceTableRangeOf, GroupsAreRegistersLanesAndConditionCodes) {
     EXPECT_EQ(tableB().rangeOf(618), &tableB().sauConditions());
 }
 
+// The register groups are those of the run's chip, read off the tables the
+// run makes for its options, as the group of an id.
 TEST(ResourceTableGroupBounds, FollowTheChipOfTheRun) {
-    AsmOptions saved = asmOptions();
-    asmOptions().chip = chipCV6392;
-    EXPECT_EQ(vectorLanesLast(), 167);
-    EXPECT_EQ(sauConditionsFirst(), 221);
-    EXPECT_EQ(cmuConditionsLast(), 241);
-    asmOptions().chip = chipCV6712;
-    EXPECT_EQ(intRegistersFirst(), 8);
-    EXPECT_EQ(intRegistersLast(), 39);
-    EXPECT_EQ(vectorLanesFirst(), 40);
-    EXPECT_EQ(vectorLanesLast(), 551);
-    EXPECT_EQ(sauConditionsFirst(), 618);
-    EXPECT_EQ(sauConditionsLast(), 621);
-    EXPECT_EQ(cmuConditionsFirst(), 622);
-    EXPECT_EQ(cmuConditionsLast(), 637);
+    struct Group {
+        int32_t first;
+        int32_t last;
+    };
+    struct Case {
+        const char* name;
+        const ChipDescriptor* chip;
+        Group integers, lanes, sauConditions, cmuConditions;
+    };
+    const Case cases[] = {
+        {"cv6392", &chipCV6392, {8, 39}, {40, 167}, {221, 224}, {226, 241}},
+        {"cv6712", &chipCV6712, {8, 39}, {40, 551}, {618, 621}, {622, 637}},
+    };
+    const AsmOptions saved = asmOptions();
+    for (const Case& c : cases) {
+        asmOptions().chip = *c.chip;
+        const AnalyzerTables tables(asmOptions().chip, asmOptions().forceLoadDelay);
+        const ResourceTable& resources = tables.resourceModel;
+        for (const Group& group : {c.integers, c.lanes, c.sauConditions, c.cmuConditions}) {
+            const ResourceRange* range = resources.rangeOf(group.first);
+            ASSERT_NE(range, nullptr) << c.name << " " << group.first;
+            EXPECT_EQ(range->first(), group.first) << c.name;
+            EXPECT_EQ(range->last(), group.last) << c.name;
+            EXPECT_EQ(resources.rangeOf(group.last), range) << c.name << " " << group.last;
+        }
+    }
     asmOptions() = saved;
 }
 
@@ -358,54 +374,65 @@ TEST(ResourceTableIdOf, PointedRegisterNamesAnswerAlikeInAnyOrder) {
 }
 
 // Operands of the generation-A X16 lane copies name 16-bit elements, looked
-// up as the 32-bit lanes that hold them.
-TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
-    CodeAnalyzer& analyzer = [] () -> CodeAnalyzer& {
-        static CodeAnalyzer a(chipCV6392, ForceLoadDelay{});
-        return a;
-    }();
-    FedInstruction source(analyzer, "CMU.CPIV.X16 V5.7, I3", 1, "a.s");
-    source.reclassify("CMU.CPIV.X16", analyzer.table().indexOf("CMU.CPIV.X16"), 0, ALL_PORTS);
-    ASSERT_NE(source.analyzerId(), NO_ANALYZER_ROW);
-    CInstruction instruction(source.view(), analyzer.table());
-    ResourceTable& resources = analyzer.resources();
-    EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0), 63);
-    EXPECT_EQ(resources.idOfOperand("I3", &instruction, 1), 11);
-    EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 1), resources.idOf("V5.7"));
-    EXPECT_EQ(resources.idOfOperand("V5.7", nullptr, 0), resources.idOf("V5.7"));
-    // An empty operand has no element to halve.
-    EXPECT_EQ(resources.idOfOperand("", &instruction, 0), 251);
-
-    source.reclassify("CMU.CPVI.X16", analyzer.table().indexOf("CMU.CPVI.X16"), 0, ALL_PORTS);
-    CInstruction reading(source.view(), analyzer.table());
-    EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
-    EXPECT_EQ(resources.idOfOperand("V5.7", &reading, 0), resources.idOf("V5.7"));
-    // Each instruction is answered for its own mnemonic, in whatever order they come.
-    EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0), 63);
-    EXPECT_EQ(resources.idOfOperand("V5.6", &instruction, 1), resources.idOf("V5.6"));
-    EXPECT_EQ(resources.idOfOperand("V5.6", &reading, 1), 63);
-
-    // Generation B models byte lanes and looks every text up unchanged.
-    EXPECT_EQ(tableB().idOfOperand("V5.7", &instruction, 0), tableB().idOf("V5.7"));
-    EXPECT_EQ(tableB().idOfOperand("I3", &instruction, 1), 11);
+// up as the 32-bit lanes that hold them: which operands those are is a fact
+// of the instruction's row, handed to the look-up as operand resolution
+// hands it.
+uint32_t halvedOperandsOfRow(CodeAnalyzer& analyzer, const char* mnemonic) {
+    const uint32_t row = analyzer.table().indexOf(mnemonic);
+    EXPECT_NE(row, NO_ANALYZER_ROW) << mnemonic;
+    return row == NO_ANALYZER_ROW ? 0 : analyzer.rowFactsOf(static_cast<int32_t>(row)).halvedOperands;
 }
 
-// Every row mnemonic is classified by its own text, however many mnemonics
-// come between two instructions of the same one.
+TEST(ResourceTableIdOfOperand, HalvesTheElementOfX16LaneCopies) {
+    static CodeAnalyzer analyzer(chipCV6392, ForceLoadDelay{});
+    ResourceTable& resources = analyzer.resources();
+    const uint32_t copyIn = halvedOperandsOfRow(analyzer, "CMU.CPIV.X16");
+    EXPECT_EQ(resources.idOfOperand("V5.7", 0, copyIn), 63);
+    EXPECT_EQ(resources.idOfOperand("I3", 1, copyIn), 11);
+    EXPECT_EQ(resources.idOfOperand("V5.7", 1, copyIn), resources.idOf("V5.7"));
+    // A row of whole lanes halves nothing.
+    EXPECT_EQ(resources.idOfOperand("V5.7", 0, halvedOperandsOfRow(analyzer, "CMU.CPIV.X32")), resources.idOf("V5.7"));
+    // An empty operand has no element to halve.
+    EXPECT_EQ(resources.idOfOperand("", 0, copyIn), 251);
+
+    const uint32_t copyOut = halvedOperandsOfRow(analyzer, "CMU.CPVI.X16");
+    EXPECT_EQ(resources.idOfOperand("V5.6", 1, copyOut), 63);
+    EXPECT_EQ(resources.idOfOperand("V5.7", 0, copyOut), resources.idOf("V5.7"));
+    // Each instruction is answered for its own row, in whatever order they come.
+    EXPECT_EQ(resources.idOfOperand("V5.7", 0, copyIn), 63);
+    EXPECT_EQ(resources.idOfOperand("V5.6", 1, copyIn), resources.idOf("V5.6"));
+    EXPECT_EQ(resources.idOfOperand("V5.6", 1, copyOut), 63);
+
+    // Generation B models byte lanes and looks every text up unchanged, its
+    // X16 lane copies too.
+    static CodeAnalyzer generationB(chipCV6752, ForceLoadDelay{});
+    ResourceTable& resourcesB = generationB.resources();
+    size_t laneCopies = 0;
+    for (size_t row = 0; row < generationB.table().size(); ++row) {
+        const std::string_view mnemonic = generationB.table().rows()[row].mnemonic;
+        const uint32_t halvedOperands = generationB.rowFactsOf(static_cast<int32_t>(row)).halvedOperands;
+        EXPECT_EQ(resourcesB.idOfOperand("V5.7", 0, halvedOperands), resourcesB.idOf("V5.7")) << mnemonic;
+        EXPECT_EQ(resourcesB.idOfOperand("V5.7", 1, halvedOperands), resourcesB.idOf("V5.7")) << mnemonic;
+        if (mnemonic.ends_with("VRC.X16") || mnemonic.ends_with("VCR.X16")) ++laneCopies;
+    }
+    EXPECT_GT(laneCopies, 0u);
+    EXPECT_EQ(resourcesB.idOfOperand("I3", 1, halvedOperandsOfRow(generationB, "CMU.CPVRC.X16")), 11);
+}
+
+// Every row is classified by its own mnemonic, however many rows come
+// between two instructions of the same one.
 TEST(ResourceTableIdOfOperand, EveryRowMnemonicKeepsItsOwnElementOperands) {
     static CodeAnalyzer analyzer(chipCV6392, ForceLoadDelay{});
     ResourceTable& resources = analyzer.resources();
     const int32_t halved = 63;  // V5.7 read as the lane that holds element 7
-    FedInstruction source(analyzer, "CMU.CPIV.X16 V5.7, I3", 1, "a.s");
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t row = 0; row < analyzer.table().size(); ++row) {
             std::string_view mnemonic = analyzer.table().rows()[row].mnemonic;
-            source.reclassify(mnemonic, static_cast<uint32_t>(row), 0, ALL_PORTS);
-            CInstruction instruction(source.view(), analyzer.table());
+            const uint32_t halvedOperands = analyzer.rowFactsOf(static_cast<int32_t>(row)).halvedOperands;
             bool atOperand0 = mnemonic.ends_with("CPIV.X16") || mnemonic.ends_with("VRC.X16");
             bool atOperand1 = mnemonic.ends_with("CPVI.X16") || mnemonic.ends_with("VCR.X16");
-            EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 0) == halved, atOperand0) << mnemonic;
-            EXPECT_EQ(resources.idOfOperand("V5.7", &instruction, 1) == halved, atOperand1) << mnemonic;
+            EXPECT_EQ(resources.idOfOperand("V5.7", 0, halvedOperands) == halved, atOperand0) << mnemonic;
+            EXPECT_EQ(resources.idOfOperand("V5.7", 1, halvedOperands) == halved, atOperand1) << mnemonic;
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,8 +36,8 @@ public:
     void addSourceFileEntry(const std::string& directory, const std::string& name) override {
         fileEntries.emplace_back(directory, name);
     }
-    void addAnalyzerDirective(const std::string& text, const std::string& fileName, uint32_t line) override {
-        analyzerDirectives.push_back(text + "@" + fileName + ":" + std::to_string(line));
+    void addAnalyzerDirective(std::string_view text, std::string_view fileName, uint32_t line) override {
+        analyzerDirectives.push_back(std::string(text) + "@" + std::string(fileName) + ":" + std::to_string(line));
     }
 
     std::set<std::string> mnemonics{"IAU.ADD", "BRU.BRA", "NOP"};
