@@ -69,9 +69,6 @@ inline GuardedRun runBounded(const std::vector<std::string>& arguments, const st
 #ifndef CORVASM_TESTS_UNDER_ASAN
         const rlimit memory{memoryLimit, memoryLimit};
         ::setrlimit(RLIMIT_AS, &memory);
-#else
-        // The sanitizer reserves far more address space than any limit here.
-        (void)memoryLimit;
 #endif
         ::execv(argv[0], argv.data());
         ::_exit(127);
