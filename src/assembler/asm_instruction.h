@@ -101,16 +101,9 @@ public:
     uint8_t relocatingKind() const;
     // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
     bool namesSwizzle() const;
-    // What the operand at that position (as split by the last assign()) is
-    // as a plain register; no letter when it is none, missing, or beyond
-    // PLAIN_REGISTER_SLOTS.
-    RegisterToken plainRegisterAt(int32_t position) const {
-        if (position < 0 || static_cast<size_t>(position) >= plainRegisterCount) {
-            return {};
-        }
-        return plainRegisters[static_cast<size_t>(position)];
-    }
-    // The readings of the first operands, as plainRegisterAt gives them.
+    // What each of the first operands (as split by the last assign()), up to
+    // PLAIN_REGISTER_SLOTS of them, is as a plain register: no letter when it
+    // is none.
     std::span<const RegisterToken> plainRegisterReadings() const {
         return std::span<const RegisterToken>(plainRegisters.data(), plainRegisterCount);
     }

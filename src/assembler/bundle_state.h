@@ -31,7 +31,6 @@ struct BundleState {
         const uint32_t bit = 1u << unit;
         occupiedUnits = word != 0 ? occupiedUnits | bit : occupiedUnits & ~bit;
     }
-    bool isEmpty() const { return slotCount == 0; }
 };
 
 
@@ -71,8 +70,6 @@ struct BranchSizeFixup {
         return branchKind == BRANCH_NONE && byteOffset == 0 && relocationIndex == 0 && countdown == 0 &&
                bytes == 0 && branchLine == 0 && savedRecord.kind == 0 && branchFile.empty();
     }
-    // Everything cleared, sectionSwitched included (a new input file).
-    void clearAll() { *this = BranchSizeFixup{}; }
 
 private:
     void clearCount();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "analyzer/code_analyzer.h"
+#include "assembler/analyzer_view.h"
 #include "common/chip.h"
 #include "common/instr_resource_record.h"
 
@@ -91,6 +92,17 @@ struct PlainRegisterCase {
     uint8_t number;
 };
 
+// The plain-register reading of an operand as the analyzer is handed it: no
+// letter for an operand it is given none of.
+RegisterToken handedReading(const AsmInstruction& instruction, int32_t position) {
+    const AnalyzerView view(instruction);
+    const AnalyzedInstruction& handed = view.view();
+    if (position < 0 || static_cast<size_t>(position) >= handed.plainRegisterCount) {
+        return {};
+    }
+    return handed.plainRegisters[static_cast<size_t>(position)];
+}
+
 TEST_F(InstructionTest, OperandsAreReadAsPlainRegistersOnlyInTheirPlainestForm) {
     static const PlainRegisterCase cases[] = {
         {"I1", 'I', 1},  {"i7", 'I', 7},  {"V31", 'V', 31}, {"v07", 'V', 7}, {"I00", 'I', 0},
@@ -100,23 +112,23 @@ TEST_F(InstructionTest, OperandsAreReadAsPlainRegistersOnlyInTheirPlainestForm) 
     for (const PlainRegisterCase& c : cases) {
         const AsmInstruction built = instruction(std::string("IAU.ADD ") + c.operand + ", I2");
         ASSERT_EQ(built.operandList().size(), 2u) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(0).letter, c.letter) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(0).number, c.number) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(1).letter, 'I') << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(2).letter, 0) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(-1).letter, 0) << c.operand;
+        EXPECT_EQ(handedReading(built, 0).letter, c.letter) << c.operand;
+        EXPECT_EQ(handedReading(built, 0).number, c.number) << c.operand;
+        EXPECT_EQ(handedReading(built, 1).letter, 'I') << c.operand;
+        EXPECT_EQ(handedReading(built, 2).letter, 0) << c.operand;
+        EXPECT_EQ(handedReading(built, -1).letter, 0) << c.operand;
     }
 }
 
 TEST_F(InstructionTest, PlainRegistersBeyondTheSlotsAndOfAnEarlierTextAreNotSeen) {
     AsmInstruction reused = instruction("IAU.ADD I0, I1, I2, I3, I4, I5, I6, I7, I8, I9");
-    EXPECT_EQ(reused.plainRegisterAt(7).number, 7u);
-    EXPECT_EQ(reused.plainRegisterAt(8).letter, 0);
+    EXPECT_EQ(handedReading(reused, 7).number, 7u);
+    EXPECT_EQ(handedReading(reused, 8).letter, 0);
     reused.assign("IAU.ADD I4", "t.s", 8, &platform);
-    EXPECT_EQ(reused.plainRegisterAt(0).number, 4u);
-    EXPECT_EQ(reused.plainRegisterAt(1).letter, 0);
+    EXPECT_EQ(handedReading(reused, 0).number, 4u);
+    EXPECT_EQ(handedReading(reused, 1).letter, 0);
     reused.assign("iau.frob I1, I2", "t.s", 9, &platform);
-    EXPECT_EQ(reused.plainRegisterAt(0).letter, 0);
+    EXPECT_EQ(handedReading(reused, 0).letter, 0);
 }
 
 // Operands whose copies take each road of the short copy, and one longer.
