@@ -34,7 +34,8 @@ struct BundleState {
 };
 
 
-// What kind of branch armed the pending byte count.
+// What kind of branch armed the pending byte count; the kind of a mnemonic
+// is one of its traits (assembler/mnemonic_traits.h).
 enum BranchKind : uint32_t {
     BRANCH_NONE = 0,
     BRANCH_JMP = 1,

@@ -247,6 +247,43 @@ TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
     EXPECT_TRUE(lines().empty());
 }
 
+struct BranchKindCase {
+    const char* mnemonic;
+    uint32_t kind;
+    uint8_t nop;
+};
+
+// A table given at run time has its mnemonics' traits worked out as the
+// build's: the branch kind is the first of SWP, JMP, RPS, RPL and BRA that
+// the mnemonic contains, and the encoder hands it to the recorder at the
+// branch-size field; NOP alone is the NOP.
+TEST_F(InstructionTest, MnemonicGivesItsBranchKindAndWhetherItIsTheNop) {
+    static const BranchKindCase cases[] = {
+        {"BRU.SWP", BRANCH_SWP, 0},  {"BRU.JMP", BRANCH_JMP, 0},  {"BRU.RPS", BRANCH_RPS, 0},
+        {"BRU.RPL", BRANCH_RPL, 0},  {"BRU.BRA", BRANCH_BRA, 0},  {"X.BRAJMPSWP", BRANCH_SWP, 0},
+        {"X.BRARPLJMP", BRANCH_JMP, 0}, {"X.BRARPLRPS", BRANCH_RPS, 0}, {"X.BRARPL", BRANCH_RPL, 0},
+        {"BRU.RPIM", BRANCH_NONE, 0}, {"BRU.BR", BRANCH_NONE, 0},  {"NOP", BRANCH_NONE, 1},
+        {"BRU.NOP", BRANCH_NONE, 0}, {"NOP.X", BRANCH_NONE, 0},   {"IAU.ADD", BRANCH_NONE, 0},
+    };
+    EncodingTable rows;
+    for (const BranchKindCase& c : cases) rows.push_back(EncodingEntry(c.mnemonic, {{"BS", 0, 8}, {"D", 7, 8}}));
+    useRows(std::move(rows));
+    for (const BranchKindCase& c : cases) {
+        fixups.pending = false;
+        fixups.kinds.clear();
+        AsmInstruction built = instruction(c.mnemonic);
+        ASSERT_EQ(built.mnemonicKnown(), 1) << c.mnemonic;
+        EXPECT_EQ(built.branchKind(), c.kind) << c.mnemonic;
+        EXPECT_EQ(built.isNop(), c.nop) << c.mnemonic;
+        built.encode(fixups);
+        EXPECT_EQ(fixups.kinds, std::vector<uint32_t>{c.kind}) << c.mnemonic;
+    }
+    // A mnemonic the table does not hold has neither.
+    const AsmInstruction unknown = instruction("BRU.SWPX");
+    EXPECT_EQ(unknown.branchKind(), BRANCH_NONE);
+    EXPECT_EQ(unknown.isNop(), 0);
+}
+
 TEST_F(InstructionTest, WithoutAnalyzerTheMnemonicGivesTheCategoryBits) {
     asmOptions().analyzerDisabled = true;
     AsmInstruction branch = instruction("BRU.BRA 16");
@@ -343,6 +380,7 @@ protected:
 TEST_F(BranchFieldTest, OneRegisterTakesTheFirstRow) {
     ASSERT_EQ(encode("BRU.SWP I4"), ENCODE_OK);
     EXPECT_EQ(word, (4u << 11) | 583u);
+    EXPECT_EQ(fixups.kinds, std::vector<uint32_t>{BRANCH_SWP});
     EXPECT_TRUE(fixups.pending);
     EXPECT_EQ(fixups.disarmCalls, 0);
     EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{0});
@@ -368,6 +406,7 @@ TEST_F(BranchFieldTest, FailedBranchLeavesNoFixupPending) {
 TEST_F(BranchFieldTest, LoopLabelCountsAsAnOperand) {
     ASSERT_EQ(encode("BRU.RPL I1, I2, loop"), ENCODE_OK);
     EXPECT_EQ(fixups.lastLabel, "loop");
+    EXPECT_EQ(fixups.kinds, std::vector<uint32_t>{BRANCH_RPL});
     fixups.pending = false;
     EXPECT_EQ(encode("BRU.RPL I1, I2, loop, I3"), ENCODE_FAILED);
     EXPECT_EQ(lines(), std::vector<std::string>{error("Incorrect number of parameters(expected 3)")});
