@@ -109,8 +109,9 @@ void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std
     out << "constexpr MnemonicTraits traits" << suffix << "[] = {\n";
     for (const MnemonicTraits& trait : traits) {
         out << "    {0x" << std::hex << trait.categoryFlags << std::dec << "ull, " << static_cast<int>(trait.unit) << ", "
-            << static_cast<int>(trait.relocating) << ", " << (trait.swizzle ? "true" : "false") << ", "
-            << (trait.unsupportedOnCv6322 ? "true" : "false") << "},\n";
+            << static_cast<int>(trait.relocating) << ", " << static_cast<int>(trait.branchKind) << ", "
+            << (trait.swizzle ? "true" : "false") << ", " << (trait.unsupportedOnCv6322 ? "true" : "false") << ", "
+            << (trait.nop ? "true" : "false") << "},\n";
     }
     out << "};\n\n";
 

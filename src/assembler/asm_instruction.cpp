@@ -121,7 +121,6 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     parsed.analyzerId = 0xFFFFFFFF;
     parsed.latency = UNKNOWN_LATENCY;
     parsed.line = lineNumber;
-    parsed.isNop = 0;
     parsed.mnemonicKnown = 0;
     parsed.unit = NO_UNIT;
     parsed.platform = targetPlatform;
@@ -150,7 +149,6 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     parsed.mnemonicKnown = 1;
     variants = lookup.rows;
     traits = &parsed.platform->traitsAt(lookup.slot);
-    parsed.isNop = parsed.mnemonic == "NOP" ? 1 : 0;
     parsed.unit = traits->unit;
     splitText(split.rest);
     if (parsed.unit < NO_UNIT) {
@@ -166,6 +164,10 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
 
 uint8_t AsmInstruction::relocatingKind() const {
     return traits != nullptr ? traits->relocating : static_cast<uint8_t>(RelocatingMnemonic::NONE);
+}
+
+uint32_t AsmInstruction::branchKind() const {
+    return traits != nullptr ? traits->branchKind : static_cast<uint32_t>(BRANCH_NONE);
 }
 
 // A pipe asks of every instruction it takes: the mnemonic's trait is one
@@ -436,14 +438,14 @@ private:
     // A branch's byte count is filled in later: the field places no bits.
     FieldResult encodeBranchSize(const RowField& field) {
         const std::string_view label = instruction.operandTextAt(keywordPositionOf(field.arg));
-        if (assembler.recordBranchFixup(attempt.relocationTags, label, instruction.mnemonic(), matchedOperands,
-                                        instruction.line())) {
+        const uint32_t kind = instruction.branchKind();
+        if (assembler.recordBranchFixup(attempt.relocationTags, label, kind, matchedOperands, instruction.line())) {
             armedBranchFixup = true;
         }
         // A label operand that is not there is counted all the same, so that
         // the count of operands refuses the instruction instead of leaving
         // its label field at 0.
-        if (!isOperand(field.arg) && label.empty() && branchFieldTakesLabel(instruction.mnemonic())) {
+        if (!isOperand(field.arg) && label.empty() && branchFieldTakesLabel(kind)) {
             ++matchedOperands;
         }
         return FIELD_ENCODED;

@@ -101,16 +101,12 @@ public:
     uint8_t relocatingKind() const;
     // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
     bool namesSwizzle() const;
-    // What the operand at that position (as split by the last assign()) is
-    // as a plain register; no letter when it is none, missing, or beyond
-    // PLAIN_REGISTER_SLOTS.
-    RegisterToken plainRegisterAt(int32_t position) const {
-        if (position < 0 || static_cast<size_t>(position) >= plainRegisterCount) {
-            return {};
-        }
-        return plainRegisters[static_cast<size_t>(position)];
-    }
-    // The readings of the first operands, as plainRegisterAt gives them.
+    // The branch kind of the mnemonic (a BranchKind): what its branch-size
+    // field arms.
+    uint32_t branchKind() const;
+    // What each of the first operands (as split by the last assign()), up to
+    // PLAIN_REGISTER_SLOTS of them, is as a plain register: no letter when it
+    // is none.
     std::span<const RegisterToken> plainRegisterReadings() const {
         return std::span<const RegisterToken>(plainRegisters.data(), plainRegisterCount);
     }
@@ -137,7 +133,7 @@ public:
     uint32_t line() const { return parsed.line; }
     const std::string& mnemonic() const { return parsed.mnemonic; }
     uint8_t mnemonicKnown() const { return parsed.mnemonicKnown; }
-    uint8_t isNop() const { return parsed.isNop; }
+    uint8_t isNop() const { return traits != nullptr && traits->nop ? 1 : 0; }
     uint64_t unit() const { return parsed.unit; }
     const std::string& operandText() const { return parsed.operandText; }
     AsmPlatform* platform() const { return parsed.platform; }
@@ -169,7 +165,6 @@ private:
         uint32_t latency = UNKNOWN_LATENCY;
         std::string file;
         uint32_t line = 0;
-        uint8_t isNop = 0;
         uint8_t mnemonicKnown = 0;
         std::string mnemonic;
         uint64_t unit = NO_UNIT;

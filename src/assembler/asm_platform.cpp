@@ -72,14 +72,6 @@ bool AsmPlatform::hasMnemonic(std::string_view mnemonic) {
     return !findMnemonic(mnemonic).rows.empty();
 }
 
-std::vector<const EncodingRow*> AsmPlatform::lookup(std::string_view mnemonic) {
-    std::vector<const EncodingRow*> rows;
-    for (const EncodingRow& entry : findEncodings(mnemonic)) {
-        rows.push_back(&entry);
-    }
-    return rows;
-}
-
 int32_t AsmPlatform::unitWidth(uint32_t unit, uint32_t sizeClass) const {
     if (unit >= UNIT_COUNT || sizeClass < 1 || sizeClass > SIZE_CLASS_COUNT) {
         return 0;

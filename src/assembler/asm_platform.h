@@ -66,8 +66,6 @@ public:
             }
         }
     }
-    // The same rows as pointers into the table.
-    std::vector<const EncodingRow*> lookup(std::string_view mnemonic);
     // The traits of the mnemonic a look-up found at that slot.
     const MnemonicTraits& traitsAt(uint32_t slot) const { return rowTable.traits[slot]; }
     // The row of that mnemonic among the constant analyzer rows of a

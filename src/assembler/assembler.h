@@ -222,7 +222,7 @@ public:
     void buildBundleBits() override;
     uint32_t selectHeader(const std::string& file, uint32_t line) override;
     bool recordBranchFixup(std::vector<uint32_t>& relocationTags, std::string_view labelOperand,
-                           const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) override;
+                           uint32_t branchKind, uint32_t& matchedOperands, uint32_t line) override;
     void disarmBranchFixup() override;
     ObjectFile& stagingObject() override { return objectFile; }
 

@@ -4,31 +4,28 @@
 // or the label field of RPL and RPS and stages the matching relocation.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "assembler/bundle_state.h"
+
 struct ObjectFile;
 
-// Whether the branch-size field of the mnemonic is the label field of RPL
-// or RPS, tested as the recorder tests them: SWP and JMP first.
-inline bool branchFieldTakesLabel(const std::string& mnemonic) {
-    if (mnemonic.find("SWP") != std::string::npos || mnemonic.find("JMP") != std::string::npos) {
-        return false;
-    }
-    return mnemonic.find("RPS") != std::string::npos || mnemonic.find("RPL") != std::string::npos;
-}
+// Whether the branch-size field of a mnemonic of that branch kind is the
+// label field of RPL or RPS.
+inline bool branchFieldTakesLabel(uint32_t kind) { return kind == BRANCH_RPS || kind == BRANCH_RPL; }
 
 class BranchFixupRecorder {
 public:
     virtual ~BranchFixupRecorder() = default;
 
-    // Arms the fixup for the instruction being encoded unless one is already
-    // pending; appends the unit tag of the staged record to relocationTags
-    // and, for RPL and RPS with a label, counts that operand in
-    // matchedOperands. True when this call armed a fixup.
+    // Arms the fixup for the instruction being encoded, of that branch kind
+    // (its mnemonic's), unless one is already pending or the kind is
+    // BRANCH_NONE; appends the unit tag of the staged record to
+    // relocationTags and, for RPL and RPS with a label, counts that operand
+    // in matchedOperands. True when this call armed a fixup.
     virtual bool recordBranchFixup(std::vector<uint32_t>& relocationTags, std::string_view labelOperand,
-                                   const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) = 0;
+                                   uint32_t branchKind, uint32_t& matchedOperands, uint32_t line) = 0;
 
     // Undoes the fixup that the last recordBranchFixup call armed: the
     // encoding variant that armed it was abandoned, or the instruction

@@ -169,27 +169,15 @@ void Zenthra2Assembler::runBranchSizeFixup(uint32_t bundleBytes, const std::stri
 }
 
 bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, std::string_view labelOperand,
-                                          const std::string& mnemonic, uint32_t& matchedOperands, uint32_t line) {
+                                          uint32_t kind, uint32_t& matchedOperands, uint32_t line) {
+    if (kind == BRANCH_NONE) return false;
     BranchSizeFixup& fixup = branchSizeFixup();
     const uint32_t codeSize = static_cast<uint32_t>(code.size());
     const uint32_t section = static_cast<uint32_t>(objectFile.currentSection);
-    uint32_t kind = BRANCH_NONE;
-    if (mnemonic.find("SWP") != std::string::npos) {
-        kind = BRANCH_SWP;
-    } else if (mnemonic.find("JMP") != std::string::npos) {
-        kind = BRANCH_JMP;
-    } else if (mnemonic.find("RPS") != std::string::npos) {
-        kind = BRANCH_RPS;
-    } else if (mnemonic.find("RPL") != std::string::npos) {
-        kind = BRANCH_RPL;
-    } else if (mnemonic.find("BRA") != std::string::npos) {
-        kind = BRANCH_BRA;
-    }
-    if (kind == BRANCH_NONE) return false;
     // The label operand of RPL and RPS is theirs whether or not its field
     // gets a relocation: inside a pending branch's delay slots the field is
     // left at 0, but the operand still counts.
-    const bool labelField = kind == BRANCH_RPS || kind == BRANCH_RPL;
+    const bool labelField = branchFieldTakesLabel(kind);
     if (labelField && !labelOperand.empty()) ++matchedOperands;
     // A count still running when a section was entered belongs to the code
     // left behind and is never written; it must not keep this branch, the

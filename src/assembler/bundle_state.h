@@ -31,11 +31,11 @@ struct BundleState {
         const uint32_t bit = 1u << unit;
         occupiedUnits = word != 0 ? occupiedUnits | bit : occupiedUnits & ~bit;
     }
-    bool isEmpty() const { return slotCount == 0; }
 };
 
 
-// What kind of branch armed the pending byte count.
+// What kind of branch armed the pending byte count; the kind of a mnemonic
+// is one of its traits (assembler/mnemonic_traits.h).
 enum BranchKind : uint32_t {
     BRANCH_NONE = 0,
     BRANCH_JMP = 1,
@@ -71,8 +71,6 @@ struct BranchSizeFixup {
         return branchKind == BRANCH_NONE && byteOffset == 0 && relocationIndex == 0 && countdown == 0 &&
                bytes == 0 && branchLine == 0 && savedRecord.kind == 0 && branchFile.empty();
     }
-    // Everything cleared, sectionSwitched included (a new input file).
-    void clearAll() { *this = BranchSizeFixup{}; }
 
 private:
     void clearCount();

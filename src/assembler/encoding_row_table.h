@@ -31,9 +31,14 @@ struct MnemonicTraits {
     InstrFlags categoryFlags;
     uint8_t unit;        // UnitId; 8 when no unit name begins the mnemonic
     uint8_t relocating;  // a RelocatingMnemonic
+    uint8_t branchKind;  // a BranchKind (assembler/bundle_state.h)
     bool swizzle;        // an LSU swizzle, which names its consumer unit
     bool unsupportedOnCv6322;
+    bool nop;
 };
+// One sits beside every slot of the index: the small fields fill what the
+// category bits leave of two words.
+static_assert(sizeof(MnemonicTraits) == 16);
 
 // The first analyzer row of a mnemonic, its category bits and its latency;
 // NO_ANALYZER_ROW (bits and latency 0) when it has no row.

@@ -1,21 +1,39 @@
 #include "assembler/mnemonic_traits.h"
 
+#include "assembler/bundle_state.h"
 #include "common/chip.h"
 
 namespace {
 
-struct RelocatingName {
+// A name a mnemonic may contain and what it decides.
+template <typename Value>
+struct ContainedName {
     const char* text;
-    RelocatingMnemonic mnemonic;
+    Value value;
 };
 
-// Tested in this order; the first that the mnemonic contains decides.
-const RelocatingName RELOCATING_NAMES[] = {
+// The names are tested in their order: the first that the mnemonic
+// contains decides.
+template <typename Value, size_t COUNT>
+Value firstContained(const std::string& mnemonic, const ContainedName<Value> (&names)[COUNT], Value none) {
+    for (const ContainedName<Value>& name : names) {
+        if (mnemonic.find(name.text) != std::string::npos) {
+            return name.value;
+        }
+    }
+    return none;
+}
+
+const ContainedName<RelocatingMnemonic> RELOCATING_NAMES[] = {
     {"LDIL", RelocatingMnemonic::LDIL},
     {"LDIH", RelocatingMnemonic::LDIH},
     {"LDA", RelocatingMnemonic::LDA_STA},
     {"STA", RelocatingMnemonic::LDA_STA},
     {"BRA", RelocatingMnemonic::BRA},
+};
+
+const ContainedName<BranchKind> BRANCH_NAMES[] = {
+    {"SWP", BRANCH_SWP}, {"JMP", BRANCH_JMP}, {"RPS", BRANCH_RPS}, {"RPL", BRANCH_RPL}, {"BRA", BRANCH_BRA},
 };
 
 // Mnemonics the first cv6322 silicon lacks; they still assemble.
@@ -43,12 +61,7 @@ const MnemonicCategory MNEMONIC_CATEGORIES[] = {
 }  // namespace
 
 RelocatingMnemonic relocatingMnemonicOf(const std::string& mnemonic) {
-    for (const RelocatingName& name : RELOCATING_NAMES) {
-        if (mnemonic.find(name.text) != std::string::npos) {
-            return name.mnemonic;
-        }
-    }
-    return RelocatingMnemonic::NONE;
+    return firstContained(mnemonic, RELOCATING_NAMES, RelocatingMnemonic::NONE);
 }
 
 uint32_t unitOfMnemonic(const std::string& mnemonic) {
@@ -73,7 +86,9 @@ MnemonicTraits traitsOfMnemonic(std::string_view text) {
     MnemonicTraits traits{};
     traits.unit = static_cast<uint8_t>(unitOfMnemonic(mnemonic));
     traits.relocating = static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
+    traits.branchKind = static_cast<uint8_t>(firstContained(mnemonic, BRANCH_NAMES, BRANCH_NONE));
     traits.swizzle = isSwizzleMnemonic(mnemonic);
+    traits.nop = mnemonic == "NOP";
     for (const char* unsupported : CV6322_UNSUPPORTED_MNEMONICS) {
         if (mnemonic == unsupported) traits.unsupportedOnCv6322 = true;
     }

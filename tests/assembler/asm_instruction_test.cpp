@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "analyzer/code_analyzer.h"
+#include "assembler/analyzer_view.h"
 #include "common/chip.h"
 #include "common/instr_resource_record.h"
 
@@ -91,6 +92,17 @@ struct PlainRegisterCase {
     uint8_t number;
 };
 
+// The plain-register reading of an operand as the analyzer is handed it: no
+// letter for an operand it is given none of.
+RegisterToken handedReading(const AsmInstruction& instruction, int32_t position) {
+    const AnalyzerView view(instruction);
+    const AnalyzedInstruction& handed = view.view();
+    if (position < 0 || static_cast<size_t>(position) >= handed.plainRegisterCount) {
+        return {};
+    }
+    return handed.plainRegisters[static_cast<size_t>(position)];
+}
+
 TEST_F(InstructionTest, OperandsAreReadAsPlainRegistersOnlyInTheirPlainestForm) {
     static const PlainRegisterCase cases[] = {
         {"I1", 'I', 1},  {"i7", 'I', 7},  {"V31", 'V', 31}, {"v07", 'V', 7}, {"I00", 'I', 0},
@@ -100,23 +112,23 @@ TEST_F(InstructionTest, OperandsAreReadAsPlainRegistersOnlyInTheirPlainestForm) 
     for (const PlainRegisterCase& c : cases) {
         const AsmInstruction built = instruction(std::string("IAU.ADD ") + c.operand + ", I2");
         ASSERT_EQ(built.operandList().size(), 2u) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(0).letter, c.letter) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(0).number, c.number) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(1).letter, 'I') << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(2).letter, 0) << c.operand;
-        EXPECT_EQ(built.plainRegisterAt(-1).letter, 0) << c.operand;
+        EXPECT_EQ(handedReading(built, 0).letter, c.letter) << c.operand;
+        EXPECT_EQ(handedReading(built, 0).number, c.number) << c.operand;
+        EXPECT_EQ(handedReading(built, 1).letter, 'I') << c.operand;
+        EXPECT_EQ(handedReading(built, 2).letter, 0) << c.operand;
+        EXPECT_EQ(handedReading(built, -1).letter, 0) << c.operand;
     }
 }
 
 TEST_F(InstructionTest, PlainRegistersBeyondTheSlotsAndOfAnEarlierTextAreNotSeen) {
     AsmInstruction reused = instruction("IAU.ADD I0, I1, I2, I3, I4, I5, I6, I7, I8, I9");
-    EXPECT_EQ(reused.plainRegisterAt(7).number, 7u);
-    EXPECT_EQ(reused.plainRegisterAt(8).letter, 0);
+    EXPECT_EQ(handedReading(reused, 7).number, 7u);
+    EXPECT_EQ(handedReading(reused, 8).letter, 0);
     reused.assign("IAU.ADD I4", "t.s", 8, &platform);
-    EXPECT_EQ(reused.plainRegisterAt(0).number, 4u);
-    EXPECT_EQ(reused.plainRegisterAt(1).letter, 0);
+    EXPECT_EQ(handedReading(reused, 0).number, 4u);
+    EXPECT_EQ(handedReading(reused, 1).letter, 0);
     reused.assign("iau.frob I1, I2", "t.s", 9, &platform);
-    EXPECT_EQ(reused.plainRegisterAt(0).letter, 0);
+    EXPECT_EQ(handedReading(reused, 0).letter, 0);
 }
 
 // Operands whose copies take each road of the short copy, and one longer.
@@ -235,6 +247,43 @@ TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
     EXPECT_TRUE(lines().empty());
 }
 
+struct BranchKindCase {
+    const char* mnemonic;
+    uint32_t kind;
+    uint8_t nop;
+};
+
+// A table given at run time has its mnemonics' traits worked out as the
+// build's: the branch kind is the first of SWP, JMP, RPS, RPL and BRA that
+// the mnemonic contains, and the encoder hands it to the recorder at the
+// branch-size field; NOP alone is the NOP.
+TEST_F(InstructionTest, MnemonicGivesItsBranchKindAndWhetherItIsTheNop) {
+    static const BranchKindCase cases[] = {
+        {"BRU.SWP", BRANCH_SWP, 0},  {"BRU.JMP", BRANCH_JMP, 0},  {"BRU.RPS", BRANCH_RPS, 0},
+        {"BRU.RPL", BRANCH_RPL, 0},  {"BRU.BRA", BRANCH_BRA, 0},  {"X.BRAJMPSWP", BRANCH_SWP, 0},
+        {"X.BRARPLJMP", BRANCH_JMP, 0}, {"X.BRARPLRPS", BRANCH_RPS, 0}, {"X.BRARPL", BRANCH_RPL, 0},
+        {"BRU.RPIM", BRANCH_NONE, 0}, {"BRU.BR", BRANCH_NONE, 0},  {"NOP", BRANCH_NONE, 1},
+        {"BRU.NOP", BRANCH_NONE, 0}, {"NOP.X", BRANCH_NONE, 0},   {"IAU.ADD", BRANCH_NONE, 0},
+    };
+    EncodingTable rows;
+    for (const BranchKindCase& c : cases) rows.push_back(EncodingEntry(c.mnemonic, {{"BS", 0, 8}, {"D", 7, 8}}));
+    useRows(std::move(rows));
+    for (const BranchKindCase& c : cases) {
+        fixups.pending = false;
+        fixups.kinds.clear();
+        AsmInstruction built = instruction(c.mnemonic);
+        ASSERT_EQ(built.mnemonicKnown(), 1) << c.mnemonic;
+        EXPECT_EQ(built.branchKind(), c.kind) << c.mnemonic;
+        EXPECT_EQ(built.isNop(), c.nop) << c.mnemonic;
+        built.encode(fixups);
+        EXPECT_EQ(fixups.kinds, std::vector<uint32_t>{c.kind}) << c.mnemonic;
+    }
+    // A mnemonic the table does not hold has neither.
+    const AsmInstruction unknown = instruction("BRU.SWPX");
+    EXPECT_EQ(unknown.branchKind(), BRANCH_NONE);
+    EXPECT_EQ(unknown.isNop(), 0);
+}
+
 TEST_F(InstructionTest, WithoutAnalyzerTheMnemonicGivesTheCategoryBits) {
     asmOptions().analyzerDisabled = true;
     AsmInstruction branch = instruction("BRU.BRA 16");
@@ -331,6 +380,7 @@ protected:
 TEST_F(BranchFieldTest, OneRegisterTakesTheFirstRow) {
     ASSERT_EQ(encode("BRU.SWP I4"), ENCODE_OK);
     EXPECT_EQ(word, (4u << 11) | 583u);
+    EXPECT_EQ(fixups.kinds, std::vector<uint32_t>{BRANCH_SWP});
     EXPECT_TRUE(fixups.pending);
     EXPECT_EQ(fixups.disarmCalls, 0);
     EXPECT_EQ(last.relocationTags(), std::vector<uint32_t>{0});
@@ -356,6 +406,7 @@ TEST_F(BranchFieldTest, FailedBranchLeavesNoFixupPending) {
 TEST_F(BranchFieldTest, LoopLabelCountsAsAnOperand) {
     ASSERT_EQ(encode("BRU.RPL I1, I2, loop"), ENCODE_OK);
     EXPECT_EQ(fixups.lastLabel, "loop");
+    EXPECT_EQ(fixups.kinds, std::vector<uint32_t>{BRANCH_RPL});
     fixups.pending = false;
     EXPECT_EQ(encode("BRU.RPL I1, I2, loop, I3"), ENCODE_FAILED);
     EXPECT_EQ(lines(), std::vector<std::string>{error("Incorrect number of parameters(expected 3)")});

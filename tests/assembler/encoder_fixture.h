@@ -20,15 +20,16 @@
 // read their label operand), and counts what the encoder asks of it.
 class FakeBranchFixups : public BranchFixupRecorder {
 public:
-    bool recordBranchFixup(std::vector<uint32_t>& relocationTags, std::string_view labelOperand,
-                           const std::string& mnemonic, uint32_t& matchedOperands, uint32_t) override {
+    bool recordBranchFixup(std::vector<uint32_t>& relocationTags, std::string_view labelOperand, uint32_t branchKind,
+                           uint32_t& matchedOperands, uint32_t) override {
         ++recordCalls;
+        kinds.push_back(branchKind);
         if (pending) {
             return false;
         }
         pending = true;
         relocationTags.push_back(0);
-        bool takesLabel = mnemonic.find("RPL") != std::string::npos || mnemonic.find("RPS") != std::string::npos;
+        const bool takesLabel = branchFieldTakesLabel(branchKind);
         if (takesLabel) {
             lastLabel = labelOperand;
         }
@@ -47,6 +48,8 @@ public:
     int recordCalls = 0;
     int disarmCalls = 0;
     std::string lastLabel;
+    // The branch kind of each call, in order.
+    std::vector<uint32_t> kinds;
 };
 
 class EncoderFixture : public ::testing::Test {

@@ -6,19 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analyzer/analyzer_tables.h"
 #include "analyzer/code_analyzer.h"
 #include "assembler/asm_instruction.h"
+#include "assembler/bundle_state.h"
 #include "assembler/mnemonic_traits.h"
 #include "assembler/platforms.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
 #include "diag/logger.h"
+#include "isa/field_kind.h"
 #include "support/same_traits.h"
 
 namespace {
@@ -69,6 +74,38 @@ TEST(MnemonicRowsWritten, AreTheRulesAndTheAnalyzersRowsOfEveryMnemonic) {
         }
         // Nearly every mnemonic of a table has its analyzer row.
         EXPECT_GT(withRow, mnemonics * 9 / 10) << shipped.name;
+    }
+}
+
+// The kinds written are those of the five branches of every table, and
+// exactly the mnemonics whose rows have a branch-size field have one: a
+// field without a kind would arm nothing. NOP alone is the NOP, not BRU.NOP.
+TEST(MnemonicRowsWritten, BranchKindsAndTheNopAreTheirMnemonicsOnly) {
+    const std::map<std::string, uint32_t> branches = {{"BRU.BRA", BRANCH_BRA}, {"BRU.JMP", BRANCH_JMP},
+                                                      {"BRU.RPL", BRANCH_RPL}, {"BRU.RPS", BRANCH_RPS},
+                                                      {"BRU.SWP", BRANCH_SWP}};
+    for (const ShippedTable& shipped : SHIPPED_TABLES) {
+        SCOPED_TRACE(shipped.name);
+        const std::unique_ptr<AsmPlatform> platform = shipped.make();
+        std::map<std::string, uint32_t> kinds;
+        std::vector<std::string> nops;
+        std::string previous;
+        for (const EncodingRow& encodingRow : platform->rows()) {
+            const std::string mnemonic(encodingRow.mnemonic);
+            if (mnemonic == previous) continue;
+            previous = mnemonic;
+            const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
+            const MnemonicTraits& traits = platform->traitsAt(lookup.slot);
+            if (traits.branchKind != BRANCH_NONE) kinds[mnemonic] = traits.branchKind;
+            if (traits.nop) nops.push_back(mnemonic);
+            const bool branchField = std::any_of(lookup.rows.begin(), lookup.rows.end(), [](const EncodingRow& row) {
+                return std::any_of(row.operandFields.begin(), row.operandFields.end(),
+                                   [](const RowField& field) { return field.kind == FieldKind::BRANCH_SIZE; });
+            });
+            EXPECT_EQ(branchField, traits.branchKind != BRANCH_NONE) << mnemonic;
+        }
+        EXPECT_EQ(kinds, branches);
+        EXPECT_EQ(nops, std::vector<std::string>{"NOP"});
     }
 }
 

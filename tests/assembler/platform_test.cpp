@@ -230,9 +230,10 @@ TEST(PlatformTableTest, StableSortKeepsTheBuilderOrderOfAMnemonic) {
     EXPECT_EQ(rows[1].fields[0].arg, 3);
     EXPECT_EQ(rows[2].fields[0].arg, 5);
     EXPECT_EQ(platform.rows().front().mnemonic, "CMU.Z");
-    std::vector<const EncodingRow*> pointers = platform.lookup("SAU.B");
-    ASSERT_EQ(pointers.size(), 3u);
-    EXPECT_EQ(pointers[1], &rows[1]);
+    // The look-up an instruction takes hands out the same rows, in place.
+    const MnemonicLookup found = platform.findMnemonic("SAU.B");
+    ASSERT_EQ(found.rows.size(), 3u);
+    EXPECT_EQ(&found.rows[1], &rows[1]);
 }
 
 TEST(PlatformTableTest, NnCoreDropsVauRowsAndWholeVectorRegisterRows) {

@@ -114,6 +114,66 @@ TEST_F(BundleDelaySlots, GenerationBBranchCountsItsDelaySlotsAsTheDefaultChip) {
     }
 }
 
+struct BranchFieldCase {
+    const char* source;
+    const char* bytes;
+};
+
+// Each kind of branch fills its own field in its own bundle alike on every
+// chip: SWP and JMP the byte count of their six delay slots (the high byte
+// of their 16-bit payload), RPL and RPS the delay-slot bytes of their label
+// (from the high nibble of the third byte on). A branch inside a pending branch's slots
+// keeps its count at 0 and is counted in the pending one. None of it is left
+// to a relocation.
+TEST_F(BundleDelaySlots, EachBranchKindFillsItsOwnField) {
+    static const BranchFieldCase cases[] = {
+        // The NOP of six cycles is one byte.
+        {"BRU.SWP I4\nNOP 6\n", "47 22 01 50"},
+        {"BRU.JMP I30\nNOP 6\n", "47 F1 01 50"},
+        // Four bytes and one for the remaining five cycles.
+        {"BRU.SWP I4\nIAU.ADD I1, I2, I3\nNOP 5\n", "47 22 05 C6 40 84 01 40"},
+        {"BRU.JMP I30\nIAU.ADD I1, I2, I3\nNOP 5\n", "47 F1 05 C6 40 84 01 40"},
+        // The JMP's three bytes and the NOP's one; the JMP's own count stays 0.
+        {"BRU.SWP I4\nBRU.JMP I30\nNOP 6\n", "47 22 04 47 F1 00 50"},
+        // The label's count, 5 and 9, in the high nibble of the third byte.
+        {"BRU.RPL I1, I2, L\nNOP 3\nL:\nNOP\nIAU.ADD I1, I2, I3\nNOP 6\n", "87 8B 50 00 20 07 C6 40 84 01 50"},
+        {"BRU.RPS I1, 5, L\nNOP 3\nL:\nNOP\nIAU.ADD I1, I2, I3\nIAU.ADD I1, I2, I3\nNOP 6\n",
+         "87 95 90 00 20 07 C6 40 84 01 C6 40 84 01 50"},
+        // A branch after the loop counts its own slots.
+        {"BRU.RPS I1, 5, L\nNOP 3\nL:\nNOP\nIAU.ADD I1, I2, I3\nIAU.ADD I1, I2, I3\nNOP 6\nBRU.SWP I4\nNOP 6\n",
+         "87 95 90 00 20 07 C6 40 84 01 C6 40 84 01 50 47 22 01 50"},
+    };
+    for (const char* chip : {"-cv:cv6392", "-cv:cv6712", "-cv:cv6752", "-cv:cv6752-nn"}) {
+        for (const BranchFieldCase& c : cases) {
+            SCOPED_TRACE(std::string(chip) + ": " + c.source);
+            const AssembledSource result = assemble(c.source, {chip});
+            EXPECT_EQ(result.output, "");
+            EXPECT_EQ(result.status, 0);
+            EXPECT_EQ(codeHex(result.code), c.bytes);
+            EXPECT_EQ(result.elf.section(".relaS.text"), nullptr);
+        }
+    }
+}
+
+// Generation B has a second SWP row, of two registers, whose byte count
+// begins in the high nibble of the third byte of its bundle; generation A
+// has only the row of one register.
+TEST_F(BundleDelaySlots, TwoRegisterSwapCountsItsSlotsInGenerationB) {
+    const std::string source = "BRU.SWP I4, I5\nIAU.ADD I1, I2, I3\nNOP 5\n";
+    for (const char* chip : {"-cv:cv6712", "-cv:cv6752", "-cv:cv6752-nn"}) {
+        SCOPED_TRACE(chip);
+        const AssembledSource result = assemble(source, {chip});
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(codeHex(result.code), "87 14 52 00 C6 40 84 01 40");
+    }
+    const AssembledSource result = assemble(source, {"-cv:cv6392"});
+    EXPECT_EQ(result.output,
+              "corvAsm: ERROR: Incorrect number of parameters(expected 1) in file <t.s> at line 2\n"
+              "corvAsm: INFO: File <t.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(result.objectWritten);
+}
+
 struct DelayFinalSlotCase {
     const char* nop;
     const char* bytes;  // after the branch
