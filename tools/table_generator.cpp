@@ -110,8 +110,7 @@ void writeEncodingTable(std::ostream& out, const EncodingTable& built, const std
     for (const MnemonicTraits& trait : traits) {
         out << "    {0x" << std::hex << trait.categoryFlags << std::dec << "ull, " << static_cast<int>(trait.unit) << ", "
             << static_cast<int>(trait.relocating) << ", " << static_cast<int>(trait.branchKind) << ", "
-            << (trait.swizzle ? "true" : "false") << ", " << (trait.unsupportedOnCv6322 ? "true" : "false") << ", "
-            << (trait.nop ? "true" : "false") << "},\n";
+            << (trait.swizzle ? "true" : "false") << ", " << (trait.unsupportedOnCv6322 ? "true" : "false") << "},\n";
     }
     out << "};\n\n";
 

@@ -133,7 +133,6 @@ public:
     uint32_t line() const { return parsed.line; }
     const std::string& mnemonic() const { return parsed.mnemonic; }
     uint8_t mnemonicKnown() const { return parsed.mnemonicKnown; }
-    uint8_t isNop() const { return traits != nullptr && traits->nop ? 1 : 0; }
     uint64_t unit() const { return parsed.unit; }
     const std::string& operandText() const { return parsed.operandText; }
     AsmPlatform* platform() const { return parsed.platform; }

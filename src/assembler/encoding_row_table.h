@@ -34,7 +34,6 @@ struct MnemonicTraits {
     uint8_t branchKind;  // a BranchKind (assembler/bundle_state.h)
     bool swizzle;        // an LSU swizzle, which names its consumer unit
     bool unsupportedOnCv6322;
-    bool nop;
 };
 // One sits beside every slot of the index: the small fields fill what the
 // category bits leave of two words.

@@ -88,7 +88,6 @@ MnemonicTraits traitsOfMnemonic(std::string_view text) {
     traits.relocating = static_cast<uint8_t>(relocatingMnemonicOf(mnemonic));
     traits.branchKind = static_cast<uint8_t>(firstContained(mnemonic, BRANCH_NAMES, BRANCH_NONE));
     traits.swizzle = isSwizzleMnemonic(mnemonic);
-    traits.nop = mnemonic == "NOP";
     for (const char* unsupported : CV6322_UNSUPPORTED_MNEMONICS) {
         if (mnemonic == unsupported) traits.unsupportedOnCv6322 = true;
     }

@@ -233,7 +233,7 @@ TEST_F(InstructionTest, KnownMnemonicIsUpperCasedAndGetsItsUnit) {
     EXPECT_EQ(instruction("LSU1.CP I1, I2").unit(), 4u);
     AsmInstruction nop = instruction("NOP");
     EXPECT_EQ(nop.unit(), 0u);
-    EXPECT_EQ(nop.isNop(), 1);
+    EXPECT_EQ(nop.categoryFlags() & INSTR_NOP, INSTR_NOP);
 }
 
 TEST_F(InstructionTest, UnknownMnemonicKeepsItsSpellingAndFailsSilently) {
@@ -274,14 +274,14 @@ TEST_F(InstructionTest, MnemonicGivesItsBranchKindAndWhetherItIsTheNop) {
         AsmInstruction built = instruction(c.mnemonic);
         ASSERT_EQ(built.mnemonicKnown(), 1) << c.mnemonic;
         EXPECT_EQ(built.branchKind(), c.kind) << c.mnemonic;
-        EXPECT_EQ(built.isNop(), c.nop) << c.mnemonic;
+        EXPECT_EQ((built.categoryFlags() & INSTR_NOP) != 0, c.nop != 0) << c.mnemonic;
         built.encode(fixups);
         EXPECT_EQ(fixups.kinds, std::vector<uint32_t>{c.kind}) << c.mnemonic;
     }
     // A mnemonic the table does not hold has neither.
     const AsmInstruction unknown = instruction("BRU.SWPX");
     EXPECT_EQ(unknown.branchKind(), BRANCH_NONE);
-    EXPECT_EQ(unknown.isNop(), 0);
+    EXPECT_EQ(unknown.categoryFlags(), 0u);
 }
 
 TEST_F(InstructionTest, WithoutAnalyzerTheMnemonicGivesTheCategoryBits) {

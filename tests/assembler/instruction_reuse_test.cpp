@@ -25,7 +25,6 @@ protected:
                                       const std::string& text) {
         EXPECT_EQ(reused.mnemonic(), fresh.mnemonic()) << text;
         EXPECT_EQ(reused.mnemonicKnown(), fresh.mnemonicKnown()) << text;
-        EXPECT_EQ(reused.isNop(), fresh.isNop()) << text;
         EXPECT_EQ(reused.unit(), fresh.unit()) << text;
         EXPECT_EQ(reused.operandList(), fresh.operandList()) << text;
         EXPECT_EQ(reused.operandText(), fresh.operandText()) << text;

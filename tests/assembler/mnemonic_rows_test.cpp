@@ -97,7 +97,7 @@ TEST(MnemonicRowsWritten, BranchKindsAndTheNopAreTheirMnemonicsOnly) {
             const MnemonicLookup lookup = platform->findMnemonic(mnemonic);
             const MnemonicTraits& traits = platform->traitsAt(lookup.slot);
             if (traits.branchKind != BRANCH_NONE) kinds[mnemonic] = traits.branchKind;
-            if (traits.nop) nops.push_back(mnemonic);
+            if (traits.categoryFlags & INSTR_NOP) nops.push_back(mnemonic);
             const bool branchField = std::any_of(lookup.rows.begin(), lookup.rows.end(), [](const EncodingRow& row) {
                 return std::any_of(row.operandFields.begin(), row.operandFields.end(),
                                    [](const RowField& field) { return field.kind == FieldKind::BRANCH_SIZE; });

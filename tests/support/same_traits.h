@@ -14,7 +14,6 @@ inline void expectTraitsOfItsText(const MnemonicTraits& found, const std::string
     EXPECT_EQ(found.categoryFlags, wanted.categoryFlags) << mnemonic;
     EXPECT_EQ(found.relocating, wanted.relocating) << mnemonic;
     EXPECT_EQ(found.branchKind, wanted.branchKind) << mnemonic;
-    EXPECT_EQ(found.nop, wanted.nop) << mnemonic;
     EXPECT_EQ(found.swizzle, wanted.swizzle) << mnemonic;
     EXPECT_EQ(found.unsupportedOnCv6322, wanted.unsupportedOnCv6322) << mnemonic;
 }
