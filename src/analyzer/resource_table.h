@@ -126,10 +126,6 @@ public:
     bool isGenerationB() const { return generationB; }
     const ChipDescriptor& chip() const { return chipOfRun; }
 
-    const ResourceRange& intRegisters() const { return intGroup; }
-    const ResourceRange& vectorLanes() const { return laneGroup; }
-    const ResourceRange& cmuConditions() const { return cmuGroup; }
-    const ResourceRange& sauConditions() const { return sauGroup; }
     // The condition codes that count as such in a conflict report.
     bool isConditionCode(int32_t id) const { return sauGroup.first() <= id && id <= cmuGroup.last(); }
     // An id inside the integer registers or the vector lanes.

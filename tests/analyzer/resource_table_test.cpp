@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analyzer/analyzer_tables.h"
@@ -247,16 +248,24 @@ TEST(ResourceTableAccessKind, RegistersAreWrittenTheRestUsed) {
     EXPECT_EQ(tableB().accessKind(594), 2u);
 }
 
+// The group of an id, by its bounds: the integer registers, the vector
+// lanes, the SAU and the CMU condition codes.
+std::pair<int32_t, int32_t> groupOf(const ResourceTable& table, int32_t id) {
+    const ResourceRange* range = table.rangeOf(id);
+    return range == nullptr ? std::pair<int32_t, int32_t>{-1, -1} : std::pair{range->first(), range->last()};
+}
+
 TEST(ResourceTableRangeOf, GroupsAreRegistersLanesAndConditionCodes) {
+    using Bounds = std::pair<int32_t, int32_t>;
     EXPECT_EQ(tableA().rangeOf(225), nullptr);  // CCIAU0
     EXPECT_EQ(tableB().rangeOf(617), nullptr);  // CCR.IAU
-    EXPECT_EQ(tableA().rangeOf(45), &tableA().vectorLanes());
-    EXPECT_EQ(tableA().rangeOf(8), &tableA().intRegisters());
-    EXPECT_EQ(tableA().rangeOf(230), &tableA().cmuConditions());
-    EXPECT_EQ(tableA().rangeOf(224), &tableA().sauConditions());
-    EXPECT_EQ(tableB().rangeOf(551), &tableB().vectorLanes());
+    EXPECT_EQ(groupOf(tableA(), 45), Bounds(40, 167));
+    EXPECT_EQ(groupOf(tableA(), 8), Bounds(8, 39));
+    EXPECT_EQ(groupOf(tableA(), 230), Bounds(226, 241));
+    EXPECT_EQ(groupOf(tableA(), 224), Bounds(221, 224));
+    EXPECT_EQ(groupOf(tableB(), 551), Bounds(40, 551));
     EXPECT_EQ(tableB().rangeOf(552), nullptr);
-    EXPECT_EQ(tableB().rangeOf(618), &tableB().sauConditions());
+    EXPECT_EQ(groupOf(tableB(), 618), Bounds(618, 621));
 }
 
 // The register groups are those of the run's chip, read off the tables the
@@ -336,9 +345,9 @@ TEST(ResourceTableIdOf, PlainRegisterNamesAndTheirNearMisses) {
                 EXPECT_EQ(std::string(table->names()[static_cast<size_t>(id)].name), name);
             }
         }
-        EXPECT_EQ(table->idOf("I0"), table->intRegisters().first());
-        EXPECT_EQ(table->idOf("I31"), table->intRegisters().last());
-        EXPECT_EQ(table->idOf("V0"), table->vectorLanes().first());
+        EXPECT_EQ(table->rangeOf(table->idOf("I0"))->first(), table->idOf("I0"));
+        EXPECT_EQ(table->rangeOf(table->idOf("I0"))->last(), table->idOf("I31"));
+        EXPECT_EQ(table->rangeOf(table->idOf("V0"))->first(), table->idOf("V0"));
         for (const char* other : {"I32", "I05", "V00", "I", "V", "I1A", "X1", "I123", "v1", "i1"}) {
             EXPECT_EQ(table->idOf(other), table->nameCount()) << other;
         }
@@ -455,7 +464,9 @@ TEST(ResourceTable, LooseMatchesAreTheFirstNameFromIdZeroUp) {
                 const int32_t found = static_cast<int32_t>(id);
                 if (candidate == text) return found;
                 if (candidate.starts_with(prefix)) {
-                    return highHalf && generation.resources.vectorLanes().contains(found) ? found + 2 : found;
+                    return highHalf && generation.resources.rangeOf(found) == generation.resources.rangeOf(generation.resources.idOf("V0"))
+                               ? found + 2
+                               : found;
                 }
             }
             return -1;
