@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <new>
 
+#include "common/address_poisoning.h"
+
 namespace huge_pages {
 
 namespace {
@@ -35,7 +37,12 @@ void* mapAlignedRegion(size_t bytes, bool hugePages) {
     return reinterpret_cast<void*>(aligned);
 }
 
-void unmapRegion(void* region, size_t bytes) noexcept { munmap(region, bytes); }
+// The addresses may be mapped again for any other use: they leave readable,
+// as the sanitizer leaves what it unmaps itself. A view into them faults.
+void unmapRegion(void* region, size_t bytes) noexcept {
+    address_poisoning::unpoison(region, bytes);
+    munmap(region, bytes);
+}
 
 void populateRange(void* start, size_t bytes) noexcept {
 #ifdef MADV_POPULATE_WRITE
