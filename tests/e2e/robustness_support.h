@@ -46,7 +46,7 @@ inline bool runningAsRoot() { return ::geteuid() == 0; }
 // Runs corvAsm with the arguments in `folder`, its standard input empty, its
 // address space limited to `memoryLimit` outside sanitizer builds.
 inline GuardedRun runBounded(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-                             rlim_t memoryLimit = RUN_MEMORY_LIMIT_BYTES) {
+                             [[maybe_unused]] rlim_t memoryLimit = RUN_MEMORY_LIMIT_BYTES) {
     const std::filesystem::path outPath = folder / ".corvasm_stdout";
     const std::filesystem::path errPath = folder / ".corvasm_stderr";
     std::vector<std::string> words{CORVASM_BINARY};
