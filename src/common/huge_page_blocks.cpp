@@ -5,15 +5,24 @@
 #include <cstdint>
 #include <new>
 
+#include "common/address_poisoning.h"
+
 namespace huge_pages {
 
 namespace {
 
 // Blocks given back, kept mapped for the next request of the process: memory
-// only, their bytes are filled anew by whoever takes them.
+// only, their bytes are filled anew by whoever takes them. Until then they
+// are poisoned, so that a view into what a block held is reported.
 constexpr size_t KEPT_BLOCKS = 2;
 void* keptBlocks[KEPT_BLOCKS] = {};
 size_t keptCount = 0;
+
+// A kept block made readable again for its next owner.
+void* unpoisonedKeptBlock(void* block) noexcept {
+    address_poisoning::unpoison(block, BLOCK_BYTES);
+    return block;
+}
 
 }  // namespace
 
@@ -35,7 +44,12 @@ void* mapAlignedRegion(size_t bytes, bool hugePages) {
     return reinterpret_cast<void*>(aligned);
 }
 
-void unmapRegion(void* region, size_t bytes) noexcept { munmap(region, bytes); }
+// The addresses may be mapped again for any other use: they leave readable,
+// as the sanitizer leaves what it unmaps itself. A view into them faults.
+void unmapRegion(void* region, size_t bytes) noexcept {
+    address_poisoning::unpoison(region, bytes);
+    munmap(region, bytes);
+}
 
 void populateRange(void* start, size_t bytes) noexcept {
 #ifdef MADV_POPULATE_WRITE
@@ -62,12 +76,13 @@ void adviseHugePages(void* start, size_t bytes) noexcept {
 }
 
 void* takeBlock() {
-    if (keptCount > 0) return keptBlocks[--keptCount];
+    if (keptCount > 0) return unpoisonedKeptBlock(keptBlocks[--keptCount]);
     return mapAlignedRegion(BLOCK_BYTES, true);
 }
 
 void giveBackBlock(void* block) noexcept {
     if (keptCount < KEPT_BLOCKS) {
+        address_poisoning::poison(block, BLOCK_BYTES);
         keptBlocks[keptCount++] = block;
         return;
     }

@@ -28,7 +28,8 @@ void adviseHugePages(void* start, size_t bytes) noexcept;
 
 // A huge-page block of BLOCK_BYTES. The last two given back are kept for the
 // next taken, so that a run over many files does not fault new pages in for
-// each of them.
+// each of them; under the address sanitizer a kept block is poisoned whole
+// until it is taken again.
 void* takeBlock();
 void giveBackBlock(void* block) noexcept;
 

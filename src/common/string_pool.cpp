@@ -4,9 +4,26 @@
 #include <ostream>
 #include <utility>
 
+#include "common/address_poisoning.h"
+
 namespace string_pool_detail {
 PoolStorage storage __attribute__((init_priority(101)));
 }
+
+namespace {
+
+// The room a string keeps for its characters, inline or on the heap, and
+// its terminator. A released entry's room is poisoned until the entry takes
+// another text; the string's own operations may touch the room, so it is
+// unpoisoned before any of them.
+void poisonTextRoom(const std::string& text) noexcept {
+    address_poisoning::poison(text.data(), text.capacity() + 1);
+}
+void unpoisonTextRoom(const std::string& text) noexcept {
+    address_poisoning::unpoison(text.data(), text.capacity() + 1);
+}
+
+}  // namespace
 
 StringPool::Entry* StringPool::find(std::string_view text, uint32_t hashBits, Place& place) const noexcept {
     const size_t mask = slots.size() - 1;
@@ -48,7 +65,11 @@ void StringPool::grow() {
 // text it ever held. A sweep between files gives them back.
 void StringPool::releaseDeadTexts() noexcept {
     for (const Slot& slot : slots) {
-        if (slot.index != 0 && isDead(slot.index)) std::string().swap(entryAt(slot.index).text);
+        if (slot.index == 0 || !isDead(slot.index)) continue;
+        std::string& text = entryAt(slot.index).text;
+        unpoisonTextRoom(text);
+        std::string().swap(text);
+        poisonTextRoom(text);
     }
 }
 
@@ -113,9 +134,11 @@ uint32_t StringPool::takeEntryFromNewChunk() {
 StringPool::Entry* StringPool::insertAt(const Place& place, uint32_t hashBits, std::string_view text) {
     const uint32_t index = place.reusesDeadEntry ? slots[place.slot].index : takeFreeEntry();
     Entry& entry = entryAt(index);
+    unpoisonTextRoom(entry.text);
     try {
         entry.text.assign(text.data(), text.size());
     } catch (...) {
+        poisonTextRoom(entry.text);
         if (!place.reusesDeadEntry) {
             nextFreeOf(entry) = freeHead;
             freeHead = index;
@@ -181,6 +204,7 @@ void StringPool::retire(Entry* entry) noexcept {
     } else {
         entry->text.clear();
     }
+    poisonTextRoom(entry->text);
     deadBits[entry->index >> 6] |= uint64_t{1} << (entry->index & 63);
     --liveEntries;
     ++deadEntries;

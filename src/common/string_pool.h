@@ -37,7 +37,10 @@ struct PooledTextEqual {
 // The last release empties the text but does not touch the table: the
 // entry is only marked dead (a bit in a small bitmap), which costs no cache
 // miss for a table far larger than the caches. Dead entries are swept out,
-// and go to the free list, when the table is next rebuilt.
+// and go to the free list, when the table is next rebuilt. Probing skips a
+// dead entry without reading its text: under the address sanitizer the room
+// a released text keeps is poisoned until its entry takes another text, so
+// that a view kept past the last handle is reported where it reads.
 class StringPool {
 public:
     struct Entry {

@@ -18,23 +18,8 @@
 #include <memory>
 #include <new>
 
+#include "common/address_poisoning.h"
 #include "common/huge_page_blocks.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define CORV_POOL_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define CORV_POOL_POISONS 1
-#endif
-#endif
-#ifdef CORV_POOL_POISONS
-#include <sanitizer/asan_interface.h>
-#define CORV_POOL_POISON(start, bytes) ASAN_POISON_MEMORY_REGION(start, bytes)
-#define CORV_POOL_UNPOISON(start, bytes) ASAN_UNPOISON_MEMORY_REGION(start, bytes)
-#else
-#define CORV_POOL_POISON(start, bytes) ((void)(start), (void)(bytes))
-#define CORV_POOL_UNPOISON(start, bytes) ((void)(start), (void)(bytes))
-#endif
 
 template <size_t BlockSize, size_t BlockAlign>
 class FixedBlockPool {
@@ -42,14 +27,14 @@ public:
     static void* allocate() {
         if (freeBlocks != nullptr) {
             FreeBlock* block = freeBlocks;
-            CORV_POOL_UNPOISON(block, BlockSize);
+            address_poisoning::unpoison(block, BlockSize);
             freeBlocks = block->next;
             ++liveBlocks;
             return block;
         }
         if (unusedBegin == unusedEnd) carveFurther();  // may throw: nothing is counted yet
         void* block = unusedBegin;
-        CORV_POOL_UNPOISON(block, BlockSize);
+        address_poisoning::unpoison(block, BlockSize);
         unusedBegin += BlockSize;
         ++liveBlocks;
         return block;
@@ -59,7 +44,7 @@ public:
         // Its link to the next free block is written before the poison.
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = freeBlocks;
-        CORV_POOL_POISON(block, BlockSize);
+        address_poisoning::poison(block, BlockSize);
         if (--liveBlocks == 0) {
             releaseOlderSlabs();
             return;
@@ -118,8 +103,6 @@ private:
             ++sparedSlabs;
             return;
         }
-        // The addresses may be mapped again for other uses.
-        CORV_POOL_UNPOISON(slab, SLAB_BYTES);
         huge_pages::unmapRegion(slab, SLAB_BYTES);
     }
 
@@ -163,7 +146,7 @@ private:
         blocks = std::min(blocks, static_cast<size_t>(slabEnd - unusedEnd) / BlockSize);
         char* const newEnd = unusedEnd + blocks * BlockSize;
         huge_pages::populateRange(unusedEnd, static_cast<size_t>(newEnd - unusedEnd));
-        CORV_POOL_POISON(unusedEnd, static_cast<size_t>(newEnd - unusedEnd));
+        address_poisoning::poison(unusedEnd, static_cast<size_t>(newEnd - unusedEnd));
         unusedEnd = newEnd;
     }
 

@@ -38,7 +38,10 @@ struct SourceFile {
     // long as this file, so that its line can view it instead of taking a
     // heap block and a pool entry of its own. The file lives until its
     // assembly is done: whatever keeps a statement's text from one statement
-    // to a later one (a pending alias, a repeated body) may view it.
+    // to a later one (a pending alias, a repeated body) may view it. A view
+    // kept past the file fails in the address sanitizer build: the heap
+    // blocks go with the file, and the huge-page blocks are poisoned while
+    // kept for the next file.
     std::string_view keepText(std::string_view text);
 
 private:
