@@ -166,6 +166,13 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
     return parseDecimal(start, value) > 0;
 }
 
+bool mayBeginNumber(char first) {
+    switch (first) {
+        case '+': case '-': case '.': case 'i': case 'I': case 'n': case 'N': return true;
+        default: return isDigit(first) || isStrtolSpace(first);
+    }
+}
+
 bool isFloatLiteral(const std::string& text) {
     const char* start = text.c_str();
     if (hasHexPrefix(start) || hasBinaryPrefix(start))

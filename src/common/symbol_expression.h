@@ -17,6 +17,17 @@ enum class SymbolExpressionKind : uint8_t {
     OTHER,       // names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"
 };
 
+// The same text read as a list of terms, split at '+', '-', ',' and blanks
+// with a quoted string as one term. Whoever stores a name decides from this
+// whether the name stands for an expression over other names.
+enum class SymbolTerms : uint8_t {
+    // No name; a name alone; three names or more; or a term of digits,
+    // brackets and operators only ("(4)", "2*3"), which no name is.
+    NEITHER,
+    NAME_AND_NUMBERS,  // one name and at least one number: "sym+4", "4+sym+8"
+    TWO_NAMES,         // "a-b", "a-b+4", and also "a+b" and "a, b"
+};
+
 // The reading's views point into the text it was read from and live no
 // longer than that text.
 struct SymbolExpression {
@@ -39,6 +50,21 @@ struct SymbolExpression {
     // operator keeps its term from being a name: instruction operands,
     // which hold no blanks, are what this is asked of.
     bool operatorJoinsName = false;
+
+    SymbolTerms terms = SymbolTerms::NEITHER;
+    // NAME_AND_NUMBERS, TWO_NAMES: the name terms in the order written,
+    // without the tabs around them (empty when that is all they hold), a
+    // quoted one with its quotes; the second is empty for NAME_AND_NUMBERS.
+    // These are the parts that stand for values; the rest stays as written.
+    std::string_view firstNameTerm;
+    std::string_view secondNameTerm;
+    // TWO_NAMES, the sides of a difference of two addresses: the text before
+    // the first '-' (the whole text when there is none), and the text after
+    // it past any further '-' and blanks, each trimmed. afterMinusWritten is
+    // false when nothing but '-' and blanks follows (or there is no '-').
+    std::string_view beforeMinus;
+    std::string_view afterMinus;
+    bool afterMinusWritten = false;
 };
 
 // Reads the text (blanks around it and around its parts are allowed).

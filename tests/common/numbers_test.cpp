@@ -97,6 +97,25 @@ TEST(IsFloatLiteral, AgreesWithTheNumberReader) {
     }
 }
 
+// The cheap test before the reader may refuse a byte only when the reader
+// refuses every text that begins with it.
+TEST(MayBeginNumber, RefusesOnlyBytesNoNumberBeginsWith) {
+    static const char* const tails[] = {"", "1", "0", "5.", ".5", "nf", "nf.", "an.", "x1", "b1", "F16", "1.0F32", "e5"};
+    for (int byte = 1; byte < 256; ++byte) {
+        const char first = static_cast<char>(byte);
+        if (mayBeginNumber(first)) continue;
+        for (const char* tail : tails) {
+            uint32_t value = 0;
+            EXPECT_FALSE(parseNumber(std::string(1, first) + tail, value)) << byte << " " << tail;
+        }
+    }
+    for (const char* number : {"7", "+1", "-1", ".5", "inf.", "INF.", "nan.", "NaN.", "\t5", " 5", "\v5"}) {
+        uint32_t value = 0;
+        EXPECT_TRUE(mayBeginNumber(number[0])) << number;
+        EXPECT_TRUE(parseNumber(number, value)) << number;
+    }
+}
+
 TEST(ParseNumber, EmptyTextLeavesTheValueAlone) {
     uint32_t value = 77;
     EXPECT_FALSE(parseNumber("", value));
