@@ -299,29 +299,3 @@ uint32_t floatToHalf(uint32_t singleBits) {
     int32_t shift = -14 - unbiased;
     return sign | (shift < 32 ? half >> shift : 0u);
 }
-
-
-int32_t classifySymbolExpression(const std::string& text) {
-    static const char numericBytes[] = "()+-*/, 0123456789";
-    Tokenizer tokens(text, TokenSeparator{"+-, ", TOKEN_MODE_QUOTE_AWARE});
-    int names = 0;
-    int numbers = 0;
-    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
-        std::string token = it.token();
-        uint32_t number = 0;
-        if (parseNumber(token, number)) {
-            ++numbers;
-            continue;
-        }
-        if (token.empty())
-            continue;
-        if (token.find_first_not_of(numericBytes) == std::string::npos)
-            return 0;
-        ++names;
-    }
-    if (names == 1 && numbers >= 1)
-        return 1;
-    if (names == 2)
-        return 2;
-    return 0;
-}

@@ -37,6 +37,3 @@ inline bool parseLiteral64(const std::string& text, uint64_t& value) { return pa
 // IEEE single to IEEE half: round to nearest even, saturation at the largest
 // finite half, truncated subnormals, one quiet NaN.
 uint32_t floatToHalf(uint32_t singleBits);
-
-// 1: one name and at least one number ("sym+4"); 2: two names ("a-b"); else 0.
-int32_t classifySymbolExpression(const std::string& text);

@@ -235,18 +235,4 @@ TEST(FloatToHalf, WorkedExamples) {
     EXPECT_EQ(floatToHalf(0xFFC00000u), 0xFE00u);
 }
 
-
-TEST(ClassifySymbolExpression, WorkedExamples) {
-    struct Case {
-        const char* text;
-        int32_t kind;
-    };
-    static const Case cases[] = {
-        {"sym+4", 1}, {"4+sym+8", 1}, {"a-b", 2}, {"sym", 0}, {"a+b+c", 0}, {"(4)", 0},
-        {"sym - 0x10", 1}, {"", 0}, {"4", 0}, {".-start", 2},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(classifySymbolExpression(c.text), c.kind) << c.text;
-}
-
 }  // namespace
