@@ -36,13 +36,14 @@ constexpr ByteSet NON_NAME_BYTES = byteSetOf("\"':\t", delimiterTable.flags);
 // The bytes of a term made of digits, brackets and operators only.
 constexpr ByteSet ARITHMETIC_BYTES = byteSetOf("()+-*/, 0123456789");
 
-std::string_view trimmed(std::string_view text, bool (*isSpace)(char) = isTrimmedSpace) {
+bool isTab(char c) { return c == '\t'; }
+
+template <bool (*isSpace)(char) = isTrimmedSpace>
+std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
 }
-
-bool isTab(char c) { return c == '\t'; }
 
 bool startsWithHexPrefix(std::string_view word) {
     return word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
@@ -127,7 +128,7 @@ public:
         }
         if (isArithmeticTerm(term) || names == 2) return false;
         // A term holds no blank but may hold tabs, which are no part of a name.
-        nameTerms[names++] = quoted ? std::string_view(term.data() - 1, term.size() + 2) : trimmed(term, isTab);
+        nameTerms[names++] = quoted ? std::string_view(term.data() - 1, term.size() + 2) : trimmed<isTab>(term);
         return true;
     }
 
