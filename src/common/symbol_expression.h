@@ -3,8 +3,9 @@
 // takes one: a constant (no name in it), a symbol alone or with a number
 // added or taken away, the difference of two symbols, or something else.
 // Data words, instruction immediates and branch fields each decide from the
-// reading what they store, relocate or refuse; the reading itself reports
-// nothing.
+// reading what they store, relocate or refuse, and so do the symbol
+// declarations, the sizes, the string lists and the object writer from the
+// same text read as a list of terms; the reading itself reports nothing.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +19,12 @@ enum class SymbolExpressionKind : uint8_t {
 };
 
 // The same text read as a list of terms, split at '+', '-', ',' and blanks
-// with a quoted string as one term. Whoever stores a name decides from this
-// whether the name stands for an expression over other names.
+// with a quoted string as one term. A declared name that reads as two names
+// is one of the assembler's own symbols, and an own symbol that reads as
+// either form is computed before the object is written, its name terms
+// taking their values; a size that reads as two names is a difference of two
+// addresses; a string list that reads as either form stands for its first
+// string.
 enum class SymbolTerms : uint8_t {
     // No name; a name alone; three names or more; or a term of digits,
     // brackets and operators only ("(4)", "2*3"), which no name is.
