@@ -247,7 +247,7 @@ int32_t storeStrings(ObjectFile& objectFile, const std::string& operands, const 
                      std::vector<uint8_t>& code) {
     // An operand text that reads as one symbol expression (two one-word
     // strings, or a word and a number) stands for its first string only.
-    const bool firstOnly = classifySymbolExpression(operands) != 0;
+    const bool firstOnly = symbolExpressionOf(operands).terms != SymbolTerms::NEITHER;
     Tokenizer tokens(operands, OPERAND_SEPARATOR);
     for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
         // A quoted empty string is a string all the same.
@@ -266,8 +266,9 @@ int32_t storeSymbolWord(ObjectFile& objectFile, const DataSymbol& symbol, uint32
                         std::vector<uint8_t>& code) {
     // A name plus an offset, or a single name, is left to the linker, which
     // needs a relocation type of the item's width; an expression over names
-    // ("a-b") is computed here and fits any width.
-    if (!hasDataRelocationType(itemSize * 8) && classifySymbolExpression(symbol.name) == 0) {
+    // ("a-b") is computed here and fits any width. Which of the two the
+    // word is, its stored name tells, as it tells the object writer.
+    if (!hasDataRelocationType(itemSize * 8) && symbolExpressionOf(symbol.name).terms == SymbolTerms::NEITHER) {
         Logger::instance().log(
             Log::MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE(fileOf(line), line.line, itemSize, symbol.name));
         return LINE_ERROR;

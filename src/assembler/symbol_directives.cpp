@@ -18,6 +18,7 @@
 #include "assembler/string_literals.h"
 #include "common/expression.h"
 #include "common/numbers.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -291,9 +292,9 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
     if (expression.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
 
     uint32_t sizeValue = 0;
-    if (classifySymbolExpression(expression) == 2) {
-        const size_t minus = expression.find('-');
-        const std::string first = boost::algorithm::trim_copy(expression.substr(0, minus));
+    const SymbolExpression reading = symbolExpressionOf(expression);
+    if (reading.terms == SymbolTerms::TWO_NAMES) {
+        const std::string first(reading.beforeMinus);
         uint16_t firstSection = 0;
         int32_t firstValue = 0;
         if (first == ".") {
@@ -303,12 +304,10 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
             firstValue = symbolValue(objectFile, first, firstSection, fileOf(line), line.line);
             if (firstSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
         }
-        const size_t secondStart =
-            minus == std::string::npos ? std::string::npos : expression.find_first_not_of(" -", minus);
-        if (secondStart == std::string::npos) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION_SIZE>(line);
-        const std::string second = boost::algorithm::trim_copy(expression.substr(secondStart));
+        if (!reading.afterMinusWritten) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION_SIZE>(line);
         uint16_t secondSection = 0;
-        const int32_t secondValue = symbolValue(objectFile, second, secondSection, fileOf(line), line.line);
+        const int32_t secondValue =
+            symbolValue(objectFile, std::string(reading.afterMinus), secondSection, fileOf(line), line.line);
         if (secondSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
         if (firstSection != secondSection)
             return reportAt<Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS>(line, expression);

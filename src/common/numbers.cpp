@@ -166,6 +166,13 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
     return parseDecimal(start, value) > 0;
 }
 
+bool mayBeginNumber(char first) {
+    switch (first) {
+        case '+': case '-': case '.': case 'i': case 'I': case 'n': case 'N': return true;
+        default: return isDigit(first) || isStrtolSpace(first);
+    }
+}
+
 bool isFloatLiteral(const std::string& text) {
     const char* start = text.c_str();
     if (hasHexPrefix(start) || hasBinaryPrefix(start))
@@ -291,30 +298,4 @@ uint32_t floatToHalf(uint32_t singleBits) {
     // far enough below, nothing is left.
     int32_t shift = -14 - unbiased;
     return sign | (shift < 32 ? half >> shift : 0u);
-}
-
-
-int32_t classifySymbolExpression(const std::string& text) {
-    static const char numericBytes[] = "()+-*/, 0123456789";
-    Tokenizer tokens(text, TokenSeparator{"+-, ", TOKEN_MODE_QUOTE_AWARE});
-    int names = 0;
-    int numbers = 0;
-    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
-        std::string token = it.token();
-        uint32_t number = 0;
-        if (parseNumber(token, number)) {
-            ++numbers;
-            continue;
-        }
-        if (token.empty())
-            continue;
-        if (token.find_first_not_of(numericBytes) == std::string::npos)
-            return 0;
-        ++names;
-    }
-    if (names == 1 && numbers >= 1)
-        return 1;
-    if (names == 2)
-        return 2;
-    return 0;
 }

@@ -13,6 +13,11 @@
 // decimal of at most 4294967295 in magnitude ("-1" is 0xFFFFFFFF).
 bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal);
 bool parseNumber(const std::string& text, uint32_t& value);
+// False when parseNumber reads no text that begins with this byte: only a
+// digit, a sign, a point, a byte the readers skip as white space, or the
+// first letter of "inf" or "nan" can begin a number. A test that costs less
+// than building a text for the reader.
+bool mayBeginNumber(char first);
 // Whether parseNumber reads the text as a float and gives its bits.
 bool isFloatLiteral(const std::string& text);
 
@@ -32,6 +37,3 @@ inline bool parseLiteral64(const std::string& text, uint64_t& value) { return pa
 // IEEE single to IEEE half: round to nearest even, saturation at the largest
 // finite half, truncated subnormals, one quiet NaN.
 uint32_t floatToHalf(uint32_t singleBits);
-
-// 1: one name and at least one number ("sym+4"); 2: two names ("a-b"); else 0.
-int32_t classifySymbolExpression(const std::string& text);

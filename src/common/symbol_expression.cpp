@@ -5,11 +5,43 @@
 
 namespace {
 
-bool isTrimmedSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// The blank and the white space bytes '\t' to '\r'.
+bool isTrimmedSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// One flag per byte value: every byte of an operand is tested, some of them
+// several times.
+struct ByteSet {
+    bool flags[256] = {};
+    bool operator()(char c) const { return flags[static_cast<unsigned char>(c)]; }
+};
+
+constexpr ByteSet byteSetOf(std::string_view bytes, const bool* base = nullptr) {
+    ByteSet set;
+    if (base != nullptr)
+        for (unsigned i = 0; i < 256; ++i) set.flags[i] = base[i];
+    for (char c : bytes) set.flags[static_cast<unsigned char>(c)] = true;
+    return set;
+}
+
+constexpr ByteSet operatorBytes() {
+    ByteSet set = byteSetOf("^", delimiterTable.flags);
+    for (char separator : {' ', ',', ';', '\0'}) set.flags[static_cast<unsigned char>(separator)] = false;
+    return set;
+}
+
+// The delimiters other than the separators, and '^'.
+constexpr ByteSet OPERATOR_BYTES = operatorBytes();
+// The bytes no symbol name holds: the delimiters, quotes, ':' and the tab.
+constexpr ByteSet NON_NAME_BYTES = byteSetOf("\"':\t", delimiterTable.flags);
+// The bytes of a term made of digits, brackets and operators only.
+constexpr ByteSet ARITHMETIC_BYTES = byteSetOf("()+-*/, 0123456789");
+
+bool isTab(char c) { return c == '\t'; }
+
+template <bool (*isSpace)(char) = isTrimmedSpace>
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isTrimmedSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isTrimmedSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -73,16 +105,90 @@ bool readNumberFirst(std::string_view text, SymbolExpression& reading) {
     return true;
 }
 
+// Whether a term that is no number is made only of digits, brackets,
+// operators, commas and blanks, as "(4)" or "2*3": a term no name is.
+bool isArithmeticTerm(std::string_view term) {
+    for (char c : term)
+        if (!ARITHMETIC_BYTES(c)) return false;
+    return true;
+}
+
+// The names and numbers of a list, counted term by term.
+class TermList {
+public:
+    // False once the list can stand for no expression over names: after a
+    // term of digits and operators, or a third name, the rest need not be
+    // read.
+    bool add(std::string_view term, bool quoted) {
+        if (term.empty()) return true;
+        uint32_t value = 0;
+        if (mayBeginNumber(term[0]) && parseNumber(std::string(term), value)) {
+            number = true;
+            return true;
+        }
+        if (isArithmeticTerm(term) || names == 2) return false;
+        // A term holds no blank but may hold tabs, which are no part of a name.
+        nameTerms[names++] = quoted ? std::string_view(term.data() - 1, term.size() + 2) : trimmed<isTab>(term);
+        return true;
+    }
+
+    void finish(SymbolExpression& reading) const {
+        if (names != 2 && (names != 1 || !number)) return;
+        reading.terms = names == 2 ? SymbolTerms::TWO_NAMES : SymbolTerms::NAME_AND_NUMBERS;
+        reading.firstNameTerm = nameTerms[0];
+        reading.secondNameTerm = nameTerms[1];
+    }
+
+private:
+    std::string_view nameTerms[2];
+    int names = 0;
+    bool number = false;
+};
+
+// The text as a list of terms.
+void readTerms(std::string_view text, SymbolExpression& reading) {
+    static const TokenSeparator TERM_SEPARATOR{"+-, ", TOKEN_MODE_QUOTE_AWARE};
+    // Nearly every operand holds no blank, comma or quote: its terms are what
+    // stands between its signs, read without the splitter's set-up. Up to
+    // the first blank, comma or quote the splitter gives the same terms, so
+    // a term that ends the reading there ends it for the splitter too.
+    TermList list;
+    size_t termStart = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == ' ' || c == ',' || c == '"') {
+            TermList split;
+            for (TokenIterator it(text, TERM_SEPARATOR); !it.exhausted(); ++it)
+                if (!split.add(it.tokenView(), it.isQuoted())) return;
+            split.finish(reading);
+            return;
+        }
+        if (c != '+' && c != '-') continue;
+        if (!list.add(text.substr(termStart, at - termStart), false)) return;
+        termStart = at + 1;
+    }
+    if (list.add(text.substr(termStart), false)) list.finish(reading);
+}
+
+// A difference of two addresses as written: the two sides of the first '-'.
+void readMinusSides(std::string_view text, SymbolExpression& reading) {
+    const size_t minus = text.find('-');
+    reading.beforeMinus = trimmed(text.substr(0, minus));
+    if (minus == std::string_view::npos) return;
+    const size_t after = text.find_first_not_of(" -", minus);
+    if (after == std::string_view::npos) return;
+    reading.afterMinus = trimmed(text.substr(after));
+    reading.afterMinusWritten = true;
+}
+
 }  // namespace
 
-bool isOperatorCharacter(char c) {
-    return c != ' ' && c != ',' && c != ';' && c != '\0' && (isDelimiter(c) || c == '^');
-}
+bool isOperatorCharacter(char c) { return OPERATOR_BYTES(c); }
 
 bool isSymbolName(std::string_view text) {
     if (text.empty() || text == "." || (text[0] >= '0' && text[0] <= '9')) return false;
     for (char c : text)
-        if (isDelimiter(c) || c == '"' || c == '\'' || c == ':' || c == '\t') return false;
+        if (NON_NAME_BYTES(c)) return false;
     return true;
 }
 
@@ -119,6 +225,8 @@ bool operatorJoinsName(std::string_view text) {
 
 SymbolExpression symbolExpressionOf(std::string_view text) {
     SymbolExpression reading;
+    readTerms(text, reading);
+    if (reading.terms == SymbolTerms::TWO_NAMES) readMinusSides(text, reading);
     reading.operatorJoinsName = operatorJoinsName(text);
     if (readNameFirst(text, reading) || readNumberFirst(text, reading)) return reading;
     // A name that none of the forms takes is joined by an operator to

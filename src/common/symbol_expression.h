@@ -3,8 +3,9 @@
 // takes one: a constant (no name in it), a symbol alone or with a number
 // added or taken away, the difference of two symbols, or something else.
 // Data words, instruction immediates and branch fields each decide from the
-// reading what they store, relocate or refuse; the reading itself reports
-// nothing.
+// reading what they store, relocate or refuse, and so do the symbol
+// declarations, the sizes, the string lists and the object writer from the
+// same text read as a list of terms; the reading itself reports nothing.
 
 #include <cstdint>
 #include <string>
@@ -15,6 +16,21 @@ enum class SymbolExpressionKind : uint8_t {
     SYMBOL,      // "sym", "sym+4", "sym-2", "sym+-4", and "4+sym" (numberFirst)
     DIFFERENCE,  // one name minus another, with or without a number: "a-b", "a-b+4"
     OTHER,       // names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"
+};
+
+// The same text read as a list of terms, split at '+', '-', ',' and blanks
+// with a quoted string as one term. A declared name that reads as two names
+// is one of the assembler's own symbols, and an own symbol that reads as
+// either form is computed before the object is written, its name terms
+// taking their values; a size that reads as two names is a difference of two
+// addresses; a string list that reads as either form stands for its first
+// string.
+enum class SymbolTerms : uint8_t {
+    // No name; a name alone; three names or more; or a term of digits,
+    // brackets and operators only ("(4)", "2*3"), which no name is.
+    NEITHER,
+    NAME_AND_NUMBERS,  // one name and at least one number: "sym+4", "4+sym+8"
+    TWO_NAMES,         // "a-b", "a-b+4", and also "a+b" and "a, b"
 };
 
 // The reading's views point into the text it was read from and live no
@@ -39,6 +55,21 @@ struct SymbolExpression {
     // operator keeps its term from being a name: instruction operands,
     // which hold no blanks, are what this is asked of.
     bool operatorJoinsName = false;
+
+    SymbolTerms terms = SymbolTerms::NEITHER;
+    // NAME_AND_NUMBERS, TWO_NAMES: the name terms in the order written,
+    // without the tabs around them (empty when that is all they hold), a
+    // quoted one with its quotes; the second is empty for NAME_AND_NUMBERS.
+    // These are the parts that stand for values; the rest stays as written.
+    std::string_view firstNameTerm;
+    std::string_view secondNameTerm;
+    // TWO_NAMES, the sides of a difference of two addresses: the text before
+    // the first '-' (the whole text when there is none), and the text after
+    // it past any further '-' and blanks, each trimmed. afterMinusWritten is
+    // false when nothing but '-' and blanks follows (or there is no '-').
+    std::string_view beforeMinus;
+    std::string_view afterMinus;
+    bool afterMinusWritten = false;
 };
 
 // Reads the text (blanks around it and around its parts are allowed).

@@ -1,7 +1,7 @@
 #include "objfile/expression_symbols.h"
 
 #include "common/expression.h"
-#include "common/numbers.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -10,15 +10,6 @@
 #include "objfile/symbols.h"
 
 namespace {
-
-bool isExpressionName(const std::string& name) {
-    const int32_t form = classifySymbolExpression(name);
-    return form == 1 || form == 2;
-}
-
-bool isTermSeparator(char c) { return c == '-' || c == '+' || c == '\n'; }
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The value a symbol name stands for; false when it is defined nowhere.
 bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::vector<SectionRecord>& sections, uint32_t& value) {
@@ -39,35 +30,29 @@ bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::ve
     return false;
 }
 
-// The name with every symbol replaced by its value, in place, so that a
-// symbol whose text also occurs inside a number ("0xa+a-b") takes the value's
-// own position; numbers stay as written. False (after reporting) when a
-// symbol is defined nowhere.
-bool substituteSymbolValues(ObjectFile& objectFile, const std::string& name, const std::vector<SectionRecord>& sections, std::string& expr) {
+// The name with each of its name terms replaced by the symbol's value where
+// it stands, so that a symbol whose text also occurs inside a number
+// ("0xa+a-b") is replaced at its own place; numbers and operators stay as
+// written. False (after reporting) when a symbol is defined nowhere.
+bool substituteSymbolValues(ObjectFile& objectFile, const std::string& name, const SymbolExpression& reading,
+                            const std::vector<SectionRecord>& sections, std::string& expr) {
     expr.clear();
     expr.reserve(name.size());
-    size_t termStart = 0;
-    for (size_t at = 0; at <= name.size(); ++at) {
-        if (at < name.size() && !isTermSeparator(name[at])) continue;
-        size_t first = termStart;
-        size_t last = at;
-        while (first < last && isBlank(name[first])) ++first;
-        while (last > first && isBlank(name[last - 1])) --last;
-        const std::string term = name.substr(first, last - first);
+    size_t copied = 0;
+    for (const std::string_view term : {reading.firstNameTerm, reading.secondNameTerm}) {
+        if (term.empty()) continue;
+        const std::string symbol(term);
         uint32_t value = 0;
-        expr.append(name, termStart, first - termStart);
-        if (term.empty() || parseNumber(term, value)) {
-            expr += term;
-        } else if (symbolValue(objectFile, term, sections, value)) {
-            expr += std::to_string(value);
-        } else {
-            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
+        if (!symbolValue(objectFile, symbol, sections, value)) {
+            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(symbol));
             return false;
         }
-        expr.append(name, last, at - last);
-        if (at < name.size()) expr += name[at];
-        termStart = at + 1;
+        const size_t at = static_cast<size_t>(term.data() - name.data());
+        expr.append(name, copied, at - copied);
+        expr += std::to_string(value);
+        copied = at + term.size();
     }
+    expr.append(name, copied);
     return true;
 }
 
@@ -147,10 +132,12 @@ void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>
     std::vector<std::string> resolvedNames;
     for (size_t position = 0; position < object.asmSymbols.size(); ++position) {
         const AsmSymbol& symbol = object.asmSymbols.at(position);
-        if (symbol.value != UNDEFINED_SYMBOL_VALUE || !isExpressionName(symbol.name)) continue;
+        if (symbol.value != UNDEFINED_SYMBOL_VALUE) continue;
         const std::string name = symbol.name;
+        const SymbolExpression reading = symbolExpressionOf(name);
+        if (reading.terms == SymbolTerms::NEITHER) continue;
         std::string expr;
-        if (!substituteSymbolValues(objectFile, name, sections, expr)) return;
+        if (!substituteSymbolValues(objectFile, name, reading, sections, expr)) return;
         for (RelocationRecord* record : object.relocations.findByName(name)) {
             uint32_t value = 0;
             evaluateExpression(expr, value, file, record->line);

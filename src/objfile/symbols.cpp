@@ -1,6 +1,6 @@
 #include "objfile/symbols.h"
 
-#include "common/numbers.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
@@ -8,8 +8,6 @@
 #include "objfile/object_file.h"
 
 namespace {
-
-const uint32_t SYMBOL_EXPRESSION_DIFFERENCE = 2;
 
 AsmSymbol buildAsmSymbol(uint32_t type, const std::string& name, bool define, uint32_t sectionSymbol, uint32_t section,
                          uint32_t offset, uint32_t value) {
@@ -131,7 +129,10 @@ bool defineElfSymbol(ObjectFile& objectFile, int32_t type, const std::string& na
 
 bool declareElfSymbol(ObjectFile& objectFile, uint8_t info, const std::string& name, const std::string& file, uint32_t line) {
     ObjectFile& object = objectFile;
-    if (isLocalLabelName(name) || classifySymbolExpression(name) == SYMBOL_EXPRESSION_DIFFERENCE) {
+    // ".L" names and expressions over two names ("a-b") live among the
+    // assembler's own symbols until they are computed, before the object is
+    // written.
+    if (isLocalLabelName(name) || symbolExpressionOf(name).terms == SymbolTerms::TWO_NAMES) {
         const SectionRecord* current = object.currentSectionRecord();
         const uint32_t sectionSymbol = current ? current->symbolIndex : UNDEFINED_SECTION_SYMBOL;
         const uint32_t sectionIndex = current ? current->index : 0;

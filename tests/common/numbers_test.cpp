@@ -97,6 +97,25 @@ TEST(IsFloatLiteral, AgreesWithTheNumberReader) {
     }
 }
 
+// The cheap test before the reader may refuse a byte only when the reader
+// refuses every text that begins with it.
+TEST(MayBeginNumber, RefusesOnlyBytesNoNumberBeginsWith) {
+    static const char* const tails[] = {"", "1", "0", "5.", ".5", "nf", "nf.", "an.", "x1", "b1", "F16", "1.0F32", "e5"};
+    for (int byte = 1; byte < 256; ++byte) {
+        const char first = static_cast<char>(byte);
+        if (mayBeginNumber(first)) continue;
+        for (const char* tail : tails) {
+            uint32_t value = 0;
+            EXPECT_FALSE(parseNumber(std::string(1, first) + tail, value)) << byte << " " << tail;
+        }
+    }
+    for (const char* number : {"7", "+1", "-1", ".5", "inf.", "INF.", "nan.", "NaN.", "\t5", " 5", "\v5"}) {
+        uint32_t value = 0;
+        EXPECT_TRUE(mayBeginNumber(number[0])) << number;
+        EXPECT_TRUE(parseNumber(number, value)) << number;
+    }
+}
+
 TEST(ParseNumber, EmptyTextLeavesTheValueAlone) {
     uint32_t value = 77;
     EXPECT_FALSE(parseNumber("", value));
@@ -214,20 +233,6 @@ TEST(FloatToHalf, WorkedExamples) {
     EXPECT_EQ(floatToHalf(0x7FC00000u), 0x7E00u);
     EXPECT_EQ(floatToHalf(0x7F800001u), 0x7E00u);
     EXPECT_EQ(floatToHalf(0xFFC00000u), 0xFE00u);
-}
-
-
-TEST(ClassifySymbolExpression, WorkedExamples) {
-    struct Case {
-        const char* text;
-        int32_t kind;
-    };
-    static const Case cases[] = {
-        {"sym+4", 1}, {"4+sym+8", 1}, {"a-b", 2}, {"sym", 0}, {"a+b+c", 0}, {"(4)", 0},
-        {"sym - 0x10", 1}, {"", 0}, {"4", 0}, {".-start", 2},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(classifySymbolExpression(c.text), c.kind) << c.text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/expression.h"
 #include "common/numbers.h"
 #include "common/register_token.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 
@@ -63,7 +64,7 @@ TEST_F(RandomTexts, ReadersAndEvaluatorStayDefined) {
         const RegisterToken token = parseRegisterToken(text);
         EXPECT_LE(registerTokenText(text).size(), text.size()) << text;
         EXPECT_LE(token.number, 31) << text;
-        classifySymbolExpression(text);
+        symbolExpressionOf(text);
         size_t tokens = 0;
         Tokenizer tokenizer(text, TokenSeparator{" ,;", static_cast<uint32_t>(i & 1)});
         for (TokenIterator it = tokenizer.begin(); it != tokenizer.end() && tokens <= text.size() + 1; ++it)

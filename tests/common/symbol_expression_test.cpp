@@ -64,6 +64,91 @@ TEST(SymbolExpressionReading, EachShapeReadsAsWhatItIs) {
     }
 }
 
+struct TermListCase {
+    const char* text;
+    SymbolTerms terms;
+    const char* firstNameTerm;
+    const char* secondNameTerm;
+};
+
+constexpr SymbolTerms T_NEITHER = SymbolTerms::NEITHER;
+constexpr SymbolTerms T_NAME_AND_NUMBERS = SymbolTerms::NAME_AND_NUMBERS;
+constexpr SymbolTerms T_TWO_NAMES = SymbolTerms::TWO_NAMES;
+
+// The same texts read as lists of terms: split at '+', '-', ',' and blanks,
+// a quoted string being one term, a number being whatever the number reader
+// takes (its leading digits, a float, "inf." and the like).
+const TermListCase TERM_LIST_CASES[] = {
+    {"sym+4", T_NAME_AND_NUMBERS, "sym", ""},
+    {"4+sym+8", T_NAME_AND_NUMBERS, "sym", ""},
+    {"sym - 0x10", T_NAME_AND_NUMBERS, "sym", ""},
+    {"a-b", T_TWO_NAMES, "a", "b"},
+    {".-start", T_TWO_NAMES, ".", "start"},
+    {"a-b-4", T_TWO_NAMES, "a", "b"},
+    {"0xa+a-b", T_TWO_NAMES, "a", "b"},
+    {"a+b", T_TWO_NAMES, "a", "b"},
+    {"a, b", T_TWO_NAMES, "a", "b"},
+    {"a,b,4", T_TWO_NAMES, "a", "b"},
+    {"\"x\" \"y\"", T_TWO_NAMES, "\"x\"", "\"y\""},
+    {"\"x y\"-b", T_TWO_NAMES, "\"x y\"", "b"},
+    {"a\t-\tb", T_TWO_NAMES, "a", "b"},
+    {"\t+4", T_NAME_AND_NUMBERS, "", ""},
+    {"a-.5", T_NAME_AND_NUMBERS, "a", ""},
+    {"inf.x-b", T_NAME_AND_NUMBERS, "b", ""},
+    {"sym+4*2", T_NAME_AND_NUMBERS, "sym", ""},
+    {"sym", T_NEITHER, "", ""},
+    {"", T_NEITHER, "", ""},
+    {"4", T_NEITHER, "", ""},
+    {".5-.6", T_NEITHER, "", ""},
+    {"2*sym", T_NEITHER, "", ""},
+    {"a+b+c", T_NEITHER, "", ""},
+    {"a b c", T_NEITHER, "", ""},
+    {"(4)", T_NEITHER, "", ""},
+    {"a-b+(2)", T_NEITHER, "", ""},
+    {"\"row 1\\n\"", T_NEITHER, "", ""},
+};
+
+TEST(SymbolExpressionReading, ListsOfTermsCountTheirNames) {
+    for (const TermListCase& c : TERM_LIST_CASES) {
+        const std::string text = c.text;
+        const SymbolExpression reading = symbolExpressionOf(text);
+        EXPECT_EQ(reading.terms, c.terms) << c.text;
+        EXPECT_EQ(reading.firstNameTerm, c.firstNameTerm) << c.text;
+        EXPECT_EQ(reading.secondNameTerm, c.secondNameTerm) << c.text;
+    }
+}
+
+struct MinusSidesCase {
+    const char* text;
+    const char* beforeMinus;
+    const char* afterMinus;
+    bool afterMinusWritten;
+};
+
+// The sides of a two-name text's first '-', as a size directive takes them.
+const MinusSidesCase MINUS_SIDES_CASES[] = {
+    {"a-b", "a", "b", true},
+    {" . - start ", ".", "start", true},
+    {"a-b+4", "a", "b+4", true},
+    {"a - - b", "a", "b", true},
+    {"4 + a - b", "4 + a", "b", true},
+    {"a+b-", "a+b", "", false},
+    {"a+b", "a+b", "", false},
+    {"a, b", "a, b", "", false},
+    {"a-\t", "a", "", true},
+};
+
+TEST(SymbolExpressionReading, TwoNamesAreSplitAtTheirFirstMinus) {
+    for (const MinusSidesCase& c : MINUS_SIDES_CASES) {
+        const std::string text = c.text;
+        const SymbolExpression reading = symbolExpressionOf(text);
+        ASSERT_EQ(reading.terms, SymbolTerms::TWO_NAMES) << c.text;
+        EXPECT_EQ(reading.beforeMinus, c.beforeMinus) << c.text;
+        EXPECT_EQ(reading.afterMinus, c.afterMinus) << c.text;
+        EXPECT_EQ(reading.afterMinusWritten, c.afterMinusWritten) << c.text;
+    }
+}
+
 TEST(SymbolExpressionReading, DifferencesAreNamedWithTheirNumber) {
     EXPECT_EQ(differenceName(symbolExpressionOf("a-b")), "a-b");
     EXPECT_EQ(differenceName(symbolExpressionOf("a - b + 0x4")), "a-b+4");

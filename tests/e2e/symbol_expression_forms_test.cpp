@@ -38,8 +38,11 @@ std::string symbolFormHex(const std::vector<uint8_t>& bytes) {
 
 // Status, standard output and error line by line, then for each section
 // of the source ("S." and its name) its relocations (offset, type, symbol,
-// addend) and its bytes.
-std::string symbolFormRunSummary(const std::string& fileName, const std::string& source) {
+// addend) and its bytes; with listSymbols, then every named symbol of the
+// object (name, size, binding, section index), which tells the names that
+// stood for expressions (kept out of the object) from those left to the
+// linker, and the sizes given.
+std::string symbolFormRunSummary(const std::string& fileName, const std::string& source, bool listSymbols = false) {
     TempFolder folder;
     folder.write(fileName, source);
     const RunResult run = runAssembler({fileName}, folder.path());
@@ -55,6 +58,12 @@ std::string symbolFormRunSummary(const std::string& fileName, const std::string&
                        elf.symbols.at(rela.symbol).name + " " + std::to_string(rela.addend) + "\n";
         }
         summary += "bytes " + symbolFormHex(section.data) + "\n";
+    }
+    if (!listSymbols) return summary;
+    for (const ReadSymbol& symbol : elf.symbols) {
+        if (symbol.name.empty() || symbol.type() == 3 || symbol.type() == 4) continue;  // sections, files
+        summary += "symbol " + symbol.name + " " + std::to_string(symbol.size) + " " +
+                   std::to_string(symbol.binding()) + " " + std::to_string(symbol.shndx) + "\n";
     }
     return summary;
 }
@@ -684,6 +693,73 @@ const SymbolFormCase IMMEDIATE_CASES[] = {
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
 };
 
+// Names declared by directives: a name that stands for an expression over
+// two names is computed before the object is written (an error when a name
+// in it is defined nowhere, the first such name reported) and never reaches
+// the object; any other name is the linker's.
+const SymbolFormCase DECLARED_NAME_CASES[] = {
+    {".weak b-a",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000\n"
+         "symbol a 0 1 1\n"
+         "symbol b 0 1 1\n"},
+    {".weak a+4",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000\n"
+         "symbol a 0 1 1\n"
+         "symbol b 0 1 1\n"
+         "symbol a+4 0 2 0\n"},
+    {".size b-a, 4",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000\n"
+         "symbol a 0 1 1\n"
+         "symbol b 0 1 1\n"},
+    {".weak b-nowhere",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol nowhere not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".weak nowhere-b+4",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol nowhere not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".type 0xa+a-nowhere, @object",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol nowhere not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".weak 0xa+nowhere-b",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol nowhere not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".weak nowhere-elsewhere",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol nowhere not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".weak b-a, a-nowhere",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol nowhere not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".size .Lnowhere+4, 4",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol .Lnowhere not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".size .La+4, 4",
+     "status 0\n"
+         "S.data\n"
+         "bytes 01000000020000000300000004000000\n"
+         "symbol a 0 1 1\n"
+         "symbol b 0 1 1\n"},
+};
+
+TEST(SymbolExpressionForms, DeclaredNamesAreComputedOrLeftToTheLinker) {
+    for (const SymbolFormCase& c : DECLARED_NAME_CASES) {
+        EXPECT_EQ(symbolFormRunSummary("c.s", std::string(SYMBOL_FORM_DATA_PROLOGUE) + c.line + "\n", true), c.expected)
+            << c.line;
+    }
+}
+
 TEST(SymbolExpressionForms, DataWordsStoreRelocateOrRefuseEachShape) {
     for (const SymbolFormCase& c : DATA_WORD_CASES) {
         EXPECT_EQ(dataCaseSummary(c), c.expected) << c.line;
@@ -705,6 +781,18 @@ TEST(SymbolExpressionForms, WholeFilesOfEveryShapeGiveTheirExpectedRuns) {
         const std::string expected = readWholeFile(folder / (std::string(name) + ".expected"));
         ASSERT_FALSE(source.empty()) << name;
         EXPECT_EQ(symbolFormRunSummary(std::string(name) + ".s", source), expected) << name;
+    }
+}
+
+// Whole files of sizes and of names standing for expressions, with the
+// symbols they leave in the object.
+TEST(SymbolExpressionForms, WholeFilesOfSizesAndExpressionNamesGiveTheirExpectedRuns) {
+    const std::filesystem::path folder = std::filesystem::path(CORVASM_SOURCE_DIR) / "tests" / "e2e" / "symbol_expressions";
+    for (const char* name : {"sizes", "size_faults", "expression_symbols"}) {
+        const std::string source = readWholeFile(folder / (std::string(name) + ".s"));
+        const std::string expected = readWholeFile(folder / (std::string(name) + ".expected"));
+        ASSERT_FALSE(source.empty()) << name;
+        EXPECT_EQ(symbolFormRunSummary(std::string(name) + ".s", source, true), expected) << name;
     }
 }
 
