@@ -36,12 +36,9 @@ constexpr ByteSet NON_NAME_BYTES = byteSetOf("\"':\t", delimiterTable.flags);
 // The bytes of a term made of digits, brackets and operators only.
 constexpr ByteSet ARITHMETIC_BYTES = byteSetOf("()+-*/, 0123456789");
 
-bool isTab(char c) { return c == '\t'; }
-
-template <bool (*isSpace)(char) = isTrimmedSpace>
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isTrimmedSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isTrimmedSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -119,7 +116,7 @@ public:
     // False once the list can stand for no expression over names: after a
     // term of digits and operators, or a third name, the rest need not be
     // read.
-    bool add(std::string_view term, bool quoted) {
+    bool add(std::string_view term) {
         if (term.empty()) return true;
         uint32_t value = 0;
         if (mayBeginNumber(term[0]) && parseNumber(std::string(term), value)) {
@@ -127,20 +124,16 @@ public:
             return true;
         }
         if (isArithmeticTerm(term) || names == 2) return false;
-        // A term holds no blank but may hold tabs, which are no part of a name.
-        nameTerms[names++] = quoted ? std::string_view(term.data() - 1, term.size() + 2) : trimmed<isTab>(term);
+        ++names;
         return true;
     }
 
     void finish(SymbolExpression& reading) const {
         if (names != 2 && (names != 1 || !number)) return;
         reading.terms = names == 2 ? SymbolTerms::TWO_NAMES : SymbolTerms::NAME_AND_NUMBERS;
-        reading.firstNameTerm = nameTerms[0];
-        reading.secondNameTerm = nameTerms[1];
     }
 
 private:
-    std::string_view nameTerms[2];
     int names = 0;
     bool number = false;
 };
@@ -148,26 +141,17 @@ private:
 // The text as a list of terms.
 void readTerms(std::string_view text, SymbolExpression& reading) {
     static const TokenSeparator TERM_SEPARATOR{"+-, ", TOKEN_MODE_QUOTE_AWARE};
-    // Nearly every operand holds no blank, comma or quote: its terms are what
-    // stands between its signs, read without the splitter's set-up. Up to
-    // the first blank, comma or quote the splitter gives the same terms, so
-    // a term that ends the reading there ends it for the splitter too.
     TermList list;
-    size_t termStart = 0;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == ' ' || c == ',' || c == '"') {
-            TermList split;
-            for (TokenIterator it(text, TERM_SEPARATOR); !it.exhausted(); ++it)
-                if (!split.add(it.tokenView(), it.isQuoted())) return;
-            split.finish(reading);
-            return;
-        }
-        if (c != '+' && c != '-') continue;
-        if (!list.add(text.substr(termStart, at - termStart), false)) return;
-        termStart = at + 1;
+    // Nearly every operand holds no blank, comma or quote: its terms are what
+    // stands between its signs, read without the splitter's set-up.
+    if (text.find_first_of(" ,\"") == std::string_view::npos) {
+        if (forEachSignedTerm(text, [&](size_t begin, size_t end) { return list.add(text.substr(begin, end - begin)); }))
+            list.finish(reading);
+        return;
     }
-    if (list.add(text.substr(termStart), false)) list.finish(reading);
+    for (TokenIterator it(text, TERM_SEPARATOR); !it.exhausted(); ++it)
+        if (!list.add(it.tokenView())) return;
+    list.finish(reading);
 }
 
 // A difference of two addresses as written: the two sides of the first '-'.

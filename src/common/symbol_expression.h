@@ -21,10 +21,10 @@ enum class SymbolExpressionKind : uint8_t {
 // The same text read as a list of terms, split at '+', '-', ',' and blanks
 // with a quoted string as one term. A declared name that reads as two names
 // is one of the assembler's own symbols, and an own symbol that reads as
-// either form is computed before the object is written, its name terms
-// taking their values; a size that reads as two names is a difference of two
-// addresses; a string list that reads as either form stands for its first
-// string.
+// either form is computed before the object is written, each of its signed
+// terms (forEachSignedTerm) that is no number taking its symbol's value; a
+// size that reads as two names is a difference of two addresses; a string
+// list that reads as either form stands for its first string.
 enum class SymbolTerms : uint8_t {
     // No name; a name alone; three names or more; or a term of digits,
     // brackets and operators only ("(4)", "2*3"), which no name is.
@@ -57,12 +57,6 @@ struct SymbolExpression {
     bool operatorJoinsName = false;
 
     SymbolTerms terms = SymbolTerms::NEITHER;
-    // NAME_AND_NUMBERS, TWO_NAMES: the name terms in the order written,
-    // without the tabs around them (empty when that is all they hold), a
-    // quoted one with its quotes; the second is empty for NAME_AND_NUMBERS.
-    // These are the parts that stand for values; the rest stays as written.
-    std::string_view firstNameTerm;
-    std::string_view secondNameTerm;
     // TWO_NAMES, the sides of a difference of two addresses: the text before
     // the first '-' (the whole text when there is none), and the text after
     // it past any further '-' and blanks, each trimmed. afterMinusWritten is
@@ -74,6 +68,22 @@ struct SymbolExpression {
 
 // Reads the text (blanks around it and around its parts are allowed).
 SymbolExpression symbolExpressionOf(std::string_view text);
+
+// The terms of a text between its signs ('+' and '-'), in order and as
+// written: take(begin, end) with the offsets of each, until it returns
+// false. True when every term was taken. The reading's list of terms walks
+// a text that holds no blank, comma or quote this way, and the object
+// writer the name of an expression it computes.
+template <class Take>
+bool forEachSignedTerm(std::string_view text, Take&& take) {
+    size_t termStart = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '+' && text[at] != '-') continue;
+        if (!take(termStart, at)) return false;
+        termStart = at + 1;
+    }
+    return take(termStart, text.size());
+}
 
 // The operatorJoinsName part of the reading alone, for callers that ask
 // every operand and need nothing more.

@@ -1,6 +1,7 @@
 #include "objfile/expression_symbols.h"
 
 #include "common/expression.h"
+#include "common/numbers.h"
 #include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "diag/logger.h"
@@ -30,28 +31,35 @@ bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::ve
     return false;
 }
 
-// The name with each of its name terms replaced by the symbol's value where
-// it stands, so that a symbol whose text also occurs inside a number
-// ("0xa+a-b") is replaced at its own place; numbers and operators stay as
-// written. False (after reporting) when a symbol is defined nowhere.
-bool substituteSymbolValues(ObjectFile& objectFile, const std::string& name, const SymbolExpression& reading,
-                            const std::vector<SectionRecord>& sections, std::string& expr) {
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The name with each signed term that is no number replaced by its symbol's
+// value where it stands, so that a symbol whose text also occurs inside a
+// number ("0xa+a-b") is replaced at its own place; numbers, operators and
+// the blanks around terms stay as written. A term is the whole text between
+// two signs: one that holds a blank or a comma inside names no symbol. False
+// (after reporting) when a symbol is defined nowhere.
+bool substituteSymbolValues(ObjectFile& objectFile, const std::string& name, const std::vector<SectionRecord>& sections,
+                            std::string& expr) {
     expr.clear();
     expr.reserve(name.size());
     size_t copied = 0;
-    for (const std::string_view term : {reading.firstNameTerm, reading.secondNameTerm}) {
-        if (term.empty()) continue;
-        const std::string symbol(term);
+    const bool defined = forEachSignedTerm(name, [&](size_t first, size_t last) {
+        while (first < last && isBlank(name[first])) ++first;
+        while (last > first && isBlank(name[last - 1])) --last;
+        const std::string term = name.substr(first, last - first);
         uint32_t value = 0;
-        if (!symbolValue(objectFile, symbol, sections, value)) {
-            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(symbol));
+        if (term.empty() || parseNumber(term, value)) return true;
+        if (!symbolValue(objectFile, term, sections, value)) {
+            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
             return false;
         }
-        const size_t at = static_cast<size_t>(term.data() - name.data());
-        expr.append(name, copied, at - copied);
+        expr.append(name, copied, first - copied);
         expr += std::to_string(value);
-        copied = at + term.size();
-    }
+        copied = last;
+        return true;
+    });
+    if (!defined) return false;
     expr.append(name, copied);
     return true;
 }
@@ -134,10 +142,9 @@ void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>
         const AsmSymbol& symbol = object.asmSymbols.at(position);
         if (symbol.value != UNDEFINED_SYMBOL_VALUE) continue;
         const std::string name = symbol.name;
-        const SymbolExpression reading = symbolExpressionOf(name);
-        if (reading.terms == SymbolTerms::NEITHER) continue;
+        if (symbolExpressionOf(name).terms == SymbolTerms::NEITHER) continue;
         std::string expr;
-        if (!substituteSymbolValues(objectFile, name, reading, sections, expr)) return;
+        if (!substituteSymbolValues(objectFile, name, sections, expr)) return;
         for (RelocationRecord* record : object.relocations.findByName(name)) {
             uint32_t value = 0;
             evaluateExpression(expr, value, file, record->line);

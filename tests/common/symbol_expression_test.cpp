@@ -67,8 +67,6 @@ TEST(SymbolExpressionReading, EachShapeReadsAsWhatItIs) {
 struct TermListCase {
     const char* text;
     SymbolTerms terms;
-    const char* firstNameTerm;
-    const char* secondNameTerm;
 };
 
 constexpr SymbolTerms T_NEITHER = SymbolTerms::NEITHER;
@@ -79,33 +77,33 @@ constexpr SymbolTerms T_TWO_NAMES = SymbolTerms::TWO_NAMES;
 // a quoted string being one term, a number being whatever the number reader
 // takes (its leading digits, a float, "inf." and the like).
 const TermListCase TERM_LIST_CASES[] = {
-    {"sym+4", T_NAME_AND_NUMBERS, "sym", ""},
-    {"4+sym+8", T_NAME_AND_NUMBERS, "sym", ""},
-    {"sym - 0x10", T_NAME_AND_NUMBERS, "sym", ""},
-    {"a-b", T_TWO_NAMES, "a", "b"},
-    {".-start", T_TWO_NAMES, ".", "start"},
-    {"a-b-4", T_TWO_NAMES, "a", "b"},
-    {"0xa+a-b", T_TWO_NAMES, "a", "b"},
-    {"a+b", T_TWO_NAMES, "a", "b"},
-    {"a, b", T_TWO_NAMES, "a", "b"},
-    {"a,b,4", T_TWO_NAMES, "a", "b"},
-    {"\"x\" \"y\"", T_TWO_NAMES, "\"x\"", "\"y\""},
-    {"\"x y\"-b", T_TWO_NAMES, "\"x y\"", "b"},
-    {"a\t-\tb", T_TWO_NAMES, "a", "b"},
-    {"\t+4", T_NAME_AND_NUMBERS, "", ""},
-    {"a-.5", T_NAME_AND_NUMBERS, "a", ""},
-    {"inf.x-b", T_NAME_AND_NUMBERS, "b", ""},
-    {"sym+4*2", T_NAME_AND_NUMBERS, "sym", ""},
-    {"sym", T_NEITHER, "", ""},
-    {"", T_NEITHER, "", ""},
-    {"4", T_NEITHER, "", ""},
-    {".5-.6", T_NEITHER, "", ""},
-    {"2*sym", T_NEITHER, "", ""},
-    {"a+b+c", T_NEITHER, "", ""},
-    {"a b c", T_NEITHER, "", ""},
-    {"(4)", T_NEITHER, "", ""},
-    {"a-b+(2)", T_NEITHER, "", ""},
-    {"\"row 1\\n\"", T_NEITHER, "", ""},
+    {"sym+4", T_NAME_AND_NUMBERS},
+    {"4+sym+8", T_NAME_AND_NUMBERS},
+    {"sym - 0x10", T_NAME_AND_NUMBERS},
+    {"a-b", T_TWO_NAMES},
+    {".-start", T_TWO_NAMES},
+    {"a-b-4", T_TWO_NAMES},
+    {"0xa+a-b", T_TWO_NAMES},
+    {"a+b", T_TWO_NAMES},
+    {"a, b", T_TWO_NAMES},
+    {"a,b,4", T_TWO_NAMES},
+    {"\"x\" \"y\"", T_TWO_NAMES},
+    {"\"x y\"-b", T_TWO_NAMES},
+    {"a\t-\tb", T_TWO_NAMES},
+    {"\t+4", T_NAME_AND_NUMBERS},
+    {"a-.5", T_NAME_AND_NUMBERS},
+    {"inf.x-b", T_NAME_AND_NUMBERS},
+    {"sym+4*2", T_NAME_AND_NUMBERS},
+    {"sym", T_NEITHER},
+    {"", T_NEITHER},
+    {"4", T_NEITHER},
+    {".5-.6", T_NEITHER},
+    {"2*sym", T_NEITHER},
+    {"a+b+c", T_NEITHER},
+    {"a b c", T_NEITHER},
+    {"(4)", T_NEITHER},
+    {"a-b+(2)", T_NEITHER},
+    {"\"row 1\\n\"", T_NEITHER},
 };
 
 TEST(SymbolExpressionReading, ListsOfTermsCountTheirNames) {
@@ -113,8 +111,6 @@ TEST(SymbolExpressionReading, ListsOfTermsCountTheirNames) {
         const std::string text = c.text;
         const SymbolExpression reading = symbolExpressionOf(text);
         EXPECT_EQ(reading.terms, c.terms) << c.text;
-        EXPECT_EQ(reading.firstNameTerm, c.firstNameTerm) << c.text;
-        EXPECT_EQ(reading.secondNameTerm, c.secondNameTerm) << c.text;
     }
 }
 

@@ -751,6 +751,25 @@ const SymbolFormCase DECLARED_NAME_CASES[] = {
          "bytes 01000000020000000300000004000000\n"
          "symbol a 0 1 1\n"
          "symbol b 0 1 1\n"},
+    // A quoted name keeps its blanks, commas and quotes: each whole text
+    // between two signs is one term, and one that holds them names nothing,
+    // even where its words are defined symbols.
+    {".size \".La b+4\", 4",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol .La b not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".size \"a, b-4\", 4",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol a, b not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".weak \"b\"a",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol \"b\"a not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+    {".weak \"b\"-a",
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol \"b\" not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
 };
 
 TEST(SymbolExpressionForms, DeclaredNamesAreComputedOrLeftToTheLinker) {
