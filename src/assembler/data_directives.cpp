@@ -69,8 +69,6 @@ bool isStringDirective(DirectiveId id) {
     return id == DIRECTIVE_ASCII || id == DIRECTIVE_ASCIIZ || id == DIRECTIVE_STRING;
 }
 
-const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
-
 
 bool takesData(ObjectFile& objectFile) { return objectFile.currentSectionType == SECTION_TYPE_DATA || objectFile.currentSectionType == SECTION_TYPE_NOBITS; }
 

@@ -27,8 +27,6 @@ namespace {
 const char OFFSET_FIELD_DELIMITERS[] = " ,;";
 const uint32_t FIRST_VECTOR_DWARF_REGISTER = 31;
 
-const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
-
 
 // The sub-directives of .loc that only set a flag of the row.
 struct LocFlagWord {

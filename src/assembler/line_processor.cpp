@@ -6,6 +6,7 @@
 #include "analyzer/analyzer_feed.h"
 #include "assembler/assembler.h"
 #include "assembler/bundle_state.h"
+#include "assembler/directive_report.h"
 #include "assembler/line_marks.h"
 #include "assembler/output_files.h"
 #include "common/asm_options.h"
@@ -65,8 +66,6 @@ constexpr DataDirectiveSizes DATA_DIRECTIVE_SIZES;
 uint8_t dataItemSize(DirectiveId id) {
     return id >= 0 && id <= DIRECTIVE_NONE ? DATA_DIRECTIVE_SIZES.sizeOf[id] : NOT_DATA;
 }
-
-const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
 
 // The text after the directive word (a view into the text) and the blanks
 // that follow it, as restAfterFirstWord gives it, without finding the word again.

@@ -46,8 +46,6 @@ static const SectionFlagLetter SECTION_FLAG_LETTERS[] = {
     {'x', SECTION_FLAG_EXECINSTR},
 };
 
-const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
-
 
 bool isHexLookingName(const std::string& name) { return boost::algorithm::istarts_with(name, "0x"); }
 

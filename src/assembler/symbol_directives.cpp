@@ -34,8 +34,6 @@ const size_t DIRECTIVE_WORD_LENGTH = 5;  // ".type", ".weak"
 const size_t DATE_TIME_BUFFER_SIZE = 200;
 const char UNDEFINED_VALUE[] = "UNDEFINED";
 
-const std::string& fileOf(const AsmLine& line) { return line.fileName.str(); }
-
 bool isTypeNameByte(char c) {
     return c != ',' && c != ';' && !std::isspace(static_cast<unsigned char>(c));
 }
