@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -182,13 +184,22 @@ public:
     StartedAssembler& operator=(const StartedAssembler&) = delete;
 
     bool started() const { return child > 0; }
-    // Whether the process has ended; its wait status is then in `status`,
-    // what it used in `usage`.
+    // Whether the process has ended; its wait status is then in `status`.
     bool hasEnded() {
-        if (!ended && ::wait4(child, &status, WNOHANG, &usage) == child) ended = true;
+        if (!ended && ::waitpid(child, &status, WNOHANG) == child) ended = true;
         return ended;
     }
     void send(int signalNumber) const { ::kill(child, signalNumber); }
+    // The most memory the assembler has held so far, in kilobytes; 0 before
+    // the process has become the assembler. Read while it runs, not from its
+    // end: the usage that its end reports counts the memory of the test
+    // program the process was forked from.
+    long assemblerPeakKilobytes() const {
+        const std::string status = readWholeFile("/proc/" + std::to_string(child) + "/status");
+        if (status.rfind("Name:\tcorvAsm\n", 0) != 0) return 0;
+        const size_t field = status.find("\nVmHWM:");
+        return field == std::string::npos ? 0 : std::strtol(status.c_str() + field + 7, nullptr, 10);
+    }
     // Waits for the end, at most `limit`; false when it did not end.
     bool waitForEnd(std::chrono::milliseconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -200,7 +211,6 @@ public:
     }
 
     int status = 0;
-    struct rusage usage {};
 
 private:
     pid_t child = -1;
@@ -458,13 +468,20 @@ TEST(CpuLimitedRun, EndsByTheLimitLeavingNoTemporary) {
     conditions.cpuSeconds = 1;
     StartedAssembler run(folder.path(), arguments, conditions);
     ASSERT_TRUE(run.started());
-    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(120))) << "the run did not end";
+    long peakKilobytes = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!run.hasEnded()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run did not end";
+        peakKilobytes = std::max(peakKilobytes, run.assemblerPeakKilobytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     ASSERT_TRUE(WIFSIGNALED(run.status)) << describeEnd(run.status);
     EXPECT_EQ(WTERMSIG(run.status), SIGXCPU);
     EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
     EXPECT_FALSE(folder.exists("e.err"));
     // The work is not a pile of lines that grows until the limit.
-    EXPECT_LT(run.usage.ru_maxrss, 128 * 1024) << "kilobytes";
+    EXPECT_GT(peakKilobytes, 0);
+    EXPECT_LT(peakKilobytes, 128 * 1024);
 }
 
 // A real crash inside the run's process: the handler runs where the crash
