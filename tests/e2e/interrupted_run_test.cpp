@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,10 @@ const CrashSignal CRASH_SIGNALS[] = {
     {SIGILL, "IllegalInstruction", false}, {SIGABRT, "Abort", false}, {SIGTRAP, "Trap", false},
     {SIGSYS, "BadSystemCall", false},
 };
+
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const NamedSignal& signal, std::ostream* out) { *out << signal.name; }
+void PrintTo(const CrashSignal& signal, std::ostream* out) { *out << signal.name; }
 
 // Some twenty thousand bundles, so that each temporary holds real content
 // when the run is stopped, and a data section whose last line reads the
@@ -525,6 +530,8 @@ const InProcessCrash IN_PROCESS_CRASHES[] = {
     {"StackOverflow", overflowTheStack, "ERROR: AddressSanitizer: stack-overflow"},
     {"WriteToProtectedPage", writeToAProtectedPage, "ERROR: AddressSanitizer: SEGV"},
 };
+
+void PrintTo(const InProcessCrash& crash, std::ostream* out) { *out << crash.name; }
 
 class CrashInTheProcessDeathTest : public ::testing::TestWithParam<InProcessCrash> {};
 
