@@ -83,8 +83,19 @@ void provideCrashStack() {
     ::sigaltstack(&own, nullptr);
 }
 
+// Which signals the run's handler is set for, by what they do before.
+enum class TakenOver {
+    // Only those at their default action: one that something in the process
+    // handles already need not end the process, and a profiler's clock ticks
+    // must not cost the run its temporaries.
+    WhenDefault,
+    // Those with a handler too, which gets the signal after the removal: a
+    // crash handler ends the process or the crash recurs.
+    WhenDefaultOrHandled,
+};
+
 template <size_t Count>
-void handleSignals(const int (&signalNumbers)[Count], int flags) {
+void handleSignals(const int (&signalNumbers)[Count], TakenOver which, int flags) {
     struct sigaction handler {};
     handler.sa_sigaction = removeHeldTemporariesAndHandOver;
     handler.sa_flags = SA_SIGINFO | flags;
@@ -94,6 +105,7 @@ void handleSignals(const int (&signalNumbers)[Count], int flags) {
     for (int signalNumber : signalNumbers) {
         struct sigaction before {};
         if (::sigaction(signalNumber, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        if (which == TakenOver::WhenDefault && before.sa_handler != SIG_DFL) continue;
         actionsBefore[signalNumber] = before;
         ::sigaction(signalNumber, &handler, nullptr);
     }
@@ -103,8 +115,8 @@ void handleSignals(const int (&signalNumbers)[Count], int flags) {
 
 void removeTemporariesWhenEndedBySignal() {
     provideCrashStack();
-    handleSignals(ASYNC_ENDING_SIGNALS, 0);
-    handleSignals(CRASH_SIGNALS, SA_ONSTACK);
+    handleSignals(ASYNC_ENDING_SIGNALS, TakenOver::WhenDefault, 0);
+    handleSignals(CRASH_SIGNALS, TakenOver::WhenDefaultOrHandled, SA_ONSTACK);
 }
 
 // The run has one thread: the signals held back in it are held back for the

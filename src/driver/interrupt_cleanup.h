@@ -5,17 +5,20 @@
 // a request to end (an interrupt, a termination request, a hang-up, a quit),
 // a closed pipe or pager on its output, a spent CPU-time limit, a timer, a
 // user signal, and a crash (a bad memory access, an illegal instruction, an
-// arithmetic fault, an abort, a trap, a bad system call). The signal then
-// goes to whatever handled it before the run set its own (a sanitizer
-// runtime's crash report, for one); when that was the default action, the
-// run ends as killed by that signal, so that whoever started it sees the
-// interruption and not a run that finished.
+// arithmetic fault, an abort, a trap, a bad system call). The run then ends
+// as killed by that signal, so that whoever started it sees the interruption
+// and not a run that finished; a crash handler that was in place before the
+// run set its own (a sanitizer runtime's crash report, for one) gets the
+// crash instead and ends the run its way. Any other signal that something in
+// the process handles already (a profiler's clock ticks) is left to that
+// handler.
 //
 // The signal handler may only make async-signal-safe calls: it reads a fixed
 // table of names and unlinks them. The table is changed only while the
-// signals that can arrive at any moment are held back, so the handler never
-// sees a name half written, and a temporary's creation or removal and its
-// entry in the table happen as one step for the handler.
+// signals that can arrive at any moment are held back, and an entry counts
+// only once its name is whole, so the handler never sees a name half
+// written; a temporary's creation or removal and its entry in the table
+// happen as one step for the handler.
 
 #include <signal.h>
 
