@@ -5,9 +5,9 @@
 // started it sees the interruption.
 //
 // The run is stopped at a known point, not raced against a timer: the
-// source ends with an .incbin of a FIFO that nobody writes, so the program
-// waits there in the middle of its pass, holding the temporaries of its
-// object, listing, preprocessed dump and error file. The closed pipe and
+// source ends with an .incbin of a FIFO that is never written, so the
+// program waits there in the middle of its pass, holding the temporaries of
+// its object, listing, preprocessed dump and error file. The closed pipe and
 // the CPU-time limit are the real thing: a reader that stops after two
 // lines, and a limit the run's own work reaches.
 
@@ -242,16 +242,27 @@ protected:
         ASSERT_EQ(::mkfifo((folder / "data.bin").c_str(), 0600), 0) << std::strerror(errno);
     }
 
-    // Waits until the run holds all four temporaries and waits on the FIFO.
-    void waitForTemporaries(StartedAssembler& run) {
+    void TearDown() override {
+        if (fifoWriter >= 0) ::close(fifoWriter);
+    }
+
+    // Waits until the run waits to read the FIFO: it holds its four
+    // temporaries by then, and makes no other. A FIFO opens for writing
+    // without waiting once a reader has it open or waits to open it; the
+    // writing end stays open and is never written, so the run goes on
+    // waiting, in its read.
+    void waitUntilHeldAtTheFifo(StartedAssembler& run) {
         ASSERT_TRUE(run.started());
-        const std::vector<std::string> all = {"big.log_tmp", "big.o_tmp", "big.pp_tmp", "e.err_tmp"};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (temporaryKinds(temporariesIn(folder.path())) != all) {
-            ASSERT_FALSE(run.hasEnded()) << "the run ended before it held its temporaries";
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the temporaries did not appear";
+        while ((fifoWriter = ::open((folder / "data.bin").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+            const int reason = errno;
+            ASSERT_EQ(reason, ENXIO) << std::strerror(reason);
+            ASSERT_FALSE(run.hasEnded()) << "the run ended before it read the FIFO";
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run did not come to the FIFO";
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        const std::vector<std::string> all = {"big.log_tmp", "big.o_tmp", "big.pp_tmp", "e.err_tmp"};
+        ASSERT_EQ(temporaryKinds(temporariesIn(folder.path())), all);
     }
 
     void expectEarlierOutputsAndNoTemporary(const std::string& context) {
@@ -262,6 +273,7 @@ protected:
     const std::vector<std::string> ARGUMENTS = {"-debug", "-pp", "-err:e.err", "big.s"};
     TempFolder folder;
     std::map<std::string, std::string> earlierOutputs;
+    int fifoWriter = -1;
 };
 
 // Each signal in a folder of its own: one signal's leftovers cannot pass for
@@ -272,7 +284,7 @@ TEST_P(InterruptedRunBySignal, RemovesTheTemporariesAndEndsTheRunAsKilled) {
     const int signalNumber = GetParam().number;
     const std::string context = std::string("signal ") + ::strsignal(signalNumber);
     StartedAssembler run(folder.path(), ARGUMENTS);
-    ASSERT_NO_FATAL_FAILURE(waitForTemporaries(run)) << context;
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run)) << context;
     run.send(signalNumber);
     ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << context << ": the run did not end";
     ASSERT_TRUE(WIFSIGNALED(run.status)) << context << ": " << describeEnd(run.status);
@@ -297,7 +309,7 @@ TEST_P(CrashedRun, RemovesTheTemporariesAndEndsAsTheCrashWould) {
     StartConditions conditions;
     conditions.errorOutputPath = (folder / "run.stderr").string();
     StartedAssembler run(folder.path(), ARGUMENTS, conditions);
-    ASSERT_NO_FATAL_FAILURE(waitForTemporaries(run)) << context;
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run)) << context;
     run.send(crash.number);
     ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << context << ": the run did not end";
     const std::string errorOutput = folder.read("run.stderr");
@@ -323,7 +335,7 @@ TEST_F(InterruptedRun, ASignalIgnoredByWhoStartedTheRunStaysIgnored) {
     StartConditions conditions;
     conditions.ignoredSignal = SIGHUP;
     StartedAssembler run(folder.path(), ARGUMENTS, conditions);
-    ASSERT_NO_FATAL_FAILURE(waitForTemporaries(run));
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run));
     run.send(SIGHUP);
     EXPECT_FALSE(run.waitForEnd(std::chrono::milliseconds(300))) << "a hang-up ended a run that ignores it";
     run.send(SIGTERM);
