@@ -54,9 +54,17 @@ struct NamedSignal {
 
 // The signals that can reach a run from outside at any moment.
 const NamedSignal ASYNC_ENDING_SIGNALS[] = {
-    {SIGINT, "Interrupt"}, {SIGTERM, "Terminate"},        {SIGHUP, "HangUp"},          {SIGQUIT, "Quit"},
-    {SIGPIPE, "BrokenPipe"}, {SIGXCPU, "CpuTimeLimit"},   {SIGALRM, "Alarm"},          {SIGVTALRM, "VirtualAlarm"},
-    {SIGPROF, "ProfilingTimer"}, {SIGUSR1, "UserSignal1"}, {SIGUSR2, "UserSignal2"},
+    {SIGINT, "Interrupt"},
+    {SIGTERM, "Terminate"},
+    {SIGHUP, "HangUp"},
+    {SIGQUIT, "Quit"},
+    {SIGPIPE, "BrokenPipe"},
+    {SIGXCPU, "CpuTimeLimit"},
+    {SIGALRM, "Alarm"},
+    {SIGVTALRM, "VirtualAlarm"},
+    {SIGPROF, "ProfilingTimer"},
+    {SIGUSR1, "UserSignal1"},
+    {SIGUSR2, "UserSignal2"},
 };
 
 struct CrashSignal {
@@ -69,8 +77,12 @@ struct CrashSignal {
 };
 
 const CrashSignal CRASH_SIGNALS[] = {
-    {SIGSEGV, "BadMemoryAccess", true}, {SIGBUS, "BusError", true},   {SIGFPE, "ArithmeticFault", true},
-    {SIGILL, "IllegalInstruction", false}, {SIGABRT, "Abort", false}, {SIGTRAP, "Trap", false},
+    {SIGSEGV, "BadMemoryAccess", true},
+    {SIGBUS, "BusError", true},
+    {SIGFPE, "ArithmeticFault", true},
+    {SIGILL, "IllegalInstruction", false},
+    {SIGABRT, "Abort", false},
+    {SIGTRAP, "Trap", false},
     {SIGSYS, "BadSystemCall", false},
 };
 
