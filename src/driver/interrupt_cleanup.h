@@ -1,30 +1,42 @@
 #pragma once
-// A run ended by an interrupt, a termination request, a hang-up or a quit
-// signal removes the temporary files it holds before it ends, so that no
-// half-written output is left behind under a temporary name; it then ends
-// as killed by that signal, so that whoever started it sees the
-// interruption and not a run that finished.
+// A run ended by a signal removes the temporary files it holds before it
+// ends, so that no half-written output is left behind under a temporary
+// name. That holds for every signal that ends a process unless it is caught:
+// a request to end (an interrupt, a termination request, a hang-up, a quit),
+// a closed pipe or pager on its output, a spent CPU-time limit, a timer, a
+// user signal, and a crash (a bad memory access, an illegal instruction, an
+// arithmetic fault, an abort, a trap, a bad system call). The run then ends
+// as killed by that signal, so that whoever started it sees the interruption
+// and not a run that finished; a crash handler that was in place before the
+// run set its own (a sanitizer runtime's crash report, for one) gets the
+// crash instead and ends the run its way. Any other signal that something in
+// the process handles already (a profiler's clock ticks) is left to that
+// handler.
 //
 // The signal handler may only make async-signal-safe calls: it reads a fixed
-// table of names and unlinks them. The table is changed only while those
-// signals are held back, so the handler never sees a name half written, and
-// a temporary's creation or removal and its entry in the table happen as one
-// step for the handler.
+// table of names and unlinks them. The table is changed only while the
+// signals that can arrive at any moment are held back, and an entry counts
+// only once its name is whole, so the handler never sees a name half
+// written; a temporary's creation or removal and its entry in the table
+// happen as one step for the handler.
 
 #include <signal.h>
 
-// Installs the handler for the four signals. A signal the process was started
-// with ignored stays ignored: whoever started it asked for that.
-void removeTemporariesWhenInterrupted();
+// Installs the handler for those signals; the crash handlers run on an
+// alternate signal stack, so that a stack overflow still removes the
+// temporaries. A signal the process was started with ignored stays ignored:
+// whoever started it asked for that.
+void removeTemporariesWhenEndedBySignal();
 
-// Holds the four signals back while it lives; one that arrives meanwhile is
+// Holds back, while it lives, the signals above that come from outside the
+// run's own code (all but the crash signals); one that arrives meanwhile is
 // handled when it ends.
-class InterruptsHeldBack {
+class AsyncSignalsHeldBack {
 public:
-    InterruptsHeldBack();
-    ~InterruptsHeldBack();
-    InterruptsHeldBack(const InterruptsHeldBack&) = delete;
-    InterruptsHeldBack& operator=(const InterruptsHeldBack&) = delete;
+    AsyncSignalsHeldBack();
+    ~AsyncSignalsHeldBack();
+    AsyncSignalsHeldBack(const AsyncSignalsHeldBack&) = delete;
+    AsyncSignalsHeldBack& operator=(const AsyncSignalsHeldBack&) = delete;
 
 private:
     sigset_t previous;
@@ -32,7 +44,7 @@ private:
 
 // Enters the path of a temporary the run now holds; false when the table is
 // full or the path too long for it (the temporary is then only not removed
-// on an interrupt). Called with the signals held back.
+// when a signal ends the run). Called with the signals held back.
 bool rememberTemporary(const char* path);
 // Takes the path out of the table. Called with the signals held back.
 void forgetTemporary(const char* path);

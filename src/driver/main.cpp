@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
     // with the previous output kept, instead of a silent end of the process
     // that leaves a cut temporary behind.
     std::signal(SIGXFSZ, SIG_IGN);
-    removeTemporariesWhenInterrupted();
+    removeTemporariesWhenEndedBySignal();
     return exitStatusOf(runAssembler(argc, argv));
 }

@@ -29,12 +29,13 @@ std::string createTemporaryBeside(const std::string& path) {
 }
 
 // Each step below that makes, renames or removes the temporary changes the
-// table of held temporaries with it, the interrupting signals held back
-// meanwhile: an interrupt finds every temporary that exists in the table.
+// table of held temporaries with it, the signals from outside held back
+// meanwhile: a signal that ends the run finds every temporary that exists in
+// the table.
 
 bool TemporaryFile::createBeside(const std::string& path) {
     remove();
-    const InterruptsHeldBack held;
+    const AsyncSignalsHeldBack held;
     owned = createTemporaryBeside(path);
     if (!owned.empty()) rememberTemporary(owned.c_str());
     return exists();
@@ -42,7 +43,7 @@ bool TemporaryFile::createBeside(const std::string& path) {
 
 void TemporaryFile::remove() {
     if (owned.empty()) return;
-    const InterruptsHeldBack held;
+    const AsyncSignalsHeldBack held;
     ::unlink(owned.c_str());
     forgetTemporary(owned.c_str());
     owned.clear();
@@ -50,7 +51,7 @@ void TemporaryFile::remove() {
 
 bool TemporaryFile::moveOnto(const std::string& target) {
     if (owned.empty()) return false;
-    const InterruptsHeldBack held;
+    const AsyncSignalsHeldBack held;
     if (std::rename(owned.c_str(), target.c_str()) != 0) return false;
     forgetTemporary(owned.c_str());
     owned.clear();

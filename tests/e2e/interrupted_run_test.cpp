@@ -1,36 +1,94 @@
-// A run interrupted part way (Ctrl-C, kill, a closed terminal, a quit key)
-// must leave no temporary output behind, keep the outputs of the earlier
-// run, and end as killed by that signal so that a build tool that started
-// it sees the interruption.
+// A run ended part way by a signal (Ctrl-C, kill, a closed terminal, a quit
+// key, a pager or "| head" that stops reading, a CPU-time limit, a timer, a
+// crash) must leave no temporary output behind, keep the outputs of the
+// earlier run, and end as killed by that signal so that a build tool that
+// started it sees the interruption.
 //
 // The run is stopped at a known point, not raced against a timer: the
-// source ends with an .incbin of a FIFO that nobody writes, so the program
-// waits there in the middle of its pass, holding the temporaries of its
-// object, listing, preprocessed dump and error file.
+// source ends with an .incbin of a FIFO that is never written, so the
+// program waits there in the middle of its pass, holding the temporaries of
+// its object, listing, preprocessed dump and error file. The closed pipe and
+// the CPU-time limit are the real thing: a reader that stops after two
+// lines, and a limit the run's own work reaches.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "driver/interrupt_cleanup.h"
+#include "driver/temporary_file.h"
 #include "support/run_binary.h"
 
 namespace {
 
-const int INTERRUPT_TEST_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZER_BUILD = true;
+#else
+constexpr bool SANITIZER_BUILD = false;
+#endif
+
+struct NamedSignal {
+    int number;
+    const char* name;
+};
+
+// The signals that can reach a run from outside at any moment.
+const NamedSignal ASYNC_ENDING_SIGNALS[] = {
+    {SIGINT, "Interrupt"},
+    {SIGTERM, "Terminate"},
+    {SIGHUP, "HangUp"},
+    {SIGQUIT, "Quit"},
+    {SIGPIPE, "BrokenPipe"},
+    {SIGXCPU, "CpuTimeLimit"},
+    {SIGALRM, "Alarm"},
+    {SIGVTALRM, "VirtualAlarm"},
+    {SIGPROF, "ProfilingTimer"},
+    {SIGUSR1, "UserSignal1"},
+    {SIGUSR2, "UserSignal2"},
+};
+
+struct CrashSignal {
+    int number;
+    const char* name;
+    // Whether the sanitizer runtime has a handler of its own for it (its
+    // default options): the run's handler hands the signal on to it, and it
+    // reports the crash and exits instead of the run ending by the signal.
+    bool reportedBySanitizer;
+};
+
+const CrashSignal CRASH_SIGNALS[] = {
+    {SIGSEGV, "BadMemoryAccess", true},
+    {SIGBUS, "BusError", true},
+    {SIGFPE, "ArithmeticFault", true},
+    {SIGILL, "IllegalInstruction", false},
+    {SIGABRT, "Abort", false},
+    {SIGTRAP, "Trap", false},
+    {SIGSYS, "BadSystemCall", false},
+};
+
+// A failing case is named by its name, not by its bytes.
+void PrintTo(const NamedSignal& signal, std::ostream* out) { *out << signal.name; }
+void PrintTo(const CrashSignal& signal, std::ostream* out) { *out << signal.name; }
 
 // Some twenty thousand bundles, so that each temporary holds real content
 // when the run is stopped, and a data section whose last line reads the
@@ -39,6 +97,13 @@ std::string interruptedRunSource() {
     std::string text = ".code\nstart:\n";
     for (int i = 0; i < 20000; ++i) text += "IAU.ADD I1, I2, I3\n";
     return text + ".data\nblob:\n.incbin \"data.bin\"\n";
+}
+
+// Lines that each draw an error message, one message line apiece.
+std::string faultySource(int lines) {
+    std::string text = ".code\nstart:\n";
+    for (int i = 0; i < lines; ++i) text += "IAU.ADD I1, I2, Q3\n";
+    return text;
 }
 
 std::vector<std::string> temporariesIn(const std::filesystem::path& folder) {
@@ -61,51 +126,79 @@ std::vector<std::string> temporaryKinds(const std::vector<std::string>& names) {
     return kinds;
 }
 
-// The assembler started in `folder` with every interrupting signal at its
-// default action (or `ignoredSignal` ignored, as a shell's nohup does),
-// its output thrown away; killed if a test leaves it running.
-class InterruptibleAssembler {
+std::map<std::string, std::string> contentsOf(const TempFolder& folder, const std::vector<std::string>& names) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : names) contents[name] = folder.read(name);
+    return contents;
+}
+
+// How the assembler is started, beyond its arguments.
+struct StartConditions {
+    // Ignored by whoever starts the run (as a shell's nohup does); 0 for none.
+    int ignoredSignal = 0;
+    // Becomes the run's standard output; /dev/null when negative.
+    int standardOutput = -1;
+    // The file the run's standard error goes to; /dev/null when empty.
+    std::string errorOutputPath;
+    // A CPU-time limit in seconds (RLIMIT_CPU, as "ulimit -t" sets); 0 for
+    // none.
+    rlim_t cpuSeconds = 0;
+};
+
+// The assembler started in `folder` with every signal it handles at its
+// default action but the one ignored; killed if a test leaves it running.
+class StartedAssembler {
 public:
-    InterruptibleAssembler(const std::filesystem::path& folder, int ignoredSignal) {
-        const std::string binary = CORVASM_BINARY;
-        const std::vector<std::string> arguments = {binary, "-debug", "-pp", "-err:e.err", "big.s"};
+    StartedAssembler(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                     const StartConditions& conditions = {}) {
+        std::vector<std::string> line = {CORVASM_BINARY};
+        line.insert(line.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        for (const std::string& argument : line) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         const std::string where = folder.string();
+        const char* errorPath = conditions.errorOutputPath.empty() ? "/dev/null" : conditions.errorOutputPath.c_str();
         child = ::fork();
         if (child != 0) return;
         // Only async-signal-safe calls between fork and exec.
         if (::chdir(where.c_str()) != 0) ::_exit(127);
         const int nothing = ::open("/dev/null", O_RDWR);
-        if (nothing < 0) ::_exit(127);
+        const int errors = ::open(errorPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (nothing < 0 || errors < 0) ::_exit(127);
         ::dup2(nothing, 0);
-        ::dup2(nothing, 1);
-        ::dup2(nothing, 2);
+        ::dup2(conditions.standardOutput >= 0 ? conditions.standardOutput : nothing, 1);
+        ::dup2(errors, 2);
         struct sigaction action {};
         sigemptyset(&action.sa_mask);
-        for (int signalNumber : INTERRUPT_TEST_SIGNALS) {
-            action.sa_handler = signalNumber == ignoredSignal ? SIG_IGN : SIG_DFL;
-            ::sigaction(signalNumber, &action, nullptr);
+        for (const NamedSignal& ending : ASYNC_ENDING_SIGNALS) {
+            action.sa_handler = ending.number == conditions.ignoredSignal ? SIG_IGN : SIG_DFL;
+            ::sigaction(ending.number, &action, nullptr);
         }
-        // A quit would write a core file into the test's folder.
+        action.sa_handler = SIG_DFL;
+        for (const CrashSignal& crash : CRASH_SIGNALS) ::sigaction(crash.number, &action, nullptr);
+        // A quit or a crash would write a core file into the test's folder.
         const struct rlimit noCore {0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
+        if (conditions.cpuSeconds != 0) {
+            // The hard limit kills a run whose handler failed to end it.
+            const struct rlimit cpu {conditions.cpuSeconds, conditions.cpuSeconds + 30};
+            ::setrlimit(RLIMIT_CPU, &cpu);
+        }
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
-    ~InterruptibleAssembler() {
+    ~StartedAssembler() {
         if (child > 0 && !ended) {
             ::kill(child, SIGKILL);
             int ignored = 0;
             ::waitpid(child, &ignored, 0);
         }
     }
-    InterruptibleAssembler(const InterruptibleAssembler&) = delete;
-    InterruptibleAssembler& operator=(const InterruptibleAssembler&) = delete;
+    StartedAssembler(const StartedAssembler&) = delete;
+    StartedAssembler& operator=(const StartedAssembler&) = delete;
 
     bool started() const { return child > 0; }
     // Whether the process has ended; its wait status is then in `status`.
@@ -114,6 +207,16 @@ public:
         return ended;
     }
     void send(int signalNumber) const { ::kill(child, signalNumber); }
+    // The most memory the assembler has held so far, in kilobytes; 0 before
+    // the process has become the assembler. Read while it runs, not from its
+    // end: the usage that its end reports counts the memory of the test
+    // program the process was forked from.
+    long assemblerPeakKilobytes() const {
+        const std::string status = readWholeFile("/proc/" + std::to_string(child) + "/status");
+        if (status.rfind("Name:\tcorvAsm\n", 0) != 0) return 0;
+        const size_t field = status.find("\nVmHWM:");
+        return field == std::string::npos ? 0 : std::strtol(status.c_str() + field + 7, nullptr, 10);
+    }
     // Waits for the end, at most `limit`; false when it did not end.
     bool waitForEnd(std::chrono::milliseconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -131,30 +234,47 @@ private:
     bool ended = false;
 };
 
+// The wait status as a reader can tell it.
+std::string describeEnd(int status) {
+    if (WIFSIGNALED(status)) return std::string("killed by ") + ::strsignal(WTERMSIG(status));
+    if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+    return "wait status " + std::to_string(status);
+}
+
 class InterruptedRun : public ::testing::Test {
 protected:
     void SetUp() override {
         folder.write("big.s", interruptedRunSource());
         folder.write("data.bin", "four");
-        const RunResult earlier = runAssembler({"-debug", "-pp", "-err:e.err", "big.s"}, folder.path());
+        const RunResult earlier = runAssembler(ARGUMENTS, folder.path());
         ASSERT_EQ(earlier.status, 0) << earlier.output;
-        for (const char* name : {"big.o", "big.log", "big.pp", "e.err"}) earlierOutputs[name] = folder.read(name);
+        earlierOutputs = contentsOf(folder, {"big.o", "big.log", "big.pp", "e.err"});
         ASSERT_GT(earlierOutputs["big.o"].size(), 52u);
         std::filesystem::remove(folder / "data.bin");
         ASSERT_EQ(::mkfifo((folder / "data.bin").c_str(), 0600), 0) << std::strerror(errno);
     }
 
-    // Starts the run and waits until it holds all four temporaries and
-    // waits on the FIFO.
-    void startAndWaitForTemporaries(InterruptibleAssembler& run) {
+    void TearDown() override {
+        if (fifoWriter >= 0) ::close(fifoWriter);
+    }
+
+    // Waits until the run waits to read the FIFO: it holds its four
+    // temporaries by then, and makes no other. A FIFO opens for writing
+    // without waiting once a reader has it open or waits to open it; the
+    // writing end stays open and is never written, so the run goes on
+    // waiting, in its read.
+    void waitUntilHeldAtTheFifo(StartedAssembler& run) {
         ASSERT_TRUE(run.started());
-        const std::vector<std::string> all = {"big.log_tmp", "big.o_tmp", "big.pp_tmp", "e.err_tmp"};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (temporaryKinds(temporariesIn(folder.path())) != all) {
-            ASSERT_FALSE(run.hasEnded()) << "the run ended before it held its temporaries";
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the temporaries did not appear";
+        while ((fifoWriter = ::open((folder / "data.bin").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+            const int reason = errno;
+            ASSERT_EQ(reason, ENXIO) << std::strerror(reason);
+            ASSERT_FALSE(run.hasEnded()) << "the run ended before it read the FIFO";
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run did not come to the FIFO";
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        const std::vector<std::string> all = {"big.log_tmp", "big.o_tmp", "big.pp_tmp", "e.err_tmp"};
+        ASSERT_EQ(temporaryKinds(temporariesIn(folder.path())), all);
     }
 
     void expectEarlierOutputsAndNoTemporary(const std::string& context) {
@@ -162,48 +282,305 @@ protected:
         for (const auto& [name, text] : earlierOutputs) EXPECT_EQ(folder.read(name), text) << context << ": " << name;
     }
 
+    const std::vector<std::string> ARGUMENTS = {"-debug", "-pp", "-err:e.err", "big.s"};
     TempFolder folder;
     std::map<std::string, std::string> earlierOutputs;
+    int fifoWriter = -1;
 };
 
 // Each signal in a folder of its own: one signal's leftovers cannot pass for
 // another's temporaries.
-class InterruptedRunBySignal : public InterruptedRun, public ::testing::WithParamInterface<int> {};
+class InterruptedRunBySignal : public InterruptedRun, public ::testing::WithParamInterface<NamedSignal> {};
 
 TEST_P(InterruptedRunBySignal, RemovesTheTemporariesAndEndsTheRunAsKilled) {
-    const int signalNumber = GetParam();
+    const int signalNumber = GetParam().number;
     const std::string context = std::string("signal ") + ::strsignal(signalNumber);
-    InterruptibleAssembler run(folder.path(), 0);
-    ASSERT_NO_FATAL_FAILURE(startAndWaitForTemporaries(run)) << context;
+    StartedAssembler run(folder.path(), ARGUMENTS);
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run)) << context;
     run.send(signalNumber);
     ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << context << ": the run did not end";
-    ASSERT_TRUE(WIFSIGNALED(run.status)) << context << ": wait status " << run.status;
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << context << ": " << describeEnd(run.status);
     EXPECT_EQ(WTERMSIG(run.status), signalNumber) << context;
     expectEarlierOutputsAndNoTemporary(context);
 }
 
-INSTANTIATE_TEST_SUITE_P(InterruptingSignals, InterruptedRunBySignal, ::testing::ValuesIn(INTERRUPT_TEST_SIGNALS),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             switch (info.param) {
-                                 case SIGINT: return std::string("Interrupt");
-                                 case SIGTERM: return std::string("Terminate");
-                                 case SIGHUP: return std::string("HangUp");
-                                 default: return std::string("Quit");
-                             }
+INSTANTIATE_TEST_SUITE_P(AsyncEndingSignals, InterruptedRunBySignal, ::testing::ValuesIn(ASYNC_ENDING_SIGNALS),
+                         [](const ::testing::TestParamInfo<NamedSignal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A crash signal, sent with kill so that the run holds its temporaries at a
+// known point. The sanitizer build keeps its own crash report for the
+// signals its runtime handles: the temporaries are removed first, then the
+// report is written and the run exits as the runtime makes it.
+class CrashedRun : public InterruptedRun, public ::testing::WithParamInterface<CrashSignal> {};
+
+TEST_P(CrashedRun, RemovesTheTemporariesAndEndsAsTheCrashWould) {
+    const CrashSignal& crash = GetParam();
+    const std::string context = std::string("signal ") + ::strsignal(crash.number);
+    StartConditions conditions;
+    conditions.errorOutputPath = (folder / "run.stderr").string();
+    StartedAssembler run(folder.path(), ARGUMENTS, conditions);
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run)) << context;
+    run.send(crash.number);
+    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << context << ": the run did not end";
+    const std::string errorOutput = folder.read("run.stderr");
+    if (SANITIZER_BUILD && crash.reportedBySanitizer) {
+        EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) != 0) << context << ": " << describeEnd(run.status);
+        EXPECT_NE(errorOutput.find("ERROR: AddressSanitizer: "), std::string::npos) << context << ": " << errorOutput;
+    } else {
+        ASSERT_TRUE(WIFSIGNALED(run.status)) << context << ": " << describeEnd(run.status);
+        EXPECT_EQ(WTERMSIG(run.status), crash.number) << context;
+        EXPECT_EQ(errorOutput, "") << context;
+    }
+    expectEarlierOutputsAndNoTemporary(context);
+}
+
+INSTANTIATE_TEST_SUITE_P(CrashSignals, CrashedRun, ::testing::ValuesIn(CRASH_SIGNALS),
+                         [](const ::testing::TestParamInfo<CrashSignal>& info) {
+                             return std::string(info.param.name);
                          });
 
 // A run started with hang-ups ignored (nohup) goes on when its terminal
 // closes; what ends it later still cleans up.
 TEST_F(InterruptedRun, ASignalIgnoredByWhoStartedTheRunStaysIgnored) {
-    InterruptibleAssembler run(folder.path(), SIGHUP);
-    ASSERT_NO_FATAL_FAILURE(startAndWaitForTemporaries(run));
+    StartConditions conditions;
+    conditions.ignoredSignal = SIGHUP;
+    StartedAssembler run(folder.path(), ARGUMENTS, conditions);
+    ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run));
     run.send(SIGHUP);
     EXPECT_FALSE(run.waitForEnd(std::chrono::milliseconds(300))) << "a hang-up ended a run that ignores it";
     run.send(SIGTERM);
     ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60)));
-    ASSERT_TRUE(WIFSIGNALED(run.status)) << "wait status " << run.status;
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << describeEnd(run.status);
     EXPECT_EQ(WTERMSIG(run.status), SIGTERM);
     expectEarlierOutputsAndNoTemporary("terminated after an ignored hang-up");
 }
+
+// A pipe for a run's standard output, read as "corvAsm ... | head -n 2" or
+// a pager that is quit reads it: two lines, then the reader goes.
+class OutputPipe {
+public:
+    OutputPipe() {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return;
+        readEnd = ends[0];
+        writeEnd = ends[1];
+    }
+    ~OutputPipe() {
+        closeWriteEnd();
+        if (readEnd >= 0) ::close(readEnd);
+    }
+    OutputPipe(const OutputPipe&) = delete;
+    OutputPipe& operator=(const OutputPipe&) = delete;
+
+    bool made() const { return readEnd >= 0; }
+    // For the run's standard output; the run's copy is the only one left
+    // once closeWriteEnd has closed this one.
+    int writing() const { return writeEnd; }
+    void closeWriteEnd() {
+        if (writeEnd >= 0) ::close(writeEnd);
+        writeEnd = -1;
+    }
+    // Reads until two lines have come (or the writer is gone, or a minute
+    // has passed), closes the pipe, and returns the first two lines read.
+    std::string readTwoLinesAndClose() {
+        std::string read;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        size_t secondEnd = std::string::npos;
+        while (secondEnd == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+            struct pollfd readable {readEnd, POLLIN, 0};
+            if (::poll(&readable, 1, 100) <= 0) continue;
+            char buffer[4096];
+            const ssize_t count = ::read(readEnd, buffer, sizeof buffer);
+            if (count <= 0) break;
+            read.append(buffer, static_cast<size_t>(count));
+            const size_t firstEnd = read.find('\n');
+            if (firstEnd != std::string::npos) secondEnd = read.find('\n', firstEnd + 1);
+        }
+        ::close(readEnd);
+        readEnd = -1;
+        return secondEnd == std::string::npos ? read : read.substr(0, secondEnd + 1);
+    }
+
+private:
+    int readEnd = -1;
+    int writeEnd = -1;
+};
+
+class RunReadByHead : public ::testing::Test {
+protected:
+    const std::vector<std::string> ARGUMENTS = {"-cv:cv6752", "-debug", "-pp", "-keepOutput", "-err:s.err", "s.s"};
+    const std::vector<std::string> OUTPUTS = {"s.o", "s.log", "s.pp", "s.err"};
+    // Far more messages than a pipe holds: the run is still writing them
+    // when the reader goes.
+    const int FAULTY_LINES = 200000;
+    const std::string FIRST_TWO_LINES =
+        "corvAsm: INFO: Debug enabled\n"
+        "corvAsm: ERROR: Invalid number <Q3> in file <s.s> at line 3\n";
+    TempFolder folder;
+};
+
+TEST_F(RunReadByHead, EndsByTheClosedPipeLeavingNoTemporaryAndTheEarlierOutputs) {
+    // The earlier outputs are of a smaller source: a run that went on to its
+    // end would replace them.
+    folder.write("s.s", faultySource(3));
+    const RunResult earlier = runAssembler(ARGUMENTS, folder.path());
+    ASSERT_EQ(earlier.status, 3) << earlier.output;
+    const std::map<std::string, std::string> earlierOutputs = contentsOf(folder, OUTPUTS);
+    folder.write("s.s", faultySource(FAULTY_LINES));
+
+    OutputPipe output;
+    ASSERT_TRUE(output.made()) << std::strerror(errno);
+    StartConditions conditions;
+    conditions.standardOutput = output.writing();
+    StartedAssembler run(folder.path(), ARGUMENTS, conditions);
+    ASSERT_TRUE(run.started());
+    output.closeWriteEnd();
+    EXPECT_EQ(output.readTwoLinesAndClose(), FIRST_TWO_LINES);
+    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << "the run did not end";
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << describeEnd(run.status);
+    EXPECT_EQ(WTERMSIG(run.status), SIGPIPE);
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+    EXPECT_EQ(contentsOf(folder, OUTPUTS), earlierOutputs);
+}
+
+// Whoever ignores SIGPIPE gets the run's end and outputs as with a reader
+// that reads everything: the lost messages are only lost.
+TEST_F(RunReadByHead, WithTheClosedPipeIgnoredTheRunGoesOnToItsUsualEnd) {
+    folder.write("s.s", faultySource(FAULTY_LINES));
+    const RunResult whole = runAssembler(ARGUMENTS, folder.path());
+    ASSERT_EQ(whole.status, 255);
+    ASSERT_EQ(whole.output.substr(0, FIRST_TWO_LINES.size()), FIRST_TWO_LINES);
+    const std::map<std::string, std::string> wholeOutputs = contentsOf(folder, OUTPUTS);
+    for (const std::string& name : OUTPUTS) std::filesystem::remove(folder / name);
+
+    OutputPipe output;
+    ASSERT_TRUE(output.made()) << std::strerror(errno);
+    StartConditions conditions;
+    conditions.ignoredSignal = SIGPIPE;
+    conditions.standardOutput = output.writing();
+    StartedAssembler run(folder.path(), ARGUMENTS, conditions);
+    ASSERT_TRUE(run.started());
+    output.closeWriteEnd();
+    EXPECT_EQ(output.readTwoLinesAndClose(), FIRST_TWO_LINES);
+    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(120))) << "the run did not end";
+    ASSERT_TRUE(WIFEXITED(run.status)) << describeEnd(run.status);
+    EXPECT_EQ(WEXITSTATUS(run.status), 255);
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+    EXPECT_EQ(contentsOf(folder, OUTPUTS), wholeOutputs);
+}
+
+// A source whose preprocessing keeps the run busy a while in little memory:
+// millions of calls of an empty macro, expanded a quarter of a million at a
+// time.
+std::string busySource() {
+    std::string text = ".macro NOTHING\n.endm\n.code\nstart:\n";
+    for (int block = 0; block < 16; ++block) text += ".rept 250000\nNOTHING\n.endr\n";
+    return text + "IAU.ADD I1, I2, I3\n";
+}
+
+// The run under a CPU-time limit ("ulimit -t 1", a build farm's limit) that
+// its work reaches part way: it holds the error file's temporary from before
+// the first input to after the last, and the object's and the listing's of
+// the input it is at.
+TEST(CpuLimitedRun, EndsByTheLimitLeavingNoTemporary) {
+    TempFolder folder;
+    // Many seconds of work; the limit stops it after one.
+    std::vector<std::string> arguments = {"-debug", "-pp", "-err:e.err"};
+    for (int input = 0; input < 64; ++input) {
+        const std::string name = "busy" + std::to_string(input) + ".s";
+        folder.write(name, busySource());
+        arguments.push_back(name);
+    }
+    StartConditions conditions;
+    conditions.cpuSeconds = 1;
+    StartedAssembler run(folder.path(), arguments, conditions);
+    ASSERT_TRUE(run.started());
+    long peakKilobytes = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!run.hasEnded()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run did not end";
+        peakKilobytes = std::max(peakKilobytes, run.assemblerPeakKilobytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << describeEnd(run.status);
+    EXPECT_EQ(WTERMSIG(run.status), SIGXCPU);
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+    EXPECT_FALSE(folder.exists("e.err"));
+    // The work is not a pile of lines that grows until the limit.
+    EXPECT_GT(peakKilobytes, 0);
+    EXPECT_LT(peakKilobytes, 128 * 1024);
+}
+
+// A real crash inside the run's process: the handler runs where the crash
+// happened, after a stack overflow on a stack of its own. Only this can be
+// checked in a process of the tests' own: the assembler has no input that
+// crashes it.
+struct InProcessCrash {
+    const char* name;
+    void (*crash)();
+    // The sanitizer runtime's report of it.
+    const char* sanitizerReport;
+};
+
+// Each frame holds stack that the compiler cannot drop; the call is not the
+// last thing a frame does, so it cannot become a jump.
+int descend(int depth) {
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    const int deeper = depth < INT_MAX ? descend(depth + 1) : 0;
+    return deeper + frame[0];
+}
+
+void overflowTheStack() {
+    // An unlimited stack would only fill memory.
+    struct rlimit stack {};
+    ::getrlimit(RLIMIT_STACK, &stack);
+    if (stack.rlim_cur == RLIM_INFINITY || stack.rlim_cur > (rlim_t{64} << 20)) {
+        stack.rlim_cur = rlim_t{8} << 20;
+        ::setrlimit(RLIMIT_STACK, &stack);
+    }
+    descend(0);
+}
+
+void writeToAProtectedPage() {
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) std::_Exit(4);
+    *static_cast<volatile int*>(page) = 1;
+}
+
+const InProcessCrash IN_PROCESS_CRASHES[] = {
+    {"StackOverflow", overflowTheStack, "ERROR: AddressSanitizer: stack-overflow"},
+    {"WriteToProtectedPage", writeToAProtectedPage, "ERROR: AddressSanitizer: SEGV"},
+};
+
+void PrintTo(const InProcessCrash& crash, std::ostream* out) { *out << crash.name; }
+
+class CrashInTheProcessDeathTest : public ::testing::TestWithParam<InProcessCrash> {};
+
+TEST_P(CrashInTheProcessDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
+    TempFolder folder;
+    const std::string output = (folder / "crash.o").string();
+    const InProcessCrash& crash = GetParam();
+    const auto crashHoldingATemporary = [&] {
+        removeTemporariesWhenEndedBySignal();
+        TemporaryFile temporary;
+        if (!temporary.createBeside(output)) std::_Exit(3);
+        crash.crash();
+        std::_Exit(5);
+    };
+    if (SANITIZER_BUILD) {
+        EXPECT_EXIT(crashHoldingATemporary(), ::testing::ExitedWithCode(1), crash.sanitizerReport);
+    } else {
+        EXPECT_EXIT(crashHoldingATemporary(), ::testing::KilledBySignal(SIGSEGV), "");
+    }
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, CrashInTheProcessDeathTest, ::testing::ValuesIn(IN_PROCESS_CRASHES),
+                         [](const ::testing::TestParamInfo<InProcessCrash>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
