@@ -1,7 +1,7 @@
 #include <csignal>
 
 #include "driver/driver.h"
-#include "driver/interrupt_cleanup.h"
+#include "driver/signal_cleanup.h"
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit is then a failed write, reported

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "driver/interrupt_cleanup.h"
+#include "driver/signal_cleanup.h"
 
 // mkstemp makes the file readable by its owner only; the output it replaces
 // should get the permissions any new file of this process gets.

@@ -12,7 +12,7 @@ std::string createTemporaryBeside(const std::string& path);
 
 // Owns one temporary file until it is renamed into place: whatever road
 // leaves its owner, an exception included, removes a temporary that did not
-// become an output; so does an interrupting signal (driver/interrupt_cleanup.h).
+// become an output; so does a signal that ends the run (driver/signal_cleanup.h).
 class TemporaryFile {
 public:
     TemporaryFile() = default;

@@ -35,7 +35,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "driver/interrupt_cleanup.h"
+#include "driver/signal_cleanup.h"
 #include "driver/temporary_file.h"
 #include "support/run_binary.h"
 

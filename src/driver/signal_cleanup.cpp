@@ -1,4 +1,4 @@
-#include "driver/interrupt_cleanup.h"
+#include "driver/signal_cleanup.h"
 
 #include <limits.h>
 #include <signal.h>
