@@ -1,5 +1,7 @@
 #include "common/symbol_expression.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "common/tokenizer.h"
 
@@ -144,7 +146,7 @@ void readTerms(std::string_view text, SymbolExpression& reading) {
     TermList list;
     // Nearly every operand holds no blank, comma or quote: its terms are what
     // stands between its signs, read without the splitter's set-up.
-    if (text.find_first_of(" ,\"") == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == ',' || c == '"'; })) {
         if (forEachSignedTerm(text, [&](size_t begin, size_t end) { return list.add(text.substr(begin, end - begin)); }))
             list.finish(reading);
         return;
