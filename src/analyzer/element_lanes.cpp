@@ -36,7 +36,7 @@ static constexpr uint32_t BYTE_WIDTH = 8;
 // past the unit name ("LSU0.").
 static constexpr size_t WIDTH_SEARCH_START = 5;
 
-uint32_t halvedElementOperandsOf(std::string_view mnemonic, bool generationB) {
+uint32_t halvedOperandsOf(std::string_view mnemonic, bool generationB) {
     if (generationB) {
         return 0;
     }

@@ -15,7 +15,7 @@ uint32_t elementWidthOf(std::string_view mnemonic);
 // Which of operands 0 and 1 of an instruction of the mnemonic name a 16-bit
 // element (bit 0, bit 1): in generation A the X16 lane copies do, and the
 // analyzer, which models 32-bit lanes there, maps element e to lane e/2.
-uint32_t halvedElementOperandsOf(std::string_view mnemonic, bool generationB);
+uint32_t halvedOperandsOf(std::string_view mnemonic, bool generationB);
 
 // "V3.2" of a 32-bit instruction is byte lane "V3.8"; element 0, widths of 8
 // bits or less and suffixes without a lane are left as they are.

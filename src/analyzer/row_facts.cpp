@@ -18,7 +18,7 @@ static void placementFactsOf(std::span<const ResourceUsage> usages, InstrFlags f
     const bool registersAboveUnits = firstRegister > 7;
     facts.unitPositionKnown =
         registersAboveUnits && (flags & (INSTR_NAMED_REGISTER_OPERAND | INSTR_REGISTER_SPAN_OPERAND)) == 0;
-    const auto unit = std::find_if(usages.begin(), usages.end(), isUnitUsage);
+    const auto unit = std::find_if(usages.begin(), usages.end(), occupiesUnit);
     size_t position = static_cast<size_t>(unit - usages.begin());
     // The read that splitting inserts at the read-write usage moves the
     // usages from there on one place further; when the unit usage is the
@@ -41,7 +41,7 @@ RowFacts rowFactsOf(std::string_view mnemonic, InstrFlags flags, std::span<const
             break;
         }
     }
-    facts.halvedOperands = halvedElementOperandsOf(mnemonic, generationB);
+    facts.halvedOperands = halvedOperandsOf(mnemonic, generationB);
     facts.elementWidth = elementWidthOf(mnemonic);
     placementFactsOf(usages, flags, generationB, facts);
     facts.known = true;

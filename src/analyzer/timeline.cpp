@@ -20,7 +20,7 @@ UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resour
 
 PlacementShape placementShapeOf(std::span<const ResourceUsage> usages) {
     return PlacementShape{usageReach(usages),
-                          static_cast<size_t>(std::find_if(usages.begin(), usages.end(), isUnitUsage) - usages.begin())};
+                          static_cast<size_t>(std::find_if(usages.begin(), usages.end(), occupiesUnit) - usages.begin())};
 }
 
 static bool halvesOfOneWrite(int32_t a, int32_t b) {
@@ -412,7 +412,7 @@ bool Timeline::isSharedReadPort(const TimelineSlot& slot, size_t reservationInde
     int64_t currentFirst = -1;
     int64_t currentLast = -1;
     for (size_t position = usageIndex; position-- > 0;) {
-        if (isUnitUsage(usages[position])) {
+        if (occupiesUnit(usages[position])) {
             const ResourceUsage& paired = usages[usageIndex - position - 1];
             currentFirst = paired.first;
             currentLast = paired.last;

@@ -113,7 +113,7 @@ inline int32_t usageReach(std::span<const ResourceUsage> usages) {
 
 // A unit usage: one of the ids 0 to 7. A placement visits the usages in
 // pairs around the first of them.
-inline bool isUnitUsage(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
+inline bool occupiesUnit(const ResourceUsage& usage) { return usage.first >= 0 && usage.first <= 7; }
 
 // What a placement reads off its usages before it visits them, when the
 // caller knows it already: their usageReach, and the position of the first

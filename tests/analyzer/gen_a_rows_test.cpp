@@ -391,7 +391,7 @@ TEST(GenARows, OneUnitUsagePerRowOnTheBlocksUnit) {
         ASSERT_FALSE(row.usages.empty()) << row.mnemonic;
         int units = 0;
         for (const ResourceUsage& usage : row.usages) {
-            if (!isUnitUsage(usage)) continue;
+            if (!occupiesUnit(usage)) continue;
             ++units;
             EXPECT_EQ(usage.first, kUnitIds.at(blockOf(row))) << row.mnemonic;
             EXPECT_EQ(usage.last, usage.first) << row.mnemonic;
@@ -637,7 +637,7 @@ TEST(GenARows, ArithmeticOperandsPairWithTheirPorts) {
         if (ports == portsOf.end()) continue;
         std::size_t k = 0;
         while (k < row.usages.size() && row.usages[k].first < 0) ++k;
-        ASSERT_TRUE(k < row.usages.size() && isUnitUsage(row.usages[k])) << row.mnemonic;
+        ASSERT_TRUE(k < row.usages.size() && occupiesUnit(row.usages[k])) << row.mnemonic;
         std::size_t sources = 0;
         for (std::size_t j = 0; j < k; ++j) {
             ASSERT_LT(k + 1 + j, row.usages.size()) << row.mnemonic;
