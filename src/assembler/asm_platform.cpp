@@ -60,10 +60,6 @@ std::vector<EncodingRow> AsmPlatform::rowsAsBuilt() const {
     return built;
 }
 
-std::span<const EncodingRow> AsmPlatform::findEncodings(std::string_view mnemonic) {
-    return findMnemonic(mnemonic).rows;
-}
-
 MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
     return findMnemonic(mnemonic, mnemonicHash(mnemonic));
 }

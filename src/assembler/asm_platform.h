@@ -47,10 +47,9 @@ public:
     // Whether the table holds at least one row of exactly this mnemonic
     // (case-sensitive).
     bool hasMnemonic(std::string_view mnemonic);
-    // The rows of one mnemonic in table order (empty when there are none);
-    // they stay valid for the whole run.
-    std::span<const EncodingRow> findEncodings(std::string_view mnemonic);
-    // The rows with the place of the mnemonic's traits, in one look-up.
+    // The rows of one mnemonic in table order (empty when there are none;
+    // they stay valid for the whole run) with the place of the mnemonic's
+    // traits, in one look-up.
     MnemonicLookup findMnemonic(std::string_view mnemonic);
     // The same, for a mnemonic whose mnemonicHash() the caller already has.
     // Every instruction asks: the probe is inline.

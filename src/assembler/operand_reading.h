@@ -112,9 +112,3 @@ inline void readOperand(std::string_view operand, OperandReading& reading) {
     }
     readOtherOperand(operand, reading);
 }
-
-inline OperandReading operandReadingOf(std::string_view operand) {
-    OperandReading reading;
-    readOperand(operand, reading);
-    return reading;
-}

@@ -312,10 +312,10 @@ TEST_F(InstructionTest, OtherChipsDoNotWarn) {
 TEST_F(InstructionTest, SecondVariantMatchesWithoutAMessage) {
     EXPECT_EQ(encode("IAU.ADD I1, I2, I3"), ENCODE_OK);
     EXPECT_EQ(word, 0x018440C6u);
-    EXPECT_EQ(last.matched(), &platform.findEncodings("IAU.ADD")[0]);
+    EXPECT_EQ(last.matched(), &platform.findMnemonic("IAU.ADD").rows[0]);
     EXPECT_EQ(encode("IAU.ADD I1, I2, 5"), ENCODE_OK);
     EXPECT_EQ(word, 0x828440C6u);
-    EXPECT_EQ(last.matched(), &platform.findEncodings("IAU.ADD")[1]);
+    EXPECT_EQ(last.matched(), &platform.findMnemonic("IAU.ADD").rows[1]);
     EXPECT_EQ(last.variantCount(), 2u);
     EXPECT_TRUE(lines().empty()) << output.str();
 }

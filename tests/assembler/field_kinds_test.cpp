@@ -98,12 +98,12 @@ TEST(FieldKinds, EachMnemonicsRowsCarryTheirOwnFields) {
     Zenthra2Platform platform;
     platform.useRows({EncodingEntry("A", {{"IR", 0, 5}}), EncodingEntry("A", {{"IW", 0, 5}}),
                       EncodingEntry("B", {{"VR", 0, 4}})});
-    const std::span<const EncodingRow> a = platform.findEncodings("A");
+    const std::span<const EncodingRow> a = platform.findMnemonic("A").rows;
     ASSERT_EQ(a.size(), 2u);
     ASSERT_EQ(a[0].fields.size(), 1u);
     EXPECT_EQ(a[0].fields[0].kind, FieldKind::INTEGER_READ);
     EXPECT_EQ(a[1].fields[0].kind, FieldKind::INTEGER_WRITE);
-    const std::span<const EncodingRow> b = platform.findEncodings("B");
+    const std::span<const EncodingRow> b = platform.findMnemonic("B").rows;
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].fields[0].kind, FieldKind::VECTOR_READ);
     EXPECT_EQ(b[0].operandFields.size(), 1u);

@@ -395,7 +395,8 @@ TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
             for (const char* text : operands) {
                 const std::string operand = text;
                 AsmInstruction tried = instruction("IAU.TEST " + operand);
-                const OperandReading reading = operandReadingOf(operand);
+                OperandReading reading;
+                readOperand(operand, reading);
                 uint32_t value = 0;
                 bool isDecimal = false;
                 const bool parsed = !operand.empty() && parseNumber(operand, value, isDecimal);

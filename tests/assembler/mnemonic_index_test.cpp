@@ -56,7 +56,7 @@ protected:
 
     void expectEveryMnemonicFindsItsRows() {
         for (const auto& [name, order] : expected) {
-            std::span<const EncodingRow> found = platform.findEncodings(name);
+            std::span<const EncodingRow> found = platform.findMnemonic(name).rows;
             std::vector<int32_t> foundOrder;
             for (const EncodingRow& row : found) {
                 EXPECT_EQ(row.mnemonic, name);
@@ -79,7 +79,7 @@ TEST_F(MnemonicIndexTest, EveryMnemonicFindsExactlyItsRowsInTableOrder) {
 TEST_F(MnemonicIndexTest, NamesNotInTheTableFindNothing) {
     use(tableOf(manyMnemonics()));
     for (const char* absent : {"", "U", "U0", "U0.", "u0.A", "U0.B", "U0.ABCDEFGHIJKLMNOPQRSTUVWXYZ", "U40.A", "U1.BC "}) {
-        EXPECT_TRUE(platform.findEncodings(absent).empty()) << absent;
+        EXPECT_TRUE(platform.findMnemonic(absent).rows.empty()) << absent;
         EXPECT_FALSE(platform.hasMnemonic(absent)) << absent;
         EXPECT_TRUE(platform.findMnemonic(absent).rows.empty()) << absent;
     }

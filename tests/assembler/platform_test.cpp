@@ -37,7 +37,7 @@ TEST_P(EveryPlatformTest, NopIsOneRowOfOneConstantField) {
     std::unique_ptr<AsmPlatform> platform = makePlatform(GetParam());
     ASSERT_FALSE(platform->rowsAsBuilt().empty());
     EXPECT_EQ(platform->rowsAsBuilt().front().mnemonic, "NOP");
-    std::span<const EncodingRow> nop = platform->findEncodings("NOP");
+    std::span<const EncodingRow> nop = platform->findMnemonic("NOP").rows;
     ASSERT_EQ(nop.size(), 1u);
     ASSERT_EQ(nop[0].fields.size(), 1u);
     EXPECT_EQ(kindText(nop[0].fields[0]), "D");
@@ -46,7 +46,7 @@ TEST_P(EveryPlatformTest, NopIsOneRowOfOneConstantField) {
     EXPECT_TRUE(platform->hasMnemonic("NOP"));
     EXPECT_FALSE(platform->hasMnemonic("nop"));
     EXPECT_FALSE(platform->hasMnemonic("NOP2"));
-    EXPECT_TRUE(platform->findEncodings("NO.SUCH").empty());
+    EXPECT_TRUE(platform->findMnemonic("NO.SUCH").rows.empty());
 }
 
 TEST_P(EveryPlatformTest, DelaySlotsAreSixUnlessForced) {
@@ -102,7 +102,7 @@ TEST_P(EveryPlatformTest, ConstantTableIsTheBuildersTableSortedAndIndexed) {
     for (const auto& [mnemonic, rows] : byMnemonic) {
         sorted.insert(sorted.end(), rows.begin(), rows.end());
         std::vector<std::string> found;
-        for (const EncodingRow& row : platform->findEncodings(mnemonic)) found.push_back(text(row.mnemonic, row.fields));
+        for (const EncodingRow& row : platform->findMnemonic(mnemonic).rows) found.push_back(text(row.mnemonic, row.fields));
         EXPECT_EQ(found, rows) << mnemonic;
     }
     std::vector<std::string> tableOrder;
@@ -224,7 +224,7 @@ TEST(PlatformTableTest, StableSortKeepsTheBuilderOrderOfAMnemonic) {
     platform.useRows({EncodingEntry("SAU.B", {{"D", 1, 8}}), EncodingEntry("SAU.A", {{"D", 2, 8}}),
                       EncodingEntry("SAU.B", {{"D", 3, 8}}), EncodingEntry("CMU.Z", {{"D", 4, 8}}),
                       EncodingEntry("SAU.B", {{"D", 5, 8}})});
-    std::span<const EncodingRow> rows = platform.findEncodings("SAU.B");
+    std::span<const EncodingRow> rows = platform.findMnemonic("SAU.B").rows;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].fields[0].arg, 1);
     EXPECT_EQ(rows[1].fields[0].arg, 3);

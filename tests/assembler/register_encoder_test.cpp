@@ -268,7 +268,8 @@ TEST_F(RegisterOptionTest, TheSplitsReadingIsThatOfTheOperandsText) {
         const AsmInstruction split = instruction("IAU.ADD " + operand + ", I1");
         ASSERT_EQ(split.operandCount(), 2u) << operand;
         const OperandReading fromSplit = split.readingAt(0);
-        const OperandReading fromText = operandReadingOf(operand);
+        OperandReading fromText;
+        readOperand(operand, fromText);
         EXPECT_EQ(fromSplit.form, fromText.form) << operand;
         EXPECT_EQ(fromSplit.flags, fromText.flags) << operand;
         EXPECT_EQ(fromSplit.value, fromText.value) << operand;

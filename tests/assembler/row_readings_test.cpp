@@ -121,7 +121,7 @@ TEST_F(RowReadingsTest, DefaultChipRowsDecideAsTheTrialOfTheirFields) {
     Zenthra2Platform generationA;
     int encoded = 0;
     for (const char* mnemonic : {"CMU.CPII", "CMU.CPVV", "LSU0.LD.64.L", "IAU.SHL", "SAU.ADD.I16"}) {
-        const std::span<const EncodingRow> rows = generationA.findEncodings(mnemonic);
+        const std::span<const EncodingRow> rows = generationA.findMnemonic(mnemonic).rows;
         ASSERT_FALSE(rows.empty()) << mnemonic;
         EncodingTable copies;
         for (const EncodingRow& row : rows) {

@@ -38,7 +38,7 @@ TEST_F(Zenthra2EncodingTest, ImmediateOutOfRangeFailsAtOnce) {
 }
 
 TEST_F(Zenthra2EncodingTest, BranchRowIsTheTellingRow) {
-    std::span<const EncodingRow> rows = zenthra2.findEncodings("BRU.BRA");
+    std::span<const EncodingRow> rows = zenthra2.findMnemonic("BRU.BRA").rows;
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_EQ(rows[0].fields.size(), 3u);
     EXPECT_EQ(kindText(rows[0].fields[0]), "BS");
