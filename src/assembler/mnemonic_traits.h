@@ -1,11 +1,11 @@
 #pragma once
 // What the pass takes from a mnemonic's text alone: its unit, whether its
-// immediate may name a symbol, its branch kind, whether it is a swizzle or
-// the NOP, whether the first cv6322 silicon lacks it, and its category bits
-// without the analyzer. The
-// build works them out once for every mnemonic of the four encoding tables
-// and writes them beside the mnemonic index; a table given at run time has
-// them worked out when it is given.
+// immediate may name a symbol, its branch kind, whether it is a swizzle,
+// whether the first cv6322 silicon lacks it, and its category bits without
+// the analyzer (the NOP is the one with INSTR_NOP). The build works them out
+// once for every mnemonic of the four encoding tables and writes them beside
+// the mnemonic index; a table given at run time has them worked out when it
+// is given.
 
 #include <cstddef>
 #include <cstdint>

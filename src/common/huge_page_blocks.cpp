@@ -18,12 +18,6 @@ constexpr size_t KEPT_BLOCKS = 2;
 void* keptBlocks[KEPT_BLOCKS] = {};
 size_t keptCount = 0;
 
-// A kept block made readable again for its next owner.
-void* unpoisonedKeptBlock(void* block) noexcept {
-    address_poisoning::unpoison(block, BLOCK_BYTES);
-    return block;
-}
-
 }  // namespace
 
 void* mapAlignedRegion(size_t bytes, bool hugePages) {
@@ -76,7 +70,11 @@ void adviseHugePages(void* start, size_t bytes) noexcept {
 }
 
 void* takeBlock() {
-    if (keptCount > 0) return unpoisonedKeptBlock(keptBlocks[--keptCount]);
+    if (keptCount > 0) {
+        void* block = keptBlocks[--keptCount];
+        address_poisoning::unpoison(block, BLOCK_BYTES);
+        return block;
+    }
     return mapAlignedRegion(BLOCK_BYTES, true);
 }
 
