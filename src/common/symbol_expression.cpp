@@ -89,6 +89,49 @@ bool readNameFirst(std::string_view text, SymbolExpression& reading) {
     return true;
 }
 
+// A decimal number, or "0x" with hexadecimal digits, and nothing else: what
+// the expression evaluator reads in a name computed before the object is
+// written, so that a difference reads the same wherever it is computed.
+bool readWholeInteger(std::string_view term, uint32_t& value) {
+    const std::string_view digits = startsWithHexPrefix(term) ? term.substr(2) : term;
+    const bool hex = digits.size() != term.size();
+    if (digits.empty()) return false;
+    for (char c : digits)
+        if (!(c >= '0' && c <= '9') && !(hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))) return false;
+    return parseNumber(std::string(term), value);
+}
+
+// A name first, exactly one other name taken away, and whole numbers added
+// or taken away anywhere after the first name: "e-s-4", "e - s - 4",
+// "e-4-s", "e+4-s", "e-s+6-2". Each sign stands alone between two terms.
+bool readDifferenceWithNumbers(std::string_view text, SymbolExpression& reading) {
+    const std::string_view expression = trimmed(text);
+    std::string_view subtrahend;
+    uint32_t offset = 0;
+    char sign = 0;
+    bool readable = forEachSignedTerm(expression, [&](size_t begin, size_t end) {
+        const std::string_view term = trimmed(expression.substr(begin, end - begin));
+        const char termSign = sign;
+        if (end < expression.size()) sign = expression[end];
+        if (termSign == 0) return isSymbolName(term);
+        uint32_t value = 0;
+        if (readWholeInteger(term, value)) {
+            offset += termSign == '+' ? value : 0u - value;
+            return true;
+        }
+        if (termSign != '-' || !subtrahend.empty() || !isSymbolName(term)) return false;
+        subtrahend = term;
+        return true;
+    });
+    if (!readable || subtrahend.empty()) return false;
+    reading.kind = SymbolExpressionKind::DIFFERENCE;
+    reading.name = trimmed(expression.substr(0, expression.find_first_of("+-")));
+    reading.subtrahend = subtrahend;
+    reading.addend = offset;
+    reading.unreadableOffset = false;
+    return true;
+}
+
 // A number, a '+' and the name, written without blanks around the '+'.
 bool readNumberFirst(std::string_view text, SymbolExpression& reading) {
     const size_t plus = text.find('+');
@@ -214,7 +257,8 @@ SymbolExpression symbolExpressionOf(std::string_view text) {
     readTerms(text, reading);
     if (reading.terms == SymbolTerms::TWO_NAMES) readMinusSides(text, reading);
     reading.operatorJoinsName = operatorJoinsName(text);
-    if (readNameFirst(text, reading) || readNumberFirst(text, reading)) return reading;
+    if (readNameFirst(text, reading) || readDifferenceWithNumbers(text, reading) || readNumberFirst(text, reading))
+        return reading;
     // A name that none of the forms takes is joined by an operator to
     // something, or stands alone among characters no name holds.
     reading.kind = reading.operatorJoinsName || isSymbolName(text) ? SymbolExpressionKind::OTHER

@@ -12,8 +12,10 @@
 
 namespace {
 
-// The value a symbol name stands for; false when it is defined nowhere.
-bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::vector<SectionRecord>& sections, uint32_t& value) {
+// The value a symbol name stands for, and the index of the section it is
+// defined in; false when it is defined nowhere.
+bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::vector<SectionRecord>& sections,
+                 uint32_t& value, uint32_t& section) {
     ObjectFile& object = objectFile;
     const uint32_t asmPosition = object.asmSymbols.find(token);
     if (asmPosition != ASM_SYMBOL_NOT_FOUND && object.asmSymbols.at(asmPosition).value != UNDEFINED_SYMBOL_VALUE) {
@@ -21,14 +23,43 @@ bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::ve
         const bool inKnownSection =
             symbol.section != 0 && findSectionByIndex(static_cast<int32_t>(symbol.section), sections) >= 0;
         value = inKnownSection ? symbol.offset : 0;
+        section = symbol.section;
         return true;
     }
     const int32_t elfIndex = findElfSymbol(objectFile, token);
     if (elfIndex >= 0 && isSymbolDefined(object.elfSymbols[static_cast<size_t>(elfIndex)])) {
         value = object.elfSymbols[static_cast<size_t>(elfIndex)].st_value;
+        section = object.elfSymbols[static_cast<size_t>(elfIndex)].st_shndx;
         return true;
     }
     return false;
+}
+
+// A difference of two symbols and a number ("end-start-4", "end-4-start"),
+// as the one reading of symbol expressions gives it: computed from the two
+// symbols' values, not from the text again, and refused when the symbols
+// are defined in different sections, whose offsets say nothing of their
+// distance once the linker has placed the sections.
+struct DifferenceValue {
+    bool isDifference = false;
+    bool acrossSections = false;
+    uint32_t value = 0;
+};
+
+DifferenceValue differenceValueOf(ObjectFile& objectFile, const std::string& name,
+                                  const std::vector<SectionRecord>& sections) {
+    DifferenceValue difference;
+    const SymbolExpression expression = symbolExpressionOf(name);
+    if (expression.kind != SymbolExpressionKind::DIFFERENCE) return difference;
+    uint32_t minuend = 0, subtrahend = 0, minuendSection = 0, subtrahendSection = 0;
+    if (!symbolValue(objectFile, std::string(expression.name), sections, minuend, minuendSection) ||
+        !symbolValue(objectFile, std::string(expression.subtrahend), sections, subtrahend, subtrahendSection)) {
+        return difference;
+    }
+    difference.isDifference = true;
+    difference.acrossSections = minuendSection != subtrahendSection;
+    difference.value = minuend - subtrahend + expression.addend;
+    return difference;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -49,8 +80,9 @@ bool substituteSymbolValues(ObjectFile& objectFile, const std::string& name, con
         while (last > first && isBlank(name[last - 1])) --last;
         const std::string term = name.substr(first, last - first);
         uint32_t value = 0;
+        uint32_t section = 0;
         if (term.empty() || parseNumber(term, value)) return true;
-        if (!symbolValue(objectFile, term, sections, value)) {
+        if (!symbolValue(objectFile, term, sections, value, section)) {
             Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
             return false;
         }
@@ -145,9 +177,14 @@ void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>
         if (symbolExpressionOf(name).terms == SymbolTerms::NEITHER) continue;
         std::string expr;
         if (!substituteSymbolValues(objectFile, name, sections, expr)) return;
+        const DifferenceValue difference = differenceValueOf(objectFile, name, sections);
         for (RelocationRecord* record : object.relocations.findByName(name)) {
-            uint32_t value = 0;
-            evaluateExpression(expr, value, file, record->line);
+            if (difference.acrossSections) {
+                Logger::instance().log(Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS(file, record->line, name));
+                continue;
+            }
+            uint32_t value = difference.value;
+            if (!difference.isDifference) evaluateExpression(expr, value, file, record->line);
             storeValue(*record, value, sections, file, name);
         }
         resolvedNames.push_back(name);

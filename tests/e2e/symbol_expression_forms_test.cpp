@@ -42,10 +42,13 @@ std::string symbolFormHex(const std::vector<uint8_t>& bytes) {
 // object (name, size, binding, section index), which tells the names that
 // stood for expressions (kept out of the object) from those left to the
 // linker, and the sizes given.
-std::string symbolFormRunSummary(const std::string& fileName, const std::string& source, bool listSymbols = false) {
+std::string symbolFormRunSummary(const std::string& fileName, const std::string& source, bool listSymbols = false,
+                                 const std::vector<std::string>& options = {}) {
     TempFolder folder;
     folder.write(fileName, source);
-    const RunResult run = runAssembler({fileName}, folder.path());
+    std::vector<std::string> arguments = options;
+    arguments.push_back(fileName);
+    const RunResult run = runAssembler(arguments, folder.path());
     std::string summary = "status " + std::to_string(run.status) + "\n" + run.output + run.errorOutput;
     const std::string objectName = fileName.substr(0, fileName.rfind('.')) + ".o";
     if (run.status != 0 || !folder.exists(objectName)) return summary;
@@ -105,9 +108,9 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "S.data\n"
          "bytes 0100000002000000030000000400000008000000\n"},
     {".word b-a-4",
-     "status 1\n"
-         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
-         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+     "status 0\n"
+         "S.data\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
     {".word b-a+0",
      "status 0\n"
          "S.data\n"
@@ -406,9 +409,9 @@ const SymbolFormCase IMMEDIATE_CASES[] = {
          "S.text\n"
          "bytes c6408401c6408401c6408401820a080050\n"},
     {"LSU0.LDIL I1, b-a-4",
-     "status 1\n"
-         "corvAsm: ERROR: Expression b-a-4 cannot be stored in the field of this instruction in file <c.s> at line 9\n"
-         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+     "status 0\n"
+         "S.text\n"
+         "bytes c6408401c6408401c6408401820a000050\n"},
     {"LSU0.LDIL I1, b-a+0",
      "status 0\n"
          "S.text\n"
@@ -789,6 +792,87 @@ TEST(SymbolExpressionForms, ImmediatesAndBranchFieldsRelocateOrRefuseEachShape) 
     for (const SymbolFormCase& c : IMMEDIATE_CASES) {
         EXPECT_EQ(codeCaseSummary(c), c.expected) << c.line;
     }
+}
+
+// A difference of two labels with numbers added or taken away anywhere after
+// its first name ("end - start - 4") is the number it computes to: the same
+// bytes as that number written in its place and no relocation, in data
+// words of two widths and in an instruction field, on a chip of each
+// generation. e is 8 bytes after s.
+struct DifferenceFormCase {
+    const char* form;
+    const char* number;      // the value, written as a number
+    bool inInstruction;      // an instruction operand holds no blank
+};
+
+const DifferenceFormCase DIFFERENCE_FORM_CASES[] = {
+    {"e-s-4", "4", true},        {"e - s - 4", "4", false},     {"e-s-0x4", "4", true},
+    {"e-4-s", "4", true},        {"e+4-s", "12", true},         {"e-s+6-2", "12", true},
+    {"e - 4 - s + 1", "5", false}, {"e-s+4", "12", true},       {"e-s+-4", "4", true},
+    {"e-s", "8", true},          {"e-s-9", "0xFFFFFFFF", true}, {"s-e+0x10", "8", true},
+};
+
+std::string withOperand(const char* text, const std::string& operand) {
+    std::string source = text;
+    for (size_t at = source.find('@'); at != std::string::npos; at = source.find('@', at + operand.size()))
+        source.replace(at, 1, operand);
+    return source;
+}
+
+TEST(SymbolExpressionForms, DifferencesWithNumbersAnywhereStoreTheNumberTheyComputeTo) {
+    const char dataSource[] = ".data\ns:\n.word 1\n.word 2\ne:\n.word @\n.short @\n.word 3\n";
+    const char codeSource[] = ".code\ns:\nIAU.ADD I1, I2, I3\nIAU.ADD I1, I2, I3\ne:\nLSU0.LDIL I1, @\nNOP 6\n";
+    for (const char* chip : {"-cv:cv6392", "-cv:cv6752"}) {
+        for (const DifferenceFormCase& c : DIFFERENCE_FORM_CASES) {
+            const std::string data = symbolFormRunSummary("d.s", withOperand(dataSource, c.form), false, {chip});
+            EXPECT_EQ(data, symbolFormRunSummary("d.s", withOperand(dataSource, c.number), false, {chip}))
+                << chip << " " << c.form;
+            EXPECT_EQ(data.rfind("status 0\n", 0), 0u) << chip << " " << c.form << "\n" << data;
+            EXPECT_EQ(data.find("rela"), std::string::npos) << chip << " " << c.form;
+            if (!c.inInstruction) continue;
+            const std::string code = symbolFormRunSummary("i.s", withOperand(codeSource, c.form), false, {chip});
+            EXPECT_EQ(code, symbolFormRunSummary("i.s", withOperand(codeSource, c.number), false, {chip}))
+                << chip << " " << c.form;
+            EXPECT_EQ(code.rfind("status 0\n", 0), 0u) << chip << " " << c.form << "\n" << code;
+            EXPECT_EQ(code.find("rela"), std::string::npos) << chip << " " << c.form;
+        }
+    }
+}
+
+// The difference of two labels of different sections has no value until
+// the linker places the sections: refused at its line, the file failing
+// with no object, instead of stored as the distance of two offsets that
+// count from different places. Within one section it is a number.
+TEST(SymbolExpressionForms, DifferencesAcrossSectionsAreRefusedAtTheirLines) {
+    struct AcrossCase {
+        const char* source;
+        const char* expected;
+    };
+    const AcrossCase cases[] = {
+        {".data\na:\n.word 0\n.data .other\n.word 0\nc:\n.word c-a\n.short c-a-4\n",
+         "corvAsm: ERROR: Symbols from expression c-a are defined in different sections in file <x.s> at line 7\n"
+         "corvAsm: ERROR: Symbols from expression c-a-4 are defined in different sections in file <x.s> at line 8\n"
+         "corvAsm: INFO: File <x.s> assembled with 2 error(s), 0 warning(s)\n"},
+        {".data\na:\n.word 0\n.code\nf:\nIAU.ADD I1, I2, I3\nLSU0.LDIL I1, a-f\nNOP 6\n",
+         "corvAsm: ERROR: Symbols from expression a-f are defined in different sections in file <x.s> at line 7\n"
+         "corvAsm: INFO: File <x.s> assembled with 1 error(s), 0 warning(s)\n"},
+        {".code\nf:\nIAU.ADD I1, I2, I3\nLSU0.LDIL I1, .La-f-4\nNOP 6\n.data\n.word 0\n.La:\n",
+         "corvAsm: ERROR: Symbols from expression .La-f-4 are defined in different sections in file <x.s> at line 4\n"
+         "corvAsm: INFO: File <x.s> assembled with 1 error(s), 0 warning(s)\n"},
+    };
+    for (const AcrossCase& c : cases) {
+        TempFolder folder;
+        folder.write("x.s", c.source);
+        folder.write("x.o", "an object of an earlier run");
+        const RunResult run = runAssembler({"x.s"}, folder.path());
+        EXPECT_EQ(run.output, c.expected) << c.source;
+        EXPECT_EQ(run.status, 1 + static_cast<int>(std::string(c.expected).find("2 error") != std::string::npos))
+            << c.source;
+        EXPECT_EQ(run.errorOutput, "") << c.source;
+        EXPECT_FALSE(folder.exists("x.o")) << c.source;
+    }
+    EXPECT_EQ(symbolFormRunSummary("x.s", ".data\na:\n.word 0\n.word 0\nc:\n.word c-a\n.short c-a-4\n"),
+              "status 0\nS.data\nbytes 0000000000000000080000000400\n");
 }
 
 // Whole files of the shapes, as the differential runs also assemble them:

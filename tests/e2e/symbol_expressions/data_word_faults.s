@@ -8,7 +8,7 @@ second:
 .word 4
 .Lfar:
 .word 1+sym
-.word first-second-4
+.word 4+second-first
 .word (sym)
 .word 4+5
 .word sym*2
@@ -26,3 +26,8 @@ second:
 .word 'q'
 .word sym-
 .word -4+sym
+.word first+second
+.word second--first
+.word second-first-4abc
+.word second-first-1.5
+.word second-first-0b1

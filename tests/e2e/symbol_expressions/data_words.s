@@ -31,3 +31,14 @@ second:
 .label second-first
 .label sym+(1)
 .float sym
+.word second-first-4
+.word second - first - 4
+.word second-first-0x4
+.word second-4-first
+.word second+4-first
+.word second-first+6-2
+.short second-first-1
+.byte second-first-2
+.long .Lfar-.Lnear-1
+.hword second-first-0x3
+.int second-4-first

@@ -7,7 +7,7 @@ IAU.ADD I1, I2, I3
 .Lnear:
 IAU.ADD I1, I2, I3
 .Lfar:
-LSU0.LDIL I1, second-first-4
+LSU0.LDIL I1, 4+second-first
 NOP 6
 LSU0.LDIL I1, (sym)
 NOP 6
@@ -40,4 +40,12 @@ NOP 6
 IAU.ADD I1, I2, 4+sym
 NOP 6
 IAU.ADD I1, I2, second-first
+NOP 6
+LSU0.LDIL I1, first+second
+NOP 6
+LSU0.LDIL I1, second--first
+NOP 6
+LSU0.LDIL I1, second-first-1.5
+NOP 6
+BRU.BRA second-first-4
 NOP 6

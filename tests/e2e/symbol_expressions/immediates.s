@@ -61,3 +61,13 @@ IAU.ADD I1, I2, 4+5
 NOP 6
 IAU.ADD I1, I2, (4)
 NOP 6
+LSU0.LDIL I1, second-first-4
+NOP 6
+LSU0.LDIL I1, second-4-first
+NOP 6
+LSU0.LDIL I1, second-first+6-2
+NOP 6
+LSU0.LDIH I1, second-first-0x2
+NOP 6
+LSU0.LDA.32 I1, 3, .Lfar-.Lnear-1
+NOP 6
