@@ -14,7 +14,9 @@
 enum class SymbolExpressionKind : uint8_t {
     CONSTANT,    // no name in it: a number, or numbers joined by operators
     SYMBOL,      // "sym", "sym+4", "sym-2", "sym+-4", and "4+sym" (numberFirst)
-    DIFFERENCE,  // one name minus another, with or without a number: "a-b", "a-b+4"
+    // One name minus another, with whole numbers added or taken away after
+    // the first name: "a-b", "a-b+4", "a-b-4", "a-4-b".
+    DIFFERENCE,
     OTHER,       // names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"
 };
 
@@ -40,7 +42,7 @@ struct SymbolExpression {
     std::string_view name;        // SYMBOL: the symbol; DIFFERENCE: the name subtracted from
     std::string_view subtrahend;  // DIFFERENCE: the name subtracted
     // SYMBOL: the number added (two's complement when taken away);
-    // DIFFERENCE: the number after its '+' (0 when none).
+    // DIFFERENCE: the sum of the numbers added and taken away (0 when none).
     uint32_t addend = 0;
     // A SYMBOL written with its number first ("4+sym"), which only a reader
     // that allows it takes.
@@ -106,5 +108,5 @@ bool holdsOperator(std::string_view word);
 bool readLoneNumber(std::string_view text, uint32_t& value);
 
 // The name a difference goes by among the assembler's own symbols: the two
-// names and the number after the '+', as "a-b", "a-b+4" or "a-b-4".
+// names and the sum of its numbers, as "a-b", "a-b+4" or "a-b-4".
 std::string differenceName(const SymbolExpression& expression);
