@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "common/asm_options.h"
@@ -38,10 +39,16 @@ bool openRequestedErrorFile(const AsmOptions& options) {
     errorFile.attempted = true;
     const std::string& path = logger.requestedErrorFileName();
     if (!outputSparesInputs(options, path) || !errorFileSparesOutputs(options, path)) return false;
-    // A device or a FIFO (the terminal, /dev/null) is written as it is: a
-    // rename would put a plain file in its place.
-    if (namesSpecialFile(path)) {
+    // A device or a FIFO (the terminal, /dev/null), or a name leading into
+    // /dev or /proc ("/dev/stderr"), is written as it is: a rename would put
+    // a plain file in its place. Nothing is created there.
+    if (isWrittenThroughItsName(path)) {
         errorFile.writtenInPlace = true;
+        std::error_code ignored;
+        if (!std::filesystem::exists(path, ignored)) {
+            logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(path));
+            return true;
+        }
         logger.openErrorFile(path);
         return true;
     }

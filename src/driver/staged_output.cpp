@@ -28,7 +28,7 @@ void reportError(const std::string& text) { Logger::instance().log(Log::MSG_ASM_
 }  // namespace
 
 StagedOutput::StagedOutput(std::string outputPath)
-    : output(std::move(outputPath)), intoNode(namesSpecialFile(output)) {}
+    : output(std::move(outputPath)), intoNode(isWrittenThroughItsName(output)) {}
 
 const std::string& StagedOutput::writtenPath() const {
     if (intoNode && !temporary.exists() && created) return output;
@@ -42,6 +42,9 @@ bool StagedOutput::create(Writer writer) {
     if (writer == Writer::Streaming && std::filesystem::is_directory(output, ignored)) return false;
     if (!intoNode) {
         created = temporary.createBeside(output);
+    } else if (!std::filesystem::exists(output, ignored)) {
+        // Written through its name, it would be created there: in /dev or /proc.
+        created = false;
     } else if (writer == Writer::Streaming) {
         created = true;
     } else {

@@ -18,10 +18,13 @@ public:
     const std::string& outputPath() const { return output; }
     // The path the writer opens; empty until create() succeeds.
     const std::string& writtenPath() const;
-    // The name errors give the temporary: the part that every run shares.
-    std::string shownTemporary() const { return output + "_tmp"; }
-    // Whether the output is a device, a FIFO or a socket, which is written
-    // into as it is: a rename would put a plain file in place of the node.
+    // The name errors give the temporary: the part that every run shares;
+    // an output written through its name has no temporary beside it.
+    std::string shownTemporary() const { return intoNode ? output : output + "_tmp"; }
+    // Whether the output is written through its name into what it names (a
+    // device, a FIFO, a socket, a name leading into /dev or /proc such as
+    // "/dev/stdout"): a rename would put a plain file in place of the node
+    // or the link.
     bool inPlace() const { return intoNode; }
 
     // How the output is written: the object's writer seeks; the listing and
@@ -30,8 +33,9 @@ public:
     // Makes the file to write. A seeking writer writes a node's output into
     // a temporary of the system's temporary folder first, since a FIFO
     // cannot seek. A streamed output whose path is a folder cannot be made:
-    // it is refused at once, before the file is assembled. False when the
-    // file cannot be made.
+    // it is refused at once, before the file is assembled; so is an output
+    // written through its name that does not exist. False when the file
+    // cannot be made.
     bool create(Writer writer);
     // The write failed and was reported: the output keeps what it held.
     void markFailed() { failed = true; }

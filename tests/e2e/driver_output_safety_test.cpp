@@ -149,6 +149,53 @@ TEST(DriverOutputSafety, ReplaceFailureCountsInTheRunSummaryAndStatus) {
     EXPECT_TRUE(isRelocatableObject(folder / "objs/c.o"));
 }
 
+// An output named through a link to an open file of the run ("-o:/dev/stdout"
+// with standard output sent to a file) is written through that name into
+// the file the link stands for, byte for byte the object a plain name gets;
+// the link is never replaced by a renamed file. The links are the test's
+// own, to /proc/self/fd/N: the program's standard output and error are
+// files of the test's run.
+TEST(DriverOutputSafety, AnOutputNamedThroughALinkToAnOpenFileReachesThatFile) {
+    TempFolder folder;
+    folder.write("a.s", GOOD_SOURCE);
+    ASSERT_EQ(runAssembler({"-o:plain.o", "a.s"}, folder.path()).status, 0);
+    std::filesystem::create_symlink("/proc/self/fd/1", folder / "out");
+    const RunResult object = runAssembler({"-o:./out", "a.s"}, folder.path());
+    EXPECT_EQ(object.status, 0);
+    EXPECT_EQ(object.output, folder.read("plain.o"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "out"));
+
+    folder.write("bad.s", sourceWithErrors(1));
+    std::filesystem::create_symlink("/proc/self/fd/2", folder / "errors");
+    const RunResult errors = runAssembler({"-err:errors", "bad.s"}, folder.path());
+    EXPECT_EQ(errors.status, 1);
+    EXPECT_EQ(errors.errorOutput, userErrorLine("bad.s", 2));
+    EXPECT_EQ(errors.output, userErrorLine("bad.s", 2) +
+                                 "corvAsm: INFO: File <bad.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "errors"));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.s", "bad.s", "errors", "out", "plain.o"}));
+}
+
+// A link into /proc that leads nowhere (a descriptor the run does not have
+// open) names nothing that can be written through, and nothing is created
+// in its place.
+TEST(DriverOutputSafety, AnOutputNamedThroughALinkToNoOpenFileIsRefused) {
+    TempFolder folder;
+    folder.write("a.s", GOOD_SOURCE);
+    std::filesystem::create_symlink("/proc/self/fd/87", folder / "out");
+    const RunResult object = runAssembler({"-o:./out", "a.s"}, folder.path());
+    EXPECT_EQ(object.output, "corvAsm: ERROR: Cannot create the <./out> file\n");
+    EXPECT_EQ(object.status, 1);
+    // An error file that cannot be made is an error of the first file, as
+    // anywhere else.
+    const RunResult errors = runAssembler({"-err:./out", "a.s"}, folder.path());
+    EXPECT_EQ(errors.output, "corvAsm: ERROR: Cannot create the <./out> file\n"
+                             "corvAsm: INFO: File <a.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(errors.status, 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "out"));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.s", "out"}));
+}
+
 TEST(DriverOutputSafety, AnOutputFolderThatDoesNotExistEndsTheRun) {
     TempFolder folder;
     folder.write("a.s", GOOD_SOURCE);
