@@ -22,6 +22,7 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/standard_output.h"
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
 #include "preprocessor/symbol_list.h"
@@ -273,7 +274,7 @@ int32_t LineProcessor::print(const AsmLine& line) {
     substituteName(name, line, value);
     if (value == UNDEFINED_VALUE) std::fputs("\n", stdout);
     else std::printf(" %s\n", value.c_str());
-    std::fflush(stdout);
+    noteStandardOutputWrite(std::fflush(stdout) == 0);
     return LINE_DONE;
 }
 

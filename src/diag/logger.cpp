@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "diag/messages.h"
+#include "diag/standard_output.h"
 
 Logger& Logger::instance() {
     static Logger theLogger;
@@ -19,6 +20,7 @@ void Logger::resetForTesting() {
 }
 
 void Logger::startRun() {
+    forgetStandardOutputFailures();
     errors = 0;
     warnings = 0;
     if (errorFile.is_open()) errorFile.close();
@@ -54,6 +56,7 @@ void Logger::write(int32_t kind, const std::string& line) {
         ++warnings;
     }
     output() << line << '\n' << std::flush;
+    if (outputStream == nullptr) noteStandardOutputWrite(!std::cout.fail());
 }
 
 void Logger::log(const Log::LogMessage& message) {

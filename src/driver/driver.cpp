@@ -26,6 +26,7 @@
 #include "common/version.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "diag/standard_output.h"
 #include "diag/write_failure.h"
 #include "driver/error_file.h"
 #include "driver/option_parser.h"
@@ -471,6 +472,20 @@ int32_t runChecked(int32_t argc, char** argv) {
     return totals.errors;
 }
 
+// Lines the user asked for that never reached standard output (a full
+// device, a closed pipe with SIGPIPE ignored) leave the run failed, said on
+// standard error since standard output takes no more.
+int32_t reportStandardOutputFailure(int32_t status) {
+    const int reason = standardOutputFailure();
+    if (reason == 0) return status;
+    const std::string line =
+        Log::MSG_ASM_ERR_GENERAL_STRING(std::string("Cannot write the standard output: ") + std::strerror(reason))
+            .fullText();
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    return status == 0 ? 1 : status;
+}
+
 }  // namespace
 
 int32_t runAssembler(int32_t argc, char** argv) {
@@ -482,7 +497,7 @@ int32_t runAssembler(int32_t argc, char** argv) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;
     }
-    return finishErrorFile(asmOptions(), status);
+    return reportStandardOutputFailure(finishErrorFile(asmOptions(), status));
 }
 
 int exitStatusOf(int32_t runResult) {

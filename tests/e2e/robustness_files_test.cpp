@@ -68,8 +68,8 @@ TEST_P(UnreadableInput, IsReportedAndTheEarlierObjectIsNotDamaged) {
 INSTANTIATE_TEST_SUITE_P(Robustness, UnreadableInput, ::testing::ValuesIn(unreadableCases),
                          [](const ::testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
-// /proc takes no new files, for root neither: the temporary object cannot be
-// created there.
+// /proc takes no new files, for root neither, and the program makes none
+// there: the object cannot be created.
 TEST(UnwritableOutput, AFolderOfAReadOnlyFileSystemIsReportedWithStatusOne) {
     if (!fs::is_directory("/proc/self")) GTEST_SKIP() << "no /proc on this system";
     TempFolder folder;
@@ -77,7 +77,7 @@ TEST(UnwritableOutput, AFolderOfAReadOnlyFileSystemIsReportedWithStatusOne) {
     const GuardedRun run = runBounded({"-a", "-o:/proc/", "a.s"}, folder.path());
     expectReportedFailure(run);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("Cannot create the </proc/a.o_tmp> file"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Cannot create the </proc/a.o> file"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists("/proc/a.o"));
 }
 
