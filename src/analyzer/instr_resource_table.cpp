@@ -42,17 +42,6 @@ static void moveLoadUsage(ResourceUsage& usage, uint32_t cycles) {
     usage.toCycle = movedLoadCycle(usage.toCycle, cycles);
 }
 
-void applyForcedLoadDelay(ResourceRecords& rows, uint32_t cycles) {
-    for (InstrResourceRecord& row : rows) {
-        if (std::strncmp(row.mnemonic, "LSU", 3) != 0) {
-            continue;
-        }
-        for (ResourceUsage& usage : row.usages) {
-            moveLoadUsage(usage, cycles);
-        }
-    }
-}
-
 static uint32_t latencyOf(std::span<const ResourceUsage> usages) {
     uint32_t largest = 0;
     for (const ResourceUsage& usage : usages) {

@@ -90,7 +90,3 @@ private:
     std::vector<ResourceUsage> ownUsages;
     std::vector<uint32_t> ownBuildOrder;
 };
-
-// Moves the load results of the generation-B LSU rows from cycle 6 (6-7) to
-// n (n to n + 1).
-void applyForcedLoadDelay(ResourceRecords& rows, uint32_t cycles);

@@ -67,11 +67,3 @@ MnemonicLookup AsmPlatform::findMnemonic(std::string_view mnemonic) {
 bool AsmPlatform::hasMnemonic(std::string_view mnemonic) {
     return !findMnemonic(mnemonic).rows.empty();
 }
-
-int32_t AsmPlatform::unitWidth(uint32_t unit, uint32_t sizeClass) const {
-    if (unit >= UNIT_COUNT || sizeClass < 1 || sizeClass > SIZE_CLASS_COUNT) {
-        return 0;
-    }
-    size_t position = unit * SIZE_CLASS_COUNT + sizeClass - 1;
-    return position < unitWidths.size() ? unitWidths[position] : 0;
-}

@@ -83,9 +83,6 @@ public:
     // for the constant tables: for tests and tools that try rows of their own.
     void useRows(EncodingTable rows);
 
-    // Payload width of a unit (UnitId) in size class 1 to 3; 0 outside.
-    int32_t unitWidth(uint32_t unit, uint32_t sizeClass) const;
-
     PlatformKind kind() const { return platformKind; }
     bool isGenerationA() const { return platformKind == PlatformKind::ZENTHRA2; }
 

@@ -3,6 +3,8 @@
 // before an aligned label, and where the unit payloads and the relocation
 // fields lie in the laid-out bits.
 
+#include "assembler/bundle_layout.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -85,14 +87,6 @@ constexpr uint32_t unitBit(uint32_t unit) { return 1u << unit; }
 uint32_t sizeClassOf(uint32_t unit, uint64_t word) {
     const uint32_t shift = (unit == UNIT_SAU || unit == UNIT_VAU) ? 4 : 6;
     return static_cast<uint32_t>(word >> shift) & 3;
-}
-
-// The same answer as AsmPlatform::unitWidth, without a call per unit.
-uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeClass) {
-    // Unsigned: class 0 wraps round and is refused with the classes above 3.
-    if (unit >= UNIT_COUNT || sizeClass - 1 >= SIZE_CLASS_COUNT) return 0;
-    const size_t position = unit * SIZE_CLASS_COUNT + sizeClass - 1;
-    return position < platform.unitWidths.size() ? static_cast<uint32_t>(platform.unitWidths[position]) : 0;
 }
 
 // The payload widths of the assembler's platform by unit and size class,
@@ -209,6 +203,13 @@ bool endsOnBoundary(uint32_t bundleBits, uint32_t codeSize) {
 }
 
 }  // namespace
+
+uint32_t payloadWidth(const AsmPlatform& platform, uint32_t unit, uint32_t sizeClass) {
+    // Unsigned: class 0 wraps round and is refused with the classes above 3.
+    if (unit >= UNIT_COUNT || sizeClass - 1 >= SIZE_CLASS_COUNT) return 0;
+    const size_t position = unit * SIZE_CLASS_COUNT + sizeClass - 1;
+    return position < platform.unitWidths.size() ? static_cast<uint32_t>(platform.unitWidths[position]) : 0;
+}
 
 uint32_t Zenthra2Assembler::selectHeader(const std::string&, uint32_t) {
     const BundleState& bundle = bundleState();

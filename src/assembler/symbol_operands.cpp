@@ -48,7 +48,3 @@ void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& a
     object.stagedRelocations.back().fieldAddend = addend;
     attempt.relocationTags.push_back(static_cast<uint32_t>(instruction.unit()));
 }
-
-void discardStagedRelocations(ObjectFile& objectFile) {
-    objectFile.stagedRelocations.clear();
-}

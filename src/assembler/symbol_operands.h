@@ -10,7 +10,6 @@
 
 class AsmInstruction;
 struct EncodingAttempt;
-struct ObjectFile;
 
 // Kinds 1 (LDIL), 2 (LDIH), 4 (LDA/STA), 3 (BRA); 11, 12, 14, 13 for a
 // local label name.
@@ -22,6 +21,3 @@ uint32_t relocationKindFor(RelocatingMnemonic mnemonic, const std::string& symbo
 void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& attempt, const std::string& symbol,
                            uint32_t kind,
                            int32_t addend = 0);
-
-// Drops every relocation staged for the instruction being encoded.
-void discardStagedRelocations(ObjectFile& objectFile);

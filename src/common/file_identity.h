@@ -34,11 +34,6 @@ public:
     void note(const std::optional<FileIdentity>& identity);
     bool holds(const FileIdentity& identity) const;
     void clear() { identities.clear(); }
-    // How many are noted; forgetSince() takes back those noted after.
-    size_t count() const { return identities.size(); }
-    void forgetSince(size_t noted) {
-        if (noted < identities.size()) identities.resize(noted);
-    }
 
 private:
     std::vector<FileIdentity> identities;

@@ -124,28 +124,6 @@ TEST(InstrResourceTable, GenerationAIgnoresAForcedLoadDelay) {
     EXPECT_EQ(forced.maxLatency(), 14u);
 }
 
-// The load rows of generation B as the rows give them, and rows of other
-// units at the same cycles.
-ResourceRecords loadRows() {
-    ResourceRecords rows;
-    rows.emplace_back("LSU0.LD.32", 0, "ii",
-                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 6, 6), ResourceUsage(-1, 0, READ, 0, 0),
-                                                 ResourceUsage(5, 5, OCCUPY, 0, 0),
-                                                 ResourceUsage(576 + 4, 576 + 4, OCCUPY, 6, 6),
-                                                 ResourceUsage(564 + 4, 564 + 4, OCCUPY, 0, 0)});
-    rows.emplace_back("LSU0.LDX.128", 0, "vii",
-                      std::vector<ResourceUsage>{ResourceUsage(-1, 15, WRITE, 6, 7), ResourceUsage(5, 5, OCCUPY, 0, 0),
-                                                 ResourceUsage(590, 590, OCCUPY, 7, 7)});
-    rows.emplace_back("BRU.SWP", INSTR_JUMP, "i",
-                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, READ_WRITE, 0, 0), ResourceUsage(1, 1, OCCUPY, 0, 0),
-                                                 ResourceUsage(578, 578, OCCUPY, 6, 6)});
-    rows.emplace_back("SAU.DIV.F16", 0, "iii",
-                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 7, 7), ResourceUsage(3, 3, OCCUPY, 0, 0)});
-    rows.emplace_back("SAU.MOD.I32", 0, "iii",
-                      std::vector<ResourceUsage>{ResourceUsage(-1, 0, WRITE, 14, 14), ResourceUsage(3, 3, OCCUPY, 0, 0)});
-    return rows;
-}
-
 struct ForcedDelayCase {
     uint32_t cycles;
     int32_t loadLatency;
@@ -154,6 +132,11 @@ struct ForcedDelayCase {
     uint32_t maxLatency;
 };
 
+// The generation-B table as a run builds it, without and with the forced
+// load delay: the load results of the LSU rows (a register write and its
+// port at cycle 6, a wide write and its port over 6-7) move to the delay,
+// while the reads, the other usages of those rows and the rows of other
+// units at the same cycles stay.
 TEST(InstrResourceTable, ForcedLoadDelayMovesOnlyTheLoadResults) {
     const ForcedDelayCase cases[] = {
         {10, 10, 10, 11, 14},
@@ -161,10 +144,21 @@ TEST(InstrResourceTable, ForcedLoadDelayMovesOnlyTheLoadResults) {
         {3, 3, 3, 4, 14},
         {9, 9, 9, 10, 14},
     };
+    const InstrResourceTable plain(chipCV6712.value, ForceLoadDelay{});
+    const ResourceRow& plainLoad = plain.rows()[plain.indexOf("LSU0.LD.32")];
+    EXPECT_EQ(plainLoad.usages[0].fromCycle, 6);
+    EXPECT_EQ(plainLoad.usages[3].fromCycle, 6);
+    EXPECT_EQ(latencyOf(plain, "LSU0.LD.32"), 6);
+    const ResourceRow& plainWide = plain.rows()[plain.indexOf("LSU0.LDX.128")];
+    EXPECT_EQ(plainWide.usages[0].fromCycle, 6);
+    EXPECT_EQ(plainWide.usages[0].toCycle, 7);
+    EXPECT_EQ(plainWide.usages[4].fromCycle, 6);
+    EXPECT_EQ(plainWide.usages[4].toCycle, 7);
+    EXPECT_EQ(plain.maxLatency(), 14u);
     for (const ForcedDelayCase& c : cases) {
-        ResourceRecords rows = loadRows();
-        applyForcedLoadDelay(rows, c.cycles);
-        InstrResourceTable table(std::move(rows));
+        SCOPED_TRACE(c.cycles);
+        const InstrResourceTable table(chipCV6712.value, ForceLoadDelay{true, c.cycles});
+        EXPECT_TRUE(table.loadsMoved());
         const ResourceRow& load = table.rows()[table.indexOf("LSU0.LD.32")];
         EXPECT_EQ(load.usages[0].fromCycle, static_cast<int32_t>(c.cycles));
         EXPECT_EQ(load.usages[0].toCycle, static_cast<int32_t>(c.cycles));
@@ -175,36 +169,47 @@ TEST(InstrResourceTable, ForcedLoadDelayMovesOnlyTheLoadResults) {
         const ResourceRow& wide = table.rows()[table.indexOf("LSU0.LDX.128")];
         EXPECT_EQ(wide.usages[0].fromCycle, c.wideFrom);
         EXPECT_EQ(wide.usages[0].toCycle, c.wideTo);
-        EXPECT_EQ(wide.usages[2].fromCycle, c.wideTo);
+        // The port of the wide write: its second cycle, 7, moves to the
+        // cycle after the delay.
+        EXPECT_EQ(wide.usages[4].fromCycle, c.wideFrom);
+        EXPECT_EQ(wide.usages[4].toCycle, c.wideTo);
+        EXPECT_EQ(latencyOf(table, "LSU0.LDX.128"), c.wideTo);
         EXPECT_EQ(table.rows()[table.indexOf("BRU.SWP")].usages[2].fromCycle, 6);
         EXPECT_EQ(table.rows()[table.indexOf("SAU.DIV.F16")].usages[0].fromCycle, 7);
-        EXPECT_EQ(table.maxLatency(), c.maxLatency) << c.cycles;
+        EXPECT_EQ(table.maxLatency(), c.maxLatency);
     }
 }
 
-// Whatever the generation-B rows hold: with a forced load delay of n, an LSU
-// usage from cycle 6 or 7 starts at n or n + 1 (and ends likewise when it
-// ended at 6 or 7); every other usage keeps its cycles.
+// What a forced load delay of n makes of a generation-B usage: an LSU
+// row's usage from cycle 6 or 7 starts at n or n + 1 (and ends likewise when
+// it ended at 6 or 7); every other usage keeps its cycles.
+void expectMovedByLoadDelay(const char* mnemonic, const ResourceUsage& before, const ResourceUsage& after,
+                            uint32_t forced) {
+    auto movedCycle = [&](int32_t cycle) {
+        return cycle == 6 ? static_cast<int32_t>(forced) : cycle == 7 ? static_cast<int32_t>(forced + 1) : cycle;
+    };
+    const bool shifts = std::string(mnemonic).starts_with("LSU") && (before.fromCycle == 6 || before.fromCycle == 7);
+    EXPECT_EQ(after.first, before.first) << mnemonic;
+    EXPECT_EQ(after.last, before.last) << mnemonic;
+    EXPECT_EQ(after.kind, before.kind) << mnemonic;
+    EXPECT_EQ(after.fromCycle, shifts ? movedCycle(before.fromCycle) : before.fromCycle) << mnemonic;
+    EXPECT_EQ(after.toCycle, shifts ? movedCycle(before.toCycle) : before.toCycle) << mnemonic;
+}
+
+// Whatever the generation-B rows hold, the table built with a forced load
+// delay holds them moved as stated above.
 TEST(InstrResourceTable, ForcedLoadDelayOverTheGenerationBRows) {
     const uint32_t forced = 10;
     InstrResourceTable plain(chipCV6712.value, ForceLoadDelay{});
     InstrResourceTable moved(chipCV6712.value, ForceLoadDelay{true, forced});
     ASSERT_EQ(plain.size(), moved.size());
-    auto movedCycle = [&](int32_t cycle) {
-        return cycle == 6 ? static_cast<int32_t>(forced) : cycle == 7 ? static_cast<int32_t>(forced + 1) : cycle;
-    };
     for (size_t i = 0; i < plain.size(); ++i) {
         const ResourceRow& before = plain.rows()[i];
         const ResourceRow& after = moved.rows()[i];
         ASSERT_STREQ(before.mnemonic, after.mnemonic);
         ASSERT_EQ(before.usages.size(), after.usages.size());
-        bool loadRow = std::string(before.mnemonic).starts_with("LSU");
         for (size_t u = 0; u < before.usages.size(); ++u) {
-            const ResourceUsage& b = before.usages[u];
-            const ResourceUsage& a = after.usages[u];
-            bool shifts = loadRow && (b.fromCycle == 6 || b.fromCycle == 7);
-            EXPECT_EQ(a.fromCycle, shifts ? movedCycle(b.fromCycle) : b.fromCycle) << before.mnemonic;
-            EXPECT_EQ(a.toCycle, shifts ? movedCycle(b.toCycle) : b.toCycle) << before.mnemonic;
+            expectMovedByLoadDelay(before.mnemonic, before.usages[u], after.usages[u], forced);
         }
     }
 }
@@ -238,11 +243,24 @@ TEST(InstrResourceTable, LatestCycleKnownWithoutTheRowsMatchesTheBuiltTable) {
     }
 }
 
+// The rows of a table in the order their builder made them, as rows a
+// caller gives.
+ResourceRecords givenRowsOf(const InstrResourceTable& table) {
+    ResourceRecords rows;
+    for (const uint32_t index : table.buildOrder()) {
+        const ResourceRow& row = table.rows()[index];
+        rows.emplace_back(row.mnemonic, row.flags, row.signature,
+                          std::vector<ResourceUsage>(row.usages.begin(), row.usages.end()));
+    }
+    return rows;
+}
+
 // The tables the build wrote are the builders' rows, sorted and indexed as
 // a table made from the builders' rows at run time is: same rows in the same
 // order, same usages, mnemonic ranges, latencies and build order; and a
-// forced load delay patches them into what the builders' rows moved by it
-// give.
+// forced load delay patches them into the builders' rows moved as stated
+// above, with the latencies, facts and figures a table made of those moved
+// rows at run time gives.
 TEST(InstrResourceTable, ConstantTablesAreTheBuildersRows) {
     struct Case {
         ChipDescriptor chip;
@@ -259,14 +277,22 @@ TEST(InstrResourceTable, ConstantTablesAreTheBuildersRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.chip.value) + " delay " + std::to_string(c.delay.set) + "/" +
                      std::to_string(c.delay.cycles));
-        ResourceRecords built = c.build();
-        if (c.delay.set && isGenerationB(c.chip)) applyForcedLoadDelay(built, c.delay.cycles);
-        const InstrResourceTable expected(std::move(built));
+        const bool moved = c.delay.set && isGenerationB(c.chip);
         const InstrResourceTable table(c.chip.value, c.delay);
+        EXPECT_EQ(table.loadsMoved(), moved);
+        const InstrResourceTable builders(c.build());
+        // The table's own rows made into a table at run time: what its
+        // latencies, mnemonic ranges, facts and figures must be.
+        const InstrResourceTable expected(givenRowsOf(table));
+        ASSERT_EQ(table.size(), builders.size());
         ASSERT_EQ(table.size(), expected.size());
         for (size_t i = 0; i < table.size(); ++i) {
             const ResourceRow& row = table.rows()[i];
+            const ResourceRow& made = builders.rows()[i];
             const ResourceRow& want = expected.rows()[i];
+            ASSERT_STREQ(row.mnemonic, made.mnemonic) << i;
+            ASSERT_STREQ(row.signature, made.signature) << i;
+            EXPECT_EQ(row.flags, made.flags) << i;
             ASSERT_STREQ(row.mnemonic, want.mnemonic) << i;
             ASSERT_STREQ(row.signature, want.signature) << i;
             EXPECT_EQ(row.flags, want.flags) << i;
@@ -275,6 +301,9 @@ TEST(InstrResourceTable, ConstantTablesAreTheBuildersRows) {
             EXPECT_EQ(row.groupFirst, want.groupFirst) << i;
             EXPECT_EQ(row.groupEnd, want.groupEnd) << i;
             EXPECT_EQ(row.latency, want.latency) << i;
+            if (!moved) {
+                EXPECT_EQ(row.latency, made.latency) << i;
+            }
             // The facts the build wrote, and patched for a load delay, are
             // those worked out from the rows as built.
             const RowFacts facts = rowFactsOf(std::string_view(want.mnemonic, want.mnemonicLength), want.flags,
@@ -286,19 +315,29 @@ TEST(InstrResourceTable, ConstantTablesAreTheBuildersRows) {
             EXPECT_EQ(row.facts.reach, facts.reach) << i;
             EXPECT_EQ(row.facts.unitPosition, facts.unitPosition) << i;
             EXPECT_EQ(row.facts.unitPositionKnown, facts.unitPositionKnown) << i;
-            ASSERT_EQ(row.usages.size(), want.usages.size()) << i;
+            ASSERT_EQ(row.usages.size(), made.usages.size()) << i;
             for (size_t u = 0; u < row.usages.size(); ++u) {
                 const ResourceUsage& a = row.usages[u];
-                const ResourceUsage& b = want.usages[u];
-                EXPECT_TRUE(a.first == b.first && a.last == b.last && a.kind == b.kind && a.fromCycle == b.fromCycle &&
-                            a.toCycle == b.toCycle)
-                    << row.mnemonic << " usage " << u;
+                const ResourceUsage& b = made.usages[u];
+                if (moved) {
+                    expectMovedByLoadDelay(made.mnemonic, b, a, c.delay.cycles);
+                } else {
+                    EXPECT_TRUE(a.first == b.first && a.last == b.last && a.kind == b.kind &&
+                                a.fromCycle == b.fromCycle && a.toCycle == b.toCycle)
+                        << row.mnemonic << " usage " << u;
+                }
             }
         }
+        EXPECT_TRUE(std::equal(table.buildOrder().begin(), table.buildOrder().end(), builders.buildOrder().begin(),
+                               builders.buildOrder().end()));
         EXPECT_TRUE(std::equal(table.buildOrder().begin(), table.buildOrder().end(), expected.buildOrder().begin(),
                                expected.buildOrder().end()));
         EXPECT_EQ(table.maxLatency(), expected.maxLatency());
         EXPECT_EQ(table.longestUnitHold(), expected.longestUnitHold());
+        if (!moved) {
+            EXPECT_EQ(table.maxLatency(), builders.maxLatency());
+            EXPECT_EQ(table.longestUnitHold(), builders.longestUnitHold());
+        }
     }
 }
 

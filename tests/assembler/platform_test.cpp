@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "assembler/bundle_layout.h"
 #include "assembler/operand_keywords.h"
 #include "assembler/platforms.h"
 #include "common/asm_options.h"
@@ -199,17 +200,17 @@ TEST(PlatformDataTest, GenerationsDifferInLayoutWidthsAndNames) {
     for (uint32_t unit = 0; unit < 8; ++unit) {
         for (uint32_t sizeClass = 1; sizeClass <= 3; ++sizeClass) {
             if (unit == 1 && sizeClass == 2) {
-                EXPECT_EQ(genA.unitWidth(unit, sizeClass), 20);
-                EXPECT_EQ(genB.unitWidth(unit, sizeClass), 24);
+                EXPECT_EQ(payloadWidth(genA, unit, sizeClass), 20u);
+                EXPECT_EQ(payloadWidth(genB, unit, sizeClass), 24u);
             } else {
-                EXPECT_EQ(genA.unitWidth(unit, sizeClass), genB.unitWidth(unit, sizeClass));
+                EXPECT_EQ(payloadWidth(genA, unit, sizeClass), payloadWidth(genB, unit, sizeClass));
             }
         }
     }
-    EXPECT_EQ(genB.unitWidth(5, 1), 4);
-    EXPECT_EQ(genB.unitWidth(3, 3), 32);
-    EXPECT_EQ(genB.unitWidth(0, 0), 0);
-    EXPECT_EQ(genB.unitWidth(8, 1), 0);
+    EXPECT_EQ(payloadWidth(genB, 5, 1), 4u);
+    EXPECT_EQ(payloadWidth(genB, 3, 3), 32u);
+    EXPECT_EQ(payloadWidth(genB, 0, 0), 0u);
+    EXPECT_EQ(payloadWidth(genB, 8, 1), 0u);
     uint32_t index = 0;
     ASSERT_TRUE(specialRegisterIndex("S_ACC", index, genA));
     EXPECT_EQ(index, 9u);
