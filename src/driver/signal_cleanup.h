@@ -4,14 +4,15 @@
 // name. That holds for every signal that ends a process unless it is caught:
 // a request to end (an interrupt, a termination request, a hang-up, a quit),
 // a closed pipe or pager on its output, a spent CPU-time limit, a timer, a
-// user signal, and a crash (a bad memory access, an illegal instruction, an
-// arithmetic fault, an abort, a trap, a bad system call). The run then ends
-// as killed by that signal, so that whoever started it sees the interruption
-// and not a run that finished; a crash handler that was in place before the
-// run set its own (a sanitizer runtime's crash report, for one) gets the
-// crash instead and ends the run its way. Any other signal that something in
-// the process handles already (a profiler's clock ticks) is left to that
-// handler.
+// user signal, a power failure, possible input or output on a descriptor set
+// to signal it, a coprocessor stack fault, a real-time signal, and a crash (a
+// bad memory access, an illegal instruction, an arithmetic fault, an abort, a
+// trap, a bad system call). The run then ends as killed by that signal, so
+// that whoever started it sees the interruption and not a run that finished;
+// a crash handler that was in place before the run set its own (a sanitizer
+// runtime's crash report, for one) gets the crash instead and ends the run
+// its way. Any other signal that something in the process handles already
+// (a profiler's clock ticks) is left to that handler.
 //
 // The signal handler may only make async-signal-safe calls: it reads a fixed
 // table of names and unlinks them. The table is changed only while the

@@ -1,8 +1,8 @@
 // A run ended part way by a signal (Ctrl-C, kill, a closed terminal, a quit
 // key, a pager or "| head" that stops reading, a CPU-time limit, a timer, a
-// crash) must leave no temporary output behind, keep the outputs of the
-// earlier run, and end as killed by that signal so that a build tool that
-// started it sees the interruption.
+// power failure, a real-time signal, a crash) must leave no temporary output
+// behind, keep the outputs of the earlier run, and end as killed by that
+// signal so that a build tool that started it sees the interruption.
 //
 // The run is stopped at a known point, not raced against a timer: the
 // source ends with an .incbin of a FIFO that is never written, so the
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -52,7 +53,8 @@ struct NamedSignal {
     const char* name;
 };
 
-// The signals that can reach a run from outside at any moment.
+// The signals that can reach a run from outside at any moment. The
+// real-time ones are numbered at run time, by the C library.
 const NamedSignal ASYNC_ENDING_SIGNALS[] = {
     {SIGINT, "Interrupt"},
     {SIGTERM, "Terminate"},
@@ -65,6 +67,18 @@ const NamedSignal ASYNC_ENDING_SIGNALS[] = {
     {SIGPROF, "ProfilingTimer"},
     {SIGUSR1, "UserSignal1"},
     {SIGUSR2, "UserSignal2"},
+#ifdef SIGPWR
+    {SIGPWR, "PowerFailure"},
+#endif
+#ifdef SIGPOLL
+    {SIGPOLL, "IoPossible"},
+#endif
+#ifdef SIGSTKFLT
+    {SIGSTKFLT, "StackFault"},
+#endif
+    {SIGRTMIN, "RealTimeFirst"},
+    {SIGRTMIN + 1, "RealTimeSecond"},
+    {SIGRTMAX, "RealTimeLast"},
 };
 
 struct CrashSignal {
@@ -580,6 +594,68 @@ TEST_P(CrashInTheProcessDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
 
 INSTANTIATE_TEST_SUITE_P(Crashes, CrashInTheProcessDeathTest, ::testing::ValuesIn(IN_PROCESS_CRASHES),
                          [](const ::testing::TestParamInfo<InProcessCrash>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A signal that the process ignores, or that something in it handles, before
+// the run sets its handlers stays so: the run goes on and keeps its
+// temporary.
+enum class ActionBefore { Ignored, Handled };
+
+struct SignalLeftAlone {
+    int number;
+    const char* name;
+    ActionBefore before;
+};
+
+const SignalLeftAlone SIGNALS_LEFT_ALONE[] = {
+    {SIGHUP, "IgnoredHangUp", ActionBefore::Ignored},
+    {SIGPROF, "HandledProfilingTimer", ActionBefore::Handled},
+#ifdef SIGPWR
+    {SIGPWR, "IgnoredPowerFailure", ActionBefore::Ignored},
+#endif
+#ifdef SIGPOLL
+    {SIGPOLL, "HandledIoPossible", ActionBefore::Handled},
+#endif
+    {SIGRTMIN, "IgnoredRealTimeFirst", ActionBefore::Ignored},
+    {SIGRTMAX, "HandledRealTimeLast", ActionBefore::Handled},
+    {SIGTRAP, "IgnoredTrap", ActionBefore::Ignored},
+};
+
+void PrintTo(const SignalLeftAlone& signal, std::ostream* out) { *out << signal.name; }
+
+volatile sig_atomic_t handledSignal = 0;
+
+void noteHandledSignal(int signalNumber) { handledSignal = signalNumber; }
+
+class SignalLeftAloneDeathTest : public ::testing::TestWithParam<SignalLeftAlone> {};
+
+TEST_P(SignalLeftAloneDeathTest, KeepsItsActionAndTheRunGoesOn) {
+    TempFolder folder;
+    const std::string output = (folder / "kept.o").string();
+    const SignalLeftAlone& left = GetParam();
+    const auto runReceivingTheSignal = [&] {
+        struct sigaction before {};
+        sigemptyset(&before.sa_mask);
+        before.sa_handler = left.before == ActionBefore::Ignored ? SIG_IGN : noteHandledSignal;
+        if (::sigaction(left.number, &before, nullptr) != 0) std::_Exit(2);
+        removeTemporariesWhenEndedBySignal();
+        {
+            TemporaryFile temporary;
+            if (!temporary.createBeside(output)) std::_Exit(3);
+            ::raise(left.number);
+            const int noted = left.before == ActionBefore::Handled ? left.number : 0;
+            if (handledSignal != noted) std::_Exit(4);
+            if (!std::filesystem::exists(temporary.path())) std::_Exit(5);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(runReceivingTheSignal(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SignalsLeftAlone, SignalLeftAloneDeathTest, ::testing::ValuesIn(SIGNALS_LEFT_ALONE),
+                         [](const ::testing::TestParamInfo<SignalLeftAlone>& info) {
                              return std::string(info.param.name);
                          });
 
