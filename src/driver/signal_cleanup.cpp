@@ -184,12 +184,17 @@ void removeTemporariesWhenEndedBySignal() {
 }
 
 // The run has one thread: the signals held back in it are held back for the
-// whole process. The crash signals are not among them: a fault while one of
-// them is blocked makes the kernel kill the process outright, without its
-// handler, and the few stores of a table update are no place to expect one.
+// whole process.
 AsyncSignalsHeldBack::AsyncSignalsHeldBack() { holdBack(endingSignalSets().fromOutside, previous); }
 
 AsyncSignalsHeldBack::~AsyncSignalsHeldBack() { letThrough(previous); }
+
+// A fault while a crash signal is blocked makes the kernel kill the process
+// outright, without its handler: the crash signals are held back only around
+// system calls and stores that cannot fault.
+EndingSignalsHeldBack::EndingSignalsHeldBack() { holdBack(endingSignalSets().all, previous); }
+
+EndingSignalsHeldBack::~EndingSignalsHeldBack() { letThrough(previous); }
 
 bool rememberTemporary(const char* path) {
     const size_t length = std::strlen(path);

@@ -19,7 +19,9 @@
 // signals that can arrive at any moment are held back, and an entry counts
 // only once its name is whole, so the handler never sees a name half
 // written; a temporary's creation or removal and its entry in the table
-// happen as one step for the handler.
+// happen as one step for the handler. A crash signal can arrive at any moment
+// too when it is sent with kill: it is held back as well while a temporary is
+// made and entered in the table, so that no temporary exists outside it.
 
 #include <signal.h>
 
@@ -31,13 +33,29 @@ void removeTemporariesWhenEndedBySignal();
 
 // Holds back, while it lives, the signals above that come from outside the
 // run's own code (all but the crash signals); one that arrives meanwhile is
-// handled when it ends.
+// handled when it ends. The crash signals are let through: a fault while its
+// signal is held back makes the kernel end the process outright, without the
+// handler, so this is the hold for a step that may fault.
 class AsyncSignalsHeldBack {
 public:
     AsyncSignalsHeldBack();
     ~AsyncSignalsHeldBack();
     AsyncSignalsHeldBack(const AsyncSignalsHeldBack&) = delete;
     AsyncSignalsHeldBack& operator=(const AsyncSignalsHeldBack&) = delete;
+
+private:
+    sigset_t previous;
+};
+
+// Holds back, while it lives, every signal above, the crash signals too; so
+// only around system calls and stores that cannot fault (no allocation,
+// nothing that reads the run's data).
+class EndingSignalsHeldBack {
+public:
+    EndingSignalsHeldBack();
+    ~EndingSignalsHeldBack();
+    EndingSignalsHeldBack(const EndingSignalsHeldBack&) = delete;
+    EndingSignalsHeldBack& operator=(const EndingSignalsHeldBack&) = delete;
 
 private:
     sigset_t previous;

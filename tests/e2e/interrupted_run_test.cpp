@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -39,6 +40,35 @@
 #include "driver/signal_cleanup.h"
 #include "driver/temporary_file.h"
 #include "support/run_binary.h"
+
+namespace {
+
+// The signal that the tests' own mkstemp (below) sends to the process once it
+// has made the file; 0 for none.
+volatile sig_atomic_t signalAsTheFileIsMade = 0;
+
+}  // namespace
+
+// The tests' own mkstemp, in place of the system's for the whole test
+// program: the system's, and then, when a test asks for it, a signal sent to
+// the process as kill sends one from outside, at the moment when the file
+// exists and is not yet in the table of held temporaries. In a real run that
+// moment lasts a few microseconds: only so can a test meet it every time.
+extern "C" int mkstemp(char* pattern) {
+    using Mkstemp = int (*)(char*);
+    static const Mkstemp systemMkstemp = reinterpret_cast<Mkstemp>(::dlsym(RTLD_NEXT, "mkstemp"));
+    if (systemMkstemp == nullptr) {
+        errno = ENOSYS;
+        return -1;
+    }
+    const int descriptor = systemMkstemp(pattern);
+    if (descriptor >= 0 && signalAsTheFileIsMade != 0) {
+        const int reason = errno;
+        ::kill(::getpid(), signalAsTheFileIsMade);
+        errno = reason;
+    }
+    return descriptor;
+}
 
 namespace {
 
@@ -594,6 +624,35 @@ TEST_P(CrashInTheProcessDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
 
 INSTANTIATE_TEST_SUITE_P(Crashes, CrashInTheProcessDeathTest, ::testing::ValuesIn(IN_PROCESS_CRASHES),
                          [](const ::testing::TestParamInfo<InProcessCrash>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A crash signal sent with kill in the moment between a temporary's creation
+// and its entry in the table waits until the entry is made: the temporary is
+// removed all the same.
+class CrashSignalAsATemporaryIsMadeDeathTest : public ::testing::TestWithParam<CrashSignal> {};
+
+TEST_P(CrashSignalAsATemporaryIsMadeDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
+    TempFolder folder;
+    const std::string output = (folder / "crash.o").string();
+    const CrashSignal& crash = GetParam();
+    const auto crashAsTheTemporaryIsMade = [&] {
+        removeTemporariesWhenEndedBySignal();
+        TemporaryFile temporary;
+        signalAsTheFileIsMade = crash.number;
+        const bool created = temporary.createBeside(output);
+        std::_Exit(created ? 5 : 3);
+    };
+    if (SANITIZER_BUILD && crash.reportedBySanitizer) {
+        EXPECT_EXIT(crashAsTheTemporaryIsMade(), ::testing::ExitedWithCode(1), "ERROR: AddressSanitizer: ");
+    } else {
+        EXPECT_EXIT(crashAsTheTemporaryIsMade(), ::testing::KilledBySignal(crash.number), "");
+    }
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(CrashSignals, CrashSignalAsATemporaryIsMadeDeathTest, ::testing::ValuesIn(CRASH_SIGNALS),
+                         [](const ::testing::TestParamInfo<CrashSignal>& info) {
                              return std::string(info.param.name);
                          });
 
