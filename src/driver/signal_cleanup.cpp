@@ -11,12 +11,39 @@
 namespace {
 
 // Signals that reach the run at any moment, from outside its own code: sent
-// with kill, or by the system for a closed pipe, a spent CPU-time limit or a
-// timer.
-const int ASYNC_ENDING_SIGNALS[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGXCPU,
-                                    SIGALRM, SIGVTALRM, SIGPROF, SIGUSR1, SIGUSR2};
+// with kill, or by the system for a closed pipe, a spent CPU-time limit, a
+// timer, a power failure or possible input or output on a descriptor set to
+// signal it. The real-time signals are among them too (forEachAsyncEndingSignal):
+// their range is known only at run time.
+const int ASYNC_ENDING_SIGNALS[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXCPU, SIGALRM, SIGVTALRM, SIGPROF, SIGUSR1, SIGUSR2,
+#if defined(__linux__)
+    // Linux ends a process by these by default; a system that has them too
+    // may ignore one by default, and a run must not end by it there.
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#endif
+};
 // Signals that a fault in the run's own code raises (or abort(), or kill).
 const int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS};
+
+template <typename Visit>
+void forEachAsyncEndingSignal(Visit visit) {
+    for (int signalNumber : ASYNC_ENDING_SIGNALS) visit(signalNumber);
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+    // Read from the C library: it keeps the lowest real-time signals for its
+    // own threads and counts the range from above them.
+    const int last = SIGRTMAX;
+    for (int signalNumber = SIGRTMIN; signalNumber <= last; ++signalNumber) visit(signalNumber);
+#endif
+}
 
 // A run holds at most an object, a listing, a dump and the error file at
 // once; the rest is room to spare.
@@ -30,18 +57,33 @@ struct TemporarySlot {
 TemporarySlot heldTemporaries[TEMPORARY_SLOTS];
 
 // What each handled signal did before the run set its handler, by signal
-// number; written before the handler is set, read only by the handler.
+// number; written while the signal is held back, before the handler can run,
+// and read only by the handler.
 struct sigaction actionsBefore[NSIG];
 
 // A stack overflow can only be handled on a stack of its own. Far more than
 // the handler needs, and in untouched memory until a crash uses it.
 alignas(16) char crashStack[64 * 1024];
 
-sigset_t asyncEndingSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signalNumber : ASYNC_ENDING_SIGNALS) sigaddset(&set, signalNumber);
-    return set;
+struct EndingSignalSets {
+    // The signals from outside the run's own code.
+    sigset_t fromOutside;
+    // Those and the crash signals.
+    sigset_t all;
+};
+
+// Made once: a run holds signals back at each temporary it makes, renames or
+// removes.
+const EndingSignalSets& endingSignalSets() {
+    static const EndingSignalSets sets = [] {
+        EndingSignalSets made;
+        sigemptyset(&made.fromOutside);
+        forEachAsyncEndingSignal([&](int signalNumber) { sigaddset(&made.fromOutside, signalNumber); });
+        made.all = made.fromOutside;
+        for (int signalNumber : CRASH_SIGNALS) sigaddset(&made.all, signalNumber);
+        return made;
+    }();
+    return sets;
 }
 
 extern "C" void removeHeldTemporariesAndHandOver(int signalNumber, siginfo_t* info, void* context) {
@@ -94,46 +136,65 @@ enum class TakenOver {
     WhenDefaultOrHandled,
 };
 
-template <size_t Count>
-void handleSignals(const int (&signalNumbers)[Count], TakenOver which, int flags) {
-    struct sigaction handler {};
-    handler.sa_sigaction = removeHeldTemporariesAndHandOver;
-    handler.sa_flags = SA_SIGINFO | flags;
-    // A signal from outside during the removal waits; the first one ends the
-    // run.
-    handler.sa_mask = asyncEndingSignals();
-    for (int signalNumber : signalNumbers) {
-        struct sigaction before {};
-        if (::sigaction(signalNumber, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
-        if (which == TakenOver::WhenDefault && before.sa_handler != SIG_DFL) continue;
-        actionsBefore[signalNumber] = before;
-        ::sigaction(signalNumber, &handler, nullptr);
-    }
+// Sets the handler and reads what was there in one call, and puts back what
+// was there when the handler must not take the signal: the common case, a
+// signal at its default action, costs a single call. Called with the signal
+// held back, so that it never reaches the handler before its previous action
+// is known, nor the handler meanwhile in place of an ignored one (a signal
+// held back while ignored is dropped when ignored again) or of a handler
+// that is put back.
+void takeOver(int signalNumber, TakenOver which, const struct sigaction& handler) {
+    if (signalNumber <= 0 || signalNumber >= NSIG) return;
+    // Read straight into the table: the handler reads an entry only for a
+    // signal it is set for.
+    struct sigaction& before = actionsBefore[signalNumber];
+    if (::sigaction(signalNumber, &handler, &before) != 0) return;
+    const bool leftAsBefore =
+        before.sa_handler == SIG_IGN || (which == TakenOver::WhenDefault && before.sa_handler != SIG_DFL);
+    if (leftAsBefore) ::sigaction(signalNumber, &before, nullptr);
+}
+
+void holdBack(const sigset_t& held, sigset_t& previous) { ::sigprocmask(SIG_BLOCK, &held, &previous); }
+
+// What the held step left in errno stays for its caller to read.
+void letThrough(const sigset_t& previous) {
+    const int reason = errno;
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    errno = reason;
 }
 
 }  // namespace
 
 void removeTemporariesWhenEndedBySignal() {
     provideCrashStack();
-    handleSignals(ASYNC_ENDING_SIGNALS, TakenOver::WhenDefault, 0);
-    handleSignals(CRASH_SIGNALS, TakenOver::WhenDefaultOrHandled, SA_ONSTACK);
+    const EndingSignalSets& sets = endingSignalSets();
+    struct sigaction handler {};
+    handler.sa_sigaction = removeHeldTemporariesAndHandOver;
+    handler.sa_flags = SA_SIGINFO;
+    // A signal from outside during the removal waits; the first one ends the
+    // run.
+    handler.sa_mask = sets.fromOutside;
+    struct sigaction crashHandler = handler;
+    crashHandler.sa_flags |= SA_ONSTACK;
+    sigset_t previous;
+    holdBack(sets.all, previous);
+    forEachAsyncEndingSignal([&](int signalNumber) { takeOver(signalNumber, TakenOver::WhenDefault, handler); });
+    for (int signalNumber : CRASH_SIGNALS) takeOver(signalNumber, TakenOver::WhenDefaultOrHandled, crashHandler);
+    letThrough(previous);
 }
 
 // The run has one thread: the signals held back in it are held back for the
-// whole process. The crash signals are not among them: a fault while one of
-// them is blocked makes the kernel kill the process outright, without its
-// handler, and the few stores of a table update are no place to expect one.
-AsyncSignalsHeldBack::AsyncSignalsHeldBack() {
-    const sigset_t held = asyncEndingSignals();
-    ::sigprocmask(SIG_BLOCK, &held, &previous);
-}
+// whole process.
+AsyncSignalsHeldBack::AsyncSignalsHeldBack() { holdBack(endingSignalSets().fromOutside, previous); }
 
-// What the held step left in errno stays for its caller to read.
-AsyncSignalsHeldBack::~AsyncSignalsHeldBack() {
-    const int reason = errno;
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    errno = reason;
-}
+AsyncSignalsHeldBack::~AsyncSignalsHeldBack() { letThrough(previous); }
+
+// A fault while a crash signal is blocked makes the kernel kill the process
+// outright, without its handler: the crash signals are held back only around
+// system calls and stores that cannot fault.
+EndingSignalsHeldBack::EndingSignalsHeldBack() { holdBack(endingSignalSets().all, previous); }
+
+EndingSignalsHeldBack::~EndingSignalsHeldBack() { letThrough(previous); }
 
 bool rememberTemporary(const char* path) {
     const size_t length = std::strlen(path);

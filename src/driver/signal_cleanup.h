@@ -4,21 +4,24 @@
 // name. That holds for every signal that ends a process unless it is caught:
 // a request to end (an interrupt, a termination request, a hang-up, a quit),
 // a closed pipe or pager on its output, a spent CPU-time limit, a timer, a
-// user signal, and a crash (a bad memory access, an illegal instruction, an
-// arithmetic fault, an abort, a trap, a bad system call). The run then ends
-// as killed by that signal, so that whoever started it sees the interruption
-// and not a run that finished; a crash handler that was in place before the
-// run set its own (a sanitizer runtime's crash report, for one) gets the
-// crash instead and ends the run its way. Any other signal that something in
-// the process handles already (a profiler's clock ticks) is left to that
-// handler.
+// user signal, a power failure, possible input or output on a descriptor set
+// to signal it, a coprocessor stack fault, a real-time signal, and a crash (a
+// bad memory access, an illegal instruction, an arithmetic fault, an abort, a
+// trap, a bad system call). The run then ends as killed by that signal, so
+// that whoever started it sees the interruption and not a run that finished;
+// a crash handler that was in place before the run set its own (a sanitizer
+// runtime's crash report, for one) gets the crash instead and ends the run
+// its way. Any other signal that something in the process handles already
+// (a profiler's clock ticks) is left to that handler.
 //
 // The signal handler may only make async-signal-safe calls: it reads a fixed
 // table of names and unlinks them. The table is changed only while the
 // signals that can arrive at any moment are held back, and an entry counts
 // only once its name is whole, so the handler never sees a name half
 // written; a temporary's creation or removal and its entry in the table
-// happen as one step for the handler.
+// happen as one step for the handler. A crash signal can arrive at any moment
+// too when it is sent with kill: it is held back as well while a temporary is
+// made and entered in the table, so that no temporary exists outside it.
 
 #include <signal.h>
 
@@ -30,13 +33,29 @@ void removeTemporariesWhenEndedBySignal();
 
 // Holds back, while it lives, the signals above that come from outside the
 // run's own code (all but the crash signals); one that arrives meanwhile is
-// handled when it ends.
+// handled when it ends. The crash signals are let through: a fault while its
+// signal is held back makes the kernel end the process outright, without the
+// handler, so this is the hold for a step that may fault.
 class AsyncSignalsHeldBack {
 public:
     AsyncSignalsHeldBack();
     ~AsyncSignalsHeldBack();
     AsyncSignalsHeldBack(const AsyncSignalsHeldBack&) = delete;
     AsyncSignalsHeldBack& operator=(const AsyncSignalsHeldBack&) = delete;
+
+private:
+    sigset_t previous;
+};
+
+// Holds back, while it lives, every signal above, the crash signals too; so
+// only around system calls and stores that cannot fault (no allocation,
+// nothing that reads the run's data).
+class EndingSignalsHeldBack {
+public:
+    EndingSignalsHeldBack();
+    ~EndingSignalsHeldBack();
+    EndingSignalsHeldBack(const EndingSignalsHeldBack&) = delete;
+    EndingSignalsHeldBack& operator=(const EndingSignalsHeldBack&) = delete;
 
 private:
     sigset_t previous;

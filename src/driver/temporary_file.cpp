@@ -5,7 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <utility>
 
 #include "driver/signal_cleanup.h"
 
@@ -17,28 +17,30 @@ static mode_t permissionsOfNewFiles() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-std::string createTemporaryBeside(const std::string& path) {
-    std::string pattern = path + "_tmpXXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int descriptor = ::mkstemp(name.data());
-    if (descriptor < 0) return "";
-    ::fchmod(descriptor, permissionsOfNewFiles());
-    ::close(descriptor);
-    return std::string(name.data());
-}
-
 // Each step below that makes, renames or removes the temporary changes the
-// table of held temporaries with it, the signals from outside held back
-// meanwhile: a signal that ends the run finds every temporary that exists in
-// the table.
+// table of held temporaries with it, the signals that can arrive at any
+// moment held back meanwhile: a signal that ends the run finds every
+// temporary that exists in the table.
 
 bool TemporaryFile::createBeside(const std::string& path) {
     remove();
-    const AsyncSignalsHeldBack held;
-    owned = createTemporaryBeside(path);
-    if (!owned.empty()) rememberTemporary(owned.c_str());
-    return exists();
+    // The name is made before the crash signals are held back: no allocation
+    // runs while they are.
+    std::string name = path + "_tmpXXXXXX";
+    int descriptor = -1;
+    {
+        // A crash signal sent with kill is held back too: between the
+        // creation and the entry it would find the temporary outside the
+        // table.
+        const EndingSignalsHeldBack held;
+        descriptor = ::mkstemp(name.data());
+        if (descriptor >= 0) rememberTemporary(name.c_str());
+    }
+    if (descriptor < 0) return false;
+    ::fchmod(descriptor, permissionsOfNewFiles());
+    ::close(descriptor);
+    owned = std::move(name);
+    return true;
 }
 
 void TemporaryFile::remove() {

@@ -5,11 +5,6 @@
 
 #include <string>
 
-// Creates an empty file named after `path` plus "_tmp" and six unique
-// characters, with the permissions a new file of this process gets; returns
-// its path, or "" when it cannot be created.
-std::string createTemporaryBeside(const std::string& path);
-
 // Owns one temporary file until it is renamed into place: whatever road
 // leaves its owner, an exception included, removes a temporary that did not
 // become an output; so does a signal that ends the run (driver/signal_cleanup.h).
@@ -20,8 +15,9 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() { remove(); }
 
-    // Creates the temporary beside `path` (see createTemporaryBeside); false
-    // when it cannot be created.
+    // Creates the temporary beside `path`: an empty file named after `path`
+    // plus "_tmp" and six unique characters, with the permissions a new file
+    // of this process gets; false when it cannot be created.
     bool createBeside(const std::string& path);
     // The temporary's path; empty when none is owned.
     const std::string& path() const { return owned; }

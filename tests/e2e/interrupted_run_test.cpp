@@ -1,8 +1,8 @@
 // A run ended part way by a signal (Ctrl-C, kill, a closed terminal, a quit
 // key, a pager or "| head" that stops reading, a CPU-time limit, a timer, a
-// crash) must leave no temporary output behind, keep the outputs of the
-// earlier run, and end as killed by that signal so that a build tool that
-// started it sees the interruption.
+// power failure, a real-time signal, a crash) must leave no temporary output
+// behind, keep the outputs of the earlier run, and end as killed by that
+// signal so that a build tool that started it sees the interruption.
 //
 // The run is stopped at a known point, not raced against a timer: the
 // source ends with an .incbin of a FIFO that is never written, so the
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -26,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
@@ -41,6 +43,35 @@
 
 namespace {
 
+// The signal that the tests' own mkstemp (below) sends to the process once it
+// has made the file; 0 for none.
+volatile sig_atomic_t signalAsTheFileIsMade = 0;
+
+}  // namespace
+
+// The tests' own mkstemp, in place of the system's for the whole test
+// program: the system's, and then, when a test asks for it, a signal sent to
+// the process as kill sends one from outside, at the moment when the file
+// exists and is not yet in the table of held temporaries. In a real run that
+// moment lasts a few microseconds: only so can a test meet it every time.
+extern "C" int mkstemp(char* pattern) {
+    using Mkstemp = int (*)(char*);
+    static const Mkstemp systemMkstemp = reinterpret_cast<Mkstemp>(::dlsym(RTLD_NEXT, "mkstemp"));
+    if (systemMkstemp == nullptr) {
+        errno = ENOSYS;
+        return -1;
+    }
+    const int descriptor = systemMkstemp(pattern);
+    if (descriptor >= 0 && signalAsTheFileIsMade != 0) {
+        const int reason = errno;
+        ::kill(::getpid(), signalAsTheFileIsMade);
+        errno = reason;
+    }
+    return descriptor;
+}
+
+namespace {
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool SANITIZER_BUILD = true;
 #else
@@ -52,7 +83,8 @@ struct NamedSignal {
     const char* name;
 };
 
-// The signals that can reach a run from outside at any moment.
+// The signals that can reach a run from outside at any moment. The
+// real-time ones are numbered at run time, by the C library.
 const NamedSignal ASYNC_ENDING_SIGNALS[] = {
     {SIGINT, "Interrupt"},
     {SIGTERM, "Terminate"},
@@ -65,6 +97,18 @@ const NamedSignal ASYNC_ENDING_SIGNALS[] = {
     {SIGPROF, "ProfilingTimer"},
     {SIGUSR1, "UserSignal1"},
     {SIGUSR2, "UserSignal2"},
+#ifdef SIGPWR
+    {SIGPWR, "PowerFailure"},
+#endif
+#ifdef SIGPOLL
+    {SIGPOLL, "IoPossible"},
+#endif
+#ifdef SIGSTKFLT
+    {SIGSTKFLT, "StackFault"},
+#endif
+    {SIGRTMIN, "RealTimeFirst"},
+    {SIGRTMIN + 1, "RealTimeSecond"},
+    {SIGRTMAX, "RealTimeLast"},
 };
 
 struct CrashSignal {
@@ -580,6 +624,97 @@ TEST_P(CrashInTheProcessDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
 
 INSTANTIATE_TEST_SUITE_P(Crashes, CrashInTheProcessDeathTest, ::testing::ValuesIn(IN_PROCESS_CRASHES),
                          [](const ::testing::TestParamInfo<InProcessCrash>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A crash signal sent with kill in the moment between a temporary's creation
+// and its entry in the table waits until the entry is made: the temporary is
+// removed all the same.
+class CrashSignalAsATemporaryIsMadeDeathTest : public ::testing::TestWithParam<CrashSignal> {};
+
+TEST_P(CrashSignalAsATemporaryIsMadeDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
+    TempFolder folder;
+    const std::string output = (folder / "crash.o").string();
+    const CrashSignal& crash = GetParam();
+    const auto crashAsTheTemporaryIsMade = [&] {
+        removeTemporariesWhenEndedBySignal();
+        TemporaryFile temporary;
+        signalAsTheFileIsMade = crash.number;
+        const bool created = temporary.createBeside(output);
+        std::_Exit(created ? 5 : 3);
+    };
+    if (SANITIZER_BUILD && crash.reportedBySanitizer) {
+        EXPECT_EXIT(crashAsTheTemporaryIsMade(), ::testing::ExitedWithCode(1), "ERROR: AddressSanitizer: ");
+    } else {
+        EXPECT_EXIT(crashAsTheTemporaryIsMade(), ::testing::KilledBySignal(crash.number), "");
+    }
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(CrashSignals, CrashSignalAsATemporaryIsMadeDeathTest, ::testing::ValuesIn(CRASH_SIGNALS),
+                         [](const ::testing::TestParamInfo<CrashSignal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A signal that the process ignores, or that something in it handles, before
+// the run sets its handlers stays so: the run goes on and keeps its
+// temporary.
+enum class ActionBefore { Ignored, Handled };
+
+struct SignalLeftAlone {
+    int number;
+    const char* name;
+    ActionBefore before;
+};
+
+const SignalLeftAlone SIGNALS_LEFT_ALONE[] = {
+    {SIGHUP, "IgnoredHangUp", ActionBefore::Ignored},
+    {SIGPROF, "HandledProfilingTimer", ActionBefore::Handled},
+#ifdef SIGPWR
+    {SIGPWR, "IgnoredPowerFailure", ActionBefore::Ignored},
+#endif
+#ifdef SIGPOLL
+    {SIGPOLL, "HandledIoPossible", ActionBefore::Handled},
+#endif
+    {SIGRTMIN, "IgnoredRealTimeFirst", ActionBefore::Ignored},
+    {SIGRTMAX, "HandledRealTimeLast", ActionBefore::Handled},
+    {SIGTRAP, "IgnoredTrap", ActionBefore::Ignored},
+};
+
+void PrintTo(const SignalLeftAlone& signal, std::ostream* out) { *out << signal.name; }
+
+volatile sig_atomic_t handledSignal = 0;
+
+void noteHandledSignal(int signalNumber) { handledSignal = signalNumber; }
+
+class SignalLeftAloneDeathTest : public ::testing::TestWithParam<SignalLeftAlone> {};
+
+TEST_P(SignalLeftAloneDeathTest, KeepsItsActionAndTheRunGoesOn) {
+    TempFolder folder;
+    const std::string output = (folder / "kept.o").string();
+    const SignalLeftAlone& left = GetParam();
+    const auto runReceivingTheSignal = [&] {
+        struct sigaction before {};
+        sigemptyset(&before.sa_mask);
+        before.sa_handler = left.before == ActionBefore::Ignored ? SIG_IGN : noteHandledSignal;
+        if (::sigaction(left.number, &before, nullptr) != 0) std::_Exit(2);
+        removeTemporariesWhenEndedBySignal();
+        {
+            TemporaryFile temporary;
+            if (!temporary.createBeside(output)) std::_Exit(3);
+            ::raise(left.number);
+            const int noted = left.before == ActionBefore::Handled ? left.number : 0;
+            if (handledSignal != noted) std::_Exit(4);
+            if (!std::filesystem::exists(temporary.path())) std::_Exit(5);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(runReceivingTheSignal(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(SignalsLeftAlone, SignalLeftAloneDeathTest, ::testing::ValuesIn(SIGNALS_LEFT_ALONE),
+                         [](const ::testing::TestParamInfo<SignalLeftAlone>& info) {
                              return std::string(info.param.name);
                          });
 
