@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
+#include <string_view>
 
 static FileIdentity identityOfStatus(const struct stat& status) {
     return FileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
@@ -25,30 +28,59 @@ namespace {
 
 // The folders of the system's own files: the devices, and the process
 // entries whose names stand for open files ("/proc/self/fd/1").
-bool isUnderSystemFolder(const std::filesystem::path& absolute) {
-    auto part = absolute.begin();
-    if (part == absolute.end() || ++part == absolute.end()) return false;
-    return *part == "dev" || *part == "proc";
+bool isUnderSystemFolder(std::string_view resolved) {
+    for (std::string_view folder : {std::string_view("/dev"), std::string_view("/proc")}) {
+        if (resolved.starts_with(folder) && (resolved.size() == folder.size() || resolved[folder.size()] == '/'))
+            return true;
+    }
+    return false;
 }
 
 // More links than this in a row end the walk, as they end an open.
 constexpr int MAX_LINKS_FOLLOWED = 40;
 
-// Whether the name, or a name it leads to link by link, lies under /dev or
-// /proc, itself or through the folders it is in.
+// Whether the name reaches /dev or /proc on its way, resolved part by part
+// as the system resolves it: from the current folder (whose name is already
+// free of links) or the root, each link replaced by its target, ".." going
+// back one part. A part that does not exist ends the links; the rest is
+// taken as written.
 bool leadsIntoSystemFolder(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code failure;
-    fs::path name = fs::absolute(path, failure);
-    if (failure) return false;
-    for (int link = 0; link <= MAX_LINKS_FOLLOWED; ++link) {
-        name = name.lexically_normal();
-        const fs::path folder = fs::weakly_canonical(name.parent_path(), failure);
-        if (isUnderSystemFolder(name) || (!failure && isUnderSystemFolder(folder))) return true;
-        if (failure || !fs::is_symlink(fs::symlink_status(name, failure)) || failure) return false;
-        const fs::path target = fs::read_symlink(name, failure);
-        if (failure) return false;
-        name = target.is_absolute() ? target : folder / target;
+    std::string resolved;
+    if (path[0] != '/') {
+        char folder[PATH_MAX];
+        if (::getcwd(folder, sizeof folder) == nullptr) return false;
+        resolved = folder;
+        if (resolved == "/") resolved.clear();
+    }
+    std::string rest = path;
+    int linksFollowed = 0;
+    bool linksEnded = false;
+    size_t at = 0;
+    while (at < rest.size()) {
+        const size_t end = std::min(rest.find('/', at), rest.size());
+        const std::string_view part(rest.data() + at, end - at);
+        at = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            resolved.erase(std::min(resolved.rfind('/'), resolved.size()));
+            continue;
+        }
+        const size_t before = resolved.size();
+        resolved.append(1, '/').append(part);
+        if (isUnderSystemFolder(resolved)) return true;
+        struct stat status {};
+        if (linksEnded || ::lstat(resolved.c_str(), &status) != 0) {
+            linksEnded = true;
+            continue;
+        }
+        if (!S_ISLNK(status.st_mode)) continue;
+        if (++linksFollowed > MAX_LINKS_FOLLOWED) return false;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(resolved.c_str(), target, sizeof target);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof target) return false;
+        resolved.erase(target[0] == '/' ? 0 : before);
+        rest = std::string(target, static_cast<size_t>(length)) + "/" + rest.substr(std::min(at, rest.size()));
+        at = 0;
     }
     return false;
 }

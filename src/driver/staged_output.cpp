@@ -28,7 +28,7 @@ void reportError(const std::string& text) { Logger::instance().log(Log::MSG_ASM_
 }  // namespace
 
 StagedOutput::StagedOutput(std::string outputPath)
-    : output(std::move(outputPath)), intoNode(isWrittenThroughItsName(output)) {}
+    : output(std::move(outputPath)) {}
 
 const std::string& StagedOutput::writtenPath() const {
     if (intoNode && !temporary.exists() && created) return output;
@@ -38,6 +38,9 @@ const std::string& StagedOutput::writtenPath() const {
 bool StagedOutput::create(Writer writer) {
     failed = false;
     created = false;
+    // Asked here, not when the output is named: a listing or dump that is
+    // not asked for is never looked up.
+    intoNode = isWrittenThroughItsName(output);
     std::error_code ignored;
     if (writer == Writer::Streaming && std::filesystem::is_directory(output, ignored)) return false;
     if (!intoNode) {

@@ -24,7 +24,7 @@ public:
     // Whether the output is written through its name into what it names (a
     // device, a FIFO, a socket, a name leading into /dev or /proc such as
     // "/dev/stdout"): a rename would put a plain file in place of the node
-    // or the link.
+    // or the link. Known once create() has run.
     bool inPlace() const { return intoNode; }
 
     // How the output is written: the object's writer seeks; the listing and
