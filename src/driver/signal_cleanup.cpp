@@ -154,15 +154,6 @@ void takeOver(int signalNumber, TakenOver which, const struct sigaction& handler
     if (leftAsBefore) ::sigaction(signalNumber, &before, nullptr);
 }
 
-void holdBack(const sigset_t& held, sigset_t& previous) { ::sigprocmask(SIG_BLOCK, &held, &previous); }
-
-// What the held step left in errno stays for its caller to read.
-void letThrough(const sigset_t& previous) {
-    const int reason = errno;
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    errno = reason;
-}
-
 }  // namespace
 
 void removeTemporariesWhenEndedBySignal() {
@@ -176,25 +167,22 @@ void removeTemporariesWhenEndedBySignal() {
     handler.sa_mask = sets.fromOutside;
     struct sigaction crashHandler = handler;
     crashHandler.sa_flags |= SA_ONSTACK;
-    sigset_t previous;
-    holdBack(sets.all, previous);
+    const SignalsHeldBack held(SignalsHeldBack::Held::ALL);
     forEachAsyncEndingSignal([&](int signalNumber) { takeOver(signalNumber, TakenOver::WhenDefault, handler); });
     for (int signalNumber : CRASH_SIGNALS) takeOver(signalNumber, TakenOver::WhenDefaultOrHandled, crashHandler);
-    letThrough(previous);
 }
 
-// The run has one thread: the signals held back in it are held back for the
-// whole process.
-AsyncSignalsHeldBack::AsyncSignalsHeldBack() { holdBack(endingSignalSets().fromOutside, previous); }
+SignalsHeldBack::SignalsHeldBack(Held held) {
+    const EndingSignalSets& sets = endingSignalSets();
+    ::sigprocmask(SIG_BLOCK, held == Held::ALL ? &sets.all : &sets.fromOutside, &previous);
+}
 
-AsyncSignalsHeldBack::~AsyncSignalsHeldBack() { letThrough(previous); }
-
-// A fault while a crash signal is blocked makes the kernel kill the process
-// outright, without its handler: the crash signals are held back only around
-// system calls and stores that cannot fault.
-EndingSignalsHeldBack::EndingSignalsHeldBack() { holdBack(endingSignalSets().all, previous); }
-
-EndingSignalsHeldBack::~EndingSignalsHeldBack() { letThrough(previous); }
+// What the held step left in errno stays for its caller to read.
+SignalsHeldBack::~SignalsHeldBack() {
+    const int reason = errno;
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    errno = reason;
+}
 
 bool rememberTemporary(const char* path) {
     const size_t length = std::strlen(path);

@@ -31,31 +31,26 @@
 // whoever started it asked for that.
 void removeTemporariesWhenEndedBySignal();
 
-// Holds back, while it lives, the signals above that come from outside the
-// run's own code (all but the crash signals); one that arrives meanwhile is
-// handled when it ends. The crash signals are let through: a fault while its
-// signal is held back makes the kernel end the process outright, without the
-// handler, so this is the hold for a step that may fault.
-class AsyncSignalsHeldBack {
+// Holds back, while it lives, the signals above; one that arrives meanwhile
+// is handled when it ends. The run has one thread: they are held back for
+// the whole process.
+class SignalsHeldBack {
 public:
-    AsyncSignalsHeldBack();
-    ~AsyncSignalsHeldBack();
-    AsyncSignalsHeldBack(const AsyncSignalsHeldBack&) = delete;
-    AsyncSignalsHeldBack& operator=(const AsyncSignalsHeldBack&) = delete;
-
-private:
-    sigset_t previous;
-};
-
-// Holds back, while it lives, every signal above, the crash signals too; so
-// only around system calls and stores that cannot fault (no allocation,
-// nothing that reads the run's data).
-class EndingSignalsHeldBack {
-public:
-    EndingSignalsHeldBack();
-    ~EndingSignalsHeldBack();
-    EndingSignalsHeldBack(const EndingSignalsHeldBack&) = delete;
-    EndingSignalsHeldBack& operator=(const EndingSignalsHeldBack&) = delete;
+    enum class Held {
+        // Those that come from outside the run's own code, the crash signals
+        // let through: a fault while its signal is held back makes the kernel
+        // end the process outright, without the handler, so this is the hold
+        // for a step that may fault.
+        FROM_OUTSIDE,
+        // Every one of them, the crash signals too: only around system calls
+        // and stores that cannot fault (no allocation, nothing that reads the
+        // run's data).
+        ALL,
+    };
+    explicit SignalsHeldBack(Held held = Held::FROM_OUTSIDE);
+    ~SignalsHeldBack();
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
 
 private:
     sigset_t previous;

@@ -32,7 +32,7 @@ bool TemporaryFile::createBeside(const std::string& path) {
         // A crash signal sent with kill is held back too: between the
         // creation and the entry it would find the temporary outside the
         // table.
-        const EndingSignalsHeldBack held;
+        const SignalsHeldBack held(SignalsHeldBack::Held::ALL);
         descriptor = ::mkstemp(name.data());
         if (descriptor >= 0) rememberTemporary(name.c_str());
     }
@@ -45,7 +45,7 @@ bool TemporaryFile::createBeside(const std::string& path) {
 
 void TemporaryFile::remove() {
     if (owned.empty()) return;
-    const AsyncSignalsHeldBack held;
+    const SignalsHeldBack held;
     ::unlink(owned.c_str());
     forgetTemporary(owned.c_str());
     owned.clear();
@@ -53,7 +53,7 @@ void TemporaryFile::remove() {
 
 bool TemporaryFile::moveOnto(const std::string& target) {
     if (owned.empty()) return false;
-    const AsyncSignalsHeldBack held;
+    const SignalsHeldBack held;
     if (std::rename(owned.c_str(), target.c_str()) != 0) return false;
     forgetTemporary(owned.c_str());
     owned.clear();
