@@ -106,6 +106,7 @@ bool readWholeInteger(std::string_view term, uint32_t& value) {
 // "e-4-s", "e+4-s", "e-s+6-2". Each sign stands alone between two terms.
 bool readDifferenceWithNumbers(std::string_view text, SymbolExpression& reading) {
     const std::string_view expression = trimmed(text);
+    std::string_view minuend;
     std::string_view subtrahend;
     uint32_t offset = 0;
     char sign = 0;
@@ -113,7 +114,10 @@ bool readDifferenceWithNumbers(std::string_view text, SymbolExpression& reading)
         const std::string_view term = trimmed(expression.substr(begin, end - begin));
         const char termSign = sign;
         if (end < expression.size()) sign = expression[end];
-        if (termSign == 0) return isSymbolName(term);
+        if (termSign == 0) {
+            minuend = term;
+            return isSymbolName(term);
+        }
         uint32_t value = 0;
         if (readWholeInteger(term, value)) {
             offset += termSign == '+' ? value : 0u - value;
@@ -125,7 +129,7 @@ bool readDifferenceWithNumbers(std::string_view text, SymbolExpression& reading)
     });
     if (!readable || subtrahend.empty()) return false;
     reading.kind = SymbolExpressionKind::DIFFERENCE;
-    reading.name = trimmed(expression.substr(0, expression.find_first_of("+-")));
+    reading.name = minuend;
     reading.subtrahend = subtrahend;
     reading.addend = offset;
     reading.unreadableOffset = false;

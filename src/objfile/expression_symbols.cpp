@@ -41,25 +41,27 @@ bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::ve
 // are defined in different sections, whose offsets say nothing of their
 // distance once the linker has placed the sections.
 struct DifferenceValue {
-    bool isDifference = false;
     bool acrossSections = false;
     uint32_t value = 0;
 };
 
-DifferenceValue differenceValueOf(ObjectFile& objectFile, const std::string& name,
-                                  const std::vector<SectionRecord>& sections) {
-    DifferenceValue difference;
-    const SymbolExpression expression = symbolExpressionOf(name);
-    if (expression.kind != SymbolExpressionKind::DIFFERENCE) return difference;
-    uint32_t minuend = 0, subtrahend = 0, minuendSection = 0, subtrahendSection = 0;
-    if (!symbolValue(objectFile, std::string(expression.name), sections, minuend, minuendSection) ||
-        !symbolValue(objectFile, std::string(expression.subtrahend), sections, subtrahend, subtrahendSection)) {
-        return difference;
+// False (after reporting the first, as the terms of any other expression
+// are reported) when a name is defined nowhere.
+bool differenceValueOf(ObjectFile& objectFile, const SymbolExpression& expression,
+                       const std::vector<SectionRecord>& sections, DifferenceValue& difference) {
+    uint32_t values[2] = {0, 0};
+    uint32_t sectionsOf[2] = {0, 0};
+    const std::string_view names[2] = {expression.name, expression.subtrahend};
+    for (int side = 0; side < 2; ++side) {
+        const std::string name(names[side]);
+        if (!symbolValue(objectFile, name, sections, values[side], sectionsOf[side])) {
+            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(name));
+            return false;
+        }
     }
-    difference.isDifference = true;
-    difference.acrossSections = minuendSection != subtrahendSection;
-    difference.value = minuend - subtrahend + expression.addend;
-    return difference;
+    difference.acrossSections = sectionsOf[0] != sectionsOf[1];
+    difference.value = values[0] - values[1] + expression.addend;
+    return true;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -174,17 +176,22 @@ void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>
         const AsmSymbol& symbol = object.asmSymbols.at(position);
         if (symbol.value != UNDEFINED_SYMBOL_VALUE) continue;
         const std::string name = symbol.name;
-        if (symbolExpressionOf(name).terms == SymbolTerms::NEITHER) continue;
+        const SymbolExpression reading = symbolExpressionOf(name);
+        if (reading.terms == SymbolTerms::NEITHER) continue;
+        const bool isDifference = reading.kind == SymbolExpressionKind::DIFFERENCE;
+        DifferenceValue difference;
         std::string expr;
-        if (!substituteSymbolValues(objectFile, name, sections, expr)) return;
-        const DifferenceValue difference = differenceValueOf(objectFile, name, sections);
+        if (isDifference ? !differenceValueOf(objectFile, reading, sections, difference)
+                         : !substituteSymbolValues(objectFile, name, sections, expr)) {
+            return;
+        }
         for (RelocationRecord* record : object.relocations.findByName(name)) {
             if (difference.acrossSections) {
                 Logger::instance().log(Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS(file, record->line, name));
                 continue;
             }
             uint32_t value = difference.value;
-            if (!difference.isDifference) evaluateExpression(expr, value, file, record->line);
+            if (!isDifference) evaluateExpression(expr, value, file, record->line);
             storeValue(*record, value, sections, file, name);
         }
         resolvedNames.push_back(name);
