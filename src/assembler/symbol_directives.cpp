@@ -267,14 +267,15 @@ int32_t LineProcessor::print(const AsmLine& line) {
     const size_t lastQuote = rest.rfind('"');
     const size_t textEnd = lastQuote == 0 ? rest.size() : lastQuote;
     const std::string text = decodeStringLiteral(rest.substr(1, textEnd - 1), line);
-    std::fputs(text.c_str(), stdout);
+    std::FILE* const out = printedLinesFile();
+    std::fputs(text.c_str(), out);
     // With no closing quote the name is the whole text after the opening one.
     const std::string name = boost::algorithm::trim_copy(rest.substr(lastQuote + 1));
     std::string value;
     substituteName(name, line, value);
-    if (value == UNDEFINED_VALUE) std::fputs("\n", stdout);
-    else std::printf(" %s\n", value.c_str());
-    noteStandardOutputWrite(std::fflush(stdout) == 0);
+    if (value == UNDEFINED_VALUE) std::fputs("\n", out);
+    else std::fprintf(out, " %s\n", value.c_str());
+    notePrintedLinesWrite(std::fflush(out) == 0);
     return LINE_DONE;
 }
 

@@ -15,17 +15,12 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+struct stat;
+
+FileIdentity identityOfStatus(const struct stat& status);
 // The file the path names (links followed), or nothing when there is none.
 std::optional<FileIdentity> identityOfPath(const std::string& path);
 std::optional<FileIdentity> identityOfDescriptor(int descriptor);
-
-// Whether an output path is written through its name into whatever it
-// names, instead of being replaced by a temporary renamed onto it: a device,
-// a FIFO or a socket, and any name that is, or leads through links to, a
-// name under /dev or /proc ("/dev/stdout", "/proc/self/fd/1"), which may
-// stand for the regular file a shell redirected an output to. Nothing is
-// ever created in, or renamed onto, those folders.
-bool isWrittenThroughItsName(const std::string& path);
 
 // The files read by the run so far: inputs, included and binary-included
 // files.

@@ -10,7 +10,10 @@ Logger& Logger::instance() {
     return theLogger;
 }
 
-std::ostream& Logger::output() const { return outputStream ? *outputStream : std::cout; }
+std::ostream& Logger::output() const {
+    if (outputStream != nullptr) return *outputStream;
+    return printsOnStandardError() ? std::cerr : std::cout;
+}
 
 void Logger::setOutput(std::ostream* stream) { outputStream = stream; }
 
@@ -27,6 +30,8 @@ void Logger::startRun() {
     errorFile.clear();
     requestedErrorFile.clear();
     pendingErrorLines.clear();
+    holding = false;
+    heldLines.clear();
     srcDisabledWarnings.clear();
     cmdDisabledWarnings.clear();
     nowarnLevel = 0;
@@ -55,8 +60,22 @@ void Logger::write(int32_t kind, const std::string& line) {
     } else if (kind == Log::KIND_WARNING) {
         ++warnings;
     }
+    if (holding) {
+        heldLines += line;
+        heldLines += '\n';
+        return;
+    }
     output() << line << '\n' << std::flush;
-    if (outputStream == nullptr) noteStandardOutputWrite(!std::cout.fail());
+    if (outputStream == nullptr) notePrintedLinesWrite(!std::cout.fail());
+}
+
+void Logger::releaseOutput() {
+    if (!holding) return;
+    holding = false;
+    if (heldLines.empty()) return;
+    output() << heldLines << std::flush;
+    if (outputStream == nullptr) notePrintedLinesWrite(!std::cout.fail());
+    heldLines.clear();
 }
 
 void Logger::log(const Log::LogMessage& message) {

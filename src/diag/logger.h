@@ -39,6 +39,13 @@ public:
     bool shouldPrint(const Log::LogMessage& message) const;
     void print(const Log::LogMessage& message);
 
+    // Keeps the lines printed from now on until releaseOutput(): what is
+    // printed before the run knows where its standard output goes (an
+    // output of the run may be its standard output) waits for it.
+    void holdOutput() { holding = true; }
+    // Prints the lines kept; later lines are printed at once.
+    void releaseOutput();
+
     // Tests redirect the output; nullptr restores standard output.
     void setOutput(std::ostream* stream);
     // A run starts with nothing an earlier run of the process left: no
@@ -67,4 +74,6 @@ private:
     std::ostream* outputStream = nullptr;
     std::string requestedErrorFile;
     std::string pendingErrorLines;
+    bool holding = false;
+    std::string heldLines;
 };

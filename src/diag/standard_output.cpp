@@ -7,6 +7,7 @@
 namespace {
 
 int firstFailure = 0;
+bool onStandardError = false;
 
 }  // namespace
 
@@ -26,6 +27,21 @@ int standardOutputFailure() {
 
 void forgetStandardOutputFailures() {
     firstFailure = 0;
+    onStandardError = false;
     std::cout.clear();
     std::clearerr(stdout);
+}
+
+void printOnStandardError() {
+    std::cout.flush();
+    std::fflush(stdout);
+    onStandardError = true;
+}
+
+bool printsOnStandardError() { return onStandardError; }
+
+std::FILE* printedLinesFile() { return onStandardError ? stderr : stdout; }
+
+void notePrintedLinesWrite(bool written) {
+    if (!onStandardError) noteStandardOutputWrite(written);
 }

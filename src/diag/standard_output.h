@@ -5,6 +5,8 @@
 // successful run: each writer notes how its flushed write went, and the end
 // of the run asks whether everything reached standard output.
 
+#include <cstdio>
+
 // Notes how a flushed write to standard output went; the reason (errno) of
 // the first failure is kept.
 void noteStandardOutputWrite(bool written);
@@ -13,5 +15,17 @@ void noteStandardOutputWrite(bool written);
 // the reason of the first failure (an errno value).
 int standardOutputFailure();
 
-// A new run in the process starts with no failure noted.
+// A new run in the process starts with no failure noted, printing on
+// standard output.
 void forgetStandardOutputFailures();
+
+// While an output of the run (an object sent to "/dev/stdout") is written to
+// the run's standard output, the lines the run prints go to standard error
+// instead, so that the stream holds that output byte for byte.
+void printOnStandardError();
+bool printsOnStandardError();
+// The stream the run's lines are printed on.
+std::FILE* printedLinesFile();
+// Notes how a flushed write of printed lines went: a failure counts when
+// they go to standard output.
+void notePrintedLinesWrite(bool written);

@@ -32,6 +32,7 @@
 #include "driver/option_parser.h"
 #include "driver/output_guard.h"
 #include "driver/pass_services.h"
+#include "driver/run_descriptors.h"
 #include "driver/staged_output.h"
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
@@ -91,17 +92,17 @@ std::string failureReason(int errorNumber) {
 // Removes the output of a failed file so that no stale object is taken for
 // the new one. A directory in its place is the user's, not an object: it is
 // never removed, and saying so is an error of the file.
-void removeFailedOutput(const std::string& outputPath) {
+void removeFailedOutput(const std::string& outputPath, const std::string& placedPath) {
     Logger& logger = Logger::instance();
     std::error_code failure;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(outputPath, failure);
+    const std::filesystem::file_status status = std::filesystem::symlink_status(placedPath, failure);
     if (status.type() == std::filesystem::file_type::not_found) return;
     if (status.type() == std::filesystem::file_type::directory) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot remove the <" + outputPath + "> file" +
                                                    failureReason(EISDIR)));
         return;
     }
-    std::filesystem::remove(outputPath, failure);
+    std::filesystem::remove(placedPath, failure);
     if (failure) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot remove the <" + outputPath + "> file: " +
                                                    failure.message()));
@@ -147,7 +148,8 @@ void finalizeOutput(FileOutputs& outputs) {
     }
     if (logger.errorCount() != 0 && !asmOptions().keepOutput) {
         object.discard();
-        if (!object.inPlace() && outputSparesFilesRead(object.outputPath())) removeFailedOutput(object.outputPath());
+        if (!object.inPlace() && object.placeSparesFilesRead())
+            removeFailedOutput(object.outputPath(), object.placedPath());
         return;
     }
     object.putInPlace();
@@ -419,7 +421,13 @@ void startRun() {
 int32_t runChecked(int32_t argc, char** argv) {
     keepFreedMemoryForReuse();
     startRun();
+    // Before the run opens a file of its own: an output may name one of
+    // the descriptors it was started with.
+    noteRunDescriptors();
     Logger& logger = Logger::instance();
+    // Nothing is printed before the run knows whether its standard output
+    // carries an output.
+    logger.holdOutput();
     if (!parseCommandLine(argc, argv)) return 1;
     AsmOptions& options = asmOptions();
     if (options.showVersion) {
@@ -447,6 +455,14 @@ int32_t runChecked(int32_t argc, char** argv) {
         return 1;
     }
     if (!checkOutputsSpareInputs(options)) return 1;
+    // An output written to the run's standard output is all that goes
+    // there: what the run prints goes to standard error, so that the stream
+    // holds the object byte for byte.
+    static const std::string noErrorFile;
+    if (anOutputIsStandardOutput(options,
+                                 logger.errorFileRequested() ? logger.requestedErrorFileName() : noErrorFile))
+        printOnStandardError();
+    logger.releaseOutput();
     if (!openRequestedErrorFile(options)) return 1;
     if (options.debug) logger.log(Log::MSG_ASM_INFO_DEBUG_ENABLED());
 
@@ -475,14 +491,18 @@ int32_t runChecked(int32_t argc, char** argv) {
 // Lines the user asked for that never reached standard output (a full
 // device, a closed pipe with SIGPIPE ignored) leave the run failed, said on
 // standard error since standard output takes no more.
-int32_t reportStandardOutputFailure(int32_t status) {
-    const int reason = standardOutputFailure();
-    if (reason == 0) return status;
+void printStandardOutputFailure(int reason) {
     const std::string line =
         Log::MSG_ASM_ERR_GENERAL_STRING(std::string("Cannot write the standard output: ") + std::strerror(reason))
             .fullText();
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
+}
+
+int32_t reportStandardOutputFailure(int32_t status) {
+    const int reason = standardOutputFailure();
+    if (reason == 0) return status;
+    printStandardOutputFailure(reason);
     return status == 0 ? 1 : status;
 }
 
@@ -497,7 +517,17 @@ int32_t runAssembler(int32_t argc, char** argv) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;
     }
+    Logger::instance().releaseOutput();
     return reportStandardOutputFailure(finishErrorFile(asmOptions(), status));
+}
+
+int32_t closeStandardOutput(int32_t status) {
+    // A failure already reported is not reported again.
+    const bool reported = standardOutputFailure() != 0;
+    errno = 0;
+    if (std::fclose(stdout) == 0 || reported) return status;
+    printStandardOutputFailure(errno != 0 ? errno : EIO);
+    return status == 0 ? 1 : status;
 }
 
 int exitStatusOf(int32_t runResult) {

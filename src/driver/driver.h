@@ -8,6 +8,11 @@
 // The run; its result is the process exit status (see exitStatusOf).
 int32_t runAssembler(int32_t argc, char** argv);
 
+// The last step of the process: closes standard output and reports a
+// failure to write what it still held (on standard error, the run's status
+// made non-zero), unless one was reported already.
+int32_t closeStandardOutput(int32_t status);
+
 // The exit status a run's result becomes: error counts above 255 stay
 // non-zero instead of wrapping to 0, and -1 stays -1.
 int exitStatusOf(int32_t runResult);

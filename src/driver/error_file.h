@@ -1,8 +1,8 @@
 #pragma once
-// The "-err" error file. It is written under a temporary name beside it and
-// put in place when the run ends, so that it can take the place of no file
-// the run reads: an input, and also a file that an input includes, which is
-// only known once it has been read.
+// The "-err" error file. It is written whole first and put in place when the
+// run ends, like every output of the run (driver/staged_output.h), so that
+// it can take the place of no file the run reads: an input, and also a file
+// that an input includes, which is only known once it has been read.
 
 #include <cstdint>
 

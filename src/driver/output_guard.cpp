@@ -1,5 +1,8 @@
 #include "driver/output_guard.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <filesystem>
 #include <optional>
@@ -13,6 +16,7 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "driver/driver.h"
+#include "driver/output_target.h"
 
 namespace {
 
@@ -38,6 +42,7 @@ struct KnownFile {
 
     explicit KnownFile(const std::string& path)
         : comparable(comparablePath(path)), identity(identityOfPath(normalizeSeparators(path))) {}
+    explicit KnownFile(std::optional<FileIdentity> fileIdentity) : identity(fileIdentity) {}
 
     bool sameAs(const KnownFile& other) const {
         if (!comparable.empty() && comparable == other.comparable) return true;
@@ -45,10 +50,23 @@ struct KnownFile {
     }
 };
 
+// Standard input read as "-" is an input too, unless it is a terminal or
+// the null device, which keep no file an output could take the place of.
+std::optional<FileIdentity> standardInputFile() {
+    struct stat status {};
+    if (::fstat(STDIN_FILENO, &status) != 0 || S_ISCHR(status.st_mode)) return std::nullopt;
+    return identityOfDescriptor(STDIN_FILENO);
+}
+
 std::vector<KnownFile> knownInputs(const AsmOptions& options) {
     std::vector<KnownFile> inputs;
+    bool standardInput = false;
     for (const std::string& input : options.inputFiles) {
-        if (input != "-" && !input.empty()) inputs.emplace_back(input);
+        if (input == "-") standardInput = true;
+        else if (!input.empty()) inputs.emplace_back(input);
+    }
+    if (standardInput) {
+        if (const std::optional<FileIdentity> file = standardInputFile()) inputs.emplace_back(file);
     }
     return inputs;
 }
@@ -92,13 +110,21 @@ struct RunOutput {
     }
 };
 
+// The names of the outputs of one input: its object, and its listing and
+// dump when they are asked for.
+template <class Take>
+void forEachOutputOf(const AsmOptions& options, size_t input, Take&& take) {
+    const std::string objectPath = outputObjectPath(options.inputFiles[input], outputSwitchValueOf(options, input));
+    take(RunOutput::Object, objectPath);
+    if (options.debug) take(RunOutput::Listing, replaceExtension(objectPath, "log"));
+    if (options.dumpPreprocessed) take(RunOutput::Dump, replaceExtension(objectPath, "pp"));
+}
+
 std::vector<RunOutput> outputsOf(const AsmOptions& options, size_t input) {
-    const std::string& name = options.inputFiles[input];
-    const std::string objectPath = outputObjectPath(name, outputSwitchValueOf(options, input));
     std::vector<RunOutput> outputs;
-    outputs.emplace_back(RunOutput::Object, objectPath, &name);
-    if (options.debug) outputs.emplace_back(RunOutput::Listing, replaceExtension(objectPath, "log"), &name);
-    if (options.dumpPreprocessed) outputs.emplace_back(RunOutput::Dump, replaceExtension(objectPath, "pp"), &name);
+    forEachOutputOf(options, input, [&](RunOutput::Kind kind, const std::string& path) {
+        outputs.emplace_back(kind, path, &options.inputFiles[input]);
+    });
     return outputs;
 }
 
@@ -165,9 +191,15 @@ bool isFileReadByTheRun(const std::string& path) {
     return identity && filesReadThisRun().holds(*identity);
 }
 
-bool outputSparesFilesRead(const std::string& output) {
-    if (!isFileReadByTheRun(output)) return true;
-    Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING("Output file <" + output +
-                                                           "> is a file that the run reads; it is left as it was"));
-    return false;
+bool anOutputIsStandardOutput(const AsmOptions& options, const std::string& errorFile) {
+    // A terminal or the null device is written through any name alike.
+    struct stat status {};
+    if (::fstat(STDOUT_FILENO, &status) != 0 || S_ISCHR(status.st_mode)) return false;
+    bool found = runDescriptorNamed(errorFile) == STDOUT_FILENO;
+    for (size_t i = 0; i < options.inputFiles.size() && !found; ++i) {
+        forEachOutputOf(options, i, [&](RunOutput::Kind, const std::string& path) {
+            found = found || runDescriptorNamed(path) == STDOUT_FILENO;
+        });
+    }
+    return found;
 }

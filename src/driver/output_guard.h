@@ -10,7 +10,8 @@ struct AsmOptions;
 
 // False (after reporting) when an object, listing or "-pp" dump of any input
 // is an input (by name, or as the same file under another name: a hard or
-// symbolic link), or when two outputs of the run (objects, listings, dumps)
+// symbolic link, "/dev/stdin" when standard input is read as "-"), or when
+// two outputs of the run (objects, listings, dumps)
 // would be one file.
 bool checkOutputsSpareInputs(const AsmOptions& options);
 
@@ -25,6 +26,6 @@ bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorF
 // included or a binary-included file.
 bool isFileReadByTheRun(const std::string& path);
 
-// False (after reporting the path) when the output is a file the run has
-// read: it is then to be left as it is.
-bool outputSparesFilesRead(const std::string& output);
+// Whether an object, listing or dump of the run, or the error file (empty
+// when none), is written through the run's standard output.
+bool anOutputIsStandardOutput(const AsmOptions& options, const std::string& errorFile);

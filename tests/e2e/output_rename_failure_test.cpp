@@ -1,0 +1,67 @@
+// A rename that fails after the link to the output's folder was swapped
+// still takes its temporary away: the run makes, renames and removes it by
+// the folder the link led to when the output was named.
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/in_process_run.h"
+#include "support/sample_sources.h"
+
+namespace {
+
+// When set, the next rename swaps this link to the other folder, then fails.
+std::filesystem::path swappedLink;
+std::filesystem::path swappedTo;
+
+}  // namespace
+
+// The tests' own rename, in place of the system's for the whole test
+// program: the system's, unless a test asks for the swap above.
+extern "C" int rename(const char* from, const char* to) {
+    using Rename = int (*)(const char*, const char*);
+    static const Rename systemRename = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    if (swappedLink.empty()) {
+        if (systemRename == nullptr) {
+            errno = ENOSYS;
+            return -1;
+        }
+        return systemRename(from, to);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(swappedLink, ignored);
+    std::filesystem::create_directory_symlink(swappedTo, swappedLink, ignored);
+    swappedLink.clear();
+    errno = EIO;
+    return -1;
+}
+
+namespace {
+
+TEST(OutputRenameFailure, TheTemporaryGoesThoughTheFolderLinkWasSwapped) {
+    TempFolder folder;
+    folder.write("a.s", GOOD_SOURCE);
+    std::filesystem::create_directory(folder / "first");
+    std::filesystem::create_directory(folder / "second");
+    std::filesystem::create_directory_symlink(folder / "first", folder / "out");
+    const std::string output = (folder / "out/a.o").string();
+    swappedLink = folder / "out";
+    swappedTo = folder / "second";
+    const InProcessRun run = runInProcess({"-o:" + output, (folder / "a.s").string()}, folder / "first/a.o");
+    swappedLink.clear();
+    EXPECT_EQ(run.output, "corvAsm: ERROR: Cannot replace the <" + output + "> file by <" + output +
+                              "_tmp>: Input/output error\n"
+                              "corvAsm: INFO: File <" + (folder / "a.s").string() +
+                              "> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "first"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "second"));
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Where an output goes is decided by what its name opens. The links into
+// /proc are the tests' own, in their own folders: they stand for the
+// descriptors the shell of each run opens on files of that folder, so no
+// test writes to a system path.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/run_binary.h"
+#include "support/sample_sources.h"
+
+namespace {
+
+const std::string INCLUDED = ".code\nIAU.ADD I1, I2, 3\n";
+const std::string INCLUDING = ".include \"inc.s\"\n";
+
+std::string corvAsm() { return shellQuote(CORVASM_BINARY); }
+
+// Runs a shell command line in the folder; its own redirections hold inside
+// the capture of what it prints.
+RunResult shell(const TempFolder& folder, const std::string& commandLine) {
+    return runCommand("(" + commandLine + ")", folder.path());
+}
+
+// The object a plain output name gets, for comparison.
+std::string plainObject(TempFolder& folder, const std::string& source, const std::string& options = "") {
+    const RunResult plain = shell(folder, corvAsm() + " " + options + " -o:plain.o " + source);
+    EXPECT_TRUE(plain.status == 0) << plain.output;
+    std::string bytes = folder.read("plain.o");
+    std::filesystem::remove(folder / "plain.o");
+    return bytes;
+}
+
+void link(TempFolder& folder, const std::string& target, const std::string& name) {
+    std::filesystem::create_symlink(target, folder / name);
+}
+
+// A file the run reads is never the file an output is written into, on
+// whichever road the output takes: a descriptor the run was started with,
+// an error file named through a link into /proc, standard output appended
+// to a binary-included file, standard input.
+TEST(OutputRoads, AFileTheRunReadsIsLeftAsItWasOnEveryRoad) {
+    struct Case {
+        const char* name;
+        std::string command;  // run in the folder, after `corvAsm `
+        std::string expectedOutput;
+        std::string guarded;  // the file that must stay as it was
+        bool objectMade = false;  // the object of a file without errors, beside it
+    };
+    const std::vector<Case> cases = {
+        {"descriptor 3 on an included file",
+         "-o:fd3.o main.s 3<inc.s",
+         "corvAsm: ERROR: Output file <fd3.o> is a file that the run reads; it is left as it was\n"
+         "corvAsm: INFO: File <main.s> assembled with 1 error(s), 0 warning(s)\n",
+         "inc.s"},
+        {"error file through the current folder's link onto an include",
+         "main.s -err:cwd/inc.s",
+         "corvAsm: ERROR: Error file <cwd/inc.s> is a file that the run reads; it is left as it was\n",
+         "inc.s", true},
+        {"standard output appended to a binary-included file",
+         "-o:fd1.o bin.s >> inc.bin",
+         "corvAsm: ERROR: Output file <fd1.o> is a file that the run reads; it is left as it was\n"
+         "corvAsm: INFO: File <bin.s> assembled with 1 error(s), 0 warning(s)\n",
+         "inc.bin"},
+        {"standard input", "-o:fd0.o - < in.s",
+         "corvAsm: ERROR: Output file <fd0.o> would overwrite an input file\n", "in.s"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.write("inc.s", INCLUDED);
+        folder.write("main.s", INCLUDING);
+        folder.write("in.s", INCLUDED);
+        folder.write("inc.bin", "BINARY");
+        folder.write("bin.s", ".data\nstart:\n.incbin \"inc.bin\"\n");
+        link(folder, "/proc/self/fd/0", "fd0.o");
+        link(folder, "/proc/self/fd/1", "fd1.o");
+        link(folder, "/proc/self/fd/3", "fd3.o");
+        link(folder, "/proc/self/cwd", "cwd");
+        const std::string before = folder.read(c.guarded);
+        const RunResult result = shell(folder, corvAsm() + " " + c.command);
+        EXPECT_EQ(result.status, 1) << c.name;
+        // A run whose standard output is the object prints on standard error.
+        EXPECT_EQ(result.output + result.errorOutput, c.expectedOutput) << c.name;
+        EXPECT_EQ(folder.read(c.guarded), before) << c.name;
+        for (const char* name : {"fd0.o", "fd1.o", "fd3.o", "cwd"})
+            EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << c.name << " " << name;
+        std::vector<std::string> entries = {"bin.s", "cwd", "fd0.o", "fd1.o", "fd3.o", "in.s", "inc.bin", "inc.s", "main.s"};
+        if (c.objectMade) entries.insert(entries.end() - 1, "main.o");
+        EXPECT_EQ(folder.entries(), entries) << c.name;
+    }
+}
+
+TEST(OutputRoads, AnIncludeSparedByTheErrorFileIsStillAssembled) {
+    TempFolder folder;
+    folder.write("inc.s", INCLUDED);
+    folder.write("main.s", INCLUDING);
+    link(folder, "/proc/self/cwd", "cwd");
+    const std::string object = plainObject(folder, "main.s");
+    shell(folder, corvAsm() + " main.s -err:cwd/inc.s");
+    EXPECT_EQ(folder.read("main.o"), object);
+}
+
+// The object sent to standard output (a file appended to, a pipe) is the
+// object a plain name gets, byte for byte, whatever the run prints: its
+// lines go to standard error.
+TEST(OutputRoads, AnObjectOnStandardOutputIsTheObjectWarningsOrNot) {
+    const std::string warning = assemblerWarningLine("w.s");
+    const struct {
+        const char* name;
+        std::string command;
+        std::string expectedErrors;
+    } cases[] = {
+        {"appended to a file", "-o:fd1.o w.s >> cap.o", warning +
+             "corvAsm: INFO: File <w.s> assembled successfully with 1 warning(s)\n"},
+        {"a pipe", "-o:fd1.o w.s | cat >> cap.o", warning +
+             "corvAsm: INFO: File <w.s> assembled successfully with 1 warning(s)\n"},
+        {"with a listing on standard output", "-list -o:fd1.o w.s >> cap.o",
+         warning + "corvAsm: INFO: 00000000: IAU.ADD I1, I2, I3\n"
+                   "corvAsm: INFO: File <w.s> assembled successfully with 1 warning(s)\n"},
+        {"descriptor 3 appended to", "-o:fd3.o w.s 3>> cap.o", ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.write("w.s", ASSEMBLER_WARNING_SOURCE);
+        const std::string object = plainObject(folder, "w.s");
+        link(folder, "/proc/self/fd/1", "fd1.o");
+        link(folder, "/proc/self/fd/3", "fd3.o");
+        folder.write("cap.o", "HEAD");
+        const RunResult result = shell(folder, corvAsm() + " " + c.command);
+        EXPECT_EQ(result.status, 0) << c.name;
+        EXPECT_EQ(folder.read("cap.o"), "HEAD" + object) << c.name;
+        if (c.expectedErrors.empty()) {
+            EXPECT_EQ(result.output, warning + "corvAsm: INFO: File <w.s> assembled successfully with 1 warning(s)\n")
+                << c.name;
+        } else {
+            EXPECT_EQ(result.errorOutput, c.expectedErrors) << c.name;
+            EXPECT_EQ(result.output, "") << c.name;
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "fd1.o")) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "fd3.o")) << c.name;
+    }
+}
+
+// Standard error named as the error file is written through its descriptor
+// too: appended after what was there.
+TEST(OutputRoads, AnErrorFileOnStandardErrorIsAppended) {
+    TempFolder folder;
+    folder.write("bad.s", sourceWithErrors(1));
+    link(folder, "/proc/self/fd/2", "fd2.err");
+    folder.write("errors.txt", "EARLIER\n");
+    const RunResult result = shell(folder, corvAsm() + " -err:fd2.err bad.s 2>> errors.txt");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.read("errors.txt"), "EARLIER\n" + userErrorLine("bad.s", 2));
+    EXPECT_EQ(result.output,
+              userErrorLine("bad.s", 2) + "corvAsm: INFO: File <bad.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "fd2.err"));
+}
+
+// A name whose resolution cannot be finished by the program is refused, and
+// never renamed onto; one the system resolves through a removed current
+// folder reaches what it names.
+TEST(OutputRoads, ARemovedCurrentFolderNeitherReplacesALinkNorCreatesAnything) {
+    TempFolder folder;
+    folder.write("x.s", GOOD_SOURCE);
+    const std::string object = plainObject(folder, "x.s");
+    link(folder, "/proc/self/fd/1", "l.o");
+    const RunResult through =
+        shell(folder, "mkdir g && cd g && rmdir ../g && " + corvAsm() + " -o:../l.o ../x.s > ../cap.o");
+    EXPECT_EQ(through.status, 0) << through.output;
+    EXPECT_EQ(folder.read("cap.o"), object);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "l.o"));
+
+    const RunResult beside = shell(folder, "mkdir g && cd g && rmdir ../g && " + corvAsm() + " ../x.s");
+    EXPECT_EQ(beside.output, "corvAsm: ERROR: Cannot create the <../x.o_tmp> file\n");
+    EXPECT_EQ(beside.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cap.o", "l.o", "x.s"}));
+}
+
+TEST(OutputRoads, MoreLinksInARowThanTheSystemFollowsAreRefused) {
+    TempFolder folder;
+    folder.write("x.s", GOOD_SOURCE);
+    const std::string object = plainObject(folder, "x.s");
+    link(folder, "/proc/self/fd/1", "c0.o");
+    for (int i = 1; i <= 41; ++i) link(folder, "c" + std::to_string(i - 1) + ".o", "c" + std::to_string(i) + ".o");
+    const RunResult refused = runAssembler({"-o:c41.o", "x.s"}, folder.path());
+    EXPECT_EQ(refused.output, "corvAsm: ERROR: Cannot create the <c41.o> file\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "c41.o"));
+    EXPECT_FALSE(folder.exists("x.o"));
+
+    const RunResult followed = runAssembler({"-o:c20.o", "x.s"}, folder.path());
+    EXPECT_EQ(followed.status, 0);
+    EXPECT_EQ(followed.output, object);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "c20.o"));
+}
+
+// A standard output closed when the run starts is held: the error file
+// does not take its number, and the lines lost on it fail the run.
+TEST(OutputRoads, AClosedStandardOutputLendsItsNumberToNoFile) {
+    TempFolder folder;
+    folder.write("p.s", ".code\n.print \"hello\"\nIAU.ADD I1, I2, I3\n");
+    folder.write("q.s", GOOD_SOURCE);
+    folder.write("bad.s", sourceWithErrors(1));
+    const RunResult printing = shell(folder, corvAsm() + " -v -err:p.err p.s >&-");
+    EXPECT_EQ(printing.status, 1);
+    EXPECT_EQ(printing.errorOutput, "corvAsm: ERROR: Cannot write the standard output: Bad file descriptor\n");
+    EXPECT_EQ(folder.read("p.err"), "");
+    EXPECT_TRUE(isRelocatableObject(folder / "p.o"));
+
+    const RunResult failing = shell(folder, corvAsm() + " -err:bad.err bad.s >&-");
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(folder.read("bad.err"), userErrorLine("bad.s", 2));
+
+    const RunResult quiet = shell(folder, corvAsm() + " q.s >&-");
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.errorOutput, "");
+    EXPECT_TRUE(isRelocatableObject(folder / "q.o"));
+}
+
+// A name that passes through the devices' folder and back out of it names
+// a file like any other; one that would be made in that folder is refused.
+TEST(OutputRoads, NamesAreJudgedByWhereTheyLeadNotByTheirText) {
+    TempFolder folder;
+    folder.write("x.s", GOOD_SOURCE);
+    const std::string object = plainObject(folder, "x.s");
+    // Out of the devices' folder again: this names the test's own folder.
+    const std::string outside = "/dev/.." + folder.path().string();
+    const RunResult result = runAssembler({"-o:" + outside + "/x.o", "-err:" + outside + "/x.err", "x.s"}, folder.path());
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(folder.read("x.o"), object);
+    EXPECT_EQ(folder.read("x.err"), "");
+
+    // The process file system takes no new file, whatever the program
+    // asks: a test of the refusal that cannot leave a file behind.
+    link(folder, "/proc/self", "process");
+    const RunResult refused = runAssembler({"-o:process/x.o", "x.s"}, folder.path());
+    EXPECT_EQ(refused.output, "corvAsm: ERROR: Cannot create the <process/x.o> file\n");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"process", "x.err", "x.o", "x.s"}));
+}
+
+}  // namespace
