@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,20 +37,36 @@ void note(int descriptor) {
         {descriptor, identityOfStatus(status)});
 }
 
-// The numbers of the open descriptors from the process's own listing; false
-// when there is none to read.
-bool noteListedDescriptors() {
-    DIR* listing = ::opendir("/proc/self/fd");
-    if (listing == nullptr) return false;
-    const int own = ::dirfd(listing);
-    std::vector<int> numbers;
-    while (const dirent* entry = ::readdir(listing)) {
-        char* end = nullptr;
-        const long number = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || number < 0 || number == own) continue;
-        numbers.push_back(static_cast<int>(number));
+// The number a listing entry names; -1 for "." and "..".
+int numberNamed(const char* name) {
+    int number = 0;
+    if (*name == '\0') return -1;
+    for (; *name != '\0'; ++name) {
+        if (*name < '0' || *name > '9') return -1;
+        number = number * 10 + (*name - '0');
     }
-    ::closedir(listing);
+    return number;
+}
+
+// Notes the open descriptors from the process's own listing, read into a
+// buffer on the stack: the run pays a few system calls for it, not a heap
+// block of a directory stream. False when there is no listing to read.
+bool noteListedDescriptors() {
+    const int listing = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return false;
+    alignas(dirent64) char buffer[4096];
+    std::vector<int> numbers;
+    for (;;) {
+        const ssize_t length = ::getdents64(listing, buffer, sizeof buffer);
+        if (length <= 0) break;
+        for (ssize_t at = 0; at < length;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const int number = numberNamed(entry->d_name);
+            if (number >= 0 && number != listing) numbers.push_back(number);
+            at += entry->d_reclen;
+        }
+    }
+    ::close(listing);
     for (int number : numbers) note(number);
     return true;
 }
