@@ -262,14 +262,30 @@ TEST(ParseLiteral64, SignBeforeAPrefixAppliesToTheNumber) {
 
 // Read whole, a text with anything after its number is no number; read
 // leading, the number that begins it is taken.
+template <typename Value>
+struct SpanCase {
+    const char* text;
+    bool leading;
+    bool whole;
+    Value value;
+};
+
+template <typename Value, size_t count, typename Read>
+void expectSpans(const SpanCase<Value> (&cases)[count], Read read) {
+    for (const SpanCase<Value>& c : cases) {
+        for (NumberSpan span : {NumberSpan::LEADING, NumberSpan::WHOLE}) {
+            const bool expected = span == NumberSpan::LEADING ? c.leading : c.whole;
+            Value value = 0xDEADBEEF;
+            EXPECT_EQ(read(c.text, value, span), expected) << c.text;
+            if (expected) {
+                EXPECT_EQ(value, c.value) << c.text;
+            }
+        }
+    }
+}
+
 TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
-    struct Case {
-        const char* text;
-        bool leading;
-        bool whole;
-        uint32_t value;
-    };
-    static const Case cases[] = {
+    static const SpanCase<uint32_t> cases[] = {
         {"12abc", true, false, 12},      {"0FFh", true, false, 0},         {"1010b", true, false, 1010},
         {"1e5", true, false, 1},         {"2*8", true, false, 2},          {"0x10:4", true, false, 16},
         {"0x10,5", true, false, 16},     {"1.5x", true, false, 0x3FC00000}, {"-0x3q", false, false, 0},
@@ -279,18 +295,7 @@ TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
         {"3f32", true, true, 0x40400000}, {"1.5F16", true, true, 0x3E00},  {"1e5F32", true, true, 0x47C35000},
         {"1.5F16x", true, false, 0x3FC00000}, {"", false, false, 0},       {"4294967296", false, false, 0},
     };
-    for (const Case& c : cases) {
-        uint32_t value = 0xDEADBEEF;
-        EXPECT_EQ(parseNumber(c.text, value), c.leading) << c.text;
-        if (c.leading) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-        value = 0xDEADBEEF;
-        EXPECT_EQ(parseNumber(c.text, value, NumberSpan::WHOLE), c.whole) << c.text;
-        if (c.whole) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
+    expectSpans(cases, [](const char* text, uint32_t& value, NumberSpan span) { return parseNumber(text, value, span); });
     // The count the reader gives is what the whole span compares.
     uint32_t value = 0;
     bool isDecimal = false;
@@ -308,13 +313,7 @@ TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
 }
 
 TEST(ParseLiteral64, WholeSpanRefusesWhatFollowsTheLiteral) {
-    struct Case {
-        const char* text;
-        bool leading;
-        bool whole;
-        uint64_t value;
-    };
-    static const Case cases[] = {
+    static const SpanCase<uint64_t> cases[] = {
         {"2*8", true, false, 2},     {"12+3", true, false, 12},   {"0x10,5", true, false, 16},
         {"8 4", true, false, 8},     {"8,", true, false, 8},      {",", true, false, 0},
         {"-0x10*2", true, false, 0xFFFFFFFFFFFFFFF0ull},          {"1F16 x", true, false, 0x3C00},
@@ -322,19 +321,16 @@ TEST(ParseLiteral64, WholeSpanRefusesWhatFollowsTheLiteral) {
         {"0b100", true, true, 4},    {"1F16", true, true, 0x3C00}, {"1.25", true, true, 0x3FA00000},
         {"-", true, true, 0},        {"12abc", false, false, 0},  {"0x10:4", false, false, 0},
     };
-    for (const Case& c : cases) {
-        uint64_t value = 0xDEADBEEF;
-        EXPECT_EQ(parseLiteral64(c.text, value), c.leading) << c.text;
-        if (c.leading) {
-            EXPECT_EQ(value, c.value) << c.text;
+    // The text as a C string and as a string reads the same.
+    expectSpans(cases, [](const char* text, uint64_t& value, NumberSpan span) {
+        uint64_t fromString = 0;
+        const bool read = parseLiteral64(text, value, span);
+        EXPECT_EQ(parseLiteral64(std::string(text), fromString, span), read) << text;
+        if (read) {
+            EXPECT_EQ(fromString, value) << text;
         }
-        value = 0xDEADBEEF;
-        EXPECT_EQ(parseLiteral64(c.text, value, NumberSpan::WHOLE), c.whole) << c.text;
-        EXPECT_EQ(parseLiteral64(std::string(c.text), value, NumberSpan::WHOLE), c.whole) << c.text;
-        if (c.whole) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
+        return read;
+    });
     uint64_t value = 0;
     EXPECT_FALSE(parseLiteral64(std::string("16\0x", 4), value, NumberSpan::WHOLE));
     EXPECT_FALSE(parseLiteral64(static_cast<const char*>(nullptr), value, NumberSpan::WHOLE));
