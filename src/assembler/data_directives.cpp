@@ -76,33 +76,39 @@ void appendLowBytes(uint64_t value, uint32_t count, std::vector<uint8_t>& bytes)
     for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
+// Raw bits: "0x" with or without a sign before it.
+bool namesRawBits(const std::string& token) {
+    const size_t sign = !token.empty() && (token[0] == '-' || token[0] == '+') ? 1 : 0;
+    return token.size() >= sign + 2 && token[sign] == '0' && (token[sign + 1] == 'x' || token[sign + 1] == 'X');
+}
+
 // The float forms take a precision suffix unless they name raw bits.
 std::string withPrecisionSuffix(std::string token, NumberForm form) {
     const char* wanted = form == NumberForm::Single ? "F32" : "F16";
     const char* other = form == NumberForm::Single ? "F16" : "F32";
     if (boost::algorithm::ends_with(token, other)) {
         token.replace(token.size() - 3, 3, wanted);
-    } else if (!boost::algorithm::ends_with(token, wanted) && !boost::algorithm::istarts_with(token, "0x")) {
+    } else if (!boost::algorithm::ends_with(token, wanted) && !namesRawBits(token)) {
         token += wanted;
     }
     return token;
 }
 
-// The bytes of one number of the directive; false when the word is none. An
-// operator after the sign ("2+3", "4+sym") would end the number readers
-// early and store a part of the operand: such words are no numbers here.
+// The bytes of one number of the directive; false when the word is none. A
+// word is a number only as a whole: the readers would stop at an operator
+// ("2+3", "4+sym") or a letter ("12abc", "0FFh") and store a part of it.
 bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::vector<uint8_t>& bytes) {
     if (holdsOperator(word)) return false;
     if (form == NumberForm::Integer64) {
         uint64_t value = 0;
-        if (!parseLiteral64(word, value)) return false;
+        if (!parseLiteral64(word, value, NumberSpan::WHOLE)) return false;
         appendLowBytes(value, size, bytes);
         return true;
     }
     std::string text = form == NumberForm::Half ? word : boost::algorithm::to_upper_copy(word);
     if (form != NumberForm::Integer32) text = withPrecisionSuffix(std::move(text), form);
     uint32_t value = 0;
-    if (!parseNumber(text, value)) return false;
+    if (!parseNumber(text, value, NumberSpan::WHOLE)) return false;
     appendLowBytes(value, size, bytes);
     return true;
 }
@@ -372,7 +378,8 @@ int32_t storeFill(ObjectFile& objectFile, const std::string& operands, const Asm
     Tokenizer tokens(text, OPERAND_SEPARATOR);
     size_t read = 0;
     for (TokenIterator it = tokens.begin(); it != tokens.end() && read < 3; ++it, ++read)
-        if (!parseNumber(it.token(), values[read])) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+        if (!parseNumber(it.token(), values[read], NumberSpan::WHOLE))
+            return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     // A negative count or size counts by its magnitude; the one value
     // without a magnitude, 0x80000000, fills nothing as a count and counts
     // as size 0. The fill value is stored by its low bytes, as every other

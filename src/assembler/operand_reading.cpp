@@ -30,14 +30,20 @@ void readOtherOperand(std::string_view operand, OperandReading& reading) {
     uint8_t flags = 0;
     uint32_t value = 0;
     bool writtenInDecimal = false;
-    if (parseNumber(text, value, writtenInDecimal)) {
-        reading.value = value;
-        flags |= OperandReading::NUMBER_READ;
-        if (writtenInDecimal) {
-            flags |= OperandReading::WRITTEN_IN_DECIMAL;
-        }
-        if (numberIsFollowed(text)) {
-            flags |= OperandReading::CONTINUES_PAST_NUMBER;
+    size_t length = 0;
+    // A number is the whole operand, or begins an expression; one followed
+    // by anything else ("12abc", "0FFh", "1e5") is no number at all.
+    if (readNumber(text, value, writtenInDecimal, length)) {
+        const bool followed = numberIsFollowed(text);
+        if (length == text.size() || followed) {
+            reading.value = value;
+            flags |= OperandReading::NUMBER_READ;
+            if (writtenInDecimal) {
+                flags |= OperandReading::WRITTEN_IN_DECIMAL;
+            }
+            if (followed) {
+                flags |= OperandReading::CONTINUES_PAST_NUMBER;
+            }
         }
     }
     const bool namesSymbol = operatorJoinsName(operand);

@@ -197,7 +197,8 @@ int32_t LineProcessor::align(const std::string& operands, const AsmLine& line) {
     emitHeldBundle(line);
     if (operands.empty()) return reportAt<Log::MSG_ASM_ERR_ALIGN_SPECIFICATOR>(line);
     uint64_t alignment = 0;
-    if (!parseLiteral64(operands, alignment)) return reportAt<Log::MSG_ASM_ERR_ALIGN_SPECIFIER>(line);
+    // The whole operand is the number: "2*8" is not 2.
+    if (!parseLiteral64(operands, alignment, NumberSpan::WHOLE)) return reportAt<Log::MSG_ASM_ERR_ALIGN_SPECIFIER>(line);
     if (!isPowerOfTwo(alignment)) {
         Logger::instance().log(Log::MSG_ASM_ERR_NOT_POWER_OF_TWO(fileOf(line), line.line, operands));
         return LINE_ERROR;

@@ -41,6 +41,13 @@ bool endsWithIgnoreCase(const std::string& text, const char* suffix) {
 
 bool hasHexPrefix(const char* text) { return text[0] == '0' && (text[1] == 'x' || text[1] == 'X'); }
 bool hasBinaryPrefix(const char* text) { return text[0] == '0' && (text[1] == 'b' || text[1] == 'B'); }
+bool hasBasePrefix(const char* text) { return hasHexPrefix(text) || hasBinaryPrefix(text); }
+// 1 when a sign stands before a "0x" or "0b" prefix (the sign applies to the
+// number that follows), else 0.
+size_t signBeforePrefix(const char* text) {
+    return (text[0] == '-' || text[0] == '+') && hasBasePrefix(text + 1) ? 1 : 0;
+}
+uint32_t applySign(char sign, uint32_t magnitude) { return sign == '-' ? 0u - magnitude : magnitude; }
 // Outside hex and binary, a point or an "F32" suffix makes a text a single
 // precision float.
 bool hasSingleFloatForm(const std::string& text) {
@@ -50,7 +57,8 @@ bool hasSingleFloatForm(const std::string& text) {
 bool isStrtolSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // Single precision by the C library's rules; an overflow to infinity fails.
-bool readSingle(const std::string& text, float& result) {
+// `length` is the count of characters converted.
+bool readSingle(const std::string& text, float& result, size_t& length) {
     const char* start = text.c_str();
     char* stop = nullptr;
     errno = 0;
@@ -59,17 +67,18 @@ bool readSingle(const std::string& text, float& result) {
         return false;
     if (errno == ERANGE && std::isinf(result))
         return false;
+    length = static_cast<size_t>(stop - start);
     return true;
 }
 
-}  // namespace
-
-bool parseHexNumber(const char* text, uint32_t& value) {
-    if (text == nullptr || !hasHexPrefix(text))
-        return false;
+// The hex digits after "0x" up to the end of the text, a delimiter or a ':';
+// any other character makes the number invalid, though the digits around
+// it are still taken. `length` counts the prefix and the digits.
+bool readHexDigits(const char* text, uint32_t& value, size_t& length) {
     bool valid = true;
     uint32_t result = 0;
-    for (const char* p = text + 2;; ++p) {
+    const char* p = text + 2;
+    for (;; ++p) {
         if (isDelimiter(*p) || *p == ':')
             break;
         int digit = hexDigitValue(*p);
@@ -80,7 +89,17 @@ bool parseHexNumber(const char* text, uint32_t& value) {
         result = (result << 4) | static_cast<uint32_t>(digit);
     }
     value = result;
+    length = static_cast<size_t>(p - text);
     return valid;
+}
+
+}  // namespace
+
+bool parseHexNumber(const char* text, uint32_t& value) {
+    if (text == nullptr || !hasHexPrefix(text))
+        return false;
+    size_t length = 0;
+    return readHexDigits(text, value, length);
 }
 
 // The standard signed 32-bit conversion in base 2: leading white space, one
@@ -137,7 +156,14 @@ size_t parseDecimal(const char* text, uint32_t& value) {
 
 size_t parseDecimal(const std::string& text, uint32_t& value) { return parseDecimal(text.c_str(), value); }
 
-bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
+// A precision suffix that the float reader stopped at belongs to the number.
+size_t withSuffix(const std::string& text, size_t converted, bool suffixed) {
+    const size_t SUFFIX_LENGTH = 3;
+    return suffixed && converted + SUFFIX_LENGTH == text.size() ? text.size() : converted;
+}
+
+bool readNumber(const std::string& text, uint32_t& value, bool& isDecimal, size_t& length) {
+    length = 0;
     if (text.empty())
         return false;
     isDecimal = false;
@@ -147,23 +173,43 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal) {
     // suffix can be among them.
     if (isDigit(start[0]) && allDigits(text)) {
         isDecimal = true;
-        return parseDecimal(start, value) > 0;
+        length = parseDecimal(start, value);
+        return length > 0;
     }
-    if (hasHexPrefix(start))
-        return parseHexNumber(start, value);
-    if (hasBinaryPrefix(start))
-        return parseBinaryNumber(text.substr(2), value);
+    const size_t sign = signBeforePrefix(start);
+    const char* prefixed = start + sign;
+    if (hasBasePrefix(prefixed)) {
+        uint32_t magnitude = 0;
+        size_t digits = text.size() - sign;
+        const bool valid = hasHexPrefix(prefixed) ? readHexDigits(prefixed, magnitude, digits)
+                                                  : parseBinaryNumber(text.substr(sign + 2), magnitude);
+        value = applySign(start[0], magnitude);
+        // A signed number means the same as its decimal spelling.
+        isDecimal = sign != 0;
+        length = sign + digits;
+        return valid;
+    }
     isDecimal = true;
     const bool half = endsWithIgnoreCase(text, "F16");
     if (half || hasSingleFloatForm(text)) {
-        float single = 0;
-        if (!readSingle(text, single))
+        float result = 0;
+        size_t converted = 0;
+        if (!readSingle(text, result, converted))
             return false;
-        const uint32_t bits = std::bit_cast<uint32_t>(single);
+        const uint32_t bits = std::bit_cast<uint32_t>(result);
         value = half ? floatToHalf(bits) : bits;
+        length = withSuffix(text, converted, half || endsWithIgnoreCase(text, "F32"));
         return true;
     }
-    return parseDecimal(start, value) > 0;
+    length = parseDecimal(start, value);
+    return length > 0;
+}
+
+bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, NumberSpan span) {
+    size_t length = 0;
+    if (!readNumber(text, value, isDecimal, length))
+        return false;
+    return span == NumberSpan::LEADING || length == text.size();
 }
 
 bool mayBeginNumber(char first) {
@@ -175,19 +221,21 @@ bool mayBeginNumber(char first) {
 
 bool isFloatLiteral(const std::string& text) {
     const char* start = text.c_str();
-    if (hasHexPrefix(start) || hasBinaryPrefix(start))
+    if (hasBasePrefix(start + signBeforePrefix(start)))
         return false;
     return endsWithIgnoreCase(text, "F16") || hasSingleFloatForm(text);
 }
 
-bool parseNumber(const std::string& text, uint32_t& value) {
+bool parseNumber(const std::string& text, uint32_t& value, NumberSpan span) {
     bool isDecimal = false;
-    return parseNumber(text, value, isDecimal);
+    return parseNumber(text, value, isDecimal, span);
 }
 
 namespace {
 
-bool parseDigits64(const char* p, unsigned radixBits, uint64_t& value) {
+// `end` receives the position where each reader stopped: the end of the
+// text or the delimiter that ended the literal.
+bool parseDigits64(const char* p, unsigned radixBits, uint64_t& value, const char*& end) {
     uint64_t result = 0;
     for (; !isDelimiter(*p); ++p) {
         int digit = hexDigitValue(*p);
@@ -196,6 +244,7 @@ bool parseDigits64(const char* p, unsigned radixBits, uint64_t& value) {
         result = (result << radixBits) | static_cast<uint64_t>(digit);
     }
     value = result;
+    end = p;
     return true;
 }
 
@@ -203,7 +252,7 @@ enum class FloatSuffix { None, Half, Single };
 
 // A decimal literal, integer and float alike, its digits summed in single
 // precision one by one as the data directives have always done.
-bool parseDecimalLiteral64(const char* p, uint64_t& value) {
+bool parseDecimalLiteral64(const char* p, uint64_t& value, const char*& end) {
     bool negative = false;
     if (*p == '-' || *p == '+') {
         negative = *p == '-';
@@ -236,11 +285,13 @@ bool parseDecimalLiteral64(const char* p, uint64_t& value) {
             suffix = p[1] == '1' ? FloatSuffix::Half : FloatSuffix::Single;
             if (!isDelimiter(p[3]))
                 return false;
+            p += 3;
             break;
         } else {
             return false;
         }
     }
+    end = p;
     if (negative) {
         integer = 0 - integer;
         accumulator = accumulator * -1.0f;
@@ -255,20 +306,40 @@ bool parseDecimalLiteral64(const char* p, uint64_t& value) {
     return true;
 }
 
-}  // namespace
-
-bool parseLiteral64(const char* text, uint64_t& value) {
+// The literal that begins the text, after its leading spaces; `end` is where
+// it stopped.
+bool readLiteral64(const char* text, uint64_t& value, const char*& end) {
     if (text == nullptr)
         return false;
     while (*text == ' ')
         ++text;
     if (*text == '\0')
         return false;
-    if (hasHexPrefix(text))
-        return parseDigits64(text + 2, 4, value);
-    if (hasBinaryPrefix(text))
-        return parseDigits64(text + 2, 1, value);
-    return parseDecimalLiteral64(text, value);
+    const size_t sign = signBeforePrefix(text);
+    const char* prefixed = text + sign;
+    if (!hasBasePrefix(prefixed))
+        return parseDecimalLiteral64(text, value, end);
+    uint64_t magnitude = 0;
+    if (!parseDigits64(prefixed + 2, hasHexPrefix(prefixed) ? 4 : 1, magnitude, end))
+        return false;
+    value = text[0] == '-' ? 0 - magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
+bool parseLiteral64(const char* text, uint64_t& value, NumberSpan span) {
+    const char* end = nullptr;
+    if (!readLiteral64(text, value, end))
+        return false;
+    return span == NumberSpan::LEADING || *end == '\0';
+}
+
+bool parseLiteral64(const std::string& text, uint64_t& value, NumberSpan span) {
+    const char* end = nullptr;
+    if (!readLiteral64(text.c_str(), value, end))
+        return false;
+    return span == NumberSpan::LEADING || end == text.c_str() + text.size();
 }
 
 uint32_t floatToHalf(uint32_t singleBits) {

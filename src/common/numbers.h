@@ -4,15 +4,31 @@
 // throws or reports: a failure is a false (or zero) result that the caller
 // reports in its own words.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+// How much of a text a number must take. A reader either reads the number
+// that begins the text and ignores what follows it (LEADING: "12abc" is 12,
+// "0x10:4" is 16), or refuses a text that holds anything after its number
+// (WHOLE: "12abc", "1e5" where no float is read, "0x10:4" and "2*8" are no
+// numbers). One reader serves both: the span only says where it must stop.
+enum class NumberSpan : uint8_t { LEADING, WHOLE };
 
 // 32-bit reader: "0x" hex (only the last eight digits count, a ':' or a
 // delimiter ends it), "0b" binary, a float with an "F16" suffix (half
 // precision bits), a '.' or an "F32" suffix (single precision bits), else a
-// decimal of at most 4294967295 in magnitude ("-1" is 0xFFFFFFFF).
-bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal);
-bool parseNumber(const std::string& text, uint32_t& value);
+// decimal of at most 4294967295 in magnitude ("-1" is 0xFFFFFFFF). A sign
+// before "0x" or "0b" applies to the number ("-0x10" is 0xFFFFFFF0, "+0x10"
+// is 16). `isDecimal` tells whether the value reads as a signed number: a
+// decimal or a float, and also a hex or binary number written with a sign,
+// which stands for the same value as the decimal would.
+bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, NumberSpan span = NumberSpan::LEADING);
+bool parseNumber(const std::string& text, uint32_t& value, NumberSpan span = NumberSpan::LEADING);
+// The reader itself: true when a number begins the text, with `length` the
+// count of its characters (the white space and sign before it and a float's
+// precision suffix included); what follows them is not read.
+bool readNumber(const std::string& text, uint32_t& value, bool& isDecimal, size_t& length);
 // False when parseNumber reads no text that begins with this byte: only a
 // digit, a sign, a point, a byte the readers skip as white space, or the
 // first letter of "inf" or "nan" can begin a number. A test that costs less
@@ -30,9 +46,11 @@ size_t parseDecimal(const std::string& text, uint32_t& value);
 
 // 64-bit reader of the data directives: hex and binary without overflow
 // check, decimals with wrap-around, and floats whose digits are summed in
-// single precision (no exponent), with "F16"/"F32" suffixes.
-bool parseLiteral64(const char* text, uint64_t& value);
-inline bool parseLiteral64(const std::string& text, uint64_t& value) { return parseLiteral64(text.c_str(), value); }
+// single precision (no exponent), with "F16"/"F32" suffixes. A sign before
+// "0x" or "0b" applies to the number. A delimiter ends a literal: with
+// NumberSpan::WHOLE, only the end of the text may.
+bool parseLiteral64(const char* text, uint64_t& value, NumberSpan span = NumberSpan::LEADING);
+bool parseLiteral64(const std::string& text, uint64_t& value, NumberSpan span = NumberSpan::LEADING);
 
 // IEEE single to IEEE half: round to nearest even, saturation at the largest
 // finite half, truncated subnormals, one quiet NaN.

@@ -238,7 +238,7 @@ bool holdsOperator(std::string_view word) {
 
 bool readLoneNumber(std::string_view text, uint32_t& value) {
     if (text.empty() || text.find_first_of(" +-", 1) != std::string_view::npos || holdsOperator(text)) return false;
-    return parseNumber(std::string(text), value);
+    return parseNumber(std::string(text), value, NumberSpan::WHOLE);
 }
 
 bool operatorJoinsName(std::string_view text) {

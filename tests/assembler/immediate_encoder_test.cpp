@@ -399,7 +399,11 @@ TEST_F(ImmediateShortcutTest, AgreesWithTheFullReading) {
                 readOperand(operand, reading);
                 uint32_t value = 0;
                 bool isDecimal = false;
-                const bool parsed = !operand.empty() && parseNumber(operand, value, isDecimal);
+                // A number is the whole operand or begins an expression
+                // ("4+5"); one followed by letters ("3a") is none.
+                const bool beginsExpression = operand.size() > 1 && operand.find_first_of("+-*/", 1) != std::string::npos;
+                const bool parsed = !operand.empty() && parseNumber(operand, value, isDecimal) &&
+                                    (beginsExpression || parseNumber(operand, value, isDecimal, NumberSpan::WHOLE));
                 const std::string where = std::string(kind) + " width " + std::to_string(width) + " '" + operand + "'";
                 EXPECT_EQ(reading.numberRead(), parsed) << where;
                 if (parsed) {

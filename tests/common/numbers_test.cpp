@@ -212,6 +212,130 @@ TEST(ParseLiteral64, VeryLongFractionStaysDefined) {
     EXPECT_NEAR(result, 1.7777778f, 1e-6f);
 }
 
+// A sign before "0x" or "0b" applies to the number, in both readers; a
+// signed number reads as a signed value, as its decimal spelling does.
+TEST(ParseNumber, SignBeforeAPrefixAppliesToTheNumber) {
+    struct Case {
+        const char* text;
+        bool ok;
+        uint32_t value;
+    };
+    static const Case cases[] = {
+        {"-0x10", true, 0xFFFFFFF0}, {"+0x10", true, 16},     {"-0X10", true, 0xFFFFFFF0}, {"-0x3", true, 0xFFFFFFFD},
+        {"-0x", true, 0},            {"-0x0", true, 0},       {"-0xFFFFFFFF", true, 1},    {"-0x1G", false, 0},
+        {"-0b101", true, 0xFFFFFFFB}, {"+0b101", true, 5},    {"-0B11", true, 0xFFFFFFFD}, {"-0b2", false, 0},
+        {"-0x10:4", true, 0xFFFFFFF0}, {"+0x10,5", true, 16}, {"--0x10", false, 0},        {"-+0x10", false, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t value = 0xDEADBEEF;
+        bool isDecimal = false;
+        EXPECT_EQ(parseNumber(c.text, value, isDecimal), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+            EXPECT_TRUE(isDecimal) << c.text;
+        }
+    }
+    // Not a float: the sign belongs to the hex number that follows it.
+    EXPECT_FALSE(isFloatLiteral("-0x1.5"));
+    EXPECT_FALSE(isFloatLiteral("+0x10F32"));
+    uint32_t value = 0;
+    EXPECT_FALSE(parseNumber("-0x1.5", value));
+    ASSERT_TRUE(parseNumber("-0x10F32", value));
+    EXPECT_EQ(value, 0u - 0x10F32u);
+}
+
+TEST(ParseLiteral64, SignBeforeAPrefixAppliesToTheNumber) {
+    static const Literal64Case cases[] = {
+        {"-0x10", true, 0xFFFFFFFFFFFFFFF0ull}, {"+0x10", true, 16},  {"-0X10", true, 0xFFFFFFFFFFFFFFF0ull},
+        {"-0b101", true, 0xFFFFFFFFFFFFFFFBull}, {"+0b101", true, 5}, {"  -0x1", true, 0xFFFFFFFFFFFFFFFFull},
+        {"-0x", true, 0},                       {"-0x1G", false, 0},  {"-0b12", false, 0},
+        {"-0x8000000000000000", true, 0x8000000000000000ull},         {"-0x10,5", true, 0xFFFFFFFFFFFFFFF0ull},
+    };
+    for (const Literal64Case& c : cases) {
+        uint64_t value = 0xDEADBEEF;
+        EXPECT_EQ(parseLiteral64(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+// Read whole, a text with anything after its number is no number; read
+// leading, the number that begins it is taken.
+template <typename Value>
+struct SpanCase {
+    const char* text;
+    bool leading;
+    bool whole;
+    Value value;
+};
+
+template <typename Value, size_t count, typename Read>
+void expectSpans(const SpanCase<Value> (&cases)[count], Read read) {
+    for (const SpanCase<Value>& c : cases) {
+        for (NumberSpan span : {NumberSpan::LEADING, NumberSpan::WHOLE}) {
+            const bool expected = span == NumberSpan::LEADING ? c.leading : c.whole;
+            Value value = 0xDEADBEEF;
+            EXPECT_EQ(read(c.text, value, span), expected) << c.text;
+            if (expected) {
+                EXPECT_EQ(value, c.value) << c.text;
+            }
+        }
+    }
+}
+
+TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
+    static const SpanCase<uint32_t> cases[] = {
+        {"12abc", true, false, 12},      {"0FFh", true, false, 0},         {"1010b", true, false, 1010},
+        {"1e5", true, false, 1},         {"2*8", true, false, 2},          {"0x10:4", true, false, 16},
+        {"0x10,5", true, false, 16},     {"1.5x", true, false, 0x3FC00000}, {"-0x3q", false, false, 0},
+        {"12", true, true, 12},          {"-12", true, true, 0xFFFFFFF4},  {" 7", true, true, 7},
+        {"0x1F", true, true, 31},        {"-0x10", true, true, 0xFFFFFFF0}, {"0b101", true, true, 5},
+        {"1.5", true, true, 0x3FC00000}, {"1.0e1", true, true, 0x41200000}, {"2F16", true, true, 0x4000},
+        {"3f32", true, true, 0x40400000}, {"1.5F16", true, true, 0x3E00},  {"1e5F32", true, true, 0x47C35000},
+        {"1.5F16x", true, false, 0x3FC00000}, {"", false, false, 0},       {"4294967296", false, false, 0},
+    };
+    expectSpans(cases, [](const char* text, uint32_t& value, NumberSpan span) { return parseNumber(text, value, span); });
+    // The count the reader gives is what the whole span compares.
+    uint32_t value = 0;
+    bool isDecimal = false;
+    size_t length = 0;
+    ASSERT_TRUE(readNumber("0x10:4", value, isDecimal, length));
+    EXPECT_EQ(length, 4u);
+    ASSERT_TRUE(readNumber("-0x10+1", value, isDecimal, length));
+    EXPECT_EQ(length, 5u);
+    ASSERT_TRUE(readNumber("3f32", value, isDecimal, length));
+    EXPECT_EQ(length, 4u);
+    ASSERT_TRUE(readNumber("12abc", value, isDecimal, length));
+    EXPECT_EQ(length, 2u);
+    // A number read whole inside a longer text is no whole text.
+    EXPECT_FALSE(parseNumber(std::string("12\0x", 4), value, NumberSpan::WHOLE));
+}
+
+TEST(ParseLiteral64, WholeSpanRefusesWhatFollowsTheLiteral) {
+    static const SpanCase<uint64_t> cases[] = {
+        {"2*8", true, false, 2},     {"12+3", true, false, 12},   {"0x10,5", true, false, 16},
+        {"8 4", true, false, 8},     {"8,", true, false, 8},      {",", true, false, 0},
+        {"-0x10*2", true, false, 0xFFFFFFFFFFFFFFF0ull},          {"1F16 x", true, false, 0x3C00},
+        {"16", true, true, 16},      {"  7", true, true, 7},      {"-0x10", true, true, 0xFFFFFFFFFFFFFFF0ull},
+        {"0b100", true, true, 4},    {"1F16", true, true, 0x3C00}, {"1.25", true, true, 0x3FA00000},
+        {"-", true, true, 0},        {"12abc", false, false, 0},  {"0x10:4", false, false, 0},
+    };
+    // The text as a C string and as a string reads the same.
+    expectSpans(cases, [](const char* text, uint64_t& value, NumberSpan span) {
+        uint64_t fromString = 0;
+        const bool read = parseLiteral64(text, value, span);
+        EXPECT_EQ(parseLiteral64(std::string(text), fromString, span), read) << text;
+        if (read) {
+            EXPECT_EQ(fromString, value) << text;
+        }
+        return read;
+    });
+    uint64_t value = 0;
+    EXPECT_FALSE(parseLiteral64(std::string("16\0x", 4), value, NumberSpan::WHOLE));
+    EXPECT_FALSE(parseLiteral64(static_cast<const char*>(nullptr), value, NumberSpan::WHOLE));
+}
+
 uint32_t bitsOf(float value) { return std::bit_cast<uint32_t>(value); }
 
 TEST(FloatToHalf, WorkedExamples) {

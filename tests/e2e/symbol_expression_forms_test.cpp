@@ -692,7 +692,7 @@ const SymbolFormCase IMMEDIATE_CASES[] = {
          "bytes c6408401c6408401c6408401c640048250\n"},
     {"IAU.ADD I1, I2, 4+.5",
      "status 1\n"
-         "corvAsm: ERROR: Invalid operand(exceeds 255): 4+.5 in file <c.s> at line 9\n"
+         "corvAsm: ERROR: Invalid number <4+.5> in file <c.s> at line 9\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
 };
 

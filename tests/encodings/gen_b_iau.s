@@ -42,3 +42,5 @@ IAU.FEXTU I1, I2, 4, 33                  // error: Invalid operand(exceeds 31): 
 IAU.INCS I1, -8192                       // 0x800023C6
 IAU.INCS I1, 0x3FFF                      // 0xFFFC23C6
 IAU.INCS I1, 8192                        // error: Invalid operand(exceeds(-8192)- 8191): 8192
+IAU.INCS I1, -0x2000                     // 0x800023C6
+IAU.ADD I1, I2, 1e5                      // error: Invalid number <1e5>

@@ -43,3 +43,7 @@ IAU.ADD I1, I2, 4-lab        // error: Expression 4-lab cannot be stored in the 
 IAU.ADD I1, I2, 4*300        // error: Invalid operand(exceeds 255): 4*300
 IAU.ADD I1, I2, 255+1        // error: Invalid operand(exceeds 255): 255+1
 IAU.ADD I1, I2, 4/0          // error: Division by zero
+IAU.ADD I1, I2, +0x10        // 0x8804_40C6
+IAU.ADD I1, I2, -0x3         // error: Invalid operand(exceeds 255): -0x3
+IAU.ADD I1, I2, 12abc        // error: Invalid number <12abc>
+IAU.INCS I1, -0x2000         // 0x8000_23C6

@@ -95,3 +95,6 @@ LSU1.LDA.32 I1, 3, foo+bar                       // error: Expression foo+bar ca
 NOP                                              // 0x7
 LSU0.LDIL I1, 4+5                // 0x0009_0A82
 LSU0.LDIH I1, 0x12340000+0x5678  // 0x1234_0B82
+LSU0.LDIL I1, -0x10              // 0xFFF0_0A82
+LSU0.LDIL I1, -0b101             // 0xFFFB_0A82
+LSU0.LDIL I1, 0FFh               // error: Invalid number <0FFh>

@@ -11,7 +11,7 @@ b:
 .Lb:
 .word 4
 .word b-a, b-a+4, b-a+-4, .Lb-a, .Lb - .La
-.byte b-a+-0b12
+.byte b-a+-0b10
 .short b - a + 0x10
 .weak b-a
 .type .Lb-.La, @object
