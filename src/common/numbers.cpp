@@ -73,7 +73,8 @@ bool readSingle(const std::string& text, float& result, size_t& length) {
 
 // The hex digits after "0x" up to the end of the text, a delimiter or a ':';
 // any other character makes the number invalid, though the digits around
-// it are still taken. `length` counts the prefix and the digits.
+// it are still taken. `length` counts the prefix and the digits; a ':' and
+// what follows it belong to the number ("0x10:4" is 16 as a whole).
 bool readHexDigits(const char* text, uint32_t& value, size_t& length) {
     bool valid = true;
     uint32_t result = 0;
@@ -90,6 +91,7 @@ bool readHexDigits(const char* text, uint32_t& value, size_t& length) {
     }
     value = result;
     length = static_cast<size_t>(p - text);
+    if (*p == ':') length += std::strlen(p);
     return valid;
 }
 

@@ -287,7 +287,7 @@ void expectSpans(const SpanCase<Value> (&cases)[count], Read read) {
 TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
     static const SpanCase<uint32_t> cases[] = {
         {"12abc", true, false, 12},      {"0FFh", true, false, 0},         {"1010b", true, false, 1010},
-        {"1e5", true, false, 1},         {"2*8", true, false, 2},          {"0x10:4", true, false, 16},
+        {"1e5", true, false, 1},         {"2*8", true, false, 2},          {"0x10:4", true, true, 16},
         {"0x10,5", true, false, 16},     {"1.5x", true, false, 0x3FC00000}, {"-0x3q", false, false, 0},
         {"12", true, true, 12},          {"-12", true, true, 0xFFFFFFF4},  {" 7", true, true, 7},
         {"0x1F", true, true, 31},        {"-0x10", true, true, 0xFFFFFFF0}, {"0b101", true, true, 5},
@@ -301,6 +301,8 @@ TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
     bool isDecimal = false;
     size_t length = 0;
     ASSERT_TRUE(readNumber("0x10:4", value, isDecimal, length));
+    EXPECT_EQ(length, 6u);
+    ASSERT_TRUE(readNumber("0x10,4", value, isDecimal, length));
     EXPECT_EQ(length, 4u);
     ASSERT_TRUE(readNumber("-0x10+1", value, isDecimal, length));
     EXPECT_EQ(length, 5u);

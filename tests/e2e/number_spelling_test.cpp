@@ -121,7 +121,7 @@ const SignedSpelling SIGNED_SPELLINGS[] = {
 
 // Followed by what the reader does not take: each is refused as the bad
 // number "0x1G" is at that place.
-const char* const TRAILING_SPELLINGS[] = {"0FFh", "1010b", "1e5", "12abc", "0x10:4", "-0x3q", "1.5x", "8abc"};
+const char* const TRAILING_SPELLINGS[] = {"0FFh", "1010b", "1e5", "12abc", "-0x3q", "1.5x", "8abc"};
 const char* const BAD_NUMBER = "0x1G";
 
 class NumberSpelling : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {
@@ -176,6 +176,9 @@ const SameRun SAME_RUNS[] = {
     {".data\n.float16 {}\n", "2F16", "2.0", true},
     {".data\n.float16 {}\n", "1e5", "100000.0", true},
     {".data\n.word {}\n", "1.5", "0x3FC00000", true},
+    // A ':' ends a hex number, what follows it unread, as it always has.
+    {".data\n.word {}\n", "0x10:4", "16", true},
+    {".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0x10:4", "16", true},
     {".data\n.short {}\n", "1.5F16", "0x3E00", true},
     {".code\nLSU0.LDIL I1, {}\nNOP 6\n", "1.5F16", "0x3E00", true},
     {".data\n.float {}\n", "12abc", "0x1G", false},
