@@ -165,8 +165,4 @@ uint32_t CInstruction::elementWidth() const {
     return rowIndex >= 0 ? elementWidthOf(text()) : DEFAULT_ELEMENT_WIDTH;
 }
 
-std::string CInstruction::elementToLane(const std::string& operand) const {
-    return ::elementToLane(elementWidth(), operand);
-}
-
 std::string CInstruction::laneToElement(const std::string& name) const { return ::laneToElement(elementWidth(), name); }

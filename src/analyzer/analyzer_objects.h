@@ -128,12 +128,11 @@ public:
     InstrFlags rowFlags() const { return flagsOfRow; }
 
     // Turns the row's operand-relative usages into resource ids for these
-    // operands, after choosing the row whose signature fits them.
-    void resolveUsages(CodeAnalyzer& analyzer);
-    // The same, with a list the caller lends for the operands' ids. Answers
-    // the placing steps of the usages when the analyzer's memo keeps them for
-    // the row chosen (valid until the next resolution), or none, when the
-    // placement works them out itself.
+    // operands, after choosing the row whose signature fits them, in a list
+    // the caller lends for the operands' ids. Answers the placing steps of
+    // the usages when the analyzer's memo keeps them for the row chosen
+    // (valid until the next resolution), or none, when the placement works
+    // them out itself.
     // readings: what the pass read the first operands as
     // (parseRegisterToken), when it hands them over with the instruction.
     std::span<const PlacingStep> resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids,
@@ -142,7 +141,6 @@ public:
     // instruction writes its results five cycles later (generation A).
     void applyAccumulatorDelay();
 
-    std::string elementToLane(const std::string& operand) const;
     std::string laneToElement(const std::string& name) const;
 
 private:

@@ -101,20 +101,6 @@ static void renameFrom(std::string& text, size_t start, std::span<const LaneRena
     }
 }
 
-std::string elementToLane(uint32_t elementWidth, const std::string& operand) {
-    std::string renamed = operand;
-    elementToLaneInPlace(elementWidth, renamed);
-    return renamed;
-}
-
-LaneEdit elementToLaneEdit(uint32_t elementWidth, std::string_view operand) {
-    const size_t dot = operand.find('.');
-    if (dot == std::string_view::npos) {
-        return {};
-    }
-    return elementToLaneEditAt(elementWidth, operand, dot);
-}
-
 // Only elements of 16, 32 and 64 bits are renamed, written in one digit from
 // 1 up to the register's last element (7, 3 and 1): element 0 lies in lane
 // 0 already, and a register has 16 byte lanes.
@@ -128,13 +114,6 @@ LaneEdit elementToLaneEditAt(uint32_t elementWidth, std::string_view operand, si
         return {};
     }
     return LaneEdit{dot + 1, LANE_TEXTS[lane]};
-}
-
-void elementToLaneInPlace(uint32_t elementWidth, std::string& operand) {
-    const LaneEdit edit = elementToLaneEdit(elementWidth, operand);
-    if (!edit.lane.empty()) {
-        operand.replace(edit.from, std::string::npos, edit.lane);
-    }
 }
 
 std::string laneToElement(uint32_t elementWidth, const std::string& name) {

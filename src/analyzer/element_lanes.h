@@ -18,19 +18,15 @@ uint32_t elementWidthOf(std::string_view mnemonic);
 uint32_t halvedOperandsOf(std::string_view mnemonic, bool generationB);
 
 // "V3.2" of a 32-bit instruction is byte lane "V3.8"; element 0, widths of 8
-// bits or less and suffixes without a lane are left as they are.
-std::string elementToLane(uint32_t elementWidth, const std::string& operand);
-// The same rename made in the operand's own text, which keeps its buffer.
-void elementToLaneInPlace(uint32_t elementWidth, std::string& operand);
-// What that rename changes: everything from `from` (just past the dot) on
-// becomes `lane`; lane is empty when the operand stays as it is. Operand
-// resolution renames every dotted vector operand it reads, in place.
+// bits or less and suffixes without a lane are left as they are. The rename
+// of an operand whose first dot lies at `dot`: everything from `from` (just
+// past the dot) on becomes `lane`; lane is empty when the operand stays as
+// it is. Operand resolution renames every dotted vector operand it reads, in
+// place.
 struct LaneEdit {
     size_t from = 0;
     std::string_view lane;
 };
-LaneEdit elementToLaneEdit(uint32_t elementWidth, std::string_view operand);
-// The same for an operand whose first dot is known to lie at `dot`.
 LaneEdit elementToLaneEditAt(uint32_t elementWidth, std::string_view operand, size_t dot);
 // "V3.13" of a 32-bit instruction is element "V3.3".
 std::string laneToElement(uint32_t elementWidth, const std::string& name);

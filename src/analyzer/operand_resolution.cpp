@@ -46,11 +46,6 @@ static char digitFormOf(int32_t id, int32_t nameCount) {
     return static_cast<char>((48u + static_cast<uint32_t>(id) - static_cast<uint32_t>(nameCount)) & 0xFFu);
 }
 
-void CInstruction::resolveUsages(CodeAnalyzer& analyzer) {
-    std::vector<int32_t> ids;
-    resolveUsages(analyzer, ids);
-}
-
 std::span<const PlacingStep> CInstruction::resolveUsages(CodeAnalyzer& analyzer, std::vector<int32_t>& ids,
                                                          std::span<const RegisterToken> readings) {
     movedInTime = false;

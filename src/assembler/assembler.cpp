@@ -197,10 +197,6 @@ int32_t Assembler::splitInstructions(const AsmLine& line) {
     return status;
 }
 
-int32_t Assembler::addInstruction(const AsmLine& piece) {
-    return addInstructionText(piece.text.str(), piece.fileName, piece.line);
-}
-
 // The pieces of a line are not interned: a line of many instructions would
 // otherwise pay for pooling and releasing every piece.
 // The listing lines of an instruction piece, kept out of the common road.

@@ -71,8 +71,6 @@ public:
     int32_t checkCodeLine(const AsmLine& line);
     // Splits the line at "||" and adds its instructions, last written first.
     int32_t splitInstructions(const AsmLine& line);
-    // Builds one unit instruction from a piece of a line and adds it to the pipe.
-    int32_t addInstruction(const AsmLine& piece);
     // Checks, encodes and emits the collected pipe (nothing when it is empty).
     void flushPipe();
     void defineLabel(const AsmLine& line);
@@ -178,6 +176,7 @@ public:
 protected:
     // The pipe's relocations and analyzer feed for one instruction.
     void commitInstruction(AsmInstruction& instruction, bool firstRepetition, bool lastOfPipe);
+    // Builds one unit instruction from a piece of a line and adds it to the pipe.
     int32_t addInstructionText(std::string_view text, const PooledString& file, uint32_t line);
     void listInstructionText(std::string_view text);
     void assemblePipe();

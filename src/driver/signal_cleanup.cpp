@@ -157,6 +157,12 @@ void takeOver(int signalNumber, TakenOver which, const struct sigaction& handler
 }  // namespace
 
 void removeTemporariesWhenEndedBySignal() {
+    // Set once for the process: a second time would read the run's own
+    // handler as the action before it, and a signal would then call that
+    // handler again and again instead of ending the run.
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     provideCrashStack();
     const EndingSignalSets& sets = endingSignalSets();
     struct sigaction handler {};

@@ -28,7 +28,8 @@
 // Installs the handler for those signals; the crash handlers run on an
 // alternate signal stack, so that a stack overflow still removes the
 // temporaries. A signal the process was started with ignored stays ignored:
-// whoever started it asked for that.
+// whoever started it asked for that. Only the first call sets anything: a
+// later one leaves the handlers as they are.
 void removeTemporariesWhenEndedBySignal();
 
 // Holds back, while it lives, the signals above; one that arrives meanwhile

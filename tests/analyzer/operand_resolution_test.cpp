@@ -364,8 +364,16 @@ TEST(ElementLanes, ElementsAndByteLanes) {
         {32, "V3.3", "V3.12"}, {16, "V3.8", "V3.8"}, {128, "V3.1", "V3.1"}, {24, "V3.1", "V3.1"},
         {32, "V3.12", "V3.12"}, {32, "V3.L", "V3.L"}, {32, "V3.1.2", "V3.1.2"}, {16, "V31.5", "V31.10"},
     };
+    // Renamed as operand resolution renames an operand: at its first dot,
+    // in place; an operand left as it is gets no edit at all.
     for (const Case& c : toLane) {
-        EXPECT_EQ(elementToLane(c.width, c.element), c.lane) << c.width << " " << c.element;
+        std::string operand = c.element;
+        const size_t dot = operand.find('.');
+        ASSERT_NE(dot, std::string::npos) << c.element;
+        const LaneEdit edit = elementToLaneEditAt(c.width, operand, dot);
+        EXPECT_EQ(edit.lane.empty(), std::string(c.lane) == c.element) << c.width << " " << c.element;
+        if (!edit.lane.empty()) operand.replace(edit.from, std::string::npos, edit.lane);
+        EXPECT_EQ(operand, c.lane) << c.width << " " << c.element;
     }
     const Case toElement[] = {
         {32, "V3.2", "V3.8"}, {32, "V3.3", "V3.13"}, {16, "V3.2", "V3.5"}, {64, "V3.1", "V3.15"},

@@ -718,4 +718,57 @@ INSTANTIATE_TEST_SUITE_P(SignalsLeftAlone, SignalLeftAloneDeathTest, ::testing::
                              return std::string(info.param.name);
                          });
 
+// Setting the handlers a second time in one process (a second run in it, a
+// caller that sets them again) changes nothing: a signal still removes the
+// temporary and ends the process as that signal, once, not by a crash of a
+// handler that called itself.
+void expectEndedAsBeforeAfterASecondSetUp(int signalNumber, bool reportedBySanitizer) {
+    TempFolder folder;
+    const std::string output = (folder / "twice.o").string();
+    const auto endedAfterTwoSetUps = [&] {
+        // A crash would write a core file outside the test's folder.
+        const struct rlimit noCore {0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        // A handler that hands the signal on to itself spins for ever: the
+        // kernel kills it at this limit, which the test reports as a failure.
+        const struct rlimit cpu {5, 5};
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        removeTemporariesWhenEndedBySignal();
+        removeTemporariesWhenEndedBySignal();
+        TemporaryFile temporary;
+        if (!temporary.createBeside(output)) std::_Exit(3);
+        ::raise(signalNumber);
+        std::_Exit(5);
+    };
+    if (SANITIZER_BUILD && reportedBySanitizer) {
+        EXPECT_EXIT(endedAfterTwoSetUps(), ::testing::ExitedWithCode(1), "ERROR: AddressSanitizer: ");
+    } else {
+        EXPECT_EXIT(endedAfterTwoSetUps(), ::testing::KilledBySignal(signalNumber), "");
+    }
+    EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
+}
+
+class SecondSetUpAsyncSignalDeathTest : public ::testing::TestWithParam<NamedSignal> {};
+
+TEST_P(SecondSetUpAsyncSignalDeathTest, RemovesTheTemporaryAndEndsAsTheSignalWould) {
+    expectEndedAsBeforeAfterASecondSetUp(GetParam().number, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsyncEndingSignals, SecondSetUpAsyncSignalDeathTest,
+                         ::testing::ValuesIn(ASYNC_ENDING_SIGNALS),
+                         [](const ::testing::TestParamInfo<NamedSignal>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class SecondSetUpCrashSignalDeathTest : public ::testing::TestWithParam<CrashSignal> {};
+
+TEST_P(SecondSetUpCrashSignalDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
+    expectEndedAsBeforeAfterASecondSetUp(GetParam().number, GetParam().reportedBySanitizer);
+}
+
+INSTANTIATE_TEST_SUITE_P(CrashSignals, SecondSetUpCrashSignalDeathTest, ::testing::ValuesIn(CRASH_SIGNALS),
+                         [](const ::testing::TestParamInfo<CrashSignal>& info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
