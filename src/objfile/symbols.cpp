@@ -190,6 +190,17 @@ RelocationRecord makeRelocation(const std::string& symbol, uint32_t offset, uint
     return record;
 }
 
+RelocationRecord makeDifferenceRelocation(ObjectFile& objectFile, std::string_view minuend, std::string_view subtrahend,
+                                          uint32_t constant, std::string_view text, uint32_t width, uint32_t kind,
+                                          uint32_t line) {
+    const uint32_t number = objectFile.asmSymbols.nameDifference(minuend, subtrahend, constant, text);
+    RelocationRecord record =
+        makeRelocation(std::string(), objectFile.locationCounter, 0, width, number,
+                       static_cast<uint32_t>(objectFile.currentSection), objectFile.currentSectionType, kind, line);
+    record.difference = true;
+    return record;
+}
+
 int32_t addRelocation(ObjectFile& objectFile, const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                       uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind, uint32_t line) {
     objectFile.relocations.pushBack(
