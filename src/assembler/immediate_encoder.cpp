@@ -92,10 +92,10 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
         return FIELD_MISMATCH;
     }
     const bool expression = namesSymbol || std::any_of(token.begin(), token.end(), isOperatorCharacter);
-    SymbolExpression reading;
+    SymbolExpression shape;
     if (expression) {
-        reading = symbolExpressionOf(token);
-        if (reading.kind == SymbolExpressionKind::CONSTANT) {
+        shape = symbolExpressionOf(token);
+        if (shape.kind == SymbolExpressionKind::CONSTANT) {
             return readConstantExpression(trial, value);
         }
     }
@@ -121,7 +121,7 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
         return FIELD_MISMATCH;
     }
     if (expression) {
-        return takeSymbolExpression(trial, reading, token, relocating);
+        return takeSymbolExpression(trial, shape, token, relocating);
     }
     stageSymbolRelocation(trial.instruction, trial.attempt, symbol, relocating);
     return FIELD_ENCODED;

@@ -129,9 +129,9 @@ bool defineElfSymbol(ObjectFile& objectFile, int32_t type, const std::string& na
 
 bool declareElfSymbol(ObjectFile& objectFile, uint8_t info, const std::string& name, const std::string& file, uint32_t line) {
     ObjectFile& object = objectFile;
-    // ".L" names and expressions over two names ("a-b") live among the
-    // assembler's own symbols until they are computed, before the object is
-    // written.
+    // ".L" names and names that are expressions over two names ("a-b")
+    // live among the assembler's own symbols; the symbols such a name
+    // names are checked before the object is written.
     if (isLocalLabelName(name) || symbolExpressionOf(name).terms == SymbolTerms::TWO_NAMES) {
         const SectionRecord* current = object.currentSectionRecord();
         const uint32_t sectionSymbol = current ? current->symbolIndex : UNDEFINED_SECTION_SYMBOL;
