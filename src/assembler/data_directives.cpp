@@ -114,16 +114,13 @@ bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::
 }
 
 // A data word takes a symbol written name first, with or without a number,
-// or the difference of two names, which goes by its whole expression (with
-// its number) and is computed before the object is written.
+// or the difference of two names with its number, which is computed before
+// the object is written.
 bool takeDataSymbol(const SymbolExpression& expression, DataSymbol& symbol) {
-    if (expression.kind == SymbolExpressionKind::DIFFERENCE) {
-        symbol.name = differenceName(expression);
-        symbol.addend = 0;
-        return true;
-    }
-    if (expression.kind != SymbolExpressionKind::SYMBOL || expression.numberFirst) return false;
+    const bool difference = expression.kind == SymbolExpressionKind::DIFFERENCE;
+    if (!difference && (expression.kind != SymbolExpressionKind::SYMBOL || expression.numberFirst)) return false;
     symbol.name.assign(expression.name);
+    symbol.subtrahend.assign(difference ? expression.subtrahend : std::string_view());
     symbol.addend = expression.addend;
     return true;
 }
@@ -230,6 +227,12 @@ bool parseDataSymbol(const std::string& text, const AsmLine& line, DataSymbol& s
 
 bool addDataWordRelocation(ObjectFile& objectFile, const DataSymbol& symbol, uint32_t width, const AsmLine& line) {
     ObjectFile& object = objectFile;
+    if (symbol.isDifference()) {
+        object.relocations.pushBack(makeDifferenceRelocation(objectFile, symbol.name, symbol.subtrahend, symbol.addend,
+                                                             std::string_view(), width, RELOC_LOCAL_DATA_WORD,
+                                                             line.line));
+        return true;
+    }
     int32_t elfIndex = findElfSymbol(objectFile, symbol.name);
     if (elfIndex < 0) {
         declareElfSymbol(objectFile, 0, symbol.name, fileOf(line), line.line);
@@ -237,8 +240,7 @@ bool addDataWordRelocation(ObjectFile& objectFile, const DataSymbol& symbol, uin
     }
     const bool internal = elfIndex < 0;
     const uint32_t index = internal ? findAsmSymbol(objectFile, symbol.name) : static_cast<uint32_t>(elfIndex);
-    // ".L" names and differences of two names live among the assembler's
-    // own symbols; the record says so, whatever the spelling of the names.
+    // ".L" names live among the assembler's own symbols; the record says so.
     const uint32_t kind = internal ? RELOC_LOCAL_DATA_WORD : RELOC_DATA_WORD;
     addRelocation(objectFile, symbol.name, objectFile.locationCounter, symbol.addend, width, index,
                   static_cast<uint32_t>(object.currentSection), objectFile.currentSectionType, kind, line.line);
@@ -269,10 +271,9 @@ int32_t storeStrings(ObjectFile& objectFile, const std::string& operands, const 
 int32_t storeSymbolWord(ObjectFile& objectFile, const DataSymbol& symbol, uint32_t itemSize, const AsmLine& line,
                         std::vector<uint8_t>& code) {
     // A name plus an offset, or a single name, is left to the linker, which
-    // needs a relocation type of the item's width; an expression over names
-    // ("a-b") is computed here and fits any width. Which of the two the
-    // word is, its stored name tells, as it tells the object writer.
-    if (!hasDataRelocationType(itemSize * 8) && symbolExpressionOf(symbol.name).terms == SymbolTerms::NEITHER) {
+    // needs a relocation type of the item's width; a difference of two names
+    // ("a-b") is computed before the object is written and fits any width.
+    if (!hasDataRelocationType(itemSize * 8) && !symbol.isDifference()) {
         Logger::instance().log(
             Log::MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE(fileOf(line), line.line, itemSize, symbol.name));
         return LINE_ERROR;

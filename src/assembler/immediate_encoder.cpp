@@ -39,53 +39,67 @@ static FieldResult refuseExpression(const AsmInstruction& instruction, std::stri
     return FIELD_ERROR;
 }
 
+static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& value);
+
 // An expression over a symbol: a name plus or minus a number, in either
 // order, is relocated against the name with the number as addend, as a data
-// word is; the difference of two names, as written, is computed by the
-// assembler into the field. A branch target field holds what the linker
+// word is; the difference of two names is computed before the object is
+// written into the field. A branch target field holds what the linker
 // needs to place the branch and has no room for either.
-static FieldResult takeSymbolExpression(const FieldTrial& trial, const std::string& text,
-                                        RelocatingMnemonic relocating) {
-    const SymbolExpression expression = symbolExpressionOf(text);
+static FieldResult takeSymbolExpression(const FieldTrial& trial, const SymbolExpression& expression,
+                                        std::string_view text, RelocatingMnemonic relocating) {
     if (relocating == RelocatingMnemonic::BRA) {
         return refuseExpression(trial.instruction, text);
     }
     if (expression.kind == SymbolExpressionKind::DIFFERENCE) {
-        stageSymbolRelocation(trial.instruction, trial.attempt, text, relocationKindFor(relocating, text));
+        stageDifferenceRelocation(trial.instruction, trial.attempt, expression, text, relocating);
         return FIELD_ENCODED;
     }
     if (expression.kind != SymbolExpressionKind::SYMBOL) {
         return refuseExpression(trial.instruction, text);
     }
-    const std::string name(expression.name);
-    stageSymbolRelocation(trial.instruction, trial.attempt, name, relocationKindFor(relocating, name),
+    stageSymbolRelocation(trial.instruction, trial.attempt, std::string(expression.name), relocating,
                           static_cast<int32_t>(expression.addend));
     return FIELD_ENCODED;
 }
 
 // A name in the immediate of a relocating mnemonic: the field holds 0 and a
-// relocation record carries the name.
-static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic relocating) {
+// relocation record carries the name. An expression is read as what it is:
+// a name with a number, a difference, or numbers alone, which are a
+// constant like the expressions that begin with a number ("~3" as "0-4").
+// No text that holds an operator ever names a symbol.
+static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic relocating, uint32_t& value) {
     const AsmInstruction& instruction = trial.instruction;
-    const std::string symbol(firstTokenOf(trial.operand));
-    if (symbol.empty()) {
+    value = 0;
+    const std::string_view token = firstTokenOf(trial.operand);
+    if (token.empty()) {
         Logger::instance().log(
             Log::MSG_ASM_ERR_INVALID_OPERATION(instruction.file(), instruction.line(), instruction.mnemonic()));
         return FIELD_ERROR;
     }
-    const bool expression = trial.reading.firstTokenNamesSymbolExpression();
-    // A number too large to read is no symbol name: relocating against a
-    // "symbol" called 99999999999999999999 would hide the mistake.
-    if (!expression &&
-        (std::isdigit(static_cast<unsigned char>(symbol[0])) ||
-         ((symbol[0] == '-' || symbol[0] == '+') && symbol.size() > 1 &&
-          std::isdigit(static_cast<unsigned char>(symbol[1]))))) {
+    const bool namesSymbol = trial.reading.firstTokenNamesSymbolExpression();
+    // A number too large to read is no symbol name, nor an expression:
+    // relocating against a "symbol" called 99999999999999999999 would hide
+    // the mistake.
+    if (!namesSymbol &&
+        (std::isdigit(static_cast<unsigned char>(token[0])) ||
+         ((token[0] == '-' || token[0] == '+') && token.size() > 1 &&
+          std::isdigit(static_cast<unsigned char>(token[1]))))) {
         if (trial.lastVariant) {
             Logger::instance().log(
                 Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(instruction.file(), instruction.line(), std::string(trial.operand)));
         }
         return FIELD_MISMATCH;
     }
+    const bool expression = namesSymbol || std::any_of(token.begin(), token.end(), isOperatorCharacter);
+    SymbolExpression shape;
+    if (expression) {
+        shape = symbolExpressionOf(token);
+        if (shape.kind == SymbolExpressionKind::CONSTANT) {
+            return readConstantExpression(trial, value);
+        }
+    }
+    const std::string symbol(token);
     if (isReservedOperandName(symbol, *instruction.platform())) {
         if (trial.lastVariant) {
             // No later variant reads the name again, so its deprecation is
@@ -107,9 +121,9 @@ static FieldResult takeSymbolOperand(const FieldTrial& trial, RelocatingMnemonic
         return FIELD_MISMATCH;
     }
     if (expression) {
-        return takeSymbolExpression(trial, symbol, relocating);
+        return takeSymbolExpression(trial, shape, token, relocating);
     }
-    stageSymbolRelocation(trial.instruction, trial.attempt, symbol, relocationKindFor(relocating, symbol));
+    stageSymbolRelocation(trial.instruction, trial.attempt, symbol, relocating);
     return FIELD_ENCODED;
 }
 
@@ -256,11 +270,13 @@ FieldResult encodeImmediate(const FieldTrial& trial, uint64_t& bits) {
             }
             return FIELD_MISMATCH;
         }
-        FieldResult symbolResult = takeSymbolOperand(trial, relocating);
+        FieldResult symbolResult = takeSymbolOperand(trial, relocating, value);
         if (symbolResult != FIELD_ENCODED) {
             return symbolResult;
         }
-        value = 0;
+        // 0 for a symbol; a constant expression is read as signed, as after
+        // a number.
+        isDecimal = true;
     }
     value = selectLoadHalf(relocating, value);
     const ImmediateRefusal refusal = storedImmediate(trial.field, value, isDecimal);

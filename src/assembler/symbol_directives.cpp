@@ -293,8 +293,12 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
 
     uint32_t sizeValue = 0;
     const SymbolExpression reading = symbolExpressionOf(expression);
-    if (reading.terms == SymbolTerms::TWO_NAMES) {
-        const std::string first(reading.beforeMinus);
+    if (reading.kind == SymbolExpressionKind::DIFFERENCE || reading.terms == SymbolTerms::TWO_NAMES) {
+        // A difference with its number ("end-start-4") as every other user
+        // reads it; besides, the two sides of the first '-' of two names,
+        // where the first may be the current position, written as a point.
+        const bool difference = reading.kind == SymbolExpressionKind::DIFFERENCE;
+        const std::string first(difference ? reading.name : reading.beforeMinus);
         uint16_t firstSection = 0;
         int32_t firstValue = 0;
         if (first == ".") {
@@ -304,14 +308,15 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
             firstValue = symbolValue(objectFile, first, firstSection, fileOf(line), line.line);
             if (firstSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
         }
-        if (!reading.afterMinusWritten) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION_SIZE>(line);
+        if (!difference && !reading.afterMinusWritten) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION_SIZE>(line);
         uint16_t secondSection = 0;
-        const int32_t secondValue =
-            symbolValue(objectFile, std::string(reading.afterMinus), secondSection, fileOf(line), line.line);
+        const int32_t secondValue = symbolValue(objectFile, std::string(difference ? reading.subtrahend : reading.afterMinus),
+                                                secondSection, fileOf(line), line.line);
         if (secondSection == UNDEFINED_SYMBOL_SECTION) return LINE_ERROR;
         if (firstSection != secondSection)
             return reportAt<Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS>(line, expression);
-        sizeValue = static_cast<uint32_t>(firstValue) - static_cast<uint32_t>(secondValue);
+        sizeValue = static_cast<uint32_t>(firstValue) - static_cast<uint32_t>(secondValue) +
+                    (difference ? reading.addend : 0u);
     } else {
         const std::string evaluated = expression.find('(') == std::string::npos
                                           ? expression

@@ -1,17 +1,17 @@
 #include "assembler/symbol_operands.h"
 
 #include "assembler/asm_instruction.h"
+#include "common/symbol_expression.h"
 #include "common/tokenizer.h"
 #include "objfile/object_file.h"
 #include "objfile/symbols.h"
 
-uint32_t relocationKindFor(RelocatingMnemonic mnemonic, const std::string& symbol) {
-    bool local = isLocalLabelName(symbol);
+uint32_t relocationKindFor(RelocatingMnemonic mnemonic, bool internal) {
     switch (mnemonic) {
-    case RelocatingMnemonic::LDIL: return local ? RELOC_LOCAL_LDIL : RELOC_LDIL;
-    case RelocatingMnemonic::LDIH: return local ? RELOC_LOCAL_LDIH : RELOC_LDIH;
-    case RelocatingMnemonic::LDA_STA: return local ? RELOC_LOCAL_LDA_STA : RELOC_LDA_STA;
-    case RelocatingMnemonic::BRA: return local ? RELOC_LOCAL_BRA_TARGET : RELOC_BRA_TARGET;
+    case RelocatingMnemonic::LDIL: return internal ? RELOC_LOCAL_LDIL : RELOC_LDIL;
+    case RelocatingMnemonic::LDIH: return internal ? RELOC_LOCAL_LDIH : RELOC_LDIH;
+    case RelocatingMnemonic::LDA_STA: return internal ? RELOC_LOCAL_LDA_STA : RELOC_LDA_STA;
+    case RelocatingMnemonic::BRA: return internal ? RELOC_LOCAL_BRA_TARGET : RELOC_BRA_TARGET;
     case RelocatingMnemonic::NONE: break;
     }
     return 0;
@@ -37,14 +37,28 @@ static uint32_t symbolIndexFor(ObjectFile& objectFile, const std::string& symbol
     return object.asmSymbols.size() == 0 ? NO_SYMBOL_INDEX : static_cast<uint32_t>(object.asmSymbols.size() - 1);
 }
 
-void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& attempt, const std::string& symbol,
-                           uint32_t kind, int32_t addend) {
-    ObjectFile& objectFile = *attempt.relocationObject;
-    uint32_t symbolIndex = symbolIndexFor(objectFile, symbol, instruction.file(), instruction.line());
-    ObjectFile& object = objectFile;
-    // Bit position and width are filled when the bundle is laid out.
-    stageRelocation(objectFile, symbol, object.locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
-                    object.currentSectionType, kind, instruction.line());
-    object.stagedRelocations.back().fieldAddend = addend;
+// Bit position and width are filled when the bundle is laid out.
+static void stageFieldRecord(const AsmInstruction& instruction, EncodingAttempt& attempt, RelocationRecord record) {
+    attempt.relocationObject->stagedRelocations.push_back(std::move(record));
     attempt.relocationTags.push_back(static_cast<uint32_t>(instruction.unit()));
+}
+
+void stageSymbolRelocation(const AsmInstruction& instruction, EncodingAttempt& attempt, const std::string& symbol,
+                           RelocatingMnemonic mnemonic, int32_t addend) {
+    ObjectFile& object = *attempt.relocationObject;
+    const uint32_t symbolIndex = symbolIndexFor(object, symbol, instruction.file(), instruction.line());
+    RelocationRecord record =
+        makeRelocation(symbol, object.locationCounter, 0, 0, symbolIndex, static_cast<uint32_t>(object.currentSection),
+                       object.currentSectionType, relocationKindFor(mnemonic, isLocalLabelName(symbol)), instruction.line());
+    record.fieldAddend = addend;
+    stageFieldRecord(instruction, attempt, std::move(record));
+}
+
+void stageDifferenceRelocation(const AsmInstruction& instruction, EncodingAttempt& attempt,
+                               const SymbolExpression& expression, std::string_view written,
+                               RelocatingMnemonic mnemonic) {
+    stageFieldRecord(instruction, attempt,
+                     makeDifferenceRelocation(*attempt.relocationObject, expression.name, expression.subtrahend,
+                                              expression.addend, written, 0, relocationKindFor(mnemonic, true),
+                                              instruction.line()));
 }

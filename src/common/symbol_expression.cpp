@@ -269,12 +269,3 @@ SymbolExpression symbolExpressionOf(std::string_view text) {
                                                                    : SymbolExpressionKind::CONSTANT;
     return reading;
 }
-
-std::string differenceName(const SymbolExpression& expression) {
-    std::string name;
-    name.reserve(expression.name.size() + expression.subtrahend.size() + 12);
-    name.append(expression.name).append(1, '-').append(expression.subtrahend);
-    const int64_t offset = static_cast<int32_t>(expression.addend);
-    if (offset != 0) name += (offset > 0 ? "+" : "-") + std::to_string(offset > 0 ? offset : -offset);
-    return name;
-}

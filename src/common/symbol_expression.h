@@ -23,10 +23,11 @@ enum class SymbolExpressionKind : uint8_t {
 // The same text read as a list of terms, split at '+', '-', ',' and blanks
 // with a quoted string as one term. A declared name that reads as two names
 // is one of the assembler's own symbols, and an own symbol that reads as
-// either form is computed before the object is written, each of its signed
-// terms (forEachSignedTerm) that is no number taking its symbol's value; a
-// size that reads as two names is a difference of two addresses; a string
-// list that reads as either form stands for its first string.
+// either form must have every signed term (forEachSignedTerm) that is no
+// number name a defined symbol when the object is written; a size that
+// reads as two names and is no DIFFERENCE is taken as the two sides of its
+// first '-'; a string list that reads as either form stands for its first
+// string.
 enum class SymbolTerms : uint8_t {
     // No name; a name alone; three names or more; or a term of digits,
     // brackets and operators only ("(4)", "2*3"), which no name is.
@@ -39,8 +40,8 @@ enum class SymbolTerms : uint8_t {
 // longer than that text.
 struct SymbolExpression {
     SymbolExpressionKind kind = SymbolExpressionKind::OTHER;
-    std::string_view name;        // SYMBOL: the symbol; DIFFERENCE: the name subtracted from
-    std::string_view subtrahend;  // DIFFERENCE: the name subtracted
+    std::string_view name;        // SYMBOL: the symbol; DIFFERENCE: the name taken away from
+    std::string_view subtrahend;  // DIFFERENCE: the name taken away
     // SYMBOL: the number added (two's complement when taken away);
     // DIFFERENCE: the sum of the numbers added and taken away (0 when none).
     uint32_t addend = 0;
@@ -75,7 +76,7 @@ SymbolExpression symbolExpressionOf(std::string_view text);
 // written: take(begin, end) with the offsets of each, until it returns
 // false. True when every term was taken. The reading's list of terms walks
 // a text that holds no blank, comma or quote this way, and the object
-// writer the name of an expression it computes.
+// writer the name of a symbol declared under an expression.
 template <class Take>
 bool forEachSignedTerm(std::string_view text, Take&& take) {
     size_t termStart = 0;
@@ -106,7 +107,3 @@ bool holdsOperator(std::string_view word);
 // One number and nothing after it: a list of words is no number, and "4*2"
 // is no 4.
 bool readLoneNumber(std::string_view text, uint32_t& value);
-
-// The name a difference goes by among the assembler's own symbols: the two
-// names and the sum of its numbers, as "a-b", "a-b+4" or "a-b-4".
-std::string differenceName(const SymbolExpression& expression);

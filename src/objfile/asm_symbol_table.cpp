@@ -6,13 +6,47 @@ const char FUNCTION_BEGIN_MARK[] = ".Lfunc_begin";
 
 bool isFunctionBeginName(const std::string& name) { return name.find(FUNCTION_BEGIN_MARK) != std::string::npos; }
 
-AsmSymbolTable::AsmSymbolTable() : index(NameOrder{&records}) {}
+AsmSymbolTable::AsmSymbolTable() : index(NameOrder{&records}), differenceIndex(DifferenceOrder{&differenceRecords}) {}
 
 void AsmSymbolTable::clear() {
     index.clear();
     records.clear();
     functionBegins.clear();
     functionBeginPositions.clear();
+    differenceIndex.clear();
+    differenceRecords.clear();
+}
+
+namespace {
+
+// "end-start", "end-start+4", "end-start-4".
+std::string differenceTextOf(std::string_view minuend, std::string_view subtrahend, uint32_t constant) {
+    std::string text;
+    text.reserve(minuend.size() + subtrahend.size() + 12);
+    text.append(minuend).append(1, '-').append(subtrahend);
+    const int64_t signedConstant = static_cast<int32_t>(constant);
+    if (signedConstant != 0)
+        text.append(signedConstant > 0 ? "+" : "-")
+            .append(std::to_string(signedConstant > 0 ? signedConstant : -signedConstant));
+    return text;
+}
+
+}  // namespace
+
+uint32_t AsmSymbolTable::nameDifference(std::string_view minuend, std::string_view subtrahend, uint32_t constant,
+                                        std::string_view text) {
+    std::string partsText;
+    if (text.empty()) {
+        partsText = differenceTextOf(minuend, subtrahend, constant);
+        text = partsText;
+    }
+    const auto found = differenceIndex.find(DifferenceKey{minuend, subtrahend, constant, text});
+    if (found != differenceIndex.end()) return *found;
+    const auto number = static_cast<uint32_t>(differenceRecords.size());
+    differenceRecords.push_back(SymbolDifference{std::string(minuend), std::string(subtrahend), constant,
+                                                 std::string(text), static_cast<uint32_t>(records.size())});
+    differenceIndex.insert(number);
+    return number;
 }
 
 uint32_t AsmSymbolTable::find(const std::string& name) const {

@@ -2,8 +2,12 @@
 // Assembler-internal symbols: ".L" labels, expression symbols (names that are
 // expressions over symbol names) and ".Lsection_frame". They never enter
 // .symtab; relocation records and call-frame records refer to them by their
-// position in the table, which never changes.
+// position in the table, which never changes. Beside them, the differences
+// of two symbols that operands write ("end-start-4"): no symbol at all, but
+// values computed before the object is written, in the order they were
+// named among the symbols.
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -20,6 +24,20 @@ struct AsmSymbol {
     uint32_t offset = 0;          // offset in its section; 255 while only declared
     uint32_t sectionSymbol = 0;   // its section's STT_SECTION symbol; UNDEFINED_SECTION_SYMBOL while undefined
     uint32_t section = 0;         // position of its section; 0 while undefined
+};
+
+// One symbol less another, plus a constant, as an operand wrote it.
+struct SymbolDifference {
+    std::string minuend;
+    std::string subtrahend;
+    uint32_t constant = 0;  // two's complement when taken away
+    // What messages call it: an instruction operand as written; a data word,
+    // which may hold blanks, by its two names and its number in decimal
+    // ("end-start-4").
+    std::string text;
+    // How many symbols the table held when the difference was first named:
+    // it is computed after those and before the ones named later.
+    uint32_t namedAfter = 0;
 };
 
 inline constexpr uint32_t ASM_SYMBOL_DEFINED = 4;
@@ -49,6 +67,13 @@ public:
     void replace(uint64_t position, AsmSymbol record);
     void clear();
 
+    // The number of the difference, which is added when it is named for the
+    // first time: every operand that writes the same difference, called the
+    // same, shares it. An empty text calls it by its parts.
+    uint32_t nameDifference(std::string_view minuend, std::string_view subtrahend, uint32_t constant,
+                            std::string_view text);
+    const std::vector<SymbolDifference>& differences() const { return differenceRecords; }
+
     size_t size() const { return records.size(); }
     bool contains(uint64_t position) const { return position < records.size(); }
     const AsmSymbol& at(uint64_t position) const { return records.at(position); }
@@ -65,6 +90,25 @@ private:
         bool operator()(std::string_view a, uint32_t b) const { return a < nameOf(b); }
     };
 
+    struct DifferenceKey {
+        std::string_view minuend;
+        std::string_view subtrahend;
+        uint32_t constant;
+        std::string_view text;
+        auto operator<=>(const DifferenceKey&) const = default;
+    };
+    struct DifferenceOrder {
+        using is_transparent = void;
+        const std::vector<SymbolDifference>* records;
+        DifferenceKey keyOf(uint32_t number) const {
+            const SymbolDifference& record = (*records)[number];
+            return {record.minuend, record.subtrahend, record.constant, record.text};
+        }
+        bool operator()(uint32_t a, uint32_t b) const { return keyOf(a) < keyOf(b); }
+        bool operator()(uint32_t a, const DifferenceKey& b) const { return keyOf(a) < b; }
+        bool operator()(const DifferenceKey& a, uint32_t b) const { return a < keyOf(b); }
+    };
+
     void removeFromIndex(uint32_t position);
 
     std::vector<AsmSymbol> records;
@@ -75,4 +119,7 @@ private:
     // Section position -> every position of a ".Lfunc_begin" record there, so
     // that the next lower one is found without walking the records.
     std::map<uint32_t, std::set<uint32_t>> functionBeginPositions;
+    std::vector<SymbolDifference> differenceRecords;
+    // Numbers of the differences, in the order of what they are.
+    std::set<uint32_t, DifferenceOrder> differenceIndex;
 };

@@ -1,6 +1,7 @@
 #include "objfile/expression_symbols.h"
 
-#include "common/expression.h"
+#include <algorithm>
+
 #include "common/numbers.h"
 #include "common/symbol_expression.h"
 #include "common/tokenizer.h"
@@ -35,67 +36,50 @@ bool symbolValue(ObjectFile& objectFile, const std::string& token, const std::ve
     return false;
 }
 
-// A difference of two symbols and a number ("end-start-4", "end-4-start"),
-// as the one reading of symbol expressions gives it: computed from the two
-// symbols' values, not from the text again, and refused when the symbols
-// are defined in different sections, whose offsets say nothing of their
-// distance once the linker has placed the sections.
+// A difference of two symbols has a value only when both lie in one
+// section: the offsets of two sections say nothing of their distance once
+// the linker has placed them.
 struct DifferenceValue {
     bool acrossSections = false;
     uint32_t value = 0;
 };
 
-// False (after reporting the first, as the terms of any other expression
-// are reported) when a name is defined nowhere.
-bool differenceValueOf(ObjectFile& objectFile, const SymbolExpression& expression,
-                       const std::vector<SectionRecord>& sections, DifferenceValue& difference) {
+// False (after reporting the first) when a symbol is defined nowhere.
+bool differenceValueOf(ObjectFile& objectFile, const SymbolDifference& difference,
+                       const std::vector<SectionRecord>& sections, DifferenceValue& computed) {
     uint32_t values[2] = {0, 0};
     uint32_t sectionsOf[2] = {0, 0};
-    const std::string_view names[2] = {expression.name, expression.subtrahend};
+    const std::string* names[2] = {&difference.minuend, &difference.subtrahend};
     for (int side = 0; side < 2; ++side) {
-        const std::string name(names[side]);
-        if (!symbolValue(objectFile, name, sections, values[side], sectionsOf[side])) {
-            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(name));
+        if (!symbolValue(objectFile, *names[side], sections, values[side], sectionsOf[side])) {
+            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(*names[side]));
             return false;
         }
     }
-    difference.acrossSections = sectionsOf[0] != sectionsOf[1];
-    difference.value = values[0] - values[1] + expression.addend;
+    computed.acrossSections = sectionsOf[0] != sectionsOf[1];
+    computed.value = values[0] - values[1] + difference.constant;
     return true;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The name with each signed term that is no number replaced by its symbol's
-// value where it stands, so that a symbol whose text also occurs inside a
-// number ("0xa+a-b") is replaced at its own place; numbers, operators and
-// the blanks around terms stay as written. A term is the whole text between
-// two signs: one that holds a blank or a comma inside names no symbol. False
-// (after reporting) when a symbol is defined nowhere.
-bool substituteSymbolValues(ObjectFile& objectFile, const std::string& name, const std::vector<SectionRecord>& sections,
-                            std::string& expr) {
-    expr.clear();
-    expr.reserve(name.size());
-    size_t copied = 0;
-    const bool defined = forEachSignedTerm(name, [&](size_t first, size_t last) {
+// A symbol declared under a name that is itself an expression over symbols
+// ("end-start"): every term between its signs that is no number must name
+// a defined symbol. A term is the whole text between two signs, trimmed of
+// blanks: one that holds a blank or a comma inside names no symbol. False
+// (after reporting the first) when a symbol is defined nowhere.
+bool termsAreDefined(ObjectFile& objectFile, const std::string& name, const std::vector<SectionRecord>& sections) {
+    return forEachSignedTerm(name, [&](size_t first, size_t last) {
         while (first < last && isBlank(name[first])) ++first;
         while (last > first && isBlank(name[last - 1])) --last;
         const std::string term = name.substr(first, last - first);
         uint32_t value = 0;
         uint32_t section = 0;
         if (term.empty() || parseNumber(term, value)) return true;
-        if (!symbolValue(objectFile, term, sections, value, section)) {
-            Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
-            return false;
-        }
-        expr.append(name, copied, first - copied);
-        expr += std::to_string(value);
-        copied = last;
-        return true;
+        if (symbolValue(objectFile, term, sections, value, section)) return true;
+        Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
+        return false;
     });
-    if (!defined) return false;
-    expr.append(name, copied);
-    return true;
 }
 
 bool isDataWordKind(uint32_t kind) { return kind == RELOC_DATA_WORD || kind == RELOC_LOCAL_DATA_WORD; }
@@ -167,37 +151,79 @@ void storeValue(const RelocationRecord& record, uint32_t value, std::vector<Sect
     else storeFieldValue(record, value, sections, file, name);
 }
 
+// Computes each expression in the order it was named, symbols declared
+// under an expression's name and differences alike; false once a symbol is
+// defined nowhere, which ends the computation (reported once).
+class ExpressionResolver {
+public:
+    ExpressionResolver(ObjectFile& objectFile, std::vector<SectionRecord>& sections, const std::string& file)
+        : objectFile(objectFile), sections(sections), file(file) {
+        const std::vector<SymbolDifference>& differences = objectFile.asmSymbols.differences();
+        if (differences.empty()) return;
+        for (RelocationRecord& record : objectFile.relocations.all())
+            if (record.difference && record.symbolIndex < differences.size()) wordsOfDifferences.push_back(&record);
+        // Each difference's words together, in the order they were made.
+        std::stable_sort(wordsOfDifferences.begin(), wordsOfDifferences.end(),
+                         [](const RelocationRecord* a, const RelocationRecord* b) { return a->symbolIndex < b->symbolIndex; });
+    }
+
+    bool resolveAll() {
+        const AsmSymbolTable& symbols = objectFile.asmSymbols;
+        const std::vector<SymbolDifference>& differences = symbols.differences();
+        uint32_t next = 0;
+        for (size_t position = 0; position <= symbols.size(); ++position) {
+            for (; next < differences.size() && differences[next].namedAfter <= position; ++next)
+                if (!resolveDifference(next)) return false;
+            if (position < symbols.size() && !resolveDeclaredName(position)) return false;
+        }
+        return true;
+    }
+
+private:
+    bool resolveDeclaredName(size_t position) {
+        const AsmSymbol& symbol = objectFile.asmSymbols.at(position);
+        if (symbol.value != UNDEFINED_SYMBOL_VALUE) return true;
+        if (symbolExpressionOf(symbol.name).terms == SymbolTerms::NEITHER) return true;
+        if (!termsAreDefined(objectFile, symbol.name, sections)) return false;
+        objectFile.asmSymbols.replace(position, AsmSymbol{});
+        return true;
+    }
+
+    bool resolveDifference(uint32_t number) {
+        const SymbolDifference& difference = objectFile.asmSymbols.differences()[number];
+        DifferenceValue computed;
+        if (!differenceValueOf(objectFile, difference, sections, computed)) return false;
+        // The words are in the order of the differences, and those of the
+        // differences before this one are done.
+        if (nextWord == wordsOfDifferences.size() || wordsOfDifferences[nextWord]->symbolIndex != number)
+            return true;  // its only instructions were left out
+        const std::string& text = difference.text;
+        for (; nextWord < wordsOfDifferences.size() && wordsOfDifferences[nextWord]->symbolIndex == number; ++nextWord) {
+            const RelocationRecord& record = *wordsOfDifferences[nextWord];
+            if (computed.acrossSections)
+                Logger::instance().log(Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS(file, record.line, text));
+            else
+                storeValue(record, computed.value, sections, file, text);
+        }
+        return true;
+    }
+
+    ObjectFile& objectFile;
+    std::vector<SectionRecord>& sections;
+    const std::string& file;
+    std::vector<RelocationRecord*> wordsOfDifferences;
+    size_t nextWord = 0;
+};
+
 }  // namespace
 
 void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>& sections, const std::string& file) {
     ObjectFile& object = objectFile;
-    std::vector<std::string> resolvedNames;
-    for (size_t position = 0; position < object.asmSymbols.size(); ++position) {
-        const AsmSymbol& symbol = object.asmSymbols.at(position);
-        if (symbol.value != UNDEFINED_SYMBOL_VALUE) continue;
-        const std::string name = symbol.name;
-        const SymbolExpression reading = symbolExpressionOf(name);
-        if (reading.terms == SymbolTerms::NEITHER) continue;
-        const bool isDifference = reading.kind == SymbolExpressionKind::DIFFERENCE;
-        DifferenceValue difference;
-        std::string expr;
-        if (isDifference ? !differenceValueOf(objectFile, reading, sections, difference)
-                         : !substituteSymbolValues(objectFile, name, sections, expr)) {
-            return;
-        }
-        for (RelocationRecord* record : object.relocations.findByName(name)) {
-            if (difference.acrossSections) {
-                Logger::instance().log(Log::MSG_ASM_ERR_SYMBOLS_FROM_DIFFERENT_SECTIONS(file, record->line, name));
-                continue;
-            }
-            uint32_t value = difference.value;
-            if (!isDifference) evaluateExpression(expr, value, file, record->line);
-            storeValue(*record, value, sections, file, name);
-        }
-        resolvedNames.push_back(name);
-        object.asmSymbols.replace(position, AsmSymbol{});
-    }
-    object.relocations.removeNamed(std::move(resolvedNames));
+    const bool resolved = ExpressionResolver(objectFile, sections, file).resolveAll();
+    // A difference is no symbol the linker could resolve, computed or not.
+    if (!object.asmSymbols.differences().empty())
+        object.relocations.removeIf([](const RelocationRecord& record) { return record.difference; });
+    if (!resolved) return;
     for (const AsmSymbol& symbol : object.asmSymbols.all())
         if (isLocalLabelName(symbol.name) && symbol.value == UNDEFINED_SYMBOL_VALUE)
             Logger::instance().log(Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(symbol.name));

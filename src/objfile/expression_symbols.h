@@ -1,7 +1,9 @@
 #pragma once
-// Symbols whose names are expressions over symbol names ("sym+4", "a-b"):
-// computed once every label is known and patched into the section bytes, so
-// that a difference of two labels leaves a constant and no relocation.
+// Expressions over symbols, computed once every label is known: the
+// differences of two symbols that data words and instruction fields hold,
+// patched into the section bytes so that they leave a constant and no
+// relocation, and the symbols declared under a name that is itself such an
+// expression ("end-start"), whose symbols must all be defined.
 
 #include <string>
 #include <vector>

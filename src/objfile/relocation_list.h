@@ -31,7 +31,7 @@ enum RelocationKind : uint32_t {
 inline bool refersToAsmSymbol(uint32_t kind) { return kind >= 10 && kind <= 19; }
 
 struct RelocationRecord {
-    std::string symbol;          // "bsize" for kinds 5 and 7
+    std::string symbol;          // "bsize" for kinds 5 and 7; empty for a difference
     uint32_t offset = 0;
     uint32_t section = 0;        // position of the section holding the word
     uint32_t bitPos = 0;         // bit position of the field; the addend for data words
@@ -44,6 +44,11 @@ struct RelocationRecord {
     // An instruction field's addend ("name+4" in an immediate); data words
     // keep theirs in bitPos.
     int32_t fieldAddend = 0;
+    // The word holds a difference of two symbols, whose number among the
+    // assembler's differences symbolIndex is (so the kind is one of the
+    // internal forms): the object writer computes it into the word, and it
+    // never becomes a relocation of the object.
+    bool difference = false;
     // The file of the instruction, kept only for an RPL/RPS label field:
     // that field is filled when its section is stored, long after the line
     // was read, and a count it cannot hold is reported at the instruction.

@@ -129,9 +129,9 @@ bool defineElfSymbol(ObjectFile& objectFile, int32_t type, const std::string& na
 
 bool declareElfSymbol(ObjectFile& objectFile, uint8_t info, const std::string& name, const std::string& file, uint32_t line) {
     ObjectFile& object = objectFile;
-    // ".L" names and expressions over two names ("a-b") live among the
-    // assembler's own symbols until they are computed, before the object is
-    // written.
+    // ".L" names and names that are expressions over two names ("a-b")
+    // live among the assembler's own symbols; the symbols such a name
+    // names are checked before the object is written.
     if (isLocalLabelName(name) || symbolExpressionOf(name).terms == SymbolTerms::TWO_NAMES) {
         const SectionRecord* current = object.currentSectionRecord();
         const uint32_t sectionSymbol = current ? current->symbolIndex : UNDEFINED_SECTION_SYMBOL;
@@ -187,6 +187,17 @@ RelocationRecord makeRelocation(const std::string& symbol, uint32_t offset, uint
     record.sectionType = sectionType;
     record.line = line;
     record.originalOffset = offset;
+    return record;
+}
+
+RelocationRecord makeDifferenceRelocation(ObjectFile& objectFile, std::string_view minuend, std::string_view subtrahend,
+                                          uint32_t constant, std::string_view text, uint32_t width, uint32_t kind,
+                                          uint32_t line) {
+    const uint32_t number = objectFile.asmSymbols.nameDifference(minuend, subtrahend, constant, text);
+    RelocationRecord record =
+        makeRelocation(std::string(), objectFile.locationCounter, 0, width, number,
+                       static_cast<uint32_t>(objectFile.currentSection), objectFile.currentSectionType, kind, line);
+    record.difference = true;
     return record;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "objfile/relocation_list.h"
 
@@ -34,6 +35,14 @@ uint32_t stringTableSize(ObjectFile& objectFile);
 RelocationRecord makeRelocation(const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                                 uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind,
                                 uint32_t line);
+// The record of a word at the current location that holds one symbol less
+// another plus a constant: it carries the difference's number (the
+// difference is named now if it is new, called `text` in messages, or by
+// its parts when that is empty), and the object writer computes the word
+// from it. Kind is one of the internal forms (11 to 14, 19).
+RelocationRecord makeDifferenceRelocation(ObjectFile& objectFile, std::string_view minuend, std::string_view subtrahend,
+                                          uint32_t constant, std::string_view text, uint32_t width, uint32_t kind,
+                                          uint32_t line);
 // Appends a record to the file's relocations; always 0.
 int32_t addRelocation(ObjectFile& objectFile, const std::string& symbol, uint32_t offset, uint32_t bitPosOrAddend, uint32_t width,
                       uint32_t symbolIndex, uint32_t section, uint32_t sectionType, uint32_t kind, uint32_t line);

@@ -283,22 +283,26 @@ TEST_F(LineProcessorTest, EscDebugBreakAppendsOneByteToTheCode) {
     EXPECT_EQ(elf.symbol("next")->value, 2u);
 }
 
-// A symbol operand: a name and the number added to it; a text whose part
-// after the "+" is no number is reported and names nothing.
+// A symbol operand: a name and the number added to it, or two names and
+// the number added to their difference; a text whose part after the "+" is
+// no number is reported and names nothing.
 TEST_F(LineProcessorTest, DataSymbolReadsANameAndANumber) {
     struct Case {
         const char* text;
         bool ok;
         const char* name;
+        const char* subtrahend;
         uint32_t addend;
     };
-    const Case cases[] = {{"sym+4", true, "sym", 4},   {"sym", true, "sym", 0},     {" a + 0x10 ", true, "a", 16},
-                          {"a-b", true, "a-b", 0},     {"sym+x", false, "", 0}};
+    const Case cases[] = {{"sym+4", true, "sym", "", 4},     {"sym", true, "sym", "", 0},
+                          {" a + 0x10 ", true, "a", "", 16}, {"a-b", true, "a", "b", 0},
+                          {"a-4-b", true, "a", "b", 0xFFFFFFFCu}, {"sym+x", false, "", "", 0}};
     const AsmLine line(LineText::viewOf(".word"), 1, "data.s");
     for (const Case& c : cases) {
         DataSymbol symbol;
         EXPECT_EQ(parseDataSymbol(c.text, line, symbol), c.ok) << c.text;
         EXPECT_EQ(symbol.name, c.name) << c.text;
+        EXPECT_EQ(symbol.subtrahend, c.subtrahend) << c.text;
         EXPECT_EQ(symbol.addend, c.addend) << c.text;
     }
     EXPECT_EQ(logged(), "corvAsm: ERROR: Invalid Number\n");

@@ -156,12 +156,20 @@ TEST(SymbolExpressionReading, TwoNamesAreSplitAtTheirFirstMinus) {
     }
 }
 
-TEST(SymbolExpressionReading, DifferencesAreNamedWithTheirNumber) {
-    EXPECT_EQ(differenceName(symbolExpressionOf("a-b")), "a-b");
-    EXPECT_EQ(differenceName(symbolExpressionOf("a - b + 0x4")), "a-b+4");
-    EXPECT_EQ(differenceName(symbolExpressionOf("a-b+-4")), "a-b-4");
-    EXPECT_EQ(differenceName(symbolExpressionOf("a-b+0")), "a-b");
-    EXPECT_EQ(differenceName(symbolExpressionOf("a-b+0x80000000")), "a-b-2147483648");
+// A difference is its two names and the sum of its numbers, whatever the
+// blanks and number forms it was written with.
+TEST(SymbolExpressionReading, DifferencesKeepTheirTwoNamesAndTheSumOfTheirNumbers) {
+    const struct {
+        const char* text;
+        uint32_t addend;
+    } cases[] = {{"a-b", 0}, {"a - b + 0x4", 4}, {"a-b+-4", 0xFFFFFFFCu}, {"a-b+0", 0}, {"a-b+0x80000000", 0x80000000u}};
+    for (const auto& c : cases) {
+        const SymbolExpression reading = symbolExpressionOf(c.text);
+        EXPECT_EQ(reading.kind, SymbolExpressionKind::DIFFERENCE) << c.text;
+        EXPECT_EQ(reading.name, "a") << c.text;
+        EXPECT_EQ(reading.subtrahend, "b") << c.text;
+        EXPECT_EQ(reading.addend, c.addend) << c.text;
+    }
 }
 
 TEST(SymbolExpressionReading, LoneNumbersHoldNoOperatorOrSecondWord) {

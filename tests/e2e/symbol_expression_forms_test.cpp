@@ -217,10 +217,9 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "corvAsm: ERROR: Invalid Number\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word .5-.6",
-     "status 0\n"
-         "S.data\n"
-         "rela 16 208 .5-.6 0\n"
-         "bytes 0100000002000000030000000400000000000000\n"},
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol .5 not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word a-sym",
      "status 1\n"
          "corvAsm: ERROR: Local symbol sym not defined\n"
@@ -328,11 +327,11 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 01000000020000000300000004000000fc\n"},
     {".byte .5-.6",
      "status 1\n"
-         "corvAsm: ERROR: No relocation type for a 1-byte data item naming symbol .5-.6 in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Local symbol .5 not defined\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".byte a-.5",
      "status 1\n"
-         "corvAsm: ERROR: No relocation type for a 1-byte data item naming symbol a-.5 in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Local symbol .5 not defined\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".hword sym",
      "status 1\n"
@@ -500,7 +499,7 @@ const SymbolFormCase IMMEDIATE_CASES[] = {
     {"LSU0.LDIL I1, ^+4",
      "status 0\n"
          "S.text\n"
-         "rela 14 200 ^+4 0\n"
+         "rela 14 200 ^ 4\n"
          "bytes c6408401c6408401c6408401820a000050\n"},
     {"LSU0.LDIL I1, 0x10+sym",
      "status 0\n"
@@ -518,10 +517,9 @@ const SymbolFormCase IMMEDIATE_CASES[] = {
          "rela 14 200 sym 2\n"
          "bytes c6408401c6408401c6408401820a000050\n"},
     {"LSU0.LDIL I1, .5-.6",
-     "status 0\n"
-         "S.text\n"
-         "rela 14 200 .5-.6 0\n"
-         "bytes c6408401c6408401c6408401820a000050\n"},
+     "status 1\n"
+         "corvAsm: ERROR: Local symbol .5 not defined\n"
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {"LSU0.LDIL I1, a-sym",
      "status 1\n"
          "corvAsm: ERROR: Local symbol sym not defined\n"
@@ -897,6 +895,191 @@ TEST(SymbolExpressionForms, WholeFilesOfSizesAndExpressionNamesGiveTheirExpected
         ASSERT_FALSE(source.empty()) << name;
         EXPECT_EQ(symbolFormRunSummary(std::string(name) + ".s", source, true), expected) << name;
     }
+}
+
+// The run of a source with the operand written one way put in the place of
+// "@", and the operand's text in its messages put back as "@", so that the
+// runs of two spellings of one value compare whole.
+std::string operandRunSummary(const char* source, const std::string& written, const char* chip) {
+    const std::string summary = symbolFormRunSummary("u.s", withOperand(source, written), true, {chip});
+    const std::string quoted = ": " + written + " in file";
+    std::string result;
+    size_t lineStart = 0;
+    while (lineStart < summary.size()) {
+        size_t lineEnd = summary.find('\n', lineStart);
+        lineEnd = lineEnd == std::string::npos ? summary.size() : lineEnd + 1;
+        std::string line = summary.substr(lineStart, lineEnd - lineStart);
+        const size_t at = line.rfind(quoted);
+        if (line.rfind("corvAsm: ERROR:", 0) == 0 && at != std::string::npos) line.replace(at, quoted.size(), ": @ in file");
+        result += line;
+        lineStart = lineEnd;
+    }
+    return result;
+}
+
+// An expression of numbers that begins with an operator ("~3", "!0") in an
+// immediate that may name a symbol is the number it computes to, like one
+// that begins with a number: the same bytes, or the same message, as that
+// number written plainly, and never a symbol named by its text. Each line
+// stands alone in its code, on a chip of each generation.
+TEST(SymbolExpressionForms, UnaryConstantsInSymbolFieldsAreTheNumbersTheyComputeTo) {
+    struct UnaryCase {
+        const char* source;  // "@" stands for the operand
+        const char* unary;
+        const char* plain;
+    };
+    const UnaryCase cases[] = {
+        {".code\nLSU0.LDIL I1, @\nNOP 6\n", "~3", "-4"},
+        {".code\nLSU0.LDIL I1, @\nNOP 6\n", "!0", "1"},
+        {".code\nLSU0.LDIL I1, @\nNOP 6\n", "!7", "0"},
+        {".code\nLSU0.LDIH I1, @\nNOP 6\n", "~0", "-1"},
+        {".code\nLSU0.LDIH I1, @\nNOP 6\n", "~0xFFFF", "-65536"},
+        {".code\nLSU0.LDA.32 I1, 0, @\nNOP 6\n", "~3", "-4"},
+        {".code\nLSU0.LDA.32 I1, 0, @\nNOP 6\n", "~0xFFFFFFF0", "15"},
+        {".code\nLSU0.LDA.32 I1, @, 5\nNOP 6\n", "~3", "-4"},
+        {".code\nBRU.BRA @\nNOP 6\n", "~3", "-4"},
+        {".code\nBRU.BRA @\nNOP 6\n", "!0", "1"},
+    };
+    for (const char* chip : {"-cv:cv6392", "-cv:cv6752"}) {
+        for (const UnaryCase& c : cases) {
+            const std::string unary = operandRunSummary(c.source, c.unary, chip);
+            EXPECT_EQ(unary, operandRunSummary(c.source, c.plain, chip)) << chip << " " << c.source << c.unary;
+            EXPECT_EQ(unary.find("rela"), std::string::npos) << chip << " " << c.source << c.unary << "\n" << unary;
+            EXPECT_EQ(unary.find("symbol "), std::string::npos) << chip << " " << c.source << c.unary << "\n" << unary;
+        }
+    }
+}
+
+// Operators without a number to work on are refused by the evaluator, as
+// the same text after a number is, instead of naming a symbol.
+TEST(SymbolExpressionForms, OperatorsWithoutOperandsInSymbolFieldsAreRefused) {
+    const SymbolFormCase cases[] = {
+        {".code\nLSU0.LDIL I1, ~\nNOP 6\n",
+         "status 1\n"
+         "corvAsm: ERROR: Too many operators in file <u.s> at line 2\n"
+         "corvAsm: INFO: File <u.s> assembled with 1 error(s), 0 warning(s)\n"},
+        {".code\nLSU0.LDIL I1, ~~3\nNOP 6\n",
+         "status 1\n"
+         "corvAsm: ERROR: Invalid operator ~~ in file <u.s> at line 2\n"
+         "corvAsm: INFO: File <u.s> assembled with 1 error(s), 0 warning(s)\n"},
+        {".code\nBRU.BRA -~3\nNOP 6\n",
+         "status 1\n"
+         "corvAsm: ERROR: Invalid operator -~ in file <u.s> at line 2\n"
+         "corvAsm: INFO: File <u.s> assembled with 1 error(s), 0 warning(s)\n"},
+    };
+    for (const SymbolFormCase& c : cases) EXPECT_EQ(symbolFormRunSummary("u.s", c.line, true), c.expected) << c.line;
+}
+
+// A size given as the difference of two labels with numbers added or taken
+// away anywhere after the first name is the number it computes to, as the
+// same difference in a data word is: the symbol's size equals that number
+// written as the size. e is 8 bytes after s.
+TEST(SymbolExpressionForms, SizesOfDifferencesWithNumbersAreTheNumbersTheyComputeTo) {
+    const char source[] = ".code\ns:\nIAU.ADD I1, I2, I3\nIAU.ADD I1, I2, I3\ne:\nNOP 6\n.size s, @\n";
+    const DifferenceFormCase cases[] = {
+        {"e-s", "8", true},       {"e-s-4", "4", true},          {"e-4-s", "4", true},
+        {"e-s+6-2", "12", true},  {"e+4-s", "12", true},         {"e - s - 0x4", "4", true},
+        {"e-s-9", "0xFFFFFFFF", true}, {"s-e+0x10", "8", true},
+    };
+    for (const DifferenceFormCase& c : cases) {
+        const std::string difference = symbolFormRunSummary("z.s", withOperand(source, c.form), true);
+        EXPECT_EQ(difference, symbolFormRunSummary("z.s", withOperand(source, c.number), true)) << c.form;
+        EXPECT_NE(difference.find("\nsymbol s " + std::to_string(std::stoul(c.number, nullptr, 0)) + " "),
+                  std::string::npos)
+            << c.form << "\n" << difference;
+    }
+}
+
+// A size of labels of two sections, or of a label defined nowhere, is
+// refused as the same difference in a data word is.
+TEST(SymbolExpressionForms, SizesOfDifferencesAcrossSectionsOrOfUndefinedLabelsAreRefused) {
+    const char prologue[] = ".data\nd:\n.word 0\n.code\ns:\nIAU.ADD I1, I2, I3\nNOP 6\n";
+    const SymbolFormCase cases[] = {
+        {".size s, d-s-4",
+         "status 1\n"
+         "corvAsm: ERROR: Symbols from expression d-s-4 are defined in different sections in file <v.s> at line 8\n"
+         "corvAsm: INFO: File <v.s> assembled with 1 error(s), 0 warning(s)\n"},
+        {".data\n.word d-s-4",
+         "status 1\n"
+         "corvAsm: ERROR: Symbols from expression d-s-4 are defined in different sections in file <v.s> at line 9\n"
+         "corvAsm: INFO: File <v.s> assembled with 1 error(s), 0 warning(s)\n"},
+        {".size s, d-4-s",
+         "status 1\n"
+         "corvAsm: ERROR: Symbols from expression d-4-s are defined in different sections in file <v.s> at line 8\n"
+         "corvAsm: INFO: File <v.s> assembled with 1 error(s), 0 warning(s)\n"},
+        {".size s, s-nowhere-4",
+         "status 1\n"
+         "corvAsm: ERROR: Symbol nowhere not defined in file <v.s> at line 8\n"
+         "corvAsm: INFO: File <v.s> assembled with 1 error(s), 0 warning(s)\n"},
+        {".size s, nowhere+4-s",
+         "status 1\n"
+         "corvAsm: ERROR: Symbol nowhere not defined in file <v.s> at line 8\n"
+         "corvAsm: INFO: File <v.s> assembled with 1 error(s), 0 warning(s)\n"},
+    };
+    for (const SymbolFormCase& c : cases)
+        EXPECT_EQ(symbolFormRunSummary("v.s", std::string(prologue) + c.line + "\n", true), c.expected) << c.line;
+}
+
+// What a difference is, its reading alone decides: a label whose name reads
+// as a difference ("b-a") neither takes the place of the difference nor
+// changes it, whether it is defined before the word or after.
+TEST(SymbolExpressionForms, ALabelNamedLikeADifferenceLeavesTheDifferenceItsValue) {
+    const char* sources[] = {
+        ".data\na:\n.word 1\nb:\n.word 2\nb-a:\n.word b-a\n.word b - a\n",
+        ".data\na:\n.word 1\nb:\n.word 2\n.word b-a\n.word b - a\nb-a:\n",
+        ".data\n.5:\n.word 1\n.6:\n.word 2\n.word .6-.5\n.word .6 - .5\n",
+    };
+    for (const char* source : sources) {
+        const std::string summary = symbolFormRunSummary("w.s", source);
+        EXPECT_EQ(summary, "status 0\nS.data\nbytes 01000000020000000400000004000000\n") << source;
+    }
+}
+
+// Once a symbol of an expression is found defined nowhere, the words of
+// the differences (computed or not) never become relocations of an object
+// kept despite the error; the other relocations stay.
+TEST(SymbolExpressionForms, DifferencesNeverBecomeRelocationsOfAKeptObject) {
+    TempFolder folder;
+    folder.write("k.s",
+                 ".data\na:\n.word 1\nb:\n.word b-a, a-nowhere, b-a+1, sym\n.short b-a\n"
+                 ".code\nf:\nIAU.ADD I1, I2, I3\nLSU0.LDIL I1, f-a\nLSU0.LDIH I1, b-a-0x10000\nNOP 6\n");
+    const RunResult run = runAssembler({"-keepOutput", "k.s"}, folder.path());
+    EXPECT_EQ(run.output,
+              "corvAsm: ERROR: Local symbol nowhere not defined\n"
+              "corvAsm: INFO: File <k.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(run.status, 1);
+    ASSERT_TRUE(folder.exists("k.o"));
+    const ReadElf elf = readElf(readFileBytes(folder / "k.o"));
+    EXPECT_TRUE(elf.relas(".relaS.text").empty());
+    const std::vector<ReadRela> data = elf.relas(".relaS.data");
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].offset, 16u);
+    EXPECT_EQ(elf.symbols.at(data[0].symbol).name, "sym");
+}
+
+// A difference is checked when the object is written even when its
+// instruction was left out for another fault, and an instruction field
+// names it as written while a data word names it by its parts.
+TEST(SymbolExpressionForms, DifferencesAreNamedAsWrittenInFieldsAndByTheirPartsInDataWords) {
+    const SymbolFormCase cases[] = {
+        {".code\na:\nIAU.ADD I1, I2, I3\nLSU0.LDIL I1, a-nowhere || LSU0.LDIL I2, 5\nNOP 6\n",
+         "status 2\n"
+         "corvAsm: ERROR: LSU0 unit is used more than once in the same pipe in file <n.s> at line 4\n"
+         "corvAsm: ERROR: Local symbol nowhere not defined\n"
+         "corvAsm: INFO: File <n.s> assembled with 2 error(s), 0 warning(s)\n"},
+        {".code\ns:\nIAU.ADD I1, I2, I3\ne:\nLSU0.LDA.32 I1, 0, e-s+0x20000\nLSU0.LDA.32 I1, 0, e-s+131072\nNOP 6\n",
+         "status 2\n"
+         "corvAsm: ERROR: Invalid operand(exceeds 131071): e-s+0x20000 in file <n.s> at line 5\n"
+         "corvAsm: ERROR: Invalid operand(exceeds 131071): e-s+131072 in file <n.s> at line 6\n"
+         "corvAsm: INFO: File <n.s> assembled with 2 error(s), 0 warning(s)\n"},
+        {".data\na:\n.word 0\n.data .other\nc:\n.word c - a + 0x4\n.word c-4-a\n.code\nLSU0.LDIL I1, c-4-a\nNOP 6\n",
+         "status 3\n"
+         "corvAsm: ERROR: Symbols from expression c-a+4 are defined in different sections in file <n.s> at line 6\n"
+         "corvAsm: ERROR: Symbols from expression c-a-4 are defined in different sections in file <n.s> at line 7\n"
+         "corvAsm: ERROR: Symbols from expression c-4-a are defined in different sections in file <n.s> at line 9\n"
+         "corvAsm: INFO: File <n.s> assembled with 3 error(s), 0 warning(s)\n"},
+    };
+    for (const SymbolFormCase& c : cases) EXPECT_EQ(symbolFormRunSummary("n.s", c.line), c.expected) << c.line;
 }
 
 }  // namespace
