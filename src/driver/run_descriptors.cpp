@@ -6,14 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 namespace {
 
 constexpr int STANDARD_DESCRIPTORS = 3;
-// Without a listing of the process's descriptors, this many are asked one
-// by one.
-constexpr int DESCRIPTORS_ASKED_WITHOUT_LISTING = 256;
+// The descriptors noted, and those asked one by one without a listing of
+// the process's descriptors. A run is started with a few; one started with
+// more is written through none of those past this count, whose outputs are
+// then made as if they were not open.
+constexpr int DESCRIPTORS_NOTED = 256;
 
 bool heldStandard[STANDARD_DESCRIPTORS] = {false, false, false};
 
@@ -22,19 +23,19 @@ struct NotedDescriptor {
     FileIdentity identity;
 };
 
-std::vector<NotedDescriptor>& noted() {
-    static std::vector<NotedDescriptor> descriptors;
-    return descriptors;
-}
+// Kept without the heap, and constant-initialized: a run notes them however
+// small it is.
+constinit NotedDescriptor noted[DESCRIPTORS_NOTED] = {};
+int notedCount = 0;
 
 bool isOpen(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF; }
 
 void note(int descriptor) {
+    if (notedCount == DESCRIPTORS_NOTED) return;
     if (descriptor < STANDARD_DESCRIPTORS && heldStandard[descriptor]) return;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) return;
-    noted().push_back(
-        {descriptor, identityOfStatus(status)});
+    noted[notedCount++] = {descriptor, identityOfStatus(status)};
 }
 
 // The number a listing entry names; -1 for "." and "..".
@@ -55,19 +56,17 @@ bool noteListedDescriptors() {
     const int listing = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0) return false;
     alignas(dirent64) char buffer[4096];
-    std::vector<int> numbers;
     for (;;) {
         const ssize_t length = ::getdents64(listing, buffer, sizeof buffer);
         if (length <= 0) break;
         for (ssize_t at = 0; at < length;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
             const int number = numberNamed(entry->d_name);
-            if (number >= 0 && number != listing) numbers.push_back(number);
+            if (number >= 0 && number != listing) note(number);
             at += entry->d_reclen;
         }
     }
     ::close(listing);
-    for (int number : numbers) note(number);
     return true;
 }
 
@@ -87,16 +86,16 @@ void holdClosedStandardDescriptors() {
 }
 
 void noteRunDescriptors() {
-    noted().clear();
+    notedCount = 0;
     if (noteListedDescriptors()) return;
-    for (int descriptor = 0; descriptor < DESCRIPTORS_ASKED_WITHOUT_LISTING; ++descriptor) {
+    for (int descriptor = 0; descriptor < DESCRIPTORS_NOTED; ++descriptor) {
         if (isOpen(descriptor)) note(descriptor);
     }
 }
 
 int runDescriptorOf(const FileIdentity& identity) {
-    for (const NotedDescriptor& descriptor : noted()) {
-        if (descriptor.identity == identity) return descriptor.number;
+    for (int i = 0; i < notedCount; ++i) {
+        if (noted[i].identity == identity) return noted[i].number;
     }
     return -1;
 }
