@@ -454,16 +454,14 @@ int32_t runChecked(int32_t argc, char** argv) {
         logger.log(Log::MSG_ASM_ERR_SWITCH_O());
         return 1;
     }
-    if (!checkOutputsSpareInputs(options)) return 1;
+    bool standardOutputTaken = false;
+    if (!checkOutputsSpareInputs(options, standardOutputTaken)) return 1;
+    if (!openRequestedErrorFile(options)) return 1;
     // An output written to the run's standard output is all that goes
     // there: what the run prints goes to standard error, so that the stream
     // holds the object byte for byte.
-    static const std::string noErrorFile;
-    if (anOutputIsStandardOutput(options,
-                                 logger.errorFileRequested() ? logger.requestedErrorFileName() : noErrorFile))
-        printOnStandardError();
+    if (standardOutputTaken || errorFileIsStandardOutput()) printOnStandardError();
     logger.releaseOutput();
-    if (!openRequestedErrorFile(options)) return 1;
     if (options.debug) logger.log(Log::MSG_ASM_INFO_DEBUG_ENABLED());
 
     RunTotals totals;

@@ -1,5 +1,7 @@
 #include "driver/error_file.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +43,11 @@ bool openRequestedErrorFile(const AsmOptions& options) {
     }
     logger.openErrorFile(output.writtenPath());
     return true;
+}
+
+bool errorFileIsStandardOutput() {
+    const ErrorFileState& errorFile = state();
+    return errorFile.output && errorFile.output->runDescriptor() == STDOUT_FILENO;
 }
 
 int32_t finishErrorFile(const AsmOptions& options, int32_t status) {

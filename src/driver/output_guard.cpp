@@ -35,13 +35,19 @@ std::string comparablePath(const std::string& path) {
     return resolved.string();
 }
 
-// One file of the run, known by its name and, when it exists, its identity.
+// One file of the run, known by its name and, when it exists, its identity
+// and the descriptor the run was started with that it is (-1 when none).
 struct KnownFile {
     std::string comparable;
     std::optional<FileIdentity> identity;
+    int runDescriptor = -1;
 
-    explicit KnownFile(const std::string& path)
-        : comparable(comparablePath(path)), identity(identityOfPath(normalizeSeparators(path))) {}
+    explicit KnownFile(const std::string& path) : comparable(comparablePath(path)) {
+        struct stat status {};
+        if (::stat(normalizeSeparators(path).c_str(), &status) != 0) return;
+        identity = identityOfStatus(status);
+        runDescriptor = runDescriptorFound(status);
+    }
     explicit KnownFile(std::optional<FileIdentity> fileIdentity) : identity(fileIdentity) {}
 
     bool sameAs(const KnownFile& other) const {
@@ -110,21 +116,13 @@ struct RunOutput {
     }
 };
 
-// The names of the outputs of one input: its object, and its listing and
-// dump when they are asked for.
-template <class Take>
-void forEachOutputOf(const AsmOptions& options, size_t input, Take&& take) {
-    const std::string objectPath = outputObjectPath(options.inputFiles[input], outputSwitchValueOf(options, input));
-    take(RunOutput::Object, objectPath);
-    if (options.debug) take(RunOutput::Listing, replaceExtension(objectPath, "log"));
-    if (options.dumpPreprocessed) take(RunOutput::Dump, replaceExtension(objectPath, "pp"));
-}
-
 std::vector<RunOutput> outputsOf(const AsmOptions& options, size_t input) {
+    const std::string& name = options.inputFiles[input];
+    const std::string objectPath = outputObjectPath(name, outputSwitchValueOf(options, input));
     std::vector<RunOutput> outputs;
-    forEachOutputOf(options, input, [&](RunOutput::Kind kind, const std::string& path) {
-        outputs.emplace_back(kind, path, &options.inputFiles[input]);
-    });
+    outputs.emplace_back(RunOutput::Object, objectPath, &name);
+    if (options.debug) outputs.emplace_back(RunOutput::Listing, replaceExtension(objectPath, "log"), &name);
+    if (options.dumpPreprocessed) outputs.emplace_back(RunOutput::Dump, replaceExtension(objectPath, "pp"), &name);
     return outputs;
 }
 
@@ -150,12 +148,14 @@ bool outputSparesInputs(const AsmOptions& options, const std::string& output) {
     return false;
 }
 
-bool checkOutputsSpareInputs(const AsmOptions& options) {
+bool checkOutputsSpareInputs(const AsmOptions& options, bool& standardOutputTaken) {
+    standardOutputTaken = false;
     const std::vector<KnownFile> inputs = knownInputs(options);
     std::vector<RunOutput> written;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::vector<RunOutput> outputs = outputsOf(options, i);
         for (const RunOutput& output : outputs) {
+            if (output.file.runDescriptor == STDOUT_FILENO) standardOutputTaken = true;
             if (!namesAnInput(inputs, output.file)) continue;
             reportOverwrite(output.path);
             return false;
@@ -189,17 +189,4 @@ bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorF
 bool isFileReadByTheRun(const std::string& path) {
     const std::optional<FileIdentity> identity = identityOfPath(path);
     return identity && filesReadThisRun().holds(*identity);
-}
-
-bool anOutputIsStandardOutput(const AsmOptions& options, const std::string& errorFile) {
-    // A terminal or the null device is written through any name alike.
-    struct stat status {};
-    if (::fstat(STDOUT_FILENO, &status) != 0 || S_ISCHR(status.st_mode)) return false;
-    bool found = runDescriptorNamed(errorFile) == STDOUT_FILENO;
-    for (size_t i = 0; i < options.inputFiles.size() && !found; ++i) {
-        forEachOutputOf(options, i, [&](RunOutput::Kind, const std::string& path) {
-            found = found || runDescriptorNamed(path) == STDOUT_FILENO;
-        });
-    }
-    return found;
 }

@@ -11,9 +11,10 @@ struct AsmOptions;
 // False (after reporting) when an object, listing or "-pp" dump of any input
 // is an input (by name, or as the same file under another name: a hard or
 // symbolic link, "/dev/stdin" when standard input is read as "-"), or when
-// two outputs of the run (objects, listings, dumps)
-// would be one file.
-bool checkOutputsSpareInputs(const AsmOptions& options);
+// two outputs of the run (objects, listings, dumps) would be one file.
+// standardOutputTaken: whether one of them is written through the run's
+// standard output.
+bool checkOutputsSpareInputs(const AsmOptions& options, bool& standardOutputTaken);
 
 // False (after reporting the path) when the one output is an input.
 bool outputSparesInputs(const AsmOptions& options, const std::string& output);
@@ -25,7 +26,3 @@ bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorF
 // Whether the path names a file that the run has read so far: an input, an
 // included or a binary-included file.
 bool isFileReadByTheRun(const std::string& path);
-
-// Whether an object, listing or dump of the run, or the error file (empty
-// when none), is written through the run's standard output.
-bool anOutputIsStandardOutput(const AsmOptions& options, const std::string& errorFile);

@@ -101,20 +101,11 @@ Placement placementOf(const std::string& name, std::string& placed) {
     }
 }
 
-// The run's descriptor that is the file found: a terminal or the null
-// device is the same through any name, so only a file, a pipe or a socket
-// has a place that the run's descriptor holds.
+}  // namespace
+
 int runDescriptorFound(const struct stat& status) {
     if (S_ISDIR(status.st_mode) || S_ISCHR(status.st_mode)) return -1;
     return runDescriptorOf(identityOfStatus(status));
-}
-
-}  // namespace
-
-int runDescriptorNamed(const std::string& name) {
-    struct stat status {};
-    if (name.empty() || ::stat(name.c_str(), &status) != 0) return -1;
-    return runDescriptorFound(status);
 }
 
 OutputTarget resolveOutputTarget(const std::string& name) {

@@ -7,6 +7,7 @@
 // onto a name in, a device or process file system, and a name the system
 // cannot resolve to its end is refused.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -41,6 +42,8 @@ struct OutputTarget {
 
 OutputTarget resolveOutputTarget(const std::string& name);
 
-// The descriptor the run was started with that an output of this name is
-// written through; -1 when none.
-int runDescriptorNamed(const std::string& name);
+// The descriptor the run was started with that an output is written
+// through, by what its name opens (stat); -1 when none. A terminal or the
+// null device is the same through any name, so only a file, a pipe or a
+// socket has a place that the run's descriptor holds.
+int runDescriptorFound(const struct stat& status);

@@ -33,6 +33,9 @@ public:
     bool inPlace() const {
         return target.road == OutputTarget::Road::DESCRIPTOR || target.road == OutputTarget::Road::NODE;
     }
+    // The descriptor the run was started with that the output is written
+    // through; -1 when none. Known once create() has run.
+    int runDescriptor() const { return target.road == OutputTarget::Road::DESCRIPTOR ? target.descriptor : -1; }
     // The name a stale output is removed by: the output's folder with its
     // links resolved. Known once create() has run.
     const std::string& placedPath() const { return target.placedPath; }
