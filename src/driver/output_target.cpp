@@ -1,14 +1,13 @@
 #include "driver/output_target.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
-
-#include <limits.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
+#include <climits>
+#include <utility>
 
 #include "driver/run_descriptors.h"
 
@@ -37,14 +36,13 @@ std::optional<dev_t> deviceFileSystem() {
     return device;
 }
 
-bool isSystemFileSystem(const std::string& folder) {
+bool isSystemFileSystem(int folder, const struct stat& status) {
     struct statfs system {};
-    if (::statfs(folder.c_str(), &system) == 0) {
+    if (::fstatfs(folder, &system) == 0) {
         const long type = static_cast<long>(system.f_type);
         if (type == PROC_FILE_SYSTEM || type == SYS_FILE_SYSTEM || type == TERMINAL_FILE_SYSTEM) return true;
     }
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && deviceFileSystem() == status.st_dev;
+    return deviceFileSystem() == status.st_dev;
 }
 
 // The folder part of a name and its last part; "." for a name without one.
@@ -59,78 +57,111 @@ void splitName(const std::string& name, std::string& folder, std::string& last) 
     last = name.substr(slash + 1);
 }
 
-// The folder with every link and "." or ".." resolved by the system; false
-// when it cannot be (it does not exist, or the current folder is gone).
-bool resolvedFolder(const std::string& folder, std::string& resolved) {
-    char buffer[PATH_MAX];
-    if (::realpath(folder.c_str(), buffer) == nullptr) return false;
-    resolved = buffer;
-    return true;
-}
-
-std::string joined(const std::string& folder, const std::string& last) {
-    return folder == "/" ? "/" + last : folder + "/" + last;
-}
-
-enum class Placement { ORDINARY, SYSTEM, NO_FOLDER, UNRESOLVED };
-
-// Where a name that does not open a file would make one: in its folder, or,
-// for a link that leads nowhere, where the end of its chain would be made.
-Placement placementOf(const std::string& name, std::string& placed) {
-    std::string folder, last, resolved;
-    splitName(name, folder, last);
-    if (last.empty() || last == "." || last == "..") return Placement::UNRESOLVED;
-    if (!resolvedFolder(folder, resolved)) return Placement::NO_FOLDER;
-    placed = joined(resolved, last);
-    std::string link = placed;
-    for (int followed = 0;; ++followed) {
-        if (isSystemFileSystem(resolved)) return Placement::SYSTEM;
-        struct stat status {};
-        if (::lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Placement::ORDINARY;
-        if (followed == MAX_LINKS_FOLLOWED) return Placement::UNRESOLVED;
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
-        if (length <= 0 || static_cast<size_t>(length) >= sizeof target) return Placement::UNRESOLVED;
-        std::string next(target, static_cast<size_t>(length));
-        if (next[0] != '/') next = joined(resolved, next);
-        splitName(next, folder, last);
-        if (last.empty() || last == "." || last == "..") return Placement::UNRESOLVED;
-        // A link into a folder that does not exist makes nothing either.
-        if (!resolvedFolder(folder, resolved)) return Placement::UNRESOLVED;
-        link = joined(resolved, last);
+// The descriptor an entry of the descriptor folder stands for; -1 for a name
+// that is no entry there (the folder spells its numbers without a sign or a
+// leading zero).
+int entryNumber(const std::string& last) {
+    if (last.empty() || last.size() > 9 || (last[0] == '0' && last.size() > 1)) return -1;
+    int number = 0;
+    for (char digit : last) {
+        if (digit < '0' || digit > '9') return -1;
+        number = number * 10 + (digit - '0');
     }
+    return number;
+}
+
+void refuse(OutputTarget& target, int reason) {
+    target.road = OutputTarget::Road::REFUSED;
+    target.refusal = reason;
+}
+
+// The road of a name that leads to the entry `last` of the descriptor folder.
+void takeDescriptor(OutputTarget& target, const std::string& last) {
+    const int number = entryNumber(last);
+    if (number < 0) return refuse(target, ENOENT);
+    const int refusal = runDescriptorRefusal(number);
+    if (refusal != 0) return refuse(target, refusal);
+    struct stat status {};
+    if (::fstat(number, &status) != 0) return refuse(target, errno);
+    target.road = OutputTarget::Road::DESCRIPTOR;
+    target.descriptor = number;
+    target.existingType = static_cast<mode_t>(status.st_mode & S_IFMT);
+    target.receiver = receivingFile(status);
 }
 
 }  // namespace
 
-int runDescriptorFound(const struct stat& status) {
-    if (S_ISDIR(status.st_mode) || S_ISCHR(status.st_mode)) return -1;
-    return runDescriptorOf(identityOfStatus(status));
+std::optional<FileIdentity> receivingFile(const struct stat& status) {
+    if (S_ISCHR(status.st_mode)) return std::nullopt;
+    return identityOfStatus(status);
 }
 
+// Follows the name link by link, each step in the folder the step before
+// held open, until it reaches the descriptor folder or a last part that is
+// no link. A name made of folders the system resolves itself is opened as
+// one: only the links of last parts are followed here.
 OutputTarget resolveOutputTarget(const std::string& name) {
     OutputTarget target;
     if (name.empty()) return target;
-    struct stat status {};
-    if (::stat(name.c_str(), &status) == 0) {
+    std::string text = name;
+    OwnedDescriptor base;
+    bool throughSystem = false;
+    for (int followed = 0;; ++followed) {
+        std::string folderName, last;
+        splitName(text, folderName, last);
+        // A name that ends in a folder names no file to write.
+        if (last.empty() || last == "." || last == "..") return target;
+        OwnedDescriptor folder(
+            ::openat(base.valid() ? base.get() : AT_FDCWD, folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat folderStatus {};
+        if (!folder.valid() || ::fstat(folder.get(), &folderStatus) != 0) {
+            // A link into a folder that does not exist makes nothing either.
+            const bool missing = errno == ENOENT || errno == ENOTDIR || errno == EACCES;
+            if (followed == 0 && missing) target.road = OutputTarget::Road::NO_FOLDER;
+            return target;
+        }
+        if (isRunDescriptorFolder(folderStatus)) {
+            takeDescriptor(target, last);
+            return target;
+        }
+        throughSystem = throughSystem || isSystemFileSystem(folder.get(), folderStatus);
+        struct stat status {};
+        const bool exists = ::fstatat(folder.get(), last.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!exists && errno == ENAMETOOLONG) return target;
+        if (exists && S_ISLNK(status.st_mode)) {
+            if (followed == MAX_LINKS_FOLLOWED) return target;
+            char linked[PATH_MAX];
+            const ssize_t length = ::readlinkat(folder.get(), last.c_str(), linked, sizeof linked);
+            if (length <= 0 || static_cast<size_t>(length) >= sizeof linked) return target;
+            text.assign(linked, static_cast<size_t>(length));
+            if (followed == 0) {
+                target.folderName = folderName;
+                target.last = last;
+                target.folder = OwnedDescriptor(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0));
+            }
+            base = std::move(folder);
+            continue;
+        }
+        if (followed == 0) {
+            target.folderName = folderName;
+            target.last = last;
+            target.folder = std::move(folder);
+        }
+        if (!exists) {
+            if (!throughSystem) target.road = OutputTarget::Road::STAGED;
+            return target;
+        }
         target.existingType = static_cast<mode_t>(status.st_mode & S_IFMT);
-        target.descriptor = runDescriptorFound(status);
-        if (target.descriptor >= 0) {
-            target.road = OutputTarget::Road::DESCRIPTOR;
-            return target;
-        }
-        if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        if (S_ISSOCK(status.st_mode)) {
+            // Opening a socket by its name is not writing to it: the system
+            // refuses it, and so does the run, before anything is made.
+            refuse(target, ENXIO);
+        } else if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
             target.road = OutputTarget::Road::NODE;
-            return target;
+            target.receiver = receivingFile(status);
+        } else if (!throughSystem) {
+            target.road = OutputTarget::Road::STAGED;
         }
-    } else if (errno == ELOOP || errno == ENAMETOOLONG) {
         return target;
     }
-    switch (placementOf(name, target.placedPath)) {
-        case Placement::ORDINARY: target.road = OutputTarget::Road::STAGED; break;
-        case Placement::NO_FOLDER: target.road = OutputTarget::Road::NO_FOLDER; break;
-        case Placement::SYSTEM:
-        case Placement::UNRESOLVED: target.road = OutputTarget::Road::REFUSED; break;
-    }
-    return target;
 }

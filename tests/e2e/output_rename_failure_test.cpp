@@ -22,17 +22,17 @@ std::filesystem::path swappedTo;
 
 }  // namespace
 
-// The tests' own rename, in place of the system's for the whole test
+// The tests' own renameat, in place of the system's for the whole test
 // program: the system's, unless a test asks for the swap above.
-extern "C" int rename(const char* from, const char* to) {
-    using Rename = int (*)(const char*, const char*);
-    static const Rename systemRename = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    using Renameat = int (*)(int, const char*, int, const char*);
+    static const Renameat systemRenameat = reinterpret_cast<Renameat>(::dlsym(RTLD_NEXT, "renameat"));
     if (swappedLink.empty()) {
-        if (systemRename == nullptr) {
+        if (systemRenameat == nullptr) {
             errno = ENOSYS;
             return -1;
         }
-        return systemRename(from, to);
+        return systemRenameat(fromFolder, from, toFolder, to);
     }
     std::error_code ignored;
     std::filesystem::remove(swappedLink, ignored);

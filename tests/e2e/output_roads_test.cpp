@@ -51,8 +51,8 @@ TEST(OutputRoads, AFileTheRunReadsIsLeftAsItWasOnEveryRoad) {
         bool objectMade = false;  // the object of a file without errors, beside it
     };
     const std::vector<Case> cases = {
-        {"descriptor 3 on an included file",
-         "-o:fd3.o main.s 3<inc.s",
+        {"descriptor 3 appending to an included file",
+         "-o:fd3.o main.s 3>>inc.s",
          "corvAsm: ERROR: Output file <fd3.o> is a file that the run reads; it is left as it was\n"
          "corvAsm: INFO: File <main.s> assembled with 1 error(s), 0 warning(s)\n",
          "inc.s"},
@@ -159,10 +159,10 @@ TEST(OutputRoads, AnErrorFileOnStandardErrorIsAppended) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "fd2.err"));
 }
 
-// A name whose resolution cannot be finished by the program is refused, and
-// never renamed onto; one the system resolves through a removed current
-// folder reaches what it names.
-TEST(OutputRoads, ARemovedCurrentFolderNeitherReplacesALinkNorCreatesAnything) {
+// A removed current folder takes no file, but the folders reached from it
+// do: the output is made and renamed in the folder held open, which the
+// system found through the removed one; a link there is written through.
+TEST(OutputRoads, ARemovedCurrentFolderNeitherReplacesALinkNorStopsTheOutput) {
     TempFolder folder;
     folder.write("x.s", GOOD_SOURCE);
     const std::string object = plainObject(folder, "x.s");
@@ -174,9 +174,14 @@ TEST(OutputRoads, ARemovedCurrentFolderNeitherReplacesALinkNorCreatesAnything) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "l.o"));
 
     const RunResult beside = shell(folder, "mkdir g && cd g && rmdir ../g && " + corvAsm() + " ../x.s");
-    EXPECT_EQ(beside.output, "corvAsm: ERROR: Cannot create the <../x.o_tmp> file\n");
-    EXPECT_EQ(beside.status, 1);
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cap.o", "l.o", "x.s"}));
+    EXPECT_EQ(beside.output, "");
+    EXPECT_EQ(beside.status, 0);
+    EXPECT_EQ(folder.read("x.o"), object);
+
+    const RunResult inside = shell(folder, "mkdir g && cd g && rmdir ../g && " + corvAsm() + " -o:y.o ../x.s");
+    EXPECT_EQ(inside.output, "corvAsm: ERROR: Cannot create the <y.o_tmp> file\n");
+    EXPECT_EQ(inside.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cap.o", "l.o", "x.o", "x.s"}));
 }
 
 TEST(OutputRoads, MoreLinksInARowThanTheSystemFollowsAreRefused) {
