@@ -16,9 +16,11 @@
 
 namespace {
 
-// When set, the next rename swaps this link to the other folder, then fails.
+// When set, the next rename swaps this link to the other folder, then fails
+// or renames as asked.
 std::filesystem::path swappedLink;
 std::filesystem::path swappedTo;
+bool failAfterSwap = true;
 
 }  // namespace
 
@@ -27,17 +29,16 @@ std::filesystem::path swappedTo;
 extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
     using Renameat = int (*)(int, const char*, int, const char*);
     static const Renameat systemRenameat = reinterpret_cast<Renameat>(::dlsym(RTLD_NEXT, "renameat"));
-    if (swappedLink.empty()) {
-        if (systemRenameat == nullptr) {
-            errno = ENOSYS;
-            return -1;
-        }
-        return systemRenameat(fromFolder, from, toFolder, to);
+    if (systemRenameat == nullptr) {
+        errno = ENOSYS;
+        return -1;
     }
+    if (swappedLink.empty()) return systemRenameat(fromFolder, from, toFolder, to);
     std::error_code ignored;
     std::filesystem::remove(swappedLink, ignored);
     std::filesystem::create_directory_symlink(swappedTo, swappedLink, ignored);
     swappedLink.clear();
+    if (!failAfterSwap) return systemRenameat(fromFolder, from, toFolder, to);
     errno = EIO;
     return -1;
 }
@@ -61,6 +62,27 @@ TEST(OutputRenameFailure, TheTemporaryGoesThoughTheFolderLinkWasSwapped) {
                               "> assembled with 1 error(s), 0 warning(s)\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(std::filesystem::is_empty(folder / "first"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "second"));
+}
+
+// The link swapped just before the rename sends the object nowhere else:
+// it lands in the folder the link led to when the output was named.
+TEST(OutputRenameFailure, ASwappedFolderLinkCannotSendTheObjectElsewhere) {
+    TempFolder folder;
+    folder.write("a.s", GOOD_SOURCE);
+    std::filesystem::create_directory(folder / "first");
+    std::filesystem::create_directory(folder / "second");
+    std::filesystem::create_directory_symlink(folder / "first", folder / "out");
+    swappedLink = folder / "out";
+    swappedTo = folder / "second";
+    failAfterSwap = false;
+    const InProcessRun run =
+        runInProcess({"-o:" + (folder / "out/a.o").string(), (folder / "a.s").string()}, folder / "first/a.o");
+    swappedLink.clear();
+    failAfterSwap = true;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(isRelocatableObject(folder / "first/a.o"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "second"));
 }
 
