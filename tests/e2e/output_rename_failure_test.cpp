@@ -45,17 +45,27 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
 
 namespace {
 
-TEST(OutputRenameFailure, TheTemporaryGoesThoughTheFolderLinkWasSwapped) {
-    TempFolder folder;
+// Assembles a.s into out/a.o, "out" a link to the folder "first" that the
+// rename swaps to the folder "second" before it fails or renames.
+InProcessRun runThroughSwappedLink(const TempFolder& folder, bool renameFails) {
     folder.write("a.s", GOOD_SOURCE);
     std::filesystem::create_directory(folder / "first");
     std::filesystem::create_directory(folder / "second");
     std::filesystem::create_directory_symlink(folder / "first", folder / "out");
-    const std::string output = (folder / "out/a.o").string();
     swappedLink = folder / "out";
     swappedTo = folder / "second";
-    const InProcessRun run = runInProcess({"-o:" + output, (folder / "a.s").string()}, folder / "first/a.o");
+    failAfterSwap = renameFails;
+    const InProcessRun run =
+        runInProcess({"-o:" + (folder / "out/a.o").string(), (folder / "a.s").string()}, folder / "first/a.o");
     swappedLink.clear();
+    failAfterSwap = true;
+    return run;
+}
+
+TEST(OutputRenameFailure, TheTemporaryGoesThoughTheFolderLinkWasSwapped) {
+    TempFolder folder;
+    const std::string output = (folder / "out/a.o").string();
+    const InProcessRun run = runThroughSwappedLink(folder, true);
     EXPECT_EQ(run.output, "corvAsm: ERROR: Cannot replace the <" + output + "> file by <" + output +
                               "_tmp>: Input/output error\n"
                               "corvAsm: INFO: File <" + (folder / "a.s").string() +
@@ -69,17 +79,7 @@ TEST(OutputRenameFailure, TheTemporaryGoesThoughTheFolderLinkWasSwapped) {
 // it lands in the folder the link led to when the output was named.
 TEST(OutputRenameFailure, ASwappedFolderLinkCannotSendTheObjectElsewhere) {
     TempFolder folder;
-    folder.write("a.s", GOOD_SOURCE);
-    std::filesystem::create_directory(folder / "first");
-    std::filesystem::create_directory(folder / "second");
-    std::filesystem::create_directory_symlink(folder / "first", folder / "out");
-    swappedLink = folder / "out";
-    swappedTo = folder / "second";
-    failAfterSwap = false;
-    const InProcessRun run =
-        runInProcess({"-o:" + (folder / "out/a.o").string(), (folder / "a.s").string()}, folder / "first/a.o");
-    swappedLink.clear();
-    failAfterSwap = true;
+    const InProcessRun run = runThroughSwappedLink(folder, false);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(isRelocatableObject(folder / "first/a.o"));
