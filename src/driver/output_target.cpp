@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "driver/run_descriptors.h"
@@ -96,72 +97,103 @@ std::optional<FileIdentity> receivingFile(const struct stat& status) {
     return identityOfStatus(status);
 }
 
+namespace {
+
+// Where a name ends: its last part, in the folder the last link led to.
+struct NameEnd {
+    enum class Kind : uint8_t {
+        // An entry of the run's descriptor folder.
+        DESCRIPTOR_ENTRY,
+        // A last part that is no link, present or not.
+        ENTRY,
+        // The name's own folder cannot be opened.
+        NO_FOLDER,
+        // A name that ends in a folder, a loop of links, a name too long, a
+        // link into a folder that cannot be opened.
+        UNRESOLVED,
+    };
+    Kind kind = Kind::UNRESOLVED;
+    std::string last;
+    // Whether any folder on the way is in a device or process file system.
+    bool throughSystem = false;
+    bool exists = false;
+    struct stat status {};
+};
+
 // Follows the name link by link, each step in the folder the step before
 // held open, until it reaches the descriptor folder or a last part that is
 // no link. A name made of folders the system resolves itself is opened as
-// one: only the links of last parts are followed here.
-OutputTarget resolveOutputTarget(const std::string& name) {
-    OutputTarget target;
-    if (name.empty()) return target;
+// one: only the links of last parts are followed here. The name's own
+// folder and last part are kept in the target: an output written beside
+// its name is made there.
+NameEnd followName(const std::string& name, OutputTarget& target) {
+    NameEnd end;
     std::string text = name;
     OwnedDescriptor base;
-    bool throughSystem = false;
     for (int followed = 0;; ++followed) {
-        std::string folderName, last;
-        splitName(text, folderName, last);
-        // A name that ends in a folder names no file to write.
-        if (last.empty() || last == "." || last == "..") return target;
+        std::string folderName;
+        splitName(text, folderName, end.last);
+        if (end.last.empty() || end.last == "." || end.last == "..") return end;
         OwnedDescriptor folder(
             ::openat(base.valid() ? base.get() : AT_FDCWD, folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat folderStatus {};
         if (!folder.valid() || ::fstat(folder.get(), &folderStatus) != 0) {
-            // A link into a folder that does not exist makes nothing either.
             const bool missing = errno == ENOENT || errno == ENOTDIR || errno == EACCES;
-            if (followed == 0 && missing) target.road = OutputTarget::Road::NO_FOLDER;
-            return target;
+            if (followed == 0 && missing) end.kind = NameEnd::Kind::NO_FOLDER;
+            return end;
         }
         if (isRunDescriptorFolder(folderStatus)) {
-            takeDescriptor(target, last);
-            return target;
+            end.kind = NameEnd::Kind::DESCRIPTOR_ENTRY;
+            return end;
         }
-        throughSystem = throughSystem || isSystemFileSystem(folder.get(), folderStatus);
-        struct stat status {};
-        const bool exists = ::fstatat(folder.get(), last.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!exists && errno == ENAMETOOLONG) return target;
-        if (exists && S_ISLNK(status.st_mode)) {
-            if (followed == MAX_LINKS_FOLLOWED) return target;
-            char linked[PATH_MAX];
-            const ssize_t length = ::readlinkat(folder.get(), last.c_str(), linked, sizeof linked);
-            if (length <= 0 || static_cast<size_t>(length) >= sizeof linked) return target;
-            text.assign(linked, static_cast<size_t>(length));
-            if (followed == 0) {
-                target.folderName = folderName;
-                target.last = last;
-                target.folder = OwnedDescriptor(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0));
-            }
-            base = std::move(folder);
-            continue;
-        }
+        end.throughSystem = end.throughSystem || isSystemFileSystem(folder.get(), folderStatus);
+        end.exists = ::fstatat(folder.get(), end.last.c_str(), &end.status, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!end.exists && errno == ENAMETOOLONG) return end;
+        const bool link = end.exists && S_ISLNK(end.status.st_mode);
         if (followed == 0) {
             target.folderName = folderName;
-            target.last = last;
-            target.folder = std::move(folder);
+            target.last = end.last;
+            target.folder = link ? OwnedDescriptor(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)) : std::move(folder);
         }
-        if (!exists) {
-            if (!throughSystem) target.road = OutputTarget::Road::STAGED;
-            return target;
+        if (!link) {
+            end.kind = NameEnd::Kind::ENTRY;
+            return end;
         }
-        target.existingType = static_cast<mode_t>(status.st_mode & S_IFMT);
-        if (S_ISSOCK(status.st_mode)) {
-            // Opening a socket by its name is not writing to it: the system
-            // refuses it, and so does the run, before anything is made.
-            refuse(target, ENXIO);
-        } else if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
-            target.road = OutputTarget::Road::NODE;
-            target.receiver = receivingFile(status);
-        } else if (!throughSystem) {
-            target.road = OutputTarget::Road::STAGED;
-        }
-        return target;
+        if (followed == MAX_LINKS_FOLLOWED) return end;
+        char linked[PATH_MAX];
+        const ssize_t length = ::readlinkat(folder.get(), end.last.c_str(), linked, sizeof linked);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof linked) return end;
+        text.assign(linked, static_cast<size_t>(length));
+        // A link's own folder is where a relative target starts.
+        base = std::move(folder);
     }
+}
+
+}  // namespace
+
+OutputTarget resolveOutputTarget(const std::string& name) {
+    OutputTarget target;
+    if (name.empty()) return target;
+    const NameEnd end = followName(name, target);
+    switch (end.kind) {
+        case NameEnd::Kind::DESCRIPTOR_ENTRY: takeDescriptor(target, end.last); break;
+        case NameEnd::Kind::NO_FOLDER: target.road = OutputTarget::Road::NO_FOLDER; break;
+        case NameEnd::Kind::UNRESOLVED: break;
+        case NameEnd::Kind::ENTRY:
+            if (end.exists) target.existingType = static_cast<mode_t>(end.status.st_mode & S_IFMT);
+            if (end.exists && S_ISSOCK(end.status.st_mode)) {
+                // Opening a socket by its name is not writing to it: the
+                // system refuses it, and so does the run, before anything is
+                // made.
+                refuse(target, ENXIO);
+            } else if (end.exists && !S_ISREG(end.status.st_mode) && !S_ISDIR(end.status.st_mode)) {
+                target.road = OutputTarget::Road::NODE;
+                target.receiver = receivingFile(end.status);
+            } else if (!end.throughSystem) {
+                // A file, present or not, even one the run holds open.
+                target.road = OutputTarget::Road::STAGED;
+            }
+            break;
+    }
+    return target;
 }
