@@ -1,6 +1,6 @@
 #include "diag/logger.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include "diag/messages.h"
 #include "diag/standard_output.h"
@@ -10,9 +10,14 @@ Logger& Logger::instance() {
     return theLogger;
 }
 
-std::ostream& Logger::output() const {
-    if (outputStream != nullptr) return *outputStream;
-    return printsOnStandardError() ? std::cerr : std::cout;
+void Logger::emit(const std::string& lines) {
+    if (outputStream != nullptr) {
+        *outputStream << lines << std::flush;
+        return;
+    }
+    std::FILE* const out = printedLinesFile();
+    const bool written = std::fwrite(lines.data(), 1, lines.size(), out) == lines.size();
+    notePrintedLinesWrite(std::fflush(out) == 0 && written);
 }
 
 void Logger::setOutput(std::ostream* stream) { outputStream = stream; }
@@ -65,16 +70,14 @@ void Logger::write(int32_t kind, const std::string& line) {
         heldLines += '\n';
         return;
     }
-    output() << line << '\n' << std::flush;
-    if (outputStream == nullptr) notePrintedLinesWrite(!std::cout.fail());
+    emit(line + '\n');
 }
 
 void Logger::releaseOutput() {
     if (!holding) return;
     holding = false;
     if (heldLines.empty()) return;
-    output() << heldLines << std::flush;
-    if (outputStream == nullptr) notePrintedLinesWrite(!std::cout.fail());
+    emit(heldLines);
     heldLines.clear();
 }
 

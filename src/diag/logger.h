@@ -43,6 +43,7 @@ public:
     // printed before the run knows where its standard output goes (an
     // output of the run may be its standard output) waits for it.
     void holdOutput() { holding = true; }
+    bool holdsOutput() const { return holding; }
     // Prints the lines kept; later lines are printed at once.
     void releaseOutput();
 
@@ -68,7 +69,8 @@ private:
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
-    std::ostream& output() const;
+    // Writes whole lines where the run's lines go, flushed.
+    void emit(const std::string& lines);
     void write(int32_t kind, const std::string& line);
 
     std::ostream* outputStream = nullptr;

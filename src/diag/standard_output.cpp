@@ -1,5 +1,7 @@
 #include "diag/standard_output.h"
 
+#include <stdio.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -7,7 +9,21 @@
 namespace {
 
 int firstFailure = 0;
-bool onStandardError = false;
+PrintedLines destination = PrintedLines::ON_STANDARD_OUTPUT;
+bool lostElsewhere = false;
+
+ssize_t takeAndKeepNothing(void*, const char*, size_t size) { return static_cast<ssize_t>(size); }
+
+// A stream that takes every line and keeps none: the lines that may enter
+// neither standard stream.
+std::FILE* droppingFile() {
+    static std::FILE* const file = [] {
+        cookie_io_functions_t functions {};
+        functions.write = takeAndKeepNothing;
+        return ::fopencookie(nullptr, "w", functions);
+    }();
+    return file;
+}
 
 }  // namespace
 
@@ -27,21 +43,39 @@ int standardOutputFailure() {
 
 void forgetStandardOutputFailures() {
     firstFailure = 0;
-    onStandardError = false;
+    destination = PrintedLines::ON_STANDARD_OUTPUT;
+    lostElsewhere = false;
     std::cout.clear();
     std::clearerr(stdout);
 }
 
-void printOnStandardError() {
+void sendPrintedLines(PrintedLines where) {
     std::cout.flush();
     std::fflush(stdout);
-    onStandardError = true;
+    destination = where;
 }
 
-bool printsOnStandardError() { return onStandardError; }
-
-std::FILE* printedLinesFile() { return onStandardError ? stderr : stdout; }
+std::FILE* printedLinesFile() {
+    switch (destination) {
+        case PrintedLines::ON_STANDARD_OUTPUT: break;
+        case PrintedLines::ON_STANDARD_ERROR: return stderr;
+        case PrintedLines::DROPPED: {
+            std::FILE* const dropping = droppingFile();
+            if (dropping != nullptr) return dropping;
+            // Without a stream of its own a line goes to one opened for
+            // reading only, which writes nothing anywhere.
+            return stdin;
+        }
+    }
+    return stdout;
+}
 
 void notePrintedLinesWrite(bool written) {
-    if (!onStandardError) noteStandardOutputWrite(written);
+    switch (destination) {
+        case PrintedLines::ON_STANDARD_OUTPUT: noteStandardOutputWrite(written); break;
+        case PrintedLines::ON_STANDARD_ERROR: lostElsewhere = lostElsewhere || !written; break;
+        case PrintedLines::DROPPED: lostElsewhere = true; break;
+    }
 }
+
+bool printedLinesLostElsewhere() { return lostElsewhere; }

@@ -19,13 +19,17 @@ int standardOutputFailure();
 // standard output.
 void forgetStandardOutputFailures();
 
-// While an output of the run (an object sent to "/dev/stdout") is written to
-// the run's standard output, the lines the run prints go to standard error
-// instead, so that the stream holds that output byte for byte.
-void printOnStandardError();
-bool printsOnStandardError();
+// Where the run's lines go. While an output of the run is written into the
+// file of the run's standard output, they go to standard error, so that the
+// file holds that output byte for byte; when standard error's file is an
+// output too, no line may enter it: they are dropped.
+enum class PrintedLines { ON_STANDARD_OUTPUT, ON_STANDARD_ERROR, DROPPED };
+void sendPrintedLines(PrintedLines where);
 // The stream the run's lines are printed on.
 std::FILE* printedLinesFile();
-// Notes how a flushed write of printed lines went: a failure counts when
-// they go to standard output.
+// Notes how a flushed write of printed lines went.
 void notePrintedLinesWrite(bool written);
+// Whether lines the run printed were lost away from standard output: on a
+// standard error that could not take them, or dropped. Such a run has
+// failed, as one whose standard output could not take its lines.
+bool printedLinesLostElsewhere();

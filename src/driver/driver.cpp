@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "driver/output_guard.h"
 #include "driver/pass_services.h"
 #include "driver/run_descriptors.h"
+#include "driver/run_lines.h"
 #include "driver/staged_output.h"
 #include "objfile/elf_writer.h"
 #include "objfile/object_file.h"
@@ -83,32 +83,6 @@ void printFileSummary(Logger& logger, const std::string& input) {
     }
 }
 
-// The reason of the last failed system call, as a suffix of a message.
-std::string failureReason(int errorNumber) {
-    if (errorNumber == 0) return "";
-    return std::string(": ") + std::strerror(errorNumber);
-}
-
-// Removes the output of a failed file so that no stale object is taken for
-// the new one. A directory in its place is the user's, not an object: it is
-// never removed, and saying so is an error of the file.
-void removeFailedOutput(const std::string& outputPath, const std::string& placedPath) {
-    Logger& logger = Logger::instance();
-    std::error_code failure;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(placedPath, failure);
-    if (status.type() == std::filesystem::file_type::not_found) return;
-    if (status.type() == std::filesystem::file_type::directory) {
-        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot remove the <" + outputPath + "> file" +
-                                                   failureReason(EISDIR)));
-        return;
-    }
-    std::filesystem::remove(placedPath, failure);
-    if (failure) {
-        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot remove the <" + outputPath + "> file: " +
-                                                   failure.message()));
-    }
-}
-
 // The outputs of one file. Whatever road leaves the file, an exception
 // included, closes its streams and removes the temporaries that did not
 // become outputs.
@@ -148,8 +122,7 @@ void finalizeOutput(FileOutputs& outputs) {
     }
     if (logger.errorCount() != 0 && !asmOptions().keepOutput) {
         object.discard();
-        if (!object.inPlace() && object.placeSparesFilesRead())
-            removeFailedOutput(object.outputPath(), object.placedPath());
+        object.removeStale();
         return;
     }
     object.putInPlace();
@@ -311,7 +284,7 @@ FileOutcome endFileUnread(int32_t readResult, FileContext& context, FileOutputs&
 
 void dumpPreprocessed(const SourceFile& source, StagedOutput& dump) {
     if (!dump.create(StagedOutput::Writer::Streaming)) {
-        Logger::instance().log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(dump.outputPath()));
+        dump.reportNotCreated(dump.outputPath());
         return;
     }
     if (!dumpSourceLines(source, dump.writtenPath(), dump.outputPath())) dump.markFailed();
@@ -346,7 +319,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         if (outputs.listing.create(StagedOutput::Writer::Streaming))
             file->streams.listing.open(outputs.listing.writtenPath());
         if (!file->streams.listing.is_open()) {
-            logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(outputs.listing.outputPath()));
+            outputs.listing.reportNotCreated(outputs.listing.outputPath());
             runResult = 1;
             return FileOutcome::EndRun;
         }
@@ -356,7 +329,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     // every run shares: the folder refuses new files, whatever the output.
     if (!outputs.object.create(StagedOutput::Writer::Seeking) ||
         openObjectOutput(file->object, outputs.object.writtenPath(), file->streams.object) != 0) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(outputs.object.shownTemporary()));
+        outputs.object.reportNotCreated(outputs.object.shownTemporary());
         file->streams.close();
         runResult = 1;
         return FileOutcome::EndRun;
@@ -426,7 +399,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     noteRunDescriptors();
     Logger& logger = Logger::instance();
     // Nothing is printed before the run knows whether its standard output
-    // carries an output.
+    // carries an output: a run refused on its command line too.
     logger.holdOutput();
     if (!parseCommandLine(argc, argv)) return 1;
     AsmOptions& options = asmOptions();
@@ -454,14 +427,9 @@ int32_t runChecked(int32_t argc, char** argv) {
         logger.log(Log::MSG_ASM_ERR_SWITCH_O());
         return 1;
     }
-    bool standardOutputTaken = false;
-    if (!checkOutputsSpareInputs(options, standardOutputTaken)) return 1;
+    if (!checkOutputsSpareInputs(options)) return 1;
     if (!openRequestedErrorFile(options)) return 1;
-    // An output written to the run's standard output is all that goes
-    // there: what the run prints goes to standard error, so that the stream
-    // holds the object byte for byte.
-    if (standardOutputTaken || errorFileIsStandardOutput()) printOnStandardError();
-    logger.releaseOutput();
+    releaseRunLines(options);
     if (options.debug) logger.log(Log::MSG_ASM_INFO_DEBUG_ENABLED());
 
     RunTotals totals;
@@ -497,10 +465,12 @@ void printStandardOutputFailure(int reason) {
     std::fflush(stderr);
 }
 
+// Lines lost on standard error, or dropped since no stream could take them,
+// fail the run as well; nothing can say so.
 int32_t reportStandardOutputFailure(int32_t status) {
     const int reason = standardOutputFailure();
-    if (reason == 0) return status;
-    printStandardOutputFailure(reason);
+    if (reason != 0) printStandardOutputFailure(reason);
+    if (reason == 0 && !printedLinesLostElsewhere()) return status;
     return status == 0 ? 1 : status;
 }
 
@@ -515,7 +485,7 @@ int32_t runAssembler(int32_t argc, char** argv) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;
     }
-    Logger::instance().releaseOutput();
+    releaseRunLines(asmOptions());
     return reportStandardOutputFailure(finishErrorFile(asmOptions(), status));
 }
 

@@ -1,7 +1,5 @@
 #include "driver/error_file.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,16 +36,11 @@ bool openRequestedErrorFile(const AsmOptions& options) {
     // place when the run ends, like every output.
     StagedOutput& output = errorFile.output.emplace(path, StagedOutput::Role::ERROR_FILE);
     if (!output.create(StagedOutput::Writer::Streaming)) {
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(path));
+        output.reportNotCreated(path);
         return true;
     }
     logger.openErrorFile(output.writtenPath());
     return true;
-}
-
-bool errorFileIsStandardOutput() {
-    const ErrorFileState& errorFile = state();
-    return errorFile.output && errorFile.output->runDescriptor() == STDOUT_FILENO;
 }
 
 int32_t finishErrorFile(const AsmOptions& options, int32_t status) {

@@ -13,10 +13,6 @@ struct AsmOptions;
 // opened and the run must stop.
 bool openRequestedErrorFile(const AsmOptions& options);
 
-// Whether the error file opened is written through the run's standard
-// output.
-bool errorFileIsStandardOutput();
-
 // Opens the error file if the run ended before it was opened, then closes it
 // and puts it in place. Returns the run's status, made 1 when it was 0 and
 // the error file could not be written or would have replaced a file the run

@@ -16,7 +16,6 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "driver/driver.h"
-#include "driver/output_target.h"
 
 namespace {
 
@@ -35,18 +34,15 @@ std::string comparablePath(const std::string& path) {
     return resolved.string();
 }
 
-// One file of the run, known by its name and, when it exists, its identity
-// and the descriptor the run was started with that it is (-1 when none).
+// One file of the run, known by its name and, when it exists, its identity.
 struct KnownFile {
     std::string comparable;
     std::optional<FileIdentity> identity;
-    int runDescriptor = -1;
 
     explicit KnownFile(const std::string& path) : comparable(comparablePath(path)) {
         struct stat status {};
         if (::stat(normalizeSeparators(path).c_str(), &status) != 0) return;
         identity = identityOfStatus(status);
-        runDescriptor = runDescriptorFound(status);
     }
     explicit KnownFile(std::optional<FileIdentity> fileIdentity) : identity(fileIdentity) {}
 
@@ -116,13 +112,20 @@ struct RunOutput {
     }
 };
 
+// The object at this path and the listing and dump named after it, as the
+// options ask for them.
+template <typename Add>
+void forOutputsNamedAfter(const AsmOptions& options, const std::string& objectPath, Add add) {
+    add(RunOutput::Object, objectPath);
+    if (options.debug) add(RunOutput::Listing, replaceExtension(objectPath, "log"));
+    if (options.dumpPreprocessed) add(RunOutput::Dump, replaceExtension(objectPath, "pp"));
+}
+
 std::vector<RunOutput> outputsOf(const AsmOptions& options, size_t input) {
     const std::string& name = options.inputFiles[input];
-    const std::string objectPath = outputObjectPath(name, outputSwitchValueOf(options, input));
     std::vector<RunOutput> outputs;
-    outputs.emplace_back(RunOutput::Object, objectPath, &name);
-    if (options.debug) outputs.emplace_back(RunOutput::Listing, replaceExtension(objectPath, "log"), &name);
-    if (options.dumpPreprocessed) outputs.emplace_back(RunOutput::Dump, replaceExtension(objectPath, "pp"), &name);
+    forOutputsNamedAfter(options, outputObjectPath(name, outputSwitchValueOf(options, input)),
+                         [&](RunOutput::Kind kind, std::string path) { outputs.emplace_back(kind, std::move(path), &name); });
     return outputs;
 }
 
@@ -148,14 +151,12 @@ bool outputSparesInputs(const AsmOptions& options, const std::string& output) {
     return false;
 }
 
-bool checkOutputsSpareInputs(const AsmOptions& options, bool& standardOutputTaken) {
-    standardOutputTaken = false;
+bool checkOutputsSpareInputs(const AsmOptions& options) {
     const std::vector<KnownFile> inputs = knownInputs(options);
     std::vector<RunOutput> written;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::vector<RunOutput> outputs = outputsOf(options, i);
         for (const RunOutput& output : outputs) {
-            if (output.file.runDescriptor == STDOUT_FILENO) standardOutputTaken = true;
             if (!namesAnInput(inputs, output.file)) continue;
             reportOverwrite(output.path);
             return false;
@@ -186,7 +187,22 @@ bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorF
     return true;
 }
 
-bool isFileReadByTheRun(const std::string& path) {
-    const std::optional<FileIdentity> identity = identityOfPath(path);
-    return identity && filesReadThisRun().holds(*identity);
+std::vector<std::string> runOutputNames(const AsmOptions& options) {
+    std::vector<std::string> names;
+    const auto add = [&](RunOutput::Kind, std::string path) { names.push_back(std::move(path)); };
+    if (options.outputFiles.empty() || options.outputFiles.size() == options.inputFiles.size()) {
+        for (size_t i = 0; i < options.inputFiles.size(); ++i) {
+            forOutputsNamedAfter(options, outputObjectPath(options.inputFiles[i], outputSwitchValueOf(options, i)),
+                                 add);
+        }
+    } else {
+        // A refused count of "-o:" pairs no value with an input: each value
+        // that names a file still names the output meant.
+        for (const std::string& value : options.outputFiles) {
+            if (namesOutputFile(value)) forOutputsNamedAfter(options, value, add);
+        }
+    }
+    const Logger& logger = Logger::instance();
+    if (logger.errorFileRequested()) names.push_back(logger.requestedErrorFileName());
+    return names;
 }

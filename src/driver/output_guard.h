@@ -5,6 +5,7 @@
 // read).
 
 #include <string>
+#include <vector>
 
 struct AsmOptions;
 
@@ -12,9 +13,7 @@ struct AsmOptions;
 // is an input (by name, or as the same file under another name: a hard or
 // symbolic link, "/dev/stdin" when standard input is read as "-"), or when
 // two outputs of the run (objects, listings, dumps) would be one file.
-// standardOutputTaken: whether one of them is written through the run's
-// standard output.
-bool checkOutputsSpareInputs(const AsmOptions& options, bool& standardOutputTaken);
+bool checkOutputsSpareInputs(const AsmOptions& options);
 
 // False (after reporting the path) when the one output is an input.
 bool outputSparesInputs(const AsmOptions& options, const std::string& output);
@@ -23,6 +22,6 @@ bool outputSparesInputs(const AsmOptions& options, const std::string& output);
 // dump of the run.
 bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorFile);
 
-// Whether the path names a file that the run has read so far: an input, an
-// included or a binary-included file.
-bool isFileReadByTheRun(const std::string& path);
+// The names of every output the command line asks for, as far as it was
+// read: objects, listings, dumps and the error file.
+std::vector<std::string> runOutputNames(const AsmOptions& options);

@@ -1,14 +1,14 @@
 #include "driver/output_target.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
-
-#include <limits.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
+#include <climits>
+#include <cstdint>
+#include <utility>
 
 #include "driver/run_descriptors.h"
 
@@ -37,14 +37,13 @@ std::optional<dev_t> deviceFileSystem() {
     return device;
 }
 
-bool isSystemFileSystem(const std::string& folder) {
+bool isSystemFileSystem(int folder, const struct stat& status) {
     struct statfs system {};
-    if (::statfs(folder.c_str(), &system) == 0) {
+    if (::fstatfs(folder, &system) == 0) {
         const long type = static_cast<long>(system.f_type);
         if (type == PROC_FILE_SYSTEM || type == SYS_FILE_SYSTEM || type == TERMINAL_FILE_SYSTEM) return true;
     }
-    struct stat status {};
-    return ::stat(folder.c_str(), &status) == 0 && deviceFileSystem() == status.st_dev;
+    return deviceFileSystem() == status.st_dev;
 }
 
 // The folder part of a name and its last part; "." for a name without one.
@@ -59,78 +58,142 @@ void splitName(const std::string& name, std::string& folder, std::string& last) 
     last = name.substr(slash + 1);
 }
 
-// The folder with every link and "." or ".." resolved by the system; false
-// when it cannot be (it does not exist, or the current folder is gone).
-bool resolvedFolder(const std::string& folder, std::string& resolved) {
-    char buffer[PATH_MAX];
-    if (::realpath(folder.c_str(), buffer) == nullptr) return false;
-    resolved = buffer;
-    return true;
+// The descriptor an entry of the descriptor folder stands for; -1 for a name
+// that is no entry there (the folder spells its numbers without a sign or a
+// leading zero).
+int entryNumber(const std::string& last) {
+    if (last.empty() || last.size() > 9 || (last[0] == '0' && last.size() > 1)) return -1;
+    int number = 0;
+    for (char digit : last) {
+        if (digit < '0' || digit > '9') return -1;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
 }
 
-std::string joined(const std::string& folder, const std::string& last) {
-    return folder == "/" ? "/" + last : folder + "/" + last;
+void refuse(OutputTarget& target, int reason) {
+    target.road = OutputTarget::Road::REFUSED;
+    target.refusal = reason;
 }
 
-enum class Placement { ORDINARY, SYSTEM, NO_FOLDER, UNRESOLVED };
+// The road of a name that leads to the entry `last` of the descriptor folder.
+void takeDescriptor(OutputTarget& target, const std::string& last) {
+    const int number = entryNumber(last);
+    if (number < 0) return refuse(target, ENOENT);
+    const int refusal = runDescriptorRefusal(number);
+    if (refusal != 0) return refuse(target, refusal);
+    struct stat status {};
+    if (::fstat(number, &status) != 0) return refuse(target, errno);
+    target.road = OutputTarget::Road::DESCRIPTOR;
+    target.descriptor = number;
+    target.existingType = static_cast<mode_t>(status.st_mode & S_IFMT);
+    target.receiver = receivingFile(status);
+}
 
-// Where a name that does not open a file would make one: in its folder, or,
-// for a link that leads nowhere, where the end of its chain would be made.
-Placement placementOf(const std::string& name, std::string& placed) {
-    std::string folder, last, resolved;
-    splitName(name, folder, last);
-    if (last.empty() || last == "." || last == "..") return Placement::UNRESOLVED;
-    if (!resolvedFolder(folder, resolved)) return Placement::NO_FOLDER;
-    placed = joined(resolved, last);
-    std::string link = placed;
+}  // namespace
+
+std::optional<FileIdentity> receivingFile(const struct stat& status) {
+    if (S_ISCHR(status.st_mode)) return std::nullopt;
+    return identityOfStatus(status);
+}
+
+namespace {
+
+// Where a name ends: its last part, in the folder the last link led to.
+struct NameEnd {
+    enum class Kind : uint8_t {
+        // An entry of the run's descriptor folder.
+        DESCRIPTOR_ENTRY,
+        // A last part that is no link, present or not.
+        ENTRY,
+        // The name's own folder cannot be opened.
+        NO_FOLDER,
+        // A name that ends in a folder, a loop of links, a name too long, a
+        // link into a folder that cannot be opened.
+        UNRESOLVED,
+    };
+    Kind kind = Kind::UNRESOLVED;
+    std::string last;
+    // Whether any folder on the way is in a device or process file system.
+    bool throughSystem = false;
+    bool exists = false;
+    struct stat status {};
+};
+
+// Follows the name link by link, each step in the folder the step before
+// held open, until it reaches the descriptor folder or a last part that is
+// no link. A name made of folders the system resolves itself is opened as
+// one: only the links of last parts are followed here. The name's own
+// folder and last part are kept in the target: an output written beside
+// its name is made there.
+NameEnd followName(const std::string& name, OutputTarget& target) {
+    NameEnd end;
+    std::string text = name;
+    OwnedDescriptor base;
     for (int followed = 0;; ++followed) {
-        if (isSystemFileSystem(resolved)) return Placement::SYSTEM;
-        struct stat status {};
-        if (::lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Placement::ORDINARY;
-        if (followed == MAX_LINKS_FOLLOWED) return Placement::UNRESOLVED;
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
-        if (length <= 0 || static_cast<size_t>(length) >= sizeof target) return Placement::UNRESOLVED;
-        std::string next(target, static_cast<size_t>(length));
-        if (next[0] != '/') next = joined(resolved, next);
-        splitName(next, folder, last);
-        if (last.empty() || last == "." || last == "..") return Placement::UNRESOLVED;
-        // A link into a folder that does not exist makes nothing either.
-        if (!resolvedFolder(folder, resolved)) return Placement::UNRESOLVED;
-        link = joined(resolved, last);
+        std::string folderName;
+        splitName(text, folderName, end.last);
+        if (end.last.empty() || end.last == "." || end.last == "..") return end;
+        OwnedDescriptor folder(
+            ::openat(base.valid() ? base.get() : AT_FDCWD, folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat folderStatus {};
+        if (!folder.valid() || ::fstat(folder.get(), &folderStatus) != 0) {
+            const bool missing = errno == ENOENT || errno == ENOTDIR || errno == EACCES;
+            if (followed == 0 && missing) end.kind = NameEnd::Kind::NO_FOLDER;
+            return end;
+        }
+        if (isRunDescriptorFolder(folderStatus)) {
+            end.kind = NameEnd::Kind::DESCRIPTOR_ENTRY;
+            return end;
+        }
+        end.throughSystem = end.throughSystem || isSystemFileSystem(folder.get(), folderStatus);
+        end.exists = ::fstatat(folder.get(), end.last.c_str(), &end.status, AT_SYMLINK_NOFOLLOW) == 0;
+        if (!end.exists && errno == ENAMETOOLONG) return end;
+        const bool link = end.exists && S_ISLNK(end.status.st_mode);
+        if (followed == 0) {
+            target.folderName = folderName;
+            target.last = end.last;
+            target.folder = link ? OwnedDescriptor(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)) : std::move(folder);
+        }
+        if (!link) {
+            end.kind = NameEnd::Kind::ENTRY;
+            return end;
+        }
+        if (followed == MAX_LINKS_FOLLOWED) return end;
+        char linked[PATH_MAX];
+        const ssize_t length = ::readlinkat(folder.get(), end.last.c_str(), linked, sizeof linked);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof linked) return end;
+        text.assign(linked, static_cast<size_t>(length));
+        // A link's own folder is where a relative target starts.
+        base = std::move(folder);
     }
 }
 
 }  // namespace
 
-int runDescriptorFound(const struct stat& status) {
-    if (S_ISDIR(status.st_mode) || S_ISCHR(status.st_mode)) return -1;
-    return runDescriptorOf(identityOfStatus(status));
-}
-
 OutputTarget resolveOutputTarget(const std::string& name) {
     OutputTarget target;
     if (name.empty()) return target;
-    struct stat status {};
-    if (::stat(name.c_str(), &status) == 0) {
-        target.existingType = static_cast<mode_t>(status.st_mode & S_IFMT);
-        target.descriptor = runDescriptorFound(status);
-        if (target.descriptor >= 0) {
-            target.road = OutputTarget::Road::DESCRIPTOR;
-            return target;
-        }
-        if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
-            target.road = OutputTarget::Road::NODE;
-            return target;
-        }
-    } else if (errno == ELOOP || errno == ENAMETOOLONG) {
-        return target;
-    }
-    switch (placementOf(name, target.placedPath)) {
-        case Placement::ORDINARY: target.road = OutputTarget::Road::STAGED; break;
-        case Placement::NO_FOLDER: target.road = OutputTarget::Road::NO_FOLDER; break;
-        case Placement::SYSTEM:
-        case Placement::UNRESOLVED: target.road = OutputTarget::Road::REFUSED; break;
+    const NameEnd end = followName(name, target);
+    switch (end.kind) {
+        case NameEnd::Kind::DESCRIPTOR_ENTRY: takeDescriptor(target, end.last); break;
+        case NameEnd::Kind::NO_FOLDER: target.road = OutputTarget::Road::NO_FOLDER; break;
+        case NameEnd::Kind::UNRESOLVED: break;
+        case NameEnd::Kind::ENTRY:
+            if (end.exists) target.existingType = static_cast<mode_t>(end.status.st_mode & S_IFMT);
+            if (end.exists && S_ISSOCK(end.status.st_mode)) {
+                // Opening a socket by its name is not writing to it: the
+                // system refuses it, and so does the run, before anything is
+                // made.
+                refuse(target, ENXIO);
+            } else if (end.exists && !S_ISREG(end.status.st_mode) && !S_ISDIR(end.status.st_mode)) {
+                target.road = OutputTarget::Road::NODE;
+                target.receiver = receivingFile(end.status);
+            } else if (!end.throughSystem) {
+                // A file, present or not, even one the run holds open.
+                target.road = OutputTarget::Road::STAGED;
+            }
+            break;
     }
     return target;
 }

@@ -7,35 +7,39 @@
 
 #include <cerrno>
 
+#include "common/file_identity.h"
+
 namespace {
 
 constexpr int STANDARD_DESCRIPTORS = 3;
-// The descriptors noted, and those asked one by one without a listing of
-// the process's descriptors. A run is started with a few; one started with
-// more is written through none of those past this count, whose outputs are
-// then made as if they were not open.
+// The descriptors noted. A run is started with a few; one started with more
+// writes through none of those past this count: they are refused as if
+// they were closed.
 constexpr int DESCRIPTORS_NOTED = 256;
 
 bool heldStandard[STANDARD_DESCRIPTORS] = {false, false, false};
 
-struct NotedDescriptor {
-    int number;
-    FileIdentity identity;
-};
-
 // Kept without the heap, and constant-initialized: a run notes them however
 // small it is.
-constinit NotedDescriptor noted[DESCRIPTORS_NOTED] = {};
+constinit int noted[DESCRIPTORS_NOTED] = {};
 int notedCount = 0;
+
+bool descriptorFolderKnown = false;
+FileIdentity descriptorFolder;
 
 bool isOpen(int descriptor) { return ::fcntl(descriptor, F_GETFD) != -1 || errno != EBADF; }
 
 void note(int descriptor) {
     if (notedCount == DESCRIPTORS_NOTED) return;
     if (descriptor < STANDARD_DESCRIPTORS && heldStandard[descriptor]) return;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) return;
-    noted[notedCount++] = {descriptor, identityOfStatus(status)};
+    noted[notedCount++] = descriptor;
+}
+
+bool wasOpenAtStart(int descriptor) {
+    for (int i = 0; i < notedCount; ++i) {
+        if (noted[i] == descriptor) return true;
+    }
+    return false;
 }
 
 // The number a listing entry names; -1 for "." and "..".
@@ -47,27 +51,6 @@ int numberNamed(const char* name) {
         number = number * 10 + (*name - '0');
     }
     return number;
-}
-
-// Notes the open descriptors from the process's own listing, read into a
-// buffer on the stack: the run pays a few system calls for it, not a heap
-// block of a directory stream. False when there is no listing to read.
-bool noteListedDescriptors() {
-    const int listing = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0) return false;
-    alignas(dirent64) char buffer[4096];
-    for (;;) {
-        const ssize_t length = ::getdents64(listing, buffer, sizeof buffer);
-        if (length <= 0) break;
-        for (ssize_t at = 0; at < length;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
-            const int number = numberNamed(entry->d_name);
-            if (number >= 0 && number != listing) note(number);
-            at += entry->d_reclen;
-        }
-    }
-    ::close(listing);
-    return true;
 }
 
 }  // namespace
@@ -85,17 +68,43 @@ void holdClosedStandardDescriptors() {
     }
 }
 
+// Notes the open descriptors from the process's own listing, read into a
+// buffer on the stack: the run pays a few system calls for it, not a heap
+// block of a directory stream. Without that listing no name leads to a
+// descriptor, and none needs noting.
 void noteRunDescriptors() {
     notedCount = 0;
-    if (noteListedDescriptors()) return;
-    for (int descriptor = 0; descriptor < DESCRIPTORS_NOTED; ++descriptor) {
-        if (isOpen(descriptor)) note(descriptor);
+    descriptorFolderKnown = false;
+    const int listing = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    struct stat folder {};
+    if (::fstat(listing, &folder) == 0) {
+        descriptorFolder = identityOfStatus(folder);
+        descriptorFolderKnown = true;
     }
+    alignas(dirent64) char buffer[4096];
+    for (;;) {
+        const ssize_t length = ::getdents64(listing, buffer, sizeof buffer);
+        if (length <= 0) break;
+        for (ssize_t at = 0; at < length;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const int number = numberNamed(entry->d_name);
+            if (number >= 0 && number != listing) note(number);
+            at += entry->d_reclen;
+        }
+    }
+    ::close(listing);
 }
 
-int runDescriptorOf(const FileIdentity& identity) {
-    for (int i = 0; i < notedCount; ++i) {
-        if (noted[i].identity == identity) return noted[i].number;
-    }
-    return -1;
+bool isRunDescriptorFolder(const struct stat& folder) {
+    return descriptorFolderKnown && identityOfStatus(folder) == descriptorFolder;
+}
+
+bool runDescriptorFolderKnown() { return descriptorFolderKnown; }
+
+int runDescriptorRefusal(int descriptor) {
+    if (!wasOpenAtStart(descriptor)) return EBADF;
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags == -1 || (flags & O_PATH) != 0 || (flags & O_ACCMODE) == O_RDONLY) return EBADF;
+    return 0;
 }

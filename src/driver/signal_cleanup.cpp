@@ -49,9 +49,13 @@ void forEachAsyncEndingSignal(Visit visit) {
 // once; the rest is room to spare.
 const int TEMPORARY_SLOTS = 8;
 
+// A temporary is known by the folder it was made in, held open, and its
+// name there: the handler removes it from that folder whatever became of
+// the folder's own name.
 struct TemporarySlot {
     volatile sig_atomic_t used;
-    char path[PATH_MAX];
+    int folder;
+    char name[NAME_MAX + 1];
 };
 
 TemporarySlot heldTemporaries[TEMPORARY_SLOTS];
@@ -88,7 +92,7 @@ const EndingSignalSets& endingSignalSets() {
 
 extern "C" void removeHeldTemporariesAndHandOver(int signalNumber, siginfo_t* info, void* context) {
     for (TemporarySlot& slot : heldTemporaries) {
-        if (slot.used) ::unlink(slot.path);
+        if (slot.used) ::unlinkat(slot.folder, slot.name, 0);
     }
     // The signal goes on as if this handler had never been set: a handler of
     // the runtime gets the same arguments, and once it is back in place, a
@@ -190,12 +194,13 @@ SignalsHeldBack::~SignalsHeldBack() {
     errno = reason;
 }
 
-bool rememberTemporary(const char* path) {
-    const size_t length = std::strlen(path);
-    if (length >= PATH_MAX) return false;
+bool rememberTemporary(int folder, const char* name) {
+    const size_t length = std::strlen(name);
+    if (length > NAME_MAX) return false;
     for (TemporarySlot& slot : heldTemporaries) {
         if (slot.used) continue;
-        std::memcpy(slot.path, path, length + 1);
+        slot.folder = folder;
+        std::memcpy(slot.name, name, length + 1);
         // The name is whole before the slot counts.
         std::atomic_signal_fence(std::memory_order_release);
         slot.used = 1;
@@ -204,9 +209,9 @@ bool rememberTemporary(const char* path) {
     return false;
 }
 
-void forgetTemporary(const char* path) {
+void forgetTemporary(int folder, const char* name) {
     for (TemporarySlot& slot : heldTemporaries) {
-        if (slot.used && std::strcmp(slot.path, path) == 0) {
+        if (slot.used && slot.folder == folder && std::strcmp(slot.name, name) == 0) {
             slot.used = 0;
             return;
         }

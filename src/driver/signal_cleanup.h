@@ -15,7 +15,7 @@
 // (a profiler's clock ticks) is left to that handler.
 //
 // The signal handler may only make async-signal-safe calls: it reads a fixed
-// table of names and unlinks them. The table is changed only while the
+// table of folders and names and unlinks each name in its folder. The table is changed only while the
 // signals that can arrive at any moment are held back, and an entry counts
 // only once its name is whole, so the handler never sees a name half
 // written; a temporary's creation or removal and its entry in the table
@@ -57,9 +57,10 @@ private:
     sigset_t previous;
 };
 
-// Enters the path of a temporary the run now holds; false when the table is
-// full or the path too long for it (the temporary is then only not removed
-// when a signal ends the run). Called with the signals held back.
-bool rememberTemporary(const char* path);
-// Takes the path out of the table. Called with the signals held back.
-void forgetTemporary(const char* path);
+// Enters a temporary the run now holds: its name in the folder held open by
+// the descriptor `folder`; false when the table is full or the name too long
+// for it (the temporary is then only not removed when a signal ends the
+// run). Called with the signals held back.
+bool rememberTemporary(int folder, const char* name);
+// Takes the temporary out of the table. Called with the signals held back.
+void forgetTemporary(int folder, const char* name);

@@ -1,23 +1,42 @@
 #include "driver/staged_output.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "common/file_identity.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "diag/write_failure.h"
-#include "driver/output_guard.h"
 
 namespace {
 
 void reportError(const std::string& text) { Logger::instance().log(Log::MSG_ASM_ERR_GENERAL_STRING(text)); }
+
+// The reason of a failed system call, as a suffix of a message.
+std::string failureReason(int errorNumber) {
+    return errorNumber != 0 ? std::string(": ") + std::strerror(errorNumber) : std::string();
+}
+
+// The system's temporary folder: the first of these variables that is set
+// and not empty (an empty one is as good as unset), else "/tmp".
+std::string temporaryFolderName() {
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
+        const char* value = ::secure_getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "/tmp";
+}
+
+// The name every run gives the file of an output written through what its
+// name leads to, before its unique characters.
+constexpr char IN_PLACE_TEMPORARY[] = "corvAsm_output";
 
 bool writeAll(int descriptor, const char* bytes, size_t count) {
     while (count > 0) {
@@ -68,21 +87,23 @@ std::string StagedOutput::shownTemporary() const {
 bool StagedOutput::create(Writer writer) {
     failed = false;
     created = false;
+    unusableFolder.clear();
     // Asked here, not when the output is named: a listing or dump that is
     // not asked for is never looked up.
     target = resolveOutputTarget(output);
     if (writer == Writer::Streaming && S_ISDIR(target.existingType)) return false;
     switch (target.road) {
         case OutputTarget::Road::STAGED:
-            created = temporary.createBeside(target.placedPath);
+            created = temporary.createIn(target.folder.get(), target.folderName, target.last);
             break;
         case OutputTarget::Road::DESCRIPTOR:
         case OutputTarget::Road::NODE: {
             // Written whole first: the object's writer seeks, which a pipe
             // cannot, and nothing reaches the output before its guards.
-            std::error_code failure;
-            const std::filesystem::path folder = std::filesystem::temp_directory_path(failure);
-            created = !failure && temporary.createBeside((folder / "corvAsm_output").string());
+            std::string folderName = temporaryFolderName();
+            const OwnedDescriptor folder(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            created = folder.valid() && temporary.createIn(folder.get(), folderName, IN_PLACE_TEMPORARY);
+            if (!created) unusableFolder = std::move(folderName);
             break;
         }
         case OutputTarget::Road::NO_FOLDER:
@@ -92,18 +113,46 @@ bool StagedOutput::create(Writer writer) {
     return created;
 }
 
+void StagedOutput::reportNotCreated(const std::string& shown) const {
+    Logger& logger = Logger::instance();
+    if (target.road == OutputTarget::Road::REFUSED && target.refusal != 0) {
+        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + output + "> file" +
+                                                   failureReason(target.refusal)));
+    } else if (!unusableFolder.empty()) {
+        const size_t end = unusableFolder.find_last_not_of('/');
+        const std::string folder = end == std::string::npos ? "" : unusableFolder.substr(0, end + 1);
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(folder + "/" + IN_PLACE_TEMPORARY + "_tmp"));
+    } else {
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shown));
+    }
+}
+
 void StagedOutput::reportFileRead() const {
     reportError((role == Role::ERROR_FILE ? "Error file <" : "Output file <") + output +
                 "> is a file that the run reads; it is left as it was");
 }
 
 bool StagedOutput::placeSparesFilesRead() const {
-    if (!isFileReadByTheRun(target.placedPath)) return true;
+    struct stat status {};
+    if (::fstatat(target.folder.get(), target.last.c_str(), &status, 0) != 0 ||
+        !filesReadThisRun().holds(identityOfStatus(status)))
+        return true;
     reportFileRead();
     return false;
 }
 
-// Writes the finished file through what the output's name opened: the
+void StagedOutput::removeStale() const {
+    if (target.road != OutputTarget::Road::STAGED || !placeSparesFilesRead()) return;
+    const int folder = target.folder.get();
+    struct stat status {};
+    if (::fstatat(folder, target.last.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return;
+    int reason = 0;
+    if (S_ISDIR(status.st_mode)) reason = EISDIR;
+    else if (::unlinkat(folder, target.last.c_str(), 0) != 0) reason = errno;
+    if (reason != 0) reportError("Cannot remove the <" + output + "> file" + failureReason(reason));
+}
+
+// Writes the finished file through what the output's name led to: the
 // descriptor the run was given, or the node opened again by its name. What
 // is written is checked first, by what it is, against the files the run read.
 bool StagedOutput::writeThrough() {
@@ -120,9 +169,8 @@ bool StagedOutput::writeThrough() {
         Logger::instance().log(Log::writeFailure(output));
         return false;
     }
-    // A terminal or the null device takes what is written and keeps no file.
-    const FileIdentity identity = identityOfStatus(status);
-    if (!S_ISCHR(status.st_mode) && filesReadThisRun().holds(identity)) {
+    const std::optional<FileIdentity> receiver = receivingFile(status);
+    if (receiver && filesReadThisRun().holds(*receiver)) {
         ::close(descriptor);
         discard();
         reportFileRead();
@@ -151,10 +199,9 @@ bool StagedOutput::putInPlace() {
         return false;
     }
     errno = 0;
-    if (temporary.moveOnto(target.placedPath)) return true;
+    if (temporary.moveOnto(target.last)) return true;
     const int reason = errno;
     discard();
-    reportError("Cannot replace the <" + output + "> file by <" + shownTemporary() + ">" +
-                (reason != 0 ? std::string(": ") + std::strerror(reason) : std::string()));
+    reportError("Cannot replace the <" + output + "> file by <" + shownTemporary() + ">" + failureReason(reason));
     return false;
 }

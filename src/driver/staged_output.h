@@ -3,8 +3,8 @@
 // file), written under a temporary name and put in place only once complete:
 // a write that fails, or a file left by an exception, never costs the file
 // that was there, and no temporary stays behind. Where it goes is decided by
-// what its name opens (driver/output_target.h); on every road the file that
-// will actually be written is checked, when the output is put in place,
+// what its name leads to (driver/output_target.h); on every road the file
+// that will actually be written is checked, when the output is put in place,
 // against every file the run has read: an included or binary-included file
 // is only known once it has been read.
 
@@ -27,29 +27,28 @@ public:
     // The name errors give the temporary: the part that every run shares.
     // An output with no temporary beside it goes by its own name.
     std::string shownTemporary() const;
-    // Whether the output is written through what its name opens (a device,
-    // a FIFO, a socket, a descriptor the run was started with) instead of
+    // Whether the output is written through what its name leads to (a
+    // descriptor the run was started with, a device, a FIFO) instead of
     // being renamed onto its name. Known once create() has run.
     bool inPlace() const {
         return target.road == OutputTarget::Road::DESCRIPTOR || target.road == OutputTarget::Road::NODE;
     }
-    // The descriptor the run was started with that the output is written
-    // through; -1 when none. Known once create() has run.
-    int runDescriptor() const { return target.road == OutputTarget::Road::DESCRIPTOR ? target.descriptor : -1; }
-    // The name a stale output is removed by: the output's folder with its
-    // links resolved. Known once create() has run.
-    const std::string& placedPath() const { return target.placedPath; }
 
     // How the output is written: the object's writer seeks; the listing and
     // the dump are written from start to end.
     enum class Writer { Seeking, Streaming };
     // Makes the file to write: beside the output, or in the system's
-    // temporary folder for an output written through what its name opens.
+    // temporary folder for an output written through what its name leads to.
     // A streamed output whose path is a folder cannot be made: it is refused
     // at once, before the file is assembled; so is an output that would be
-    // made in a device or process file system, or whose name cannot be
-    // resolved. False when the file cannot be made.
+    // made in a device or process file system, whose name cannot be
+    // resolved, or that names a descriptor the run cannot write through.
+    // False when the file cannot be made.
     bool create(Writer writer);
+    // Reports why create() failed: the output's own refusal with the
+    // system's reason, a temporary folder that cannot be used, or else that
+    // the file the caller names `shown` cannot be created.
+    void reportNotCreated(const std::string& shown) const;
     // The write failed and was reported: the output keeps what it held.
     void markFailed() { failed = true; }
     // Removes the temporary, leaving the output as it was.
@@ -59,18 +58,22 @@ public:
     // temporary is gone afterwards either way. False when the output was not
     // replaced, whether reported here or failed before.
     bool putInPlace();
-
-    // False (after reporting it) when the file at the output's place is one
-    // the run has read: it is then to be left as it is.
-    bool placeSparesFilesRead() const;
+    // Removes a file of an earlier run at the output's place, so that no
+    // stale output is taken for the new one; one that the run has read is
+    // left as it is, and a directory is the user's: both are reported.
+    void removeStale() const;
 
 private:
+    bool placeSparesFilesRead() const;
     bool writeThrough();
     void reportFileRead() const;
 
     std::string output;
     Role role = Role::OUTPUT;
     OutputTarget target;
+    // The temporary folder that could not take the file of an output
+    // written through what its name leads to.
+    std::string unusableFolder;
     bool created = false;
     bool failed = false;
     TemporaryFile temporary;

@@ -178,18 +178,18 @@ TEST(DriverOutputSafety, AnOutputNamedThroughALinkToAnOpenFileReachesThatFile) {
 
 // A link into /proc that leads nowhere (a descriptor the run does not have
 // open) names nothing that can be written through, and nothing is created
-// in its place.
+// in its place: it is refused as writing to it would be.
 TEST(DriverOutputSafety, AnOutputNamedThroughALinkToNoOpenFileIsRefused) {
     TempFolder folder;
     folder.write("a.s", GOOD_SOURCE);
     std::filesystem::create_symlink("/proc/self/fd/87", folder / "out");
     const RunResult object = runAssembler({"-o:./out", "a.s"}, folder.path());
-    EXPECT_EQ(object.output, "corvAsm: ERROR: Cannot create the <./out> file\n");
+    EXPECT_EQ(object.output, "corvAsm: ERROR: Cannot write the <./out> file: Bad file descriptor\n");
     EXPECT_EQ(object.status, 1);
     // An error file that cannot be made is an error of the first file, as
     // anywhere else.
     const RunResult errors = runAssembler({"-err:./out", "a.s"}, folder.path());
-    EXPECT_EQ(errors.output, "corvAsm: ERROR: Cannot create the <./out> file\n"
+    EXPECT_EQ(errors.output, "corvAsm: ERROR: Cannot write the <./out> file: Bad file descriptor\n"
                              "corvAsm: INFO: File <a.s> assembled with 1 error(s), 0 warning(s)\n");
     EXPECT_EQ(errors.status, 1);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "out"));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -43,26 +44,34 @@
 
 namespace {
 
-// The signal that the tests' own mkstemp (below) sends to the process once it
-// has made the file; 0 for none.
+// The signal that the tests' own openat (below) sends to the process once it
+// has made a new file; 0 for none.
 volatile sig_atomic_t signalAsTheFileIsMade = 0;
 
 }  // namespace
 
-// The tests' own mkstemp, in place of the system's for the whole test
+// The tests' own openat, in place of the system's for the whole test
 // program: the system's, and then, when a test asks for it, a signal sent to
-// the process as kill sends one from outside, at the moment when the file
-// exists and is not yet in the table of held temporaries. In a real run that
-// moment lasts a few microseconds: only so can a test meet it every time.
-extern "C" int mkstemp(char* pattern) {
-    using Mkstemp = int (*)(char*);
-    static const Mkstemp systemMkstemp = reinterpret_cast<Mkstemp>(::dlsym(RTLD_NEXT, "mkstemp"));
-    if (systemMkstemp == nullptr) {
+// the process as kill sends one from outside, at the moment when a file made
+// new (as a temporary is) exists and is not yet in the table of held
+// temporaries. In a real run that moment lasts a few microseconds: only so
+// can a test meet it every time.
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    using Openat = int (*)(int, const char*, int, ...);
+    static const Openat systemOpenat = reinterpret_cast<Openat>(::dlsym(RTLD_NEXT, "openat"));
+    if (systemOpenat == nullptr) {
         errno = ENOSYS;
         return -1;
     }
-    const int descriptor = systemMkstemp(pattern);
-    if (descriptor >= 0 && signalAsTheFileIsMade != 0) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    const int descriptor = systemOpenat(folder, path, flags, mode);
+    if (descriptor >= 0 && (flags & O_EXCL) != 0 && signalAsTheFileIsMade != 0) {
         const int reason = errno;
         ::kill(::getpid(), signalAsTheFileIsMade);
         errno = reason;
@@ -157,6 +166,15 @@ std::vector<std::string> temporariesIn(const std::filesystem::path& folder) {
         if (name.find("_tmp") != std::string::npos) found.push_back(name);
     }
     return found;
+}
+
+// Makes in the folder the temporary a run makes for an output of this name
+// there.
+bool createBeside(TemporaryFile& temporary, const TempFolder& folder, const std::string& name) {
+    const int held = ::open(folder.path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const bool created = held >= 0 && temporary.createIn(held, folder.path().string(), name);
+    if (held >= 0) ::close(held);
+    return created;
 }
 
 // The prefixes of the four temporaries, in a fixed order.
@@ -605,12 +623,11 @@ class CrashInTheProcessDeathTest : public ::testing::TestWithParam<InProcessCras
 
 TEST_P(CrashInTheProcessDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
     TempFolder folder;
-    const std::string output = (folder / "crash.o").string();
     const InProcessCrash& crash = GetParam();
     const auto crashHoldingATemporary = [&] {
         removeTemporariesWhenEndedBySignal();
         TemporaryFile temporary;
-        if (!temporary.createBeside(output)) std::_Exit(3);
+        if (!createBeside(temporary, folder, "crash.o")) std::_Exit(3);
         crash.crash();
         std::_Exit(5);
     };
@@ -634,13 +651,12 @@ class CrashSignalAsATemporaryIsMadeDeathTest : public ::testing::TestWithParam<C
 
 TEST_P(CrashSignalAsATemporaryIsMadeDeathTest, RemovesTheTemporaryAndEndsAsTheCrashWould) {
     TempFolder folder;
-    const std::string output = (folder / "crash.o").string();
     const CrashSignal& crash = GetParam();
     const auto crashAsTheTemporaryIsMade = [&] {
         removeTemporariesWhenEndedBySignal();
         TemporaryFile temporary;
         signalAsTheFileIsMade = crash.number;
-        const bool created = temporary.createBeside(output);
+        const bool created = createBeside(temporary, folder, "crash.o");
         std::_Exit(created ? 5 : 3);
     };
     if (SANITIZER_BUILD && crash.reportedBySanitizer) {
@@ -691,7 +707,6 @@ class SignalLeftAloneDeathTest : public ::testing::TestWithParam<SignalLeftAlone
 
 TEST_P(SignalLeftAloneDeathTest, KeepsItsActionAndTheRunGoesOn) {
     TempFolder folder;
-    const std::string output = (folder / "kept.o").string();
     const SignalLeftAlone& left = GetParam();
     const auto runReceivingTheSignal = [&] {
         struct sigaction before {};
@@ -701,7 +716,7 @@ TEST_P(SignalLeftAloneDeathTest, KeepsItsActionAndTheRunGoesOn) {
         removeTemporariesWhenEndedBySignal();
         {
             TemporaryFile temporary;
-            if (!temporary.createBeside(output)) std::_Exit(3);
+            if (!createBeside(temporary, folder, "kept.o")) std::_Exit(3);
             ::raise(left.number);
             const int noted = left.before == ActionBefore::Handled ? left.number : 0;
             if (handledSignal != noted) std::_Exit(4);
@@ -724,7 +739,6 @@ INSTANTIATE_TEST_SUITE_P(SignalsLeftAlone, SignalLeftAloneDeathTest, ::testing::
 // handler that called itself.
 void expectEndedAsBeforeAfterASecondSetUp(int signalNumber, bool reportedBySanitizer) {
     TempFolder folder;
-    const std::string output = (folder / "twice.o").string();
     const auto endedAfterTwoSetUps = [&] {
         // A crash would write a core file outside the test's folder.
         const struct rlimit noCore {0, 0};
@@ -736,7 +750,7 @@ void expectEndedAsBeforeAfterASecondSetUp(int signalNumber, bool reportedBySanit
         removeTemporariesWhenEndedBySignal();
         removeTemporariesWhenEndedBySignal();
         TemporaryFile temporary;
-        if (!temporary.createBeside(output)) std::_Exit(3);
+        if (!createBeside(temporary, folder, "twice.o")) std::_Exit(3);
         ::raise(signalNumber);
         std::_Exit(5);
     };

@@ -51,8 +51,8 @@ TEST(OutputRoads, AFileTheRunReadsIsLeftAsItWasOnEveryRoad) {
         bool objectMade = false;  // the object of a file without errors, beside it
     };
     const std::vector<Case> cases = {
-        {"descriptor 3 on an included file",
-         "-o:fd3.o main.s 3<inc.s",
+        {"descriptor 3 appending to an included file",
+         "-o:fd3.o main.s 3>>inc.s",
          "corvAsm: ERROR: Output file <fd3.o> is a file that the run reads; it is left as it was\n"
          "corvAsm: INFO: File <main.s> assembled with 1 error(s), 0 warning(s)\n",
          "inc.s"},
@@ -159,10 +159,10 @@ TEST(OutputRoads, AnErrorFileOnStandardErrorIsAppended) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "fd2.err"));
 }
 
-// A name whose resolution cannot be finished by the program is refused, and
-// never renamed onto; one the system resolves through a removed current
-// folder reaches what it names.
-TEST(OutputRoads, ARemovedCurrentFolderNeitherReplacesALinkNorCreatesAnything) {
+// A removed current folder takes no file, but the folders reached from it
+// do: the output is made and renamed in the folder held open, which the
+// system found through the removed one; a link there is written through.
+TEST(OutputRoads, ARemovedCurrentFolderNeitherReplacesALinkNorStopsTheOutput) {
     TempFolder folder;
     folder.write("x.s", GOOD_SOURCE);
     const std::string object = plainObject(folder, "x.s");
@@ -174,9 +174,14 @@ TEST(OutputRoads, ARemovedCurrentFolderNeitherReplacesALinkNorCreatesAnything) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "l.o"));
 
     const RunResult beside = shell(folder, "mkdir g && cd g && rmdir ../g && " + corvAsm() + " ../x.s");
-    EXPECT_EQ(beside.output, "corvAsm: ERROR: Cannot create the <../x.o_tmp> file\n");
-    EXPECT_EQ(beside.status, 1);
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cap.o", "l.o", "x.s"}));
+    EXPECT_EQ(beside.output, "");
+    EXPECT_EQ(beside.status, 0);
+    EXPECT_EQ(folder.read("x.o"), object);
+
+    const RunResult inside = shell(folder, "mkdir g && cd g && rmdir ../g && " + corvAsm() + " -o:y.o ../x.s");
+    EXPECT_EQ(inside.output, "corvAsm: ERROR: Cannot create the <y.o_tmp> file\n");
+    EXPECT_EQ(inside.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"cap.o", "l.o", "x.o", "x.s"}));
 }
 
 TEST(OutputRoads, MoreLinksInARowThanTheSystemFollowsAreRefused) {
@@ -243,3 +248,94 @@ TEST(OutputRoads, NamesAreJudgedByWhereTheyLeadNotByTheirText) {
 }
 
 }  // namespace
+
+namespace named_roads {
+
+// Runs that once gave a wrong result with status 0, lost an object or
+// refused where the system resolves the name, each as a user types it:
+// `x.s` is quiet, `wv.s` has a warning and a .print; `l0` and `l1` are the
+// folder's own links to the run's descriptors 0 and 1.
+TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
+    const std::string WV = ".code\n.linkonce same_size\n.print \"hello\"\nIAU.ADD I1, I2, I3\n";
+    const std::string WV_LINES = assemblerWarningLine("wv.s") + "hello \n";
+    const std::string DEEP = "D" + std::string(200, '0');
+    struct Case {
+        const char* name;
+        std::string command;  // `corvAsm` stands for the program
+        int status;
+        std::string output;
+        std::string errors;
+        // Files and whether each holds the object of x.s, of wv.s, or the text given.
+        std::vector<std::pair<std::string, std::string>> files;
+    };
+    const std::string X = "<x>";
+    const std::string W = "<wv>";
+    const std::vector<Case> cases = {
+        {"the output locked by another process", "corvAsm x.s && flock x.o corvAsm x.s -o:x.o", 0, "", "",
+         {{"x.o", X}}},
+        {"standard input read from the output", "corvAsm x.s && corvAsm x.s -o:x.o < x.o", 0, "", "", {{"x.o", X}}},
+        {"the output held for appending", "echo OLDOLD > f.o && corvAsm -o:f.o x.s 3>>f.o", 0, "", "",
+         {{"f.o", X}}},
+        {"the output held for reading and writing", "head -c 3000 /dev/zero > y.o && corvAsm -o:y.o x.s 3<>y.o", 0,
+         "", "", {{"y.o", X}}},
+        {"standard output closed", "corvAsm -o:./l1 x.s >&-", 1, "",
+         "corvAsm: ERROR: Cannot write the standard output: Bad file descriptor\n", {}},
+        {"standard input closed", "corvAsm -o:./l0 x.s <&-", 1,
+         "corvAsm: ERROR: Cannot write the <./l0> file: Bad file descriptor\n", "", {}},
+        {"standard output written through descriptor 0's file", "corvAsm -v -o:./l1 wv.s 0<>same.bin 1>&0", 0, "",
+         WV_LINES + "corvAsm: INFO: File <wv.s> assembled successfully with 1 warning(s)\n", {{"same.bin", W}}},
+        {"standard error sent to the output too", "corvAsm -o:./l1 wv.s > o.bin 2>&1", 1, "", "", {{"o.bin", W}}},
+        {"a command line refused", "corvAsm -cv:cv9999 -o:./l1 x.s > o.bin", 1, "",
+         "corvAsm: ERROR: Invalid chip version specifier. Format: -cv:{cv6xxx}\n\n", {{"o.bin", ""}}},
+        {"the lines lost on a full standard error", "corvAsm -o:./l1 wv.s > o.bin 2>/dev/full", 1, "", "",
+         {{"o.bin", W}}},
+        {"the lines lost on a closed standard error", "corvAsm -o:./l1 wv.s > o.bin 2>&-", 1, "", "",
+         {{"o.bin", W}}},
+        {"a removed current folder", "mkdir g && cd g && rmdir ../g && corvAsm -o:../y.o ../x.s", 0, "", "",
+         {{"y.o", X}}},
+        {"a current folder longer than a path may be",
+         "top=$PWD && for i in $(seq 25); do mkdir " + DEEP + " && cd -P " + DEEP +
+             " || exit 9; done; cp \"$top/x.s\" . && corvAsm x.s; s=$?; cp x.o \"$top/deep.o\"; cd \"$top\" && rm -rf " +
+             DEEP + "; exit $s",
+         0, "", "", {{"deep.o", X}}},
+        {"an empty temporary folder variable", "TMPDIR= corvAsm -o:./l1 x.s > o.bin", 0, "", "", {{"o.bin", X}}},
+        {"a temporary folder that cannot be used", "TMPDIR=none corvAsm -o:./l1 x.s > o.bin", 1, "",
+         "corvAsm: ERROR: Cannot create the <none/corvAsm_output_tmp> file\n", {{"o.bin", ""}}},
+    };
+    std::string objectOfX;
+    std::string objectOfWv;
+    {
+        TempFolder plain;
+        plain.write("x.s", GOOD_SOURCE);
+        plain.write("wv.s", WV);
+        objectOfX = plainObject(plain, "x.s");
+        objectOfWv = plainObject(plain, "wv.s");
+    }
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.write("x.s", GOOD_SOURCE);
+        folder.write("wv.s", WV);
+        link(folder, "/proc/self/fd/0", "l0");
+        link(folder, "/proc/self/fd/1", "l1");
+        std::string command = c.command;
+        const std::string program = corvAsm();
+        for (size_t at = command.find("corvAsm"); at != std::string::npos;
+             at = command.find("corvAsm", at + program.size())) {
+            command.replace(at, 7, program);
+        }
+        const RunResult result = shell(folder, command);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.output, c.output) << c.name;
+        EXPECT_EQ(result.errorOutput, c.errors) << c.name;
+        for (const auto& [file, holds] : c.files) {
+            const std::string expected = holds == X ? objectOfX : holds == W ? objectOfWv : holds;
+            EXPECT_EQ(folder.read(file), expected) << c.name << ": " << file;
+        }
+        for (const std::string& entry : folder.entries())
+            EXPECT_EQ(entry.find("_tmp"), std::string::npos) << c.name << ": " << entry;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "l0")) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "l1")) << c.name;
+    }
+}
+
+}  // namespace named_roads
