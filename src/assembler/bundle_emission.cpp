@@ -246,12 +246,14 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
         return;
     }
     uint32_t cycles = 0;
-    if (!parseNumber(nop.operandText(), cycles)) cycles = 0;
-    // A count is a whole number: a text the number reader takes for a float
-    // ("NOP 6.0", "NOP 6F32") would stand for the float's bits, a billion
-    // cycles.
+    // A count is a whole number, written as a whole: "NOP 10h" or "NOP 2*3"
+    // would wait for the number they begin with, and a float ("NOP 6.0",
+    // "NOP 6F32") for the float's bits, a billion cycles. A text that is no
+    // number at all asks for no cycle.
+    const NumberReading reading = readWholeNumber(nop.operandText(), cycles);
+    if (reading == NumberReading::NO_NUMBER) cycles = 0;
     // The cap binds only in a fuzzing build, where lines may add less.
-    if ((cycles != 0 && isFloatLiteral(nop.operandText())) ||
+    if (reading == NumberReading::TRAILING_CHARACTERS || (cycles != 0 && isFloatLiteral(nop.operandText())) ||
         uint64_t{cycles} > MAX_NOP_CYCLES_OF_ONE_LINE) {
         Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file(), nop.line(), nop.operandText()));
         return;

@@ -76,19 +76,28 @@ void appendLowBytes(uint64_t value, uint32_t count, std::vector<uint8_t>& bytes)
     for (uint32_t i = 0; i < count; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// Raw bits: "0x" with or without a sign before it.
-bool namesRawBits(const std::string& token) {
-    const size_t sign = !token.empty() && (token[0] == '-' || token[0] == '+') ? 1 : 0;
-    return token.size() >= sign + 2 && token[sign] == '0' && (token[sign + 1] == 'x' || token[sign + 1] == 'X');
+bool hasBasePrefix(std::string_view token) {
+    return token.size() >= 2 && token[0] == '0' && (token[1] == 'x' || token[1] == 'X' || token[1] == 'b' || token[1] == 'B');
 }
 
-// The float forms take a precision suffix unless they name raw bits.
+// Raw bits: "0x" and its hex digits.
+bool namesRawBits(const std::string& token) { return hasBasePrefix(token) && (token[1] == 'x' || token[1] == 'X'); }
+
+// A sign before raw bits stands for no float: "-0x3" would store bits no
+// number has, "-0x3FC00000" a float the writer never wrote.
+bool signsRawBits(std::string_view token) {
+    return !token.empty() && (token[0] == '-' || token[0] == '+') && hasBasePrefix(token.substr(1));
+}
+
+// The float forms take a precision suffix unless they name raw bits. A
+// suffix written in any case is the number's own: the one the directive
+// adds replaces it, never stands after it.
 std::string withPrecisionSuffix(std::string token, NumberForm form) {
     const char* wanted = form == NumberForm::Single ? "F32" : "F16";
     const char* other = form == NumberForm::Single ? "F16" : "F32";
-    if (boost::algorithm::ends_with(token, other)) {
+    if (boost::algorithm::iends_with(token, other) || boost::algorithm::iends_with(token, wanted)) {
         token.replace(token.size() - 3, 3, wanted);
-    } else if (!boost::algorithm::ends_with(token, wanted) && !namesRawBits(token)) {
+    } else if (!namesRawBits(token)) {
         token += wanted;
     }
     return token;
@@ -106,7 +115,10 @@ bool encodeNumber(const std::string& word, NumberForm form, uint32_t size, std::
         return true;
     }
     std::string text = form == NumberForm::Half ? word : boost::algorithm::to_upper_copy(word);
-    if (form != NumberForm::Integer32) text = withPrecisionSuffix(std::move(text), form);
+    if (form != NumberForm::Integer32) {
+        if (signsRawBits(text)) return false;
+        text = withPrecisionSuffix(std::move(text), form);
+    }
     uint32_t value = 0;
     if (!parseNumber(text, value, NumberSpan::WHOLE)) return false;
     appendLowBytes(value, size, bytes);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <boost/algorithm/string/case_conv.hpp>
+#include <boost/algorithm/string/trim.hpp>
 
 #include "assembler/assembler.h"
 #include "assembler/directive_report.h"
@@ -71,8 +72,8 @@ private:
 };
 
 // Line and column numbers are nearly always short decimals; anything else
-// goes to the general number reader.
-bool readLocNumber(std::string_view field, uint32_t& value) {
+// goes to the general number reader, which takes the field only as a whole.
+NumberReading readLocNumber(std::string_view field, uint32_t& value) {
     const size_t MAX_SAFE_DIGITS = 9;  // below 2^32 whatever the digits
     if (!field.empty() && field.size() <= MAX_SAFE_DIGITS) {
         uint32_t decimal = 0;
@@ -86,32 +87,38 @@ bool readLocNumber(std::string_view field, uint32_t& value) {
         }
         if (digitsOnly) {
             value = decimal;
-            return true;
+            return NumberReading::NUMBER;
         }
     }
-    return parseNumber(std::string(field), value);
+    return readWholeNumber(std::string(field), value);
 }
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
 
 // Whether a line field names a whole number that no line table can hold:
 // one below zero, or one of 2^32 and above (which the number reader would
-// otherwise take modulo 2^32, or not at all). Floats, binary numbers and
-// words are left to the number reader.
+// otherwise take modulo 2^32, or not at all), with or without a "0x" or
+// "0b" prefix. Floats and words are left to the number reader.
 bool isLineOutOfRange(std::string_view field) {
     if (isFloatLiteral(std::string(field))) return false;
-    if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'x') {
-        field.remove_prefix(2);
-        field = field.substr(0, std::find_if_not(field.begin(), field.end(), isHexDigit) - field.begin());
-        const size_t firstSignificant = field.find_first_not_of('0');
-        const size_t HEX_DIGITS_OF_32_BITS = 8;
-        return firstSignificant != std::string_view::npos && field.size() - firstSignificant > HEX_DIGITS_OF_32_BITS;
-    }
     bool negative = false;
     if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
         negative = field[0] == '-';
         field.remove_prefix(1);
     }
+    // A sign before "0x" applies to the number, as it does before digits.
+    if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'x') {
+        field.remove_prefix(2);
+        field = field.substr(0, std::find_if_not(field.begin(), field.end(), isHexDigit) - field.begin());
+        const size_t firstSignificant = field.find_first_not_of('0');
+        const size_t HEX_DIGITS_OF_32_BITS = 8;
+        return firstSignificant != std::string_view::npos &&
+               (negative || field.size() - firstSignificant > HEX_DIGITS_OF_32_BITS);
+    }
+    // A binary number never passes 32 bits (the reader refuses it); only its
+    // sign can put it out of range.
+    if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'b')
+        return negative && field.find('1', 2) != std::string_view::npos;
     uint64_t magnitude = 0;
     bool anyDigit = false;
     for (char c : field) {
@@ -123,24 +130,24 @@ bool isLineOutOfRange(std::string_view field) {
     return (negative && magnitude != 0) || magnitude > UINT32_MAX;
 }
 
-// The number that begins a .file operand: digits after an optional sign.
-// Returns the characters it takes (0 when the operand begins with none);
-// `inRange` is false for a number outside 0 to the largest signed 32-bit one.
-size_t readFileNumber(const std::string& text, uint32_t& number, bool& inRange) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const size_t digitsStart = i;
-    uint64_t value = 0;
-    inRange = true;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
-        if (value > static_cast<uint64_t>(INT32_MAX)) inRange = false;
-    }
-    if (i == digitsStart) return 0;
-    if (negative && value != 0) inRange = false;
-    number = inRange ? static_cast<uint32_t>(value) : 0;
-    return i;
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number that begins a .file operand: its first word, up to a blank or
+// the quote of the name, when that begins with a digit (after an optional
+// sign). Returns the characters it takes (0 when the operand begins with no
+// number); `valid` is false for a word that is no number as a whole, a
+// float, or a number outside 0 to the largest signed 32-bit one.
+size_t readFileNumber(const std::string& text, uint32_t& number, bool& valid) {
+    valid = true;
+    const size_t digit = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (digit >= text.size() || !isDecimalDigit(text[digit])) return 0;
+    const size_t end = std::min(text.find_first_of(" \t\""), text.size());
+    const std::string word = text.substr(0, end);
+    uint32_t value = 0;
+    valid = parseNumber(word, value, NumberSpan::WHOLE) && !isFloatLiteral(word) &&
+            static_cast<int32_t>(value) >= 0;
+    number = valid ? value : 0;
+    return end;
 }
 
 // The start symbol of the function whose first bundle is at the code offset:
@@ -161,8 +168,8 @@ void setFunctionStartSymbol(ObjectFile& objectFile, LineRow& row) {
 }
 
 // The value of the next field, which is consumed even when it is no number.
-bool readLocValue(LocFields& fields, uint32_t& value) {
-    if (fields.atEnd()) return false;
+NumberReading readLocValue(LocFields& fields, uint32_t& value) {
+    if (fields.atEnd()) return NumberReading::NO_NUMBER;
     const std::string_view field = fields.current();
     fields.advance();
     return readLocNumber(field, value);
@@ -202,9 +209,9 @@ void emitCfaAdvance(LineProcessor& processor, FdeRecord& record) {
 int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
     emitHeldBundle(line);
     uint32_t number = 0;
-    bool inRange = true;
-    const size_t numberLength = readFileNumber(operands, number, inRange);
-    if (!inRange) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
+    bool valid = true;
+    const size_t numberLength = readFileNumber(operands, number, valid);
+    if (!valid) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
     std::string rest = operands.substr(numberLength);
     if (numberLength != 0) rest.erase(0, rest.find_first_not_of(' '));
     if (!rest.empty() && rest[0] == '"') rest = unquote(rest);
@@ -231,12 +238,17 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     uint32_t fileNumber = 0;
     uint32_t lineNumber = 0;
     uint32_t column = 0;
-    if (!readLocValue(fields, fileNumber)) fileNumber = 0;
+    // A file number that is no number counts as 0; one followed by more
+    // ("1x") names no file.
+    const NumberReading fileReading = readLocValue(fields, fileNumber);
+    if (fileReading == NumberReading::TRAILING_CHARACTERS) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
+    if (fileReading != NumberReading::NUMBER) fileNumber = 0;
     if (!fields.atEnd() && isLineOutOfRange(fields.current()))
         return reportAt<Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND>(line, UINT32_MAX, std::string(fields.current()));
-    if (!readLocValue(fields, lineNumber)) lineNumber = 0;
+    // A line that is no number as a whole ("12x") is no line: line 0.
+    if (readLocValue(fields, lineNumber) != NumberReading::NUMBER) lineNumber = 0;
     // The column may be left out before the sub-directives.
-    if (!fields.atEnd() && !readLocNumber(fields.current(), column)) column = 0;
+    if (!fields.atEnd() && readLocNumber(fields.current(), column) != NumberReading::NUMBER) column = 0;
     else if (!fields.atEnd()) fields.advance();
 
     if (lineNumber == 0) {
@@ -260,11 +272,11 @@ int32_t LineProcessor::loc(const AsmLine& line) {
         }
         uint32_t value = 0;
         if (word == "is_stmt") {
-            if (!readLocValue(fields, value) || value > 1)
+            if (readLocValue(fields, value) != NumberReading::NUMBER || value > 1)
                 return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE_LOC_ISA>(line);
             setLocStatementFlag(row.flags, value != 0);
         } else if (word == "isa" || word == "discriminator") {
-            if (!readLocValue(fields, value) || static_cast<int32_t>(value) < 0)
+            if (readLocValue(fields, value) != NumberReading::NUMBER || static_cast<int32_t>(value) < 0)
                 return reportAt<Log::MSG_ASM_ERR_INVALID_VALUE_LOC_ISA>(line);
             (word == "isa" ? row.isa : row.discriminator) = value;
         } else {
@@ -331,8 +343,10 @@ int32_t LineProcessor::cfiEndproc(const AsmLine& line) {
 }
 
 int32_t LineProcessor::cfiDefCfaOffset(const std::string& operands, const AsmLine& line) {
+    // An offset is a number as a whole: "2*8" is no offset of 2.
     uint32_t offset = 0;
-    if (!parseNumber(operands, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
+    if (!parseNumber(boost::algorithm::trim_copy(operands), offset, NumberSpan::WHOLE))
+        return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
     ObjectFile& object = objectFile;
     if (!objectFile.cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_DEF_CFA_OFFSET(fileOf(line), line.line));
@@ -357,7 +371,7 @@ int32_t LineProcessor::cfiOffset(const std::string& operands, const AsmLine& lin
                                                                       ? std::string::npos
                                                                       : offsetEnd - offsetStart);
     uint32_t offset = 0;
-    if (!parseNumber(offsetText, offset)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
+    if (!parseNumber(offsetText, offset, NumberSpan::WHOLE)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
     ObjectFile& object = objectFile;
     if (!objectFile.cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_OFFSET(fileOf(line), line.line));

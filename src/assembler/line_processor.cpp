@@ -9,6 +9,7 @@
 #include "assembler/directive_report.h"
 #include "assembler/line_marks.h"
 #include "assembler/output_files.h"
+#include "assembler/pass_messages.h"
 #include "common/asm_options.h"
 #include "common/expression.h"
 #include "common/paths.h"
@@ -244,7 +245,7 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
     if (itemSize != NOT_DATA) return dataDirective(operands, line, id, itemSize);
     switch (id) {
     case DIRECTIVE_ABORT:
-        Logger::instance().log(Log::MSG_ASM_INFO_ASSEMBLY_ABORT(fileOf(line), line.line));
+        Logger::instance().log(Log::MSG_ASM_ERR_ASSEMBLY_ABORTED(fileOf(line), line.line));
         return LINE_ABORT;
     case DIRECTIVE_ALIAS: return alias(operands, line);
     case DIRECTIVE_ALIGN: return align(operands, line);

@@ -248,7 +248,7 @@ int32_t LineProcessor::nowarn(const AsmLine& line) {
         Tokenizer numbers(rest, NOWARN_LIST_SEPARATOR);
         for (TokenIterator it = numbers.begin(); it != numbers.end(); ++it) {
             uint32_t number = 0;
-            if (!parseNumber(it.token(), number)) break;
+            if (!parseNumber(it.token(), number, NumberSpan::WHOLE)) break;
             logger.disableWarningSrc(static_cast<int32_t>(number));
         }
     }
@@ -321,8 +321,11 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
         const std::string evaluated = expression.find('(') == std::string::npos
                                           ? expression
                                           : evaluateParenthesizedGroups(expression, fileOf(line), line.line);
+        // A size is a number as a whole: "2*8", "0FFh" or "1e5" is no size
+        // of 2, 0 or 1.
         uint32_t number = 0;
-        if (!parseNumber(evaluated, number)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+        if (!parseNumber(boost::algorithm::trim_copy(evaluated), number, NumberSpan::WHOLE))
+            return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
         sizeValue = number;
     }
     if (!internal) {

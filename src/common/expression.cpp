@@ -84,14 +84,14 @@ bool readOperand(std::string_view operand, uint32_t& value) {
     size_t point = operand.find('.');
     if (point != std::string_view::npos)
         return readIntegerPart(operand.substr(0, point), value);
-    return parseNumber(std::string(operand), value);
+    return parseNumber(std::string(operand), value, NumberSpan::WHOLE);
 }
 
 bool readOperand(std::string_view operand, uint64_t& value) {
     size_t point = operand.find('.');
     if (point != std::string_view::npos)
         return readIntegerPart(operand.substr(0, point), value);
-    return parseLiteral64(std::string(operand), value);
+    return parseLiteral64(std::string(operand), value, NumberSpan::WHOLE);
 }
 
 template <typename W>

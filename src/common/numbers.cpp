@@ -214,6 +214,13 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, Numb
     return span == NumberSpan::LEADING || length == text.size();
 }
 
+NumberReading readWholeNumber(const std::string& text, uint32_t& value) {
+    bool isDecimal = false;
+    size_t length = 0;
+    if (!readNumber(text, value, isDecimal, length)) return NumberReading::NO_NUMBER;
+    return length == text.size() ? NumberReading::NUMBER : NumberReading::TRAILING_CHARACTERS;
+}
+
 bool mayBeginNumber(char first) {
     switch (first) {
         case '+': case '-': case '.': case 'i': case 'I': case 'n': case 'N': return true;

@@ -25,6 +25,13 @@ enum class NumberSpan : uint8_t { LEADING, WHOLE };
 // which stands for the same value as the decimal would.
 bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, NumberSpan span = NumberSpan::LEADING);
 bool parseNumber(const std::string& text, uint32_t& value, NumberSpan span = NumberSpan::LEADING);
+// How a text reads where a number is stored: the whole text is the number;
+// no number begins it; or one does and characters no number takes follow it
+// ("12abc", "0FFh", "1010b", "1e1" where no float is read, "2*3"). A place
+// refuses the last, never storing the number it begins with; what it does
+// with a text that is no number at all is its own rule.
+enum class NumberReading : uint8_t { NUMBER, NO_NUMBER, TRAILING_CHARACTERS };
+NumberReading readWholeNumber(const std::string& text, uint32_t& value);
 // The reader itself: true when a number begins the text, with `length` the
 // count of its characters (the white space and sign before it and a float's
 // precision suffix included); what follows them is not read.

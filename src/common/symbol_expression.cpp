@@ -89,18 +89,6 @@ bool readNameFirst(std::string_view text, SymbolExpression& reading) {
     return true;
 }
 
-// A decimal number, or "0x" with hexadecimal digits, and nothing else: what
-// the expression evaluator reads in a name computed before the object is
-// written, so that a difference reads the same wherever it is computed.
-bool readWholeInteger(std::string_view term, uint32_t& value) {
-    const std::string_view digits = startsWithHexPrefix(term) ? term.substr(2) : term;
-    const bool hex = digits.size() != term.size();
-    if (digits.empty()) return false;
-    for (char c : digits)
-        if (!(c >= '0' && c <= '9') && !(hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))) return false;
-    return parseNumber(std::string(term), value);
-}
-
 // A name first, exactly one other name taken away, and whole numbers added
 // or taken away anywhere after the first name: "e-s-4", "e - s - 4",
 // "e-4-s", "e+4-s", "e-s+6-2". Each sign stands alone between two terms.
@@ -119,7 +107,7 @@ bool readDifferenceWithNumbers(std::string_view text, SymbolExpression& reading)
             return isSymbolName(term);
         }
         uint32_t value = 0;
-        if (readWholeInteger(term, value)) {
+        if (readLoneNumber(term, value)) {
             offset += termSign == '+' ? value : 0u - value;
             return true;
         }

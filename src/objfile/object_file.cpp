@@ -72,7 +72,12 @@ namespace {
 void patchLabelField(ObjectFile& objectFile, const RelocationRecord& record, std::vector<uint8_t>& code) {
     if (record.symbol.empty()) return;
     const std::optional<uint32_t> delayBytes = assemblyPassFacts(objectFile).labelDelaySlotBytes(record.symbol);
-    if (!delayBytes) return;
+    // A loop end that names no label, misspelt or not yet defined, would
+    // leave a count of 0 in the field: a loop other than the one written.
+    if (!delayBytes) {
+        Logger::instance().log(Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED(record.file, record.line, record.symbol));
+        return;
+    }
     const uint32_t bit = record.bitPos % 8;
     const uint64_t at = static_cast<uint64_t>(record.offset) + record.bitPos / 8;
     if (at + 1 >= code.size()) {

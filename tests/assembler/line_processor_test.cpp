@@ -30,7 +30,7 @@ TEST_F(LineProcessorTest, EmptySourceMakesNoRowsAndSucceeds) {
 TEST_F(LineProcessorTest, AbortStopsThePassAndLeavesTheRest) {
     EXPECT_EQ(pass(".code\n.cfi_startproc\n.data\n.byte 1\n.abort\n.byte 2\n"), LINE_ABORT);
     EXPECT_EQ(sourceFile->lines.size(), 1u);
-    EXPECT_EQ(logged(), "corvAsm: INFO: Aborting assembly in file <t.s> at line 5\n");
+    EXPECT_EQ(logged(), "corvAsm: ERROR: Aborting assembly in file <t.s> at line 5\n");
     const ElfImage elf = finish();
     EXPECT_EQ(elf.section("S.data")->data, Bytes{1});
 }
@@ -38,7 +38,7 @@ TEST_F(LineProcessorTest, AbortStopsThePassAndLeavesTheRest) {
 TEST_F(LineProcessorTest, AbortStillChecksTheOpenProcedure) {
     EXPECT_EQ(pass(".code\n.cfi_startproc\nNOP\n.abort\n"), LINE_ABORT);
     EXPECT_EQ(logged(),
-              "corvAsm: INFO: Aborting assembly in file <t.s> at line 4\ncorvAsm: WARNING 29: Missing .cfi_endproc\n");
+              "corvAsm: ERROR: Aborting assembly in file <t.s> at line 4\ncorvAsm: WARNING 29: Missing .cfi_endproc\n");
     ASSERT_EQ(objectFile().cfi.fdes.size(), 1u);
     EXPECT_EQ(objectFile().cfi.fdes[0].addressRange, 1u);
 }

@@ -48,7 +48,14 @@ const ExpressionReadingCase EXPRESSION_READING_CASES[] = {
     {"e--s", K_OTHER, "", "", 0, false, false, true},
     {"e-s-t", K_OTHER, "", "", 0, false, false, true},
     {"e-s-4abc", K_OTHER, "", "", 0, false, false, true},
-    {"e-s-1.5", K_OTHER, "", "", 0, false, false, true},
+    // Every number of a difference is read as a data word reads it, after
+    // a '-' as after a '+': a float as its bits, a binary number whole.
+    {"e-s-1.5", K_DIFFERENCE, "e", "s", 0u - 0x3FC00000u, false, false, true},
+    {"e-s+1.5", K_DIFFERENCE, "e", "s", 0x3FC00000u, false, false, true},
+    {"e-s-0b100", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
+    {"e-0b100-s", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
+    {"e-s+0b100", K_DIFFERENCE, "e", "s", 4, false, false, true},
+    {"e-s-0b102", K_OTHER, "", "", 0, false, false, true},
     {"e-s-", K_OTHER, "", "", 0, false, false, true},
     {"sym*2", K_OTHER, "", "", 0, false, false, true},
     {"(sym)", K_OTHER, "", "", 0, false, false, true},

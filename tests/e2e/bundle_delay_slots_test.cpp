@@ -155,6 +155,47 @@ TEST_F(BundleDelaySlots, EachBranchKindFillsItsOwnField) {
     }
 }
 
+// A loop's end label is looked up when the loop's section is stored, among
+// the labels of the file: a name that is no label by then (misspelt, or
+// defined only after the section was left) is an error at the loop's line
+// and the file keeps no object; a label defined later in the section, or
+// already in another one, gives its count.
+struct LoopEndCase {
+    const char* source;
+    const char* error;  // the error line, or empty when the field is filled
+    const char* bytes;  // the code of S.text when the field is filled
+};
+
+TEST_F(BundleDelaySlots, ALoopEndThatIsNoLabelIsAnError) {
+    static const LoopEndCase cases[] = {
+        {"BRU.RPL I1, I2, loop_ned\nNOP 3\nloop_end:\nNOP\nNOP 6\n",
+         "corvAsm: ERROR: Symbol loop_ned not defined in file <t.s> at line 2\n", ""},
+        {"NOP\nBRU.RPS I1, 5, loop_ned\nNOP 3\nloop_end:\nNOP\nNOP 6\n",
+         "corvAsm: ERROR: Symbol loop_ned not defined in file <t.s> at line 3\n", ""},
+        {"BRU.RPL I1, I2, L\nNOP 6\n.code .other\nL:\nNOP\n",
+         "corvAsm: ERROR: Symbol L not defined in file <t.s> at line 2\n", ""},
+        {"BRU.RPL I1, I2, L\nNOP 3\nL:\nNOP\nIAU.ADD I1, I2, I3\nNOP 6\n", "", "87 8B 50 00 20 07 C6 40 84 01 50"},
+        {".code .other\nL:\nNOP\nIAU.ADD I1, I2, I3\nNOP 6\n.code .text\nBRU.RPL I1, I2, L\nNOP 6\n", "",
+         "87 8B 50 00 50"},
+    };
+    for (const char* chip : {"-cv:cv6392", "-cv:cv6752"}) {
+        for (const LoopEndCase& c : cases) {
+            SCOPED_TRACE(std::string(chip) + ": " + c.source);
+            const AssembledSource result = assemble(c.source, {chip});
+            if (*c.error == '\0') {
+                EXPECT_EQ(result.output, "");
+                EXPECT_EQ(result.status, 0);
+                EXPECT_EQ(codeHex(result.code), c.bytes);
+                continue;
+            }
+            EXPECT_EQ(result.output,
+                      std::string(c.error) + "corvAsm: INFO: File <t.s> assembled with 1 error(s), 0 warning(s)\n");
+            EXPECT_EQ(result.status, 1);
+            EXPECT_FALSE(result.objectWritten);
+        }
+    }
+}
+
 // Generation B has a second SWP row, of two registers, whose byte count
 // begins in the high nibble of the third byte of its bundle; generation A
 // has only the row of one register.

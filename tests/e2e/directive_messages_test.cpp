@@ -166,11 +166,12 @@ TEST(DirectiveMessages, AbortEndsTheFileAndTheRun) {
     folder.write("b.s", ".data\n.byte 1\n");
     folder.write("a.s", ".data\n.byte 1\n.abort\n.err \"never\"\n");
     const RunResult run = runAssembler({"a.s", "b.s"}, folder.path());
-    EXPECT_NE(run.output.find("corvAsm: INFO: Aborting assembly in file <a.s> at line 3\n"), std::string::npos)
+    EXPECT_NE(run.output.find("corvAsm: ERROR: Aborting assembly in file <a.s> at line 3\n"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("never"), std::string::npos) << run.output;
+    EXPECT_FALSE(folder.exists("a.o"));
     EXPECT_FALSE(folder.exists("b.o"));
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
 }
 
 }  // namespace

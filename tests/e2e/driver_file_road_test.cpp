@@ -250,21 +250,37 @@ TEST(DriverFileRoad, StandardInputIsTheFileNamedDash) {
 }
 
 // .abort in the second of three files: the first object stands, the second
-// is written from what came before .abort, the third is never assembled and
-// no run summary follows.
+// file fails at its .abort and keeps no object (an earlier one is removed,
+// as for any failed file), the third is never assembled and no run summary
+// follows. An object of the third from an earlier run is left as it was:
+// the status, not a fresh object, tells a build the run failed.
 TEST(DriverFileRoad, AbortInTheSecondOfThreeFiles) {
     TempFolder folder;
     folder.write("a.s", ASSEMBLER_WARNING_SOURCE);
     folder.write("b.s", ".code\nIAU.ADD I1, I2, I3\n.abort\nIAU.ADD I1, I2, I3\n");
     folder.write("c.s", GOOD_SOURCE);
+    folder.write("b.o", "stale b");
+    folder.write("c.o", "stale c");
     RunResult result = runAssembler({"a.s", "b.s", "c.s"}, folder.path());
     EXPECT_EQ(result.output,
               assemblerWarningLine("a.s") + "corvAsm: INFO: File <a.s> assembled successfully with 1 warning(s)\n" +
-                  "corvAsm: INFO: Aborting assembly in file <b.s> at line 3\n");
-    EXPECT_EQ(result.status, 0);
+                  "corvAsm: ERROR: Aborting assembly in file <b.s> at line 3\n");
+    EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(isRelocatableObject(folder / "a.o"));
-    EXPECT_TRUE(isRelocatableObject(folder / "b.o"));
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.o", "a.s", "b.o", "b.s", "c.s"}));
+    EXPECT_EQ(folder.read("c.o"), "stale c");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.o", "a.s", "b.s", "c.o", "c.s"}));
+}
+
+// .abort in the only file: its line is an error, the status 1, and what
+// came before it is no object.
+TEST(DriverFileRoad, AbortInTheOnlyFileFailsIt) {
+    TempFolder folder;
+    folder.write("ab.s", ".code\n NOP\n.abort\n");
+    folder.write("ab.o", "stale");
+    RunResult result = runAssembler({"ab.s"}, folder.path());
+    EXPECT_EQ(result.output, "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 3\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"ab.s"}));
 }
 
 TEST(DriverFileRoad, AbortStatusCountsTheErrorsOfTheFilesBeforeIt) {
@@ -275,8 +291,8 @@ TEST(DriverFileRoad, AbortStatusCountsTheErrorsOfTheFilesBeforeIt) {
     RunResult result = runAssembler({"a.s", "b.s", "c.s"}, folder.path());
     EXPECT_EQ(result.output, userErrorLine("a.s", 2) + userErrorLine("a.s", 3) +
                                  "corvAsm: INFO: File <a.s> assembled with 2 error(s), 0 warning(s)\n"
-                                 "corvAsm: INFO: Aborting assembly in file <b.s> at line 2\n");
-    EXPECT_EQ(result.status, 2);
+                                 "corvAsm: ERROR: Aborting assembly in file <b.s> at line 2\n");
+    EXPECT_EQ(result.status, 3);
     EXPECT_FALSE(folder.exists("c.o"));
 }
 

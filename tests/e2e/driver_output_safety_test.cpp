@@ -33,8 +33,8 @@ TEST(DriverExitStatus, ErrorCountsAboveTheByteNeverLookLikeSuccess) {
     }
 }
 
-// The errors of the file that met .abort count too: a run that stopped on
-// errors must not end with success.
+// The errors of the file that met .abort count too, and the abort itself as
+// one: a run that stopped there must not end with success.
 TEST(DriverExitStatus, AnAbortedFileCountsItsOwnErrors) {
     TempFolder folder;
     folder.write("a.s", GOOD_SOURCE);
@@ -42,8 +42,8 @@ TEST(DriverExitStatus, AnAbortedFileCountsItsOwnErrors) {
     folder.write("c.s", GOOD_SOURCE);
     RunResult result = runAssembler({"a.s", "b.s", "c.s"}, folder.path());
     EXPECT_EQ(result.output, userErrorLine("b.s", 2) + userErrorLine("b.s", 3) +
-                                 "corvAsm: INFO: Aborting assembly in file <b.s> at line 4\n");
-    EXPECT_EQ(result.status, 2);
+                                 "corvAsm: ERROR: Aborting assembly in file <b.s> at line 4\n");
+    EXPECT_EQ(result.status, 3);
     EXPECT_TRUE(isRelocatableObject(folder / "a.o"));
     EXPECT_FALSE(folder.exists("b.o"));
     EXPECT_FALSE(folder.exists("c.o"));
@@ -54,7 +54,7 @@ TEST(DriverExitStatus, AnAbortedFileAfterAFailedOneAddsBoth) {
     folder.write("a.s", sourceWithErrors(1));
     folder.write("b.s", ".code\n.err \"bad\"\n.abort\n");
     RunResult result = runAssembler({"a.s", "b.s"}, folder.path());
-    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.status, 3);
 }
 
 struct RefusedRun {

@@ -165,11 +165,7 @@ struct SameRun {
 };
 
 const SameRun SAME_RUNS[] = {
-    // The float directives: a signed hex number names raw bits, as an
-    // unsigned one does; the float texts keep their meaning.
-    {".data\n.float {}\n", "-0x3", "0xFFFFFFFD", true},
-    {".data\n.single {}\n", "+0x3FC00000", "1.5", true},
-    {".data\n.float16 {}\n", "-0x3", "0xFFFD", true},
+    // The float directives: the float texts keep their meaning.
     {".data\n.float {}\n", "1e5", "100000.0", true},
     {".data\n.float32 {}\n", "3f32", "3.0", true},
     {".data\n.float {}\n", "2F16", "2.0", true},
@@ -203,6 +199,54 @@ const SameRun SAME_RUNS[] = {
     {".data\n.word sym\n", "5x", "5", true, "-relocBase:"},
 };
 
+// A sign before raw bits names no float: refused in every float directive
+// as a word that is no number is, unsigned raw bits still taken.
+const SameRun RAW_BIT_RUNS[] = {
+    {".data\n.float {}\n", "-0x3", "0x1G", false},
+    {".data\n.single {}\n", "+0x3FC00000", "0x1G", false},
+    {".data\n.float32 {}\n", "-0x3FC00000", "0x1G", false},
+    {".data\n.float16 {}\n", "-0x1", "0x1G", false},
+    {".data\n.float16 {}\n", "+0x3C00", "0x1G", false},
+    {".data\n.float {}\n", "-0b11", "0x1G", false},
+    {".data\n.float16 {}\n", "+0b1", "0x1G", false},
+    {".data\n.float {}\n", "0x3FC00000", "1.5", true},
+    {".data\n.float16 {}\n", "0x3E00", "1.5", true},
+};
+
+// A precision suffix is the number's own in any letter case: each float
+// directive stores it in its own precision, as the number written plainly.
+const char* const FLOAT_DIRECTIVES[] = {".float", ".float16", ".single", ".float32"};
+
+const SignedSpelling SUFFIX_SPELLINGS[] = {
+    {"1.5f16", "1.5"}, {"1.5F16", "1.5"}, {"1.5f32", "1.5"},  {"1.5F32", "1.5"},   {"2f16", "2.0"},
+    {"2F16", "2.0"},   {"2f32", "2.0"},   {"-1.5f16", "-1.5"}, {"-1.5F32", "-1.5"}, {"1e2f16", "100.0"},
+    {"1e2F32", "100.0"},
+};
+
+// The same suffixes in an immediate, which reads them as the bits they give.
+const SignedSpelling IMMEDIATE_SUFFIX_SPELLINGS[] = {
+    {"1.5f16", "0x3E00"}, {"1.5F16", "0x3E00"}, {"2f16", "0x4000"}, {"-1.5f16", "0xBE00"}, {"1e2f16", "0x5640"},
+};
+
+TEST(NumberSpellingElsewhere, FloatSuffixesInAnyCaseAndSignedRawBits) {
+    TempFolder folder;
+    for (const char* chip : CHIPS) {
+        for (const SameRun& c : RAW_BIT_RUNS) {
+            const Place place{c.source, c.source, anyValue};
+            expectSameRun(folder, chip, place, c.spelled, c.plain, c.accepted);
+        }
+        for (const char* directive : FLOAT_DIRECTIVES) {
+            const std::string source = std::string(".data\n") + directive + " {}\n";
+            const Place place{directive, source.c_str(), anyValue};
+            for (const SignedSpelling& spelling : SUFFIX_SPELLINGS)
+                expectSameRun(folder, chip, place, spelling.spelled, spelling.plain, true);
+        }
+        const Place immediate{"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", anyValue};
+        for (const SignedSpelling& spelling : IMMEDIATE_SUFFIX_SPELLINGS)
+            expectSameRun(folder, chip, immediate, spelling.spelled, spelling.plain, true);
+    }
+}
+
 TEST(NumberSpellingElsewhere, EachSpellingGivesThePlainRun) {
     TempFolder folder;
     for (const char* chip : CHIPS) {
@@ -221,6 +265,86 @@ TEST(NumberSpellingElsewhere, EachSpellingGivesThePlainRun) {
             EXPECT_FALSE(mine.object.empty()) << where;
         }
     }
+}
+
+// The other places that store a number read it whole too: each spelling
+// that only begins with a number is refused there as a text that place
+// already refuses is (`refused`), and a signed hex or binary number gives
+// the run of its decimal value. A place's run is compared whole: status,
+// messages (an operand quoted as written) and object.
+struct StoredPlace {
+    const char* name;
+    const char* source;   // "{}" stands for the number
+    const char* refused;  // a spelling the place refused before numbers were read whole
+    // A number after a difference's sign takes no sign of its own.
+    bool takesSign = true;
+};
+
+const StoredPlace STORED_PLACES[] = {
+    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "6.0"},
+    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "0x1G"},
+    {"CfaOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n", "0x1G"},
+    {"CfiOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n", "0x1G"},
+    {"LocFile", ".code\n.file 1 \"a.c\"\n.loc {} 12 3\nNOP\n", "9"},
+    {"LocLine", ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n", "0x1G"},
+    {"LocColumn", ".code\n.file 1 \"a.c\"\n.loc 1 12 {}\nNOP\n", "0x1G"},
+    {"LocIsa", ".code\n.file 1 \"a.c\"\n.loc 1 12 3 isa {}\nNOP\n", "0x1G"},
+    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "-1"},
+    {"DifferenceNumber", ".data\ns:\n.word 1\ne:\n.word e-s-{}, e-{}-s, e-s+{}\n", "0x1G", false},
+};
+
+// Each only begins with a number.
+const char* const LEADING_ONLY_SPELLINGS[] = {"10h", "1010b", "1e1", "2*3", "12x", "0FFh"};
+
+const SignedSpelling STORED_SIGNED_SPELLINGS[] = {
+    {"-0x3", "-3"}, {"+0x10", "16"}, {"-0b101", "-5"}, {"+0b1000", "8"}, {"0x10", "16"},
+    {"0b100", "4"}, {"+0b1", "1"},  {"0x1", "1"},
+};
+
+std::string placedEverywhere(const char* source, const std::string& number) {
+    std::string text = source;
+    for (size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + number.size()))
+        text.replace(at, 2, number);
+    return text;
+}
+
+void expectSameStoredRun(const TempFolder& folder, const std::string& chip, const StoredPlace& place,
+                         const std::string& spelled, const std::string& plain) {
+    const Assembled mine = assemble(folder, chip, placedEverywhere(place.source, spelled));
+    const Assembled reference = assemble(folder, chip, placedEverywhere(place.source, plain));
+    const std::string where = std::string(place.name) + " " + chip + ": " + spelled + " against " + plain;
+    EXPECT_EQ(mine.run.status, reference.run.status) << where;
+    EXPECT_EQ(mine.run.output, quotedAs(reference.run.output, plain, spelled)) << where;
+    EXPECT_EQ(mine.object, reference.object) << where;
+}
+
+TEST(StoredNumberSpelling, OnlyAWholeNumberIsStored) {
+    TempFolder folder;
+    for (const char* chip : CHIPS) {
+        for (const StoredPlace& place : STORED_PLACES) {
+            // The refusal is a message at the line, never a silent store.
+            const Assembled refused = assemble(folder, chip, placedEverywhere(place.source, place.refused));
+            EXPECT_NE(refused.run.output.find(" at line "), std::string::npos) << place.name << "\n" << refused.run.output;
+            for (const char* spelled : LEADING_ONLY_SPELLINGS) expectSameStoredRun(folder, chip, place, spelled, place.refused);
+            for (const SignedSpelling& spelling : STORED_SIGNED_SPELLINGS) {
+                const bool signedSpelling = spelling.spelled[0] == '-' || spelling.spelled[0] == '+';
+                if (place.takesSign || !signedSpelling)
+                    expectSameStoredRun(folder, chip, place, spelling.spelled, spelling.plain);
+            }
+        }
+    }
+}
+
+// .nowarn takes warning numbers whole: "33x" is no warning 33, and ends the
+// list as a word does.
+TEST(StoredNumberSpelling, NowarnTakesOnlyWholeNumbers) {
+    TempFolder folder;
+    const StoredPlace nowarn{"Nowarn", ".code\n.file 1 \"a.c\"\n.nowarn {}\n.loc 1 0 0\nNOP\n", "x"};
+    const Assembled quiet = assemble(folder, "cv6392", placedEverywhere(nowarn.source, "33"));
+    EXPECT_EQ(quiet.run.output, "");
+    for (const char* spelled : {"33x", "33h", "0x21h", "3*11"}) expectSameStoredRun(folder, "cv6392", nowarn, spelled, "x");
+    expectSameStoredRun(folder, "cv6392", nowarn, "0x21", "33");
+    expectSameStoredRun(folder, "cv6392", nowarn, "+0b100001", "33");
 }
 
 }  // namespace

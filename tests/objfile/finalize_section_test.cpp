@@ -45,13 +45,17 @@ TEST_F(FinalizeSection, PatchesTheLabelFieldAcrossTwoBytes) {
     EXPECT_EQ(model().sections[text].size, 8u);
 }
 
-TEST_F(FinalizeSection, UnknownLabelIsRemovedWithoutTouchingTheCode) {
+// A label not known when the field is filled is reported at the
+// instruction's line; a field without a label is left as it is.
+TEST_F(FinalizeSection, UnknownLabelIsReportedAndRemovedWithoutTouchingTheCode) {
     labelField("nowhere", 0, 0);
     labelField("", 0, 0);
     finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(4, 0xA5));
     EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0xA5));
     EXPECT_EQ(model().relocations.size(), 0u);
-    EXPECT_EQ(errors(), 0);
+    EXPECT_EQ(errors(), 1);
+    EXPECT_NE(logText().find("corvAsm: ERROR: Symbol nowhere not defined"), std::string::npos) << logText();
+    EXPECT_NE(logText().find("at line 9"), std::string::npos) << logText();
 }
 
 TEST_F(FinalizeSection, FieldOutsideTheCodeIsReportedNotWritten) {

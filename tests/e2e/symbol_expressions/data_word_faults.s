@@ -29,5 +29,3 @@ second:
 .word first+second
 .word second--first
 .word second-first-4abc
-.word second-first-1.5
-.word second-first-0b1

@@ -45,7 +45,5 @@ LSU0.LDIL I1, first+second
 NOP 6
 LSU0.LDIL I1, second--first
 NOP 6
-LSU0.LDIL I1, second-first-1.5
-NOP 6
 BRU.BRA second-first-4
 NOP 6
