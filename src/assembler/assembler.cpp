@@ -25,7 +25,6 @@ constexpr std::string_view DOUBLE_PIPE = "||";
 constexpr std::string_view CONTINUATION_PREFIX = "|| ";
 constexpr std::string_view FUNCTION_END_PREFIX = ".Lfunc_end";
 
-constexpr uint8_t SYMBOL_TYPE_FUNCTION = 2;
 constexpr uint8_t BINDING_GLOBAL_BITS = 0x10;
 constexpr uint8_t GLOBAL_FUNCTION_INFO = 0x12;
 constexpr uint8_t GLOBAL_NO_TYPE_INFO = 0x10;
@@ -367,22 +366,20 @@ void Assembler::defineLabel(const AsmLine& line) {
     const uint32_t sectionIndex = currentSectionIndex(objectFile);
     if (name.starts_with(FUNCTION_END_PREFIX)) {
         objectFile.functionEndPending = 1;
-        for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
-            if ((symbol->st_info & 15) != SYMBOL_TYPE_FUNCTION || symbol->st_size != 0) continue;
-            if (symbol->st_shndx == sectionIndex && symbol->st_value <= sectionOffset) {
-                symbol->st_size = sectionOffset - symbol->st_value;
-            }
-            break;
+        // The last function whose size is still open.
+        const int32_t open = object.lastOpenFunction();
+        if (open >= 0) {
+            Elf32_Sym& symbol = object.changeSymbol(static_cast<size_t>(open));
+            if (symbol.st_shndx == sectionIndex && symbol.st_value <= sectionOffset)
+                symbol.st_size = sectionOffset - symbol.st_value;
         }
     }
     if (assemblyPassFacts(objectFile).isAtFunctionBegin(objectFile, objectFile.codeOffset)) {
-        for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
-            if ((symbol->st_info & 0xF0) == BINDING_GLOBAL_BITS && symbol->st_shndx == sectionIndex &&
-                symbol->st_value == sectionOffset) {
-                symbol->st_info = GLOBAL_FUNCTION_INFO;
-                break;
-            }
-        }
+        // The last global symbol at the label's offset.
+        const int32_t global = object.lastSymbolAt(sectionIndex, sectionOffset, [](const Elf32_Sym& symbol) {
+            return (symbol.st_info & 0xF0) == BINDING_GLOBAL_BITS;
+        });
+        if (global >= 0) object.changeSymbol(static_cast<size_t>(global)).st_info = GLOBAL_FUNCTION_INFO;
     }
     if (!isLineInfoLabel(name)) {
         const int32_t latest = static_cast<int32_t>(analyzer_feed::maxLatency(analyzer));
@@ -457,7 +454,7 @@ void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t 
     }
     const int32_t existing = findElfSymbol(objectFile, record.alias);
     if (existing >= 0) {
-        Elf32_Sym& known = object.elfSymbols[static_cast<size_t>(existing)];
+        Elf32_Sym& known = object.changeSymbol(static_cast<size_t>(existing));
         if (isSymbolDefined(known)) {
             Logger::instance().log(Log::MSG_ASM_ERR_DUPLICATE_SYMBOL_DEFINITION(file, line, record.alias));
             return;

@@ -418,9 +418,9 @@ int32_t storeLabel(ObjectFile& objectFile, const std::string& operands, const As
 void moveSymbolsAt(ObjectFile& objectFile, uint32_t from, uint32_t to) {
     ObjectFile& object = objectFile;
     const uint32_t section = static_cast<uint32_t>(object.currentSection);
-    for (Elf32_Sym& symbol : object.elfSymbols)
-        if (symbol.st_shndx == section && symbol.st_value == from && symbolType(symbol) != SYMBOL_TYPE_SECTION)
-            symbol.st_value = to;
+    object.eachSymbolAt(section, from, [&](uint32_t index) {
+        if (symbolType(object.elfSymbols[index]) != SYMBOL_TYPE_SECTION) object.changeSymbol(index).st_value = to;
+    });
     for (size_t i = 0; i < object.asmSymbols.size(); ++i) {
         AsmSymbol& symbol = object.asmSymbols.at(i);
         if (symbol.flags == ASM_SYMBOL_DEFINED && symbol.section == section && symbol.offset == from) {

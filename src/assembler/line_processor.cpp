@@ -168,10 +168,10 @@ void LineProcessor::pushPendingLocRow() {
 }
 
 void LineProcessor::addDebugLineRows(const AsmLine& line) {
-    const std::vector<FileEntry>& files = objectFile.debugFiles;
-    if (!(line.fileName == debugFileOfLine) || debugFilesSeen != files.size()) {
+    FileTable& files = objectFile.debugFiles;
+    if (!(line.fileName == debugFileOfLine) || debugFilesSeen != files.files.size()) {
         debugFileOfLine = line.fileName;
-        debugFilesSeen = files.size();
+        debugFilesSeen = files.files.size();
         debugFileNumber = findDebugFileNumber(files, line.fileName.str());
     }
     const auto section = static_cast<uint32_t>(objectFile.currentSection);
@@ -212,7 +212,7 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
 
 void LineProcessor::reportNonCStyleComment(const AsmLine& line) {
     if (pendingLocRow.file != 0) {
-        for (const FileEntry& entry : objectFile.locFiles) {
+        for (const FileEntry& entry : objectFile.locFiles.files) {
             if (entry.fileNumber != pendingLocRow.file) continue;
             const std::string path = entry.dir.empty() ? entry.name : entry.dir + "\\" + entry.name;
             Logger::instance().log(Log::MSG_ASM_ERR_STRICT_C_STYLE_COMMENTS(path, pendingLocRow.line));
