@@ -16,6 +16,7 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "objfile/object_file.h"
+#include "objfile/objfile_extra_messages.h"
 #include "objfile/symbols.h"
 #include "preprocessor/directive_table.h"
 #include "preprocessor/source_file.h"
@@ -236,7 +237,11 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
     directiveOperands.assign(operandsAfter(text, word));
-    return runDirective(id, directiveOperands, line);
+    const int32_t status = runDirective(id, directiveOperands, line);
+    if (!objectFile.sectionFull) return status;
+    objectFile.sectionFull = false;
+    Logger::instance().log(Log::MSG_ASM_ERR_SECTION_SIZE_LIMIT(fileOf(line), line.line, std::string(word), MAX_SECTION_BYTES));
+    return LINE_ERROR;
 }
 
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
@@ -390,6 +395,10 @@ uint32_t LineProcessor::sectionPosition() const {
 }
 
 void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count, std::vector<uint8_t>& buffer) {
+    if (!objectFile.hasRoomFor(count)) {
+        objectFile.sectionFull = true;
+        return;
+    }
     objectFile.locationCounter += static_cast<uint32_t>(count);
     // The next bundle follows these bytes too.
     objectFile.codeOffset += static_cast<uint32_t>(count);
@@ -397,6 +406,10 @@ void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count,
 }
 
 void appendSectionZeros(ObjectFile& objectFile, size_t count, std::vector<uint8_t>& buffer) {
+    if (!objectFile.hasRoomFor(count)) {
+        objectFile.sectionFull = true;
+        return;
+    }
     objectFile.locationCounter += static_cast<uint32_t>(count);
     objectFile.codeOffset += static_cast<uint32_t>(count);
     buffer.insert(buffer.end(), count, 0);

@@ -21,6 +21,11 @@
 
 class AssemblyPassFacts;
 
+// A section holds at most this many bytes: its offsets are 32 bits wide, and
+// the one offset above, 0xFFFFFFFF, is the value of a symbol not yet defined,
+// which a label at that offset would read as.
+inline constexpr uint32_t MAX_SECTION_BYTES = UNDEFINED_SYMBOL_VALUE - 1;
+
 struct ObjectFile {
     ObjectFile();
     ObjectFile(const ObjectFile&) = delete;
@@ -56,6 +61,9 @@ struct ObjectFile {
     uint8_t cfiProcedureEnded = 0;
     uint8_t bundleSinceLocRow = 1;    // 1 until the file's first .loc row
     uint8_t bundleSinceLabel = 0;
+    // Bytes were refused because the section would have grown past
+    // MAX_SECTION_BYTES; the directive that asked for them reports it.
+    bool sectionFull = false;
     // A ".Lfunc_end" label waits for the next .loc to end its sequence.
     uint8_t functionEndPending = 0;
     // The assembly pass's answers to the model's questions, or null for the
@@ -67,6 +75,8 @@ struct ObjectFile {
     std::string outputPath;
     bool outputFailed = false;
 
+    // Whether count more bytes fit the section being filled.
+    bool hasRoomFor(uint64_t count) const { return uint64_t{locationCounter} + count <= MAX_SECTION_BYTES; }
     // The section being filled, or nullptr when the list does not hold it.
     SectionRecord* currentSectionRecord();
     // Position of the first section with that name (exact) and type; -1 when none.
