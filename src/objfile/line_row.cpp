@@ -32,6 +32,11 @@ void FileTable::add(const std::string& dir, const std::string& name, uint32_t fi
         if (added) dirs.push_back(dir);
         dirIndex = found->second + 1;
     }
+    // Most tables never hold an entry of number 0: no key is made for them.
+    if (fileNumber != 0 && unnumbered.empty()) {
+        files.push_back(FileEntry{dirIndex, fileNumber, name, dir});
+        return;
+    }
     const std::string key = keyOf(dir, name);
     const auto present = unnumbered.find(key);
     if (present != unnumbered.end()) {
