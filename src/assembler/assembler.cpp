@@ -345,18 +345,19 @@ void Assembler::defineLabel(const AsmLine& line) {
         ++object.sectionLabelCount;
     }
 
-    for (auto pending = pendingAliases.begin(); pending != pendingAliases.end(); ++pending) {
-        if (pending->target != name) continue;
+    // The first alias still waiting for this label.
+    const auto waiting = aliasesByTarget.find(name);
+    if (waiting != aliasesByTarget.end()) {
+        const size_t position = waiting->second.front();
         const int32_t elfIndex = findElfSymbol(objectFile, name);
-        if (elfIndex >= 0) {
-            bindAlias(*pending, true, static_cast<uint32_t>(elfIndex));
-        } else {
-            const uint32_t asmIndex = findAsmSymbol(objectFile, name);
-            if (asmIndex == ASM_SYMBOL_NOT_FOUND) break;
-            bindAlias(*pending, false, asmIndex);
+        const uint32_t asmIndex = elfIndex >= 0 ? ASM_SYMBOL_NOT_FOUND : findAsmSymbol(objectFile, name);
+        if (elfIndex >= 0 || asmIndex != ASM_SYMBOL_NOT_FOUND) {
+            if (elfIndex >= 0) bindAlias(pendingAliases[position], true, static_cast<uint32_t>(elfIndex));
+            else bindAlias(pendingAliases[position], false, asmIndex);
+            aliasBound[position] = true;
+            waiting->second.erase(waiting->second.begin());
+            if (waiting->second.empty()) aliasesByTarget.erase(waiting);
         }
-        pendingAliases.erase(pending);
-        break;
     }
 
     // The section offset of the next byte: labels and symbols of a section
@@ -422,7 +423,9 @@ void Assembler::addAlias(const std::string& target, const std::string& alias, co
         bindAlias(record, false, asmIndex);
         return;
     }
+    aliasesByTarget[record.target].push_back(pendingAliases.size());
     pendingAliases.push_back(std::move(record));
+    aliasBound.push_back(false);
 }
 
 void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t symbolIndex) {
@@ -475,7 +478,9 @@ void Assembler::finishPass() {
 }
 
 void Assembler::reportUnusedAliases() {
-    for (const AliasRecord& record : pendingAliases) {
+    for (size_t position = 0; position < pendingAliases.size(); ++position) {
+        if (aliasBound[position]) continue;
+        const AliasRecord& record = pendingAliases[position];
         Logger::instance().log(Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
                                                               std::string(record.statement.text.str())));
     }

@@ -213,9 +213,8 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
 
 void LineProcessor::reportNonCStyleComment(const AsmLine& line) {
     if (pendingLocRow.file != 0) {
-        for (const FileEntry& entry : objectFile.locFiles.files) {
-            if (entry.fileNumber != pendingLocRow.file) continue;
-            const std::string path = entry.dir.empty() ? entry.name : entry.dir + "\\" + entry.name;
+        if (const FileEntry* entry = objectFile.locFiles.firstNumbered(pendingLocRow.file)) {
+            const std::string path = entry->dir.empty() ? entry->name : entry->dir + "\\" + entry->name;
             Logger::instance().log(Log::MSG_ASM_ERR_STRICT_C_STYLE_COMMENTS(path, pendingLocRow.line));
             return;
         }

@@ -52,6 +52,8 @@ void FileTable::add(const std::string& dir, const std::string& name, uint32_t fi
         unnumbered.erase(present);
         firstEntry.clear();
         entriesIndexed = 0;
+        firstByNumber.clear();
+        numbersIndexed = 0;
     }
     if (fileNumber == 0) unnumbered.emplace(key, 1);
     files.push_back(FileEntry{dirIndex, fileNumber, name, dir});
@@ -66,6 +68,13 @@ void FileTable::indexEntries() {
         const FileEntry& entry = files[entriesIndexed];
         firstEntry.try_emplace(keyOf(entry.dir, entry.name), static_cast<uint32_t>(entriesIndexed));
     }
+}
+
+const FileEntry* FileTable::firstNumbered(uint32_t fileNumber) {
+    for (; numbersIndexed < files.size(); ++numbersIndexed)
+        firstByNumber.try_emplace(files[numbersIndexed].fileNumber, static_cast<uint32_t>(numbersIndexed));
+    const auto found = firstByNumber.find(fileNumber);
+    return found == firstByNumber.end() ? nullptr : &files[found->second];
 }
 
 uint32_t FileTable::firstNumberOf(const std::string& dir, const std::string& name) {

@@ -61,6 +61,8 @@ public:
     void addSource(const std::string& dir, const std::string& name);
     // Position + 1 of the first entry of that name and directory; 0 when none.
     uint32_t firstNumberOf(const std::string& dir, const std::string& name);
+    // The first entry given that number, or nullptr.
+    const FileEntry* firstNumbered(uint32_t fileNumber);
     bool empty() const { return files.empty() && dirs.empty(); }
 
 private:
@@ -75,4 +77,6 @@ private:
     std::unordered_map<std::string, uint32_t> unnumbered;
     std::unordered_map<std::string, uint32_t> firstEntry;
     size_t entriesIndexed = 0;
+    std::unordered_map<uint32_t, uint32_t> firstByNumber;
+    size_t numbersIndexed = 0;
 };

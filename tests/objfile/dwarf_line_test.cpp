@@ -97,6 +97,14 @@ TEST_F(LineProgram, FileTableFindsFirstEntriesAfterRemovals) {
         uint32_t number;
     } cases[] = {{"inc", "h.h", 1}, {"", "a.c", 3}, {"", "b.c", 4}, {"", "h.h", 0}, {"inc", "a.c", 0}};
     for (const auto& c : cases) EXPECT_EQ(table.firstNumberOf(c.dir, c.name), c.number) << c.dir << "/" << c.name;
+    const struct {
+        uint32_t number;
+        const char* name;  // nullptr: no entry
+    } numbered[] = {{1, "h.h"}, {2, "h.h"}, {0, "a.c"}, {5, "b.c"}, {3, nullptr}};
+    for (const auto& c : numbered) {
+        const FileEntry* entry = table.firstNumbered(c.number);
+        EXPECT_EQ(entry ? entry->name : "(none)", c.name ? c.name : "(none)") << c.number;
+    }
     EXPECT_EQ(table.dirs, std::vector<std::string>{"inc"});
     EXPECT_EQ(table.files[0].dirIndex, 1u);
 }
