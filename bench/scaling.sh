@@ -83,10 +83,11 @@ x86_source_of() {  # kind, count, file
   }' >"$3"
 }
 
-# kind and n; the largest run is 16n.
-sweep=(lines:40000 labels:10000 local_labels:10000 globals:10000 external_refs:10000 label_differences:10000
-  set_symbols:5000 macros:5000 includes:5000 file_entries:2500 functions:10000 sections:4000 errors:10000
-  warnings:10000)
+# kind and n (a run of n items takes about a tenth of a second or more, so
+# that the timer's hundredths weigh little); the largest run is 16n.
+sweep=(lines:80000 labels:20000 local_labels:20000 globals:20000 external_refs:20000 label_differences:20000
+  set_symbols:20000 macros:10000 includes:5000 file_entries:10000 functions:10000 sections:8000 errors:20000
+  warnings:20000)
 
 failed=0
 echo "Scaling sweep: least processor seconds of $runs runs at n, 4n and 16n items; a step flagged when its time grows more than 5 times"
