@@ -392,10 +392,7 @@ int32_t storeFill(ObjectFile& objectFile, const std::string& operands, const Asm
     const uint32_t width = size < 0 ? 0 : std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
     const uint64_t total = count <= 0 ? 0 : static_cast<uint64_t>(count) * width;
     // The section offset is 32 bits wide: a fill beyond it cannot be stored.
-    if (!objectFile.hasRoomFor(total)) {
-        objectFile.sectionFull = true;
-        return LINE_ERROR;
-    }
+    if (!objectFile.claimRoom(total)) return LINE_ERROR;
     if (total > MAX_BYTES_OF_ONE_LINE) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     const size_t start = code.size();
     appendSectionZeros(objectFile, static_cast<size_t>(total), code);

@@ -394,10 +394,7 @@ uint32_t LineProcessor::sectionPosition() const {
 }
 
 void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count, std::vector<uint8_t>& buffer) {
-    if (!objectFile.hasRoomFor(count)) {
-        objectFile.sectionFull = true;
-        return;
-    }
+    if (!objectFile.claimRoom(count)) return;
     objectFile.locationCounter += static_cast<uint32_t>(count);
     // The next bundle follows these bytes too.
     objectFile.codeOffset += static_cast<uint32_t>(count);
@@ -405,10 +402,7 @@ void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count,
 }
 
 void appendSectionZeros(ObjectFile& objectFile, size_t count, std::vector<uint8_t>& buffer) {
-    if (!objectFile.hasRoomFor(count)) {
-        objectFile.sectionFull = true;
-        return;
-    }
+    if (!objectFile.claimRoom(count)) return;
     objectFile.locationCounter += static_cast<uint32_t>(count);
     objectFile.codeOffset += static_cast<uint32_t>(count);
     buffer.insert(buffer.end(), count, 0);

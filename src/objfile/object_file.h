@@ -75,8 +75,13 @@ struct ObjectFile {
     std::string outputPath;
     bool outputFailed = false;
 
-    // Whether count more bytes fit the section being filled.
-    bool hasRoomFor(uint64_t count) const { return uint64_t{locationCounter} + count <= MAX_SECTION_BYTES; }
+    // Whether count more bytes fit the section being filled; when not, the
+    // refusal is noted (sectionFull) for the directive to report.
+    bool claimRoom(uint64_t count) {
+        if (uint64_t{locationCounter} + count <= MAX_SECTION_BYTES) return true;
+        sectionFull = true;
+        return false;
+    }
     // The section being filled, or nullptr when the list does not hold it.
     SectionRecord* currentSectionRecord();
     // Position of the first section with that name (exact) and type; -1 when none.
