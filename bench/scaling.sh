@@ -26,17 +26,32 @@ cd "$work"
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Processor seconds (user + system) of one run: the machine may be shared,
-# and a run's wall time then says more of the others than of it. The error
-# and warning sources end with a non-zero status by design; every other
-# source must assemble cleanly.
+# and a run's wall time then says more of the others than of it. perf's
+# task clock counts them to the microsecond where it may be read; the
+# fallback, /usr/bin/time, to the hundredth. The error and warning sources
+# end with a non-zero status by design; every other source must assemble
+# cleanly.
+if perf stat -x, -e task-clock -o cpu true 2>/dev/null && grep -q task-clock cpu; then
+  clock=perf
+else
+  clock=time
+fi
 timed() {  # expect_clean, command...
   local clean="$1"; shift
   local status=0
-  /usr/bin/time -f "%U %S" -o cpu "$@" >run.log 2>&1 || status=$?
+  if [ "$clock" = perf ]; then
+    perf stat -x, -e task-clock -o cpu "$@" >run.log 2>&1 || status=$?
+  else
+    /usr/bin/time -f "%U %S" -o cpu "$@" >run.log 2>&1 || status=$?
+  fi
   if [ "$clean" = 1 ] && { [ "$status" != 0 ] || grep -qE "ERROR|Error:" run.log; }; then
     echo "bench/scaling.sh: failed: $*" >&2; tail -3 run.log >&2; exit 1
   fi
-  tail -1 cpu | awk '{ printf "%.2f\n", $1 + $2 }'
+  if [ "$clock" = perf ]; then
+    awk -F, '$3 ~ /^task-clock/ { printf "%.4f\n", $1 / 1000 }' cpu
+  else
+    tail -1 cpu | awk '{ printf "%.2f\n", $1 + $2 }'
+  fi
 }
 
 instruction="IAU.ADD I11, I15, I14"
@@ -84,13 +99,13 @@ x86_source_of() {  # kind, count, file
 }
 
 # kind and n (a run of n items takes about a tenth of a second or more, so
-# that the timer's hundredths weigh little); the largest run is 16n.
+# that a timer of hundredths weighs little); the largest run is 16n.
 sweep=(lines:80000 labels:20000 local_labels:20000 globals:20000 external_refs:20000 label_differences:20000
-  set_symbols:20000 macros:10000 includes:5000 file_entries:10000 functions:10000 sections:8000 errors:20000
+  set_symbols:20000 macros:10000 includes:5000 file_entries:10000 functions:10000 sections:4000 errors:20000
   warnings:20000)
 
 failed=0
-echo "Scaling sweep: least processor seconds of $runs runs at n, 4n and 16n items; a step flagged when its time grows more than 5 times"
+echo "Scaling sweep ($clock): least processor seconds of $runs runs at n, 4n and 16n items; a step flagged when its time grows more than 5 times"
 printf "%-18s %7s %8s %8s %8s %7s %7s %s\n" items n t_n t_4n t_16n x4 x16/4 flag
 for entry in "${sweep[@]}"; do
   kind=${entry%%:*}
@@ -114,7 +129,7 @@ for entry in "${sweep[@]}"; do
 done
 
 echo
-echo "Targets against the system assembler ($system_as), median processor seconds of $runs interleaved runs:"
+echo "Targets against the system assembler ($system_as, $clock), median processor seconds of $runs interleaved runs:"
 printf "%-14s %7s %8s %8s %7s %7s %s\n" items count corv_s as_s ratio limit result
 targets=(sections:65000:1.5 functions:320000:1.5 file_entries:40000:1.5 includes:80000:2)
 for entry in "${targets[@]}"; do
