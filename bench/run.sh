@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Usage: bench/run.sh [RUNS]
+#        bench/run.sh --scaling [RUNS]
+# With --scaling, builds as below and runs only the scaling sweep and its
+# targets against the system assembler (bench/scaling.sh, RUNS default 3).
 # Builds the release configuration as ./run.sh does (-O2, link-time
 # optimisation, no sanitizers) into build-bench/ and times corvAsm beside the
 # system assembler (AS, default "as", x86-64) at equal instructions: the
@@ -25,7 +28,9 @@
 set -euo pipefail
 export LC_ALL=C  # a decimal point in $EPOCHREALTIME
 cd "$(dirname "$0")/.."
-runs="${1:-5}"
+scaling=0
+if [ "${1:-}" = "--scaling" ]; then scaling=1; shift; fi
+runs="${1:-$([ "$scaling" = 1 ] && echo 3 || echo 5)}"
 build=build-bench
 system_as="${AS:-as}"
 sizes=(200000 1000000)
@@ -53,6 +58,7 @@ cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target corvAsm 
 
 work="$build/bench-work"
 mkdir -p "$work"
+if [ "$scaling" = 1 ]; then exec bench/scaling.sh "$build/corvAsm" "$work/scaling" "$runs" "$system_as"; fi
 
 # The shell pins itself to one core once, so that every run inherits the core
 # and no pinning or timing program starts inside the timed interval.

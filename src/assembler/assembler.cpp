@@ -25,7 +25,6 @@ constexpr std::string_view DOUBLE_PIPE = "||";
 constexpr std::string_view CONTINUATION_PREFIX = "|| ";
 constexpr std::string_view FUNCTION_END_PREFIX = ".Lfunc_end";
 
-constexpr uint8_t SYMBOL_TYPE_FUNCTION = 2;
 constexpr uint8_t BINDING_GLOBAL_BITS = 0x10;
 constexpr uint8_t GLOBAL_FUNCTION_INFO = 0x12;
 constexpr uint8_t GLOBAL_NO_TYPE_INFO = 0x10;
@@ -346,18 +345,19 @@ void Assembler::defineLabel(const AsmLine& line) {
         ++object.sectionLabelCount;
     }
 
-    for (auto pending = pendingAliases.begin(); pending != pendingAliases.end(); ++pending) {
-        if (pending->target != name) continue;
+    // The first alias still waiting for this label.
+    const auto waiting = aliasesByTarget.find(name);
+    if (waiting != aliasesByTarget.end()) {
+        const size_t position = waiting->second.front();
         const int32_t elfIndex = findElfSymbol(objectFile, name);
-        if (elfIndex >= 0) {
-            bindAlias(*pending, true, static_cast<uint32_t>(elfIndex));
-        } else {
-            const uint32_t asmIndex = findAsmSymbol(objectFile, name);
-            if (asmIndex == ASM_SYMBOL_NOT_FOUND) break;
-            bindAlias(*pending, false, asmIndex);
+        const uint32_t asmIndex = elfIndex >= 0 ? ASM_SYMBOL_NOT_FOUND : findAsmSymbol(objectFile, name);
+        if (elfIndex >= 0 || asmIndex != ASM_SYMBOL_NOT_FOUND) {
+            if (elfIndex >= 0) bindAlias(pendingAliases[position], true, static_cast<uint32_t>(elfIndex));
+            else bindAlias(pendingAliases[position], false, asmIndex);
+            aliasBound[position] = true;
+            waiting->second.erase(waiting->second.begin());
+            if (waiting->second.empty()) aliasesByTarget.erase(waiting);
         }
-        pendingAliases.erase(pending);
-        break;
     }
 
     // The section offset of the next byte: labels and symbols of a section
@@ -367,22 +367,20 @@ void Assembler::defineLabel(const AsmLine& line) {
     const uint32_t sectionIndex = currentSectionIndex(objectFile);
     if (name.starts_with(FUNCTION_END_PREFIX)) {
         objectFile.functionEndPending = 1;
-        for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
-            if ((symbol->st_info & 15) != SYMBOL_TYPE_FUNCTION || symbol->st_size != 0) continue;
-            if (symbol->st_shndx == sectionIndex && symbol->st_value <= sectionOffset) {
-                symbol->st_size = sectionOffset - symbol->st_value;
-            }
-            break;
+        // The last function whose size is still open.
+        const int32_t open = object.lastOpenFunction();
+        if (open >= 0) {
+            Elf32_Sym& symbol = object.changeSymbol(static_cast<size_t>(open));
+            if (symbol.st_shndx == sectionIndex && symbol.st_value <= sectionOffset)
+                symbol.st_size = sectionOffset - symbol.st_value;
         }
     }
     if (assemblyPassFacts(objectFile).isAtFunctionBegin(objectFile, objectFile.codeOffset)) {
-        for (auto symbol = object.elfSymbols.rbegin(); symbol != object.elfSymbols.rend(); ++symbol) {
-            if ((symbol->st_info & 0xF0) == BINDING_GLOBAL_BITS && symbol->st_shndx == sectionIndex &&
-                symbol->st_value == sectionOffset) {
-                symbol->st_info = GLOBAL_FUNCTION_INFO;
-                break;
-            }
-        }
+        // The last global symbol at the label's offset.
+        const int32_t global = object.lastSymbolAt(sectionIndex, sectionOffset, [](const Elf32_Sym& symbol) {
+            return (symbol.st_info & 0xF0) == BINDING_GLOBAL_BITS;
+        });
+        if (global >= 0) object.changeSymbol(static_cast<size_t>(global)).st_info = GLOBAL_FUNCTION_INFO;
     }
     if (!isLineInfoLabel(name)) {
         const int32_t latest = static_cast<int32_t>(analyzer_feed::maxLatency(analyzer));
@@ -425,7 +423,9 @@ void Assembler::addAlias(const std::string& target, const std::string& alias, co
         bindAlias(record, false, asmIndex);
         return;
     }
+    aliasesByTarget[record.target].push_back(pendingAliases.size());
     pendingAliases.push_back(std::move(record));
+    aliasBound.push_back(false);
 }
 
 void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t symbolIndex) {
@@ -457,7 +457,7 @@ void Assembler::bindAlias(const AliasRecord& record, bool toElfSymbol, uint32_t 
     }
     const int32_t existing = findElfSymbol(objectFile, record.alias);
     if (existing >= 0) {
-        Elf32_Sym& known = object.elfSymbols[static_cast<size_t>(existing)];
+        Elf32_Sym& known = object.changeSymbol(static_cast<size_t>(existing));
         if (isSymbolDefined(known)) {
             Logger::instance().log(Log::MSG_ASM_ERR_DUPLICATE_SYMBOL_DEFINITION(file, line, record.alias));
             return;
@@ -478,7 +478,9 @@ void Assembler::finishPass() {
 }
 
 void Assembler::reportUnusedAliases() {
-    for (const AliasRecord& record : pendingAliases) {
+    for (size_t position = 0; position < pendingAliases.size(); ++position) {
+        if (aliasBound[position]) continue;
+        const AliasRecord& record = pendingAliases[position];
         Logger::instance().log(Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
                                                               std::string(record.statement.text.str())));
     }

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "assembler/analyzer_view.h"
@@ -167,7 +168,13 @@ public:
     uint8_t continuation = 0;            // adding the instructions after a line's first "||"
     uint8_t listing = 0;                 // the line processor's listing switch
     std::vector<uint32_t> relocationTags;  // unit of each relocation moved by a pipe
+    // Aliases waiting for their target, in the order written; a bound one
+    // stays in place, marked, so that the positions below stay valid.
     std::vector<AliasRecord> pendingAliases;
+    std::vector<bool> aliasBound;
+    // Target -> positions of its waiting aliases, ascending: a label finds
+    // the first alias waiting for it without walking the others.
+    std::unordered_map<std::string, std::vector<size_t>> aliasesByTarget;
     uint32_t slotAllHeaderBits = 24;
     bool byteCountPlaced = false;        // the current bundle placed a delay-slot byte count
     uint32_t headerBits = 0;             // 8, 16 or 24 + 8 x padding

@@ -404,8 +404,8 @@ int32_t storeFill(ObjectFile& objectFile, const std::string& operands, const Asm
     const uint32_t width = size < 0 ? 0 : std::min(static_cast<uint32_t>(size), MAX_FILL_SIZE);
     const uint64_t total = count <= 0 ? 0 : static_cast<uint64_t>(count) * width;
     // The section offset is 32 bits wide: a fill beyond it cannot be stored.
-    if (total > UINT32_MAX - static_cast<uint64_t>(objectFile.locationCounter) || total > MAX_BYTES_OF_ONE_LINE)
-        return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+    if (!objectFile.claimRoom(total)) return LINE_ERROR;
+    if (total > MAX_BYTES_OF_ONE_LINE) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     const size_t start = code.size();
     appendSectionZeros(objectFile, static_cast<size_t>(total), code);
     if (values[2] != 0) {
@@ -430,9 +430,9 @@ int32_t storeLabel(ObjectFile& objectFile, const std::string& operands, const As
 void moveSymbolsAt(ObjectFile& objectFile, uint32_t from, uint32_t to) {
     ObjectFile& object = objectFile;
     const uint32_t section = static_cast<uint32_t>(object.currentSection);
-    for (Elf32_Sym& symbol : object.elfSymbols)
-        if (symbol.st_shndx == section && symbol.st_value == from && symbolType(symbol) != SYMBOL_TYPE_SECTION)
-            symbol.st_value = to;
+    object.eachSymbolAt(section, from, [&](uint32_t index) {
+        if (symbolType(object.elfSymbols[index]) != SYMBOL_TYPE_SECTION) object.changeSymbol(index).st_value = to;
+    });
     for (size_t i = 0; i < object.asmSymbols.size(); ++i) {
         AsmSymbol& symbol = object.asmSymbols.at(i);
         if (symbol.flags == ASM_SYMBOL_DEFINED && symbol.section == section && symbol.offset == from) {

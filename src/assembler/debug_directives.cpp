@@ -155,12 +155,12 @@ size_t readFileNumber(const std::string& text, uint32_t& number, bool& valid) {
 void setFunctionStartSymbol(ObjectFile& objectFile, LineRow& row) {
     ObjectFile& object = objectFile;
     const uint32_t section = static_cast<uint32_t>(object.currentSection);
-    for (size_t i = object.elfSymbols.size(); i-- > 0;) {
-        const Elf32_Sym& symbol = object.elfSymbols[i];
-        if (symbolType(symbol) == SYMBOL_TYPE_FUNC && symbol.st_shndx == section && symbol.st_value == objectFile.codeOffset) {
-            row.symbolIndex = static_cast<uint32_t>(i);
-            return;
-        }
+    const int32_t function = object.lastSymbolAt(section, objectFile.codeOffset, [](const Elf32_Sym& symbol) {
+        return symbolType(symbol) == SYMBOL_TYPE_FUNC;
+    });
+    if (function >= 0) {
+        row.symbolIndex = static_cast<uint32_t>(function);
+        return;
     }
     row.symbolIsAsm = 1;
     const uint32_t begin = object.asmSymbols.functionBegin(section);
@@ -177,12 +177,9 @@ NumberReading readLocValue(LocFields& fields, uint32_t& value) {
 
 }  // namespace
 
-uint32_t findDebugFileNumber(const std::vector<FileEntry>& files, const std::string& path) {
-    const std::string directory = stripDotSlash(directoryOf(path));
-    const std::string name = fileNameOf(path);
-    for (size_t i = 0; i < files.size(); ++i)
-        if (files[i].name == name && files[i].dir == directory) return static_cast<uint32_t>(i + 1);
-    return NO_DEBUG_FILE;
+uint32_t findDebugFileNumber(FileTable& files, const std::string& path) {
+    const uint32_t number = files.firstNumberOf(stripDotSlash(directoryOf(path)), fileNameOf(path));
+    return number == 0 ? NO_DEBUG_FILE : number;
 }
 
 uint32_t LineProcessor::procedurePosition() const {
@@ -219,7 +216,7 @@ int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
     const std::string name = fileNameOf(rest);
     if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
     ObjectFile& object = objectFile;
-    addFileEntry(object.locFiles, object.locDirs, directory, name, number);
+    object.locFiles.add(directory, name, number);
     defineElfSymbol(objectFile, DEFINE_FILE, rest, ABSOLUTE_SECTION_INDEX, rest, line.line);
     return LINE_DONE;
 }
@@ -255,7 +252,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_LINE_NO(fileOf(line), line.line));
         return LINE_DONE;
     }
-    const std::vector<FileEntry>& files = objectFile.locFiles;
+    const std::vector<FileEntry>& files = objectFile.locFiles.files;
     if (files.empty()) return reportAt<Log::MSG_ASM_ERR_UNDEFINED_FILE_NO>(line);
     if (fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.empty()))
         return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);

@@ -17,6 +17,7 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "objfile/object_file.h"
+#include "objfile/objfile_extra_messages.h"
 #include "objfile/symbols.h"
 #include "preprocessor/directive_table.h"
 #include "preprocessor/source_file.h"
@@ -169,10 +170,10 @@ void LineProcessor::pushPendingLocRow() {
 }
 
 void LineProcessor::addDebugLineRows(const AsmLine& line) {
-    const std::vector<FileEntry>& files = objectFile.debugFiles;
-    if (!(line.fileName == debugFileOfLine) || debugFilesSeen != files.size()) {
+    FileTable& files = objectFile.debugFiles;
+    if (!(line.fileName == debugFileOfLine) || debugFilesSeen != files.files.size()) {
         debugFileOfLine = line.fileName;
-        debugFilesSeen = files.size();
+        debugFilesSeen = files.files.size();
         debugFileNumber = findDebugFileNumber(files, line.fileName.str());
     }
     const auto section = static_cast<uint32_t>(objectFile.currentSection);
@@ -213,9 +214,8 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
 
 void LineProcessor::reportNonCStyleComment(const AsmLine& line) {
     if (pendingLocRow.file != 0) {
-        for (const FileEntry& entry : objectFile.locFiles) {
-            if (entry.fileNumber != pendingLocRow.file) continue;
-            const std::string path = entry.dir.empty() ? entry.name : entry.dir + "\\" + entry.name;
+        if (const FileEntry* entry = objectFile.locFiles.firstNumbered(pendingLocRow.file)) {
+            const std::string path = entry->dir.empty() ? entry->name : entry->dir + "\\" + entry->name;
             Logger::instance().log(Log::MSG_ASM_ERR_STRICT_C_STYLE_COMMENTS(path, pendingLocRow.line));
             return;
         }
@@ -237,7 +237,11 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
     directiveOperands.assign(operandsAfter(text, word));
-    return runDirective(id, directiveOperands, line);
+    const int32_t status = runDirective(id, directiveOperands, line);
+    if (!objectFile.sectionFull) return status;
+    objectFile.sectionFull = false;
+    Logger::instance().log(Log::MSG_ASM_ERR_SECTION_SIZE_LIMIT(fileOf(line), line.line, std::string(word), MAX_SECTION_BYTES));
+    return LINE_ERROR;
 }
 
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
@@ -391,6 +395,7 @@ uint32_t LineProcessor::sectionPosition() const {
 }
 
 void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count, std::vector<uint8_t>& buffer) {
+    if (!objectFile.claimRoom(count)) return;
     objectFile.locationCounter += static_cast<uint32_t>(count);
     // The next bundle follows these bytes too.
     objectFile.codeOffset += static_cast<uint32_t>(count);
@@ -398,6 +403,7 @@ void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count,
 }
 
 void appendSectionZeros(ObjectFile& objectFile, size_t count, std::vector<uint8_t>& buffer) {
+    if (!objectFile.claimRoom(count)) return;
     objectFile.locationCounter += static_cast<uint32_t>(count);
     objectFile.codeOffset += static_cast<uint32_t>(count);
     buffer.insert(buffer.end(), count, 0);

@@ -184,7 +184,7 @@ void appendSectionBytes(ObjectFile& objectFile, const void* bytes, size_t count,
 void appendSectionZeros(ObjectFile& objectFile, size_t count, std::vector<uint8_t>& buffer);
 // Position (1-based) of the "-g" file table entry of that source path, or
 // NO_DEBUG_FILE.
-uint32_t findDebugFileNumber(const std::vector<FileEntry>& files, const std::string& path);
+uint32_t findDebugFileNumber(FileTable& files, const std::string& path);
 // Appends the advance from the record's last location to the procedure's
 // current position.
 void emitCfaAdvance(LineProcessor& processor, FdeRecord& record);

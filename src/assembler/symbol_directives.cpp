@@ -330,7 +330,7 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
     }
     if (!internal) {
         const int32_t index = findElfSymbol(objectFile, name);
-        if (index >= 0) object.elfSymbols[static_cast<size_t>(index)].st_size = sizeValue;
+        if (index >= 0) object.changeSymbol(static_cast<size_t>(index)).st_size = sizeValue;
     }
     return LINE_DONE;
 }
@@ -349,7 +349,7 @@ int32_t LineProcessor::type(const AsmLine& line) {
     ObjectFile& object = objectFile;
     const int32_t index = findElfSymbol(objectFile, name);
     if (index >= 0) {
-        Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(index)];
+        Elf32_Sym& symbol = object.changeSymbol(static_cast<size_t>(index));
         symbol.st_info = static_cast<uint8_t>((symbol.st_info & 0xF0) | symbolTypeValue);
     } else {
         declareElfSymbol(objectFile, symbolTypeValue, name, fileOf(line), line.line);
@@ -374,7 +374,7 @@ int32_t LineProcessor::weak(const AsmLine& line) {
         if (isLocalOrInternalName(name)) return reportAt<Log::MSG_ASM_ERR_INVALID_WEAK_SYMBOL>(line, name);
         const int32_t index = findElfSymbol(objectFile, name);
         if (index >= 0) {
-            Elf32_Sym& symbol = object.elfSymbols[static_cast<size_t>(index)];
+            Elf32_Sym& symbol = object.changeSymbol(static_cast<size_t>(index));
             symbol.st_info = static_cast<uint8_t>((symbol.st_info & 0x0F) | (BINDING_WEAK << 4));
         } else {
             declareElfSymbol(objectFile, static_cast<uint8_t>(BINDING_WEAK << 4), name, fileOf(line), line.line);

@@ -13,7 +13,12 @@ bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 namespace {
 
-size_t lastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
+// A walk from the end: find_last_of searches its set once per character.
+size_t lastSeparator(const std::string& path) {
+    for (size_t i = path.size(); i-- > 0;)
+        if (isPathSeparator(path[i])) return i;
+    return std::string::npos;
+}
 
 std::string cleanIncludeName(const std::string& name) {
     return unquote(boost::algorithm::trim_copy(name));

@@ -14,7 +14,7 @@ bool PassServices::isBuiltinSymbolName(const std::string& name) const { return :
 
 void PassServices::addSourceFileEntry(const std::string& directory, const std::string& name) {
     ObjectFile& object = objectFile;
-    ::addSourceFileEntry(object.debugFiles, object.debugDirs, directory, name);
+    object.debugFiles.addSource(directory, name);
 }
 
 void PassServices::addAnalyzerDirective(std::string_view text, std::string_view fileName, uint32_t line) {

@@ -339,13 +339,13 @@ void appendLineContribution(ObjectFile& objectFile, int32_t lineIndex, const std
 
 void writeDwarfSections(ObjectFile& objectFile, const DebugLineRows& debugLineRows, const std::string& file) {
     ObjectFile& object = objectFile;
-    const bool locCounts = object.locRows.size() >= 2 || !object.locFiles.empty() || !object.locDirs.empty();
+    const bool locCounts = object.locRows.size() >= 2 || !object.locFiles.empty();
     const bool debugLines = asmOptions().debugLines;
     if (!debugLines && !locCounts) return;
     const int32_t lineIndex = debugLineSection(objectFile, file);
     if (debugLines) {
         const size_t expectedProgramBytes = debugLineRows.byteSize() + debugLineRows.byteSize() / 2;
-        appendLineContribution(objectFile, lineIndex, object.debugFiles, object.debugDirs, expectedProgramBytes,
+        appendLineContribution(objectFile, lineIndex, object.debugFiles.files, object.debugFiles.dirs, expectedProgramBytes,
                                [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
                                    emitLineProgramFromRows(objectFile, debugLineRows, program, header, lineIndex, offset);
                                });
@@ -354,7 +354,7 @@ void writeDwarfSections(ObjectFile& objectFile, const DebugLineRows& debugLineRo
         emitAranges(objectFile, infoIndex);
         return;
     }
-    appendLineContribution(objectFile, lineIndex, object.locFiles, object.locDirs, 0,
+    appendLineContribution(objectFile, lineIndex, object.locFiles.files, object.locFiles.dirs, 0,
                            [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
                                emitLineProgramFromLoc(objectFile, object.locRows, program, header, lineIndex, offset);
                            });

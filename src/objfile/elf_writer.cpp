@@ -105,6 +105,7 @@ void ObjectWriter::writeSections() {
     for (size_t i = 1; i < object.sections.size(); ++i) {
         SectionRecord& section = object.sections[i];
         section.name = outputSectionName(section.name);
+        object.noteSectionName(i);
         Elf32_Shdr header;
         header.sh_name = names.add(section.name);
         section.fileOffset = runningOffset;

@@ -17,22 +17,68 @@ void mergeReplacedLocRow(const LineRow& replaced, LineRow& row) {
     }
 }
 
-void addFileEntry(std::vector<FileEntry>& files, std::vector<std::string>& dirs, const std::string& dir,
-                  const std::string& name, uint32_t fileNumber) {
+std::string FileTable::keyOf(const std::string& dir, const std::string& name) {
+    std::string key;
+    key.reserve(dir.size() + 1 + name.size());
+    key.append(dir).push_back('\0');
+    key.append(name);
+    return key;
+}
+
+void FileTable::add(const std::string& dir, const std::string& name, uint32_t fileNumber) {
     uint32_t dirIndex = 0;
     if (!dir.empty()) {
-        auto found = std::find(dirs.begin(), dirs.end(), dir);
-        if (found == dirs.end()) found = dirs.insert(dirs.end(), dir);
-        dirIndex = static_cast<uint32_t>(found - dirs.begin()) + 1;
+        const auto [found, added] = dirPositions.try_emplace(dir, static_cast<uint32_t>(dirs.size()));
+        if (added) dirs.push_back(dir);
+        dirIndex = found->second + 1;
     }
-    auto unnumbered = std::find_if(files.begin(), files.end(), [&](const FileEntry& entry) {
-        return entry.fileNumber == 0 && entry.name == name && entry.dir == dir;
-    });
-    if (unnumbered != files.end()) files.erase(unnumbered);
+    // Most tables never hold an entry of number 0: no key is made for them.
+    if (fileNumber != 0 && unnumbered.empty()) {
+        files.push_back(FileEntry{dirIndex, fileNumber, name, dir});
+        return;
+    }
+    const std::string key = keyOf(dir, name);
+    const auto present = unnumbered.find(key);
+    if (present != unnumbered.end()) {
+        // The one such entry; the later entries move up behind it anyway, so
+        // looking from the end costs no more than the removal.
+        for (size_t i = files.size(); i-- > 0;) {
+            const FileEntry& entry = files[i];
+            if (entry.fileNumber == 0 && entry.name == name && entry.dir == dir) {
+                files.erase(files.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+        unnumbered.erase(present);
+        firstEntry.clear();
+        entriesIndexed = 0;
+        firstByNumber.clear();
+        numbersIndexed = 0;
+    }
+    if (fileNumber == 0) unnumbered.emplace(key, 1);
     files.push_back(FileEntry{dirIndex, fileNumber, name, dir});
 }
 
-void addSourceFileEntry(std::vector<FileEntry>& files, std::vector<std::string>& dirs, const std::string& dir,
-                        const std::string& name) {
-    addFileEntry(files, dirs, dir, name, static_cast<uint32_t>(files.size()) + 1);
+void FileTable::addSource(const std::string& dir, const std::string& name) {
+    add(dir, name, static_cast<uint32_t>(files.size()) + 1);
+}
+
+void FileTable::indexEntries() {
+    for (; entriesIndexed < files.size(); ++entriesIndexed) {
+        const FileEntry& entry = files[entriesIndexed];
+        firstEntry.try_emplace(keyOf(entry.dir, entry.name), static_cast<uint32_t>(entriesIndexed));
+    }
+}
+
+const FileEntry* FileTable::firstNumbered(uint32_t fileNumber) {
+    for (; numbersIndexed < files.size(); ++numbersIndexed)
+        firstByNumber.try_emplace(files[numbersIndexed].fileNumber, static_cast<uint32_t>(numbersIndexed));
+    const auto found = firstByNumber.find(fileNumber);
+    return found == firstByNumber.end() ? nullptr : &files[found->second];
+}
+
+uint32_t FileTable::firstNumberOf(const std::string& dir, const std::string& name) {
+    indexEntries();
+    const auto found = firstEntry.find(keyOf(dir, name));
+    return found == firstEntry.end() ? 0 : found->second + 1;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // LineRow::flags bits.
@@ -47,8 +48,35 @@ struct FileEntry {
     std::string dir;
 };
 
-// The ".file" table (number as given) and the "-g" table (position + 1).
-void addFileEntry(std::vector<FileEntry>& files, std::vector<std::string>& dirs, const std::string& dir,
-                  const std::string& name, uint32_t fileNumber);
-void addSourceFileEntry(std::vector<FileEntry>& files, std::vector<std::string>& dirs, const std::string& dir,
-                        const std::string& name);
+// A file table: its entries and directories in the order written, with the
+// look-ups that adding an entry and finding one make, so that neither walks
+// the table (a file may include one header tens of thousands of times).
+class FileTable {
+public:
+    std::vector<FileEntry> files;
+    std::vector<std::string> dirs;
+
+    // The ".file" table (number as given) and the "-g" table (position + 1).
+    void add(const std::string& dir, const std::string& name, uint32_t fileNumber);
+    void addSource(const std::string& dir, const std::string& name);
+    // Position + 1 of the first entry of that name and directory; 0 when none.
+    uint32_t firstNumberOf(const std::string& dir, const std::string& name);
+    // The first entry given that number, or nullptr.
+    const FileEntry* firstNumbered(uint32_t fileNumber);
+    bool empty() const { return files.empty() && dirs.empty(); }
+
+private:
+    static std::string keyOf(const std::string& dir, const std::string& name);
+    // The first-entry index is rebuilt after an entry was removed, since the
+    // entries after it moved up.
+    void indexEntries();
+
+    std::unordered_map<std::string, uint32_t> dirPositions;
+    // Entries of number 0 present, by name and directory: there is at most
+    // one of each, since adding an equal entry removes it first.
+    std::unordered_map<std::string, uint32_t> unnumbered;
+    std::unordered_map<std::string, uint32_t> firstEntry;
+    size_t entriesIndexed = 0;
+    std::unordered_map<uint32_t, uint32_t> firstByNumber;
+    size_t numbersIndexed = 0;
+};

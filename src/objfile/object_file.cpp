@@ -22,9 +22,23 @@ SectionRecord* ObjectFile::currentSectionRecord() {
 }
 
 int32_t ObjectFile::findSectionByName(const std::string& name, uint32_t type) const {
-    for (size_t i = 0; i < sections.size(); ++i)
-        if (sections[i].type == type && sections[i].name == name) return static_cast<int32_t>(i);
-    return -1;
+    if (sectionsIndexed > sections.size()) {
+        sectionsByName.clear();
+        sectionsIndexed = 0;
+    }
+    for (; sectionsIndexed < sections.size(); ++sectionsIndexed)
+        sectionsByName.note(sections[sectionsIndexed].name, static_cast<uint32_t>(sectionsIndexed));
+    // The same name with another type is another section (".bss" turns a
+    // data section into one of no bits in place).
+    const uint32_t found = sectionsByName.first(name, [&](uint32_t position) {
+        if (position >= sections.size() || sections[position].name != name) return Candidate::Gone;
+        return sections[position].type == type ? Candidate::Match : Candidate::Skip;
+    });
+    return found == decltype(sectionsByName)::NOT_FOUND ? -1 : static_cast<int32_t>(found);
+}
+
+void ObjectFile::noteSectionName(size_t position) {
+    if (position < sectionsIndexed) sectionsByName.note(sections[position].name, static_cast<uint32_t>(position));
 }
 
 void ObjectFile::commitStagedRelocations() {
@@ -49,9 +63,14 @@ int32_t ObjectFile::firstSymbolNamedAt(uint32_t nameOffset) {
 void ObjectFile::forgetSymbolNames() {
     symbolByNameOffset.clear();
     symbolsIndexed = 0;
+    symbolPlaces.clear();
 }
 
 int32_t findSectionByIndex(int32_t index, const std::vector<SectionRecord>& sections) {
+    // A record's index is the position it was appended at, and never changes.
+    if (index >= 0 && static_cast<size_t>(index) < sections.size() &&
+        sections[static_cast<size_t>(index)].index == static_cast<uint32_t>(index))
+        return index;
     for (size_t i = 0; i < sections.size(); ++i)
         if (static_cast<int32_t>(sections[i].index) == index) return static_cast<int32_t>(i);
     return -1;

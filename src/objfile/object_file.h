@@ -13,11 +13,18 @@
 #include "objfile/elf_records.h"
 #include "objfile/first_position_index.h"
 #include "objfile/line_row.h"
+#include "objfile/position_lists.h"
 #include "objfile/relocation_list.h"
 #include "objfile/section_record.h"
 #include "objfile/string_table.h"
+#include "objfile/symbol_places.h"
 
 class AssemblyPassFacts;
+
+// A section holds at most this many bytes: its offsets are 32 bits wide, and
+// the one offset above, 0xFFFFFFFF, is the value of a symbol not yet defined,
+// which a label at that offset would read as.
+inline constexpr uint32_t MAX_SECTION_BYTES = UNDEFINED_SYMBOL_VALUE - 1;
 
 struct ObjectFile {
     ObjectFile();
@@ -33,10 +40,8 @@ struct ObjectFile {
     uint32_t sectionLabelCount = 0;        // labels in the current data/no-bits section
     std::vector<LineRow> locRows;          // rows made by .loc
     std::vector<SectionRecord> sections;   // position 0 is the null record
-    std::vector<FileEntry> locFiles;       // the .file table
-    std::vector<std::string> locDirs;
-    std::vector<FileEntry> debugFiles;     // the -g table
-    std::vector<std::string> debugDirs;
+    FileTable locFiles;                    // the .file table
+    FileTable debugFiles;                  // the -g table
     CallFrameInfo cfi;
 
     // Built by the writer; entry 0 all zero.
@@ -56,6 +61,9 @@ struct ObjectFile {
     uint8_t cfiProcedureEnded = 0;
     uint8_t bundleSinceLocRow = 1;    // 1 until the file's first .loc row
     uint8_t bundleSinceLabel = 0;
+    // Bytes were refused because the section would have grown past
+    // MAX_SECTION_BYTES; the directive that asked for them reports it.
+    bool sectionFull = false;
     // A ".Lfunc_end" label waits for the next .loc to end its sequence.
     uint8_t functionEndPending = 0;
     // The assembly pass's answers to the model's questions, or null for the
@@ -67,21 +75,59 @@ struct ObjectFile {
     std::string outputPath;
     bool outputFailed = false;
 
+    // Whether count more bytes fit the section being filled; when not, the
+    // refusal is noted (sectionFull) for the directive to report.
+    bool claimRoom(uint64_t count) {
+        if (uint64_t{locationCounter} + count <= MAX_SECTION_BYTES) return true;
+        sectionFull = true;
+        return false;
+    }
     // The section being filled, or nullptr when the list does not hold it.
     SectionRecord* currentSectionRecord();
     // Position of the first section with that name (exact) and type; -1 when none.
     int32_t findSectionByName(const std::string& name, uint32_t type) const;
+    // A section added to the list is found by its name on the next look-up;
+    // one renamed in place must be noted.
+    void noteSectionName(size_t position);
     // Index of the first ELF symbol whose st_name is the offset; -1 when none.
     int32_t firstSymbolNamedAt(uint32_t nameOffset);
-    // Drops the name index of the ELF symbols (after they were reordered).
+    // Drops the name and place indexes of the ELF symbols (after they were
+    // reordered).
     void forgetSymbolNames();
+    // The ELF symbol at the index, to be changed in place: the place index
+    // looks at it again.
+    Elf32_Sym& changeSymbol(size_t index) {
+        symbolPlaces.changed(static_cast<uint32_t>(index));
+        return elfSymbols[index];
+    }
+    // The highest index of an ELF symbol of the section at the value that
+    // `wanted(symbol)` takes; -1 when none.
+    template <class Wanted>
+    int32_t lastSymbolAt(uint32_t section, uint32_t value, const Wanted& wanted) {
+        const uint32_t found = symbolPlaces.lastAt(elfSymbols, section, value, wanted);
+        return found == SymbolPlaces::NOT_FOUND ? -1 : static_cast<int32_t>(found);
+    }
+    // Every index of an ELF symbol of the section at the value, ascending.
+    template <class Visit>
+    void eachSymbolAt(uint32_t section, uint32_t value, const Visit& visit) {
+        symbolPlaces.eachAt(elfSymbols, section, value, visit);
+    }
+    // The highest index of a FUNC symbol whose size is 0; -1 when none.
+    int32_t lastOpenFunction() {
+        const uint32_t found = symbolPlaces.lastOpenFunction(elfSymbols);
+        return found == SymbolPlaces::NOT_FOUND ? -1 : static_cast<int32_t>(found);
+    }
     // Appends the staged records to `relocations` in order and empties the stage.
     void commitStagedRelocations();
 
 private:
+    // Section name -> positions, brought up to date on each look-up.
+    mutable PositionLists<std::string> sectionsByName;
+    mutable size_t sectionsIndexed = 0;
     // st_name -> first symbol index, brought up to date on each look-up.
     FirstIndexByKey symbolByNameOffset;
     size_t symbolsIndexed = 0;
+    SymbolPlaces symbolPlaces;
 };
 
 // Seeds the tables of a new object file: the null section, symbol, header

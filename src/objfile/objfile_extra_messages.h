@@ -46,6 +46,28 @@ public:
     using Message::Message;
 };
 
+// An ELF32 relocation names its symbol in 24 bits: a larger index would be
+// cut, and the relocation name another symbol.
+inline constexpr MessageForm MSG_ASM_ERR_RELOCATION_SYMBOL_INDEX_OVERFLOW_FORM{
+    "Relocation for %s needs symbol number %u, beyond the 16777215 symbols an ELF32 relocation can name",
+    TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_RELOCATION_SYMBOL_INDEX_OVERFLOW final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_RELOCATION_SYMBOL_INDEX_OVERFLOW_FORM, std::string, uint32_t> {
+public:
+    using Message::Message;
+};
+
+// A section's offsets are 32 bits wide and 0xFFFFFFFF marks a symbol not yet
+// defined: a directive that would carry the location past the last offset a
+// label can have is refused, rather than let it wrap to the start.
+inline constexpr MessageForm MSG_ASM_ERR_SECTION_SIZE_LIMIT_FORM{
+    "%s would take the section past %u bytes, the most its 32-bit offsets can hold", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_SECTION_SIZE_LIMIT final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_SECTION_SIZE_LIMIT_FORM, std::string, uint32_t> {
+public:
+    using Message::Message;
+};
+
 inline constexpr MessageForm MSG_ASM_ERR_VALUE_OUTSIDE_SECTION_FORM{
     "Value of %s cannot be stored outside its section's bytes", TextRule::Formatted, -1, 2};
 class MSG_ASM_ERR_VALUE_OUTSIDE_SECTION final

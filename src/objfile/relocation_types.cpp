@@ -40,6 +40,8 @@ bool findDataType(uint32_t widthBits, uint32_t& typeOffset) {
     return false;
 }
 const uint32_t NO_RELOCATION_TYPE = 0;
+// r_info holds the symbol index in its upper 24 bits.
+const uint32_t MAX_RELOCATION_SYMBOL = 0xFFFFFF;
 
 bool findInstructionType(uint32_t kind, uint32_t bitInByte, uint32_t& typeOffset) {
     const uint32_t baseKind = kind >= 11 && kind <= 14 ? kind - 10 : kind;
@@ -103,6 +105,10 @@ bool encodeRelocation(ObjectFile& objectFile, const RelocationRecord& record, ui
     } else {
         Logger::instance().log(Log::MSG_ASM_ERR_NO_RELOCATION_TYPE(file, record.line, record.kind, record.bitPos,
                                                                    record.symbol));
+        return false;
+    }
+    if (symbol > MAX_RELOCATION_SYMBOL) {
+        Logger::instance().log(Log::MSG_ASM_ERR_RELOCATION_SYMBOL_INDEX_OVERFLOW(file, record.line, record.symbol, symbol));
         return false;
     }
     if (symbol >= object.elfSymbols.size()) {

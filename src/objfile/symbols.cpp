@@ -41,7 +41,7 @@ uint32_t sectionSymbolOf(ObjectFile& objectFile, uint32_t section) {
 void appendOrOverwrite(ObjectFile& objectFile, int32_t found, const Elf32_Sym& symbol) {
     std::vector<Elf32_Sym>& symbols = objectFile.elfSymbols;
     if (found < 0) symbols.push_back(symbol);
-    else symbols[static_cast<size_t>(found)] = symbol;
+    else objectFile.changeSymbol(static_cast<size_t>(found)) = symbol;
 }
 
 uint8_t symbolInfo(const std::string& name, uint8_t binding, uint8_t type) {

@@ -96,8 +96,10 @@ AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
     if (!bodyEmpty && copies > 1) {
         uint64_t bodyBytes = 0;
         for (AsmLinePos line = firstBody; line != closing; ++line) bodyBytes += line->text.size();
-        const uint64_t extraCopies = static_cast<uint64_t>(copies) - 1;
-        if (!claimProduction(*cursor, bodyLength * extraCopies, bodyBytes * extraCopies)) {
+        // Every copy counts, the body kept in place too, as ".irp" counts
+        // its: a limit of N lines then lets N lines through and no more.
+        const auto allCopies = static_cast<uint64_t>(copies);
+        if (!claimProduction(*cursor, bodyLength * allCopies, bodyBytes * allCopies)) {
             return source->lines.erase(cursor, afterBlock);
         }
     }

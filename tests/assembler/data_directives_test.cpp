@@ -220,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedData{".data\n.asciiz \"\\400\"\n", "corvAsm: ERROR: Invalid escape sequence in file <t.s> at line 2\n"},
         RefusedData{".data\n.ascii \"\\xg\"\n", "corvAsm: ERROR: Invalid escape sequence in file <t.s> at line 2\n"},
         RefusedData{".data\n.fill x\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
-        RefusedData{".data\n.fill 0x40000000, 8, 0\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
+        RefusedData{".data\n.fill 0x40000000, 8, 0\n",
+                    "corvAsm: ERROR: .fill would take the section past 4294967294 bytes, the most its 32-bit offsets "
+                    "can hold in file <t.s> at line 2\n"},
         RefusedData{".data\n.incbin\n", "corvAsm: ERROR: Invalid syntax for .incbin - missing name file in file <t.s> at line 2\n"},
         RefusedData{".code\n.incbin \"b\"\n", "corvAsm: ERROR: .incbin found outside .data section in file <t.s> at line 2\n"},
         RefusedData{".data\n.incbin \"b\"\n", "corvAsm: ERROR: .incbin object name not defined in file <t.s> at line 2\n"},
@@ -313,5 +315,68 @@ TEST_F(LineProcessorTest, SymbolNamesHoldNoOperatorBlankOrQuote) {
     for (const char* text : {"", ".", "1abc", "a b", "a+b", "a-b", "\"a\"", "'a'", "a:", "(a)", "a,b"})
         EXPECT_FALSE(isSymbolName(text)) << text;
 }
+
+}  // namespace
+
+namespace {
+
+// Near the end of a section's 32-bit offsets: each directive that would carry
+// the location past the last offset a label can have (0xFFFFFFFE; 0xFFFFFFFF
+// is the value of a symbol not yet defined) is refused at its line; one that
+// fits is stored.
+struct SectionLimitCase {
+    const char* line;
+    uint32_t locationAfter;  // 0: refused
+};
+
+class SectionLimitTest : public LineProcessorTest, public ::testing::WithParamInterface<SectionLimitCase> {
+protected:
+    // Runs further lines through the pass that assembled the first ones.
+    void passOn(const std::string& text) {
+        writeFile("more.s", text);
+        ASSERT_EQ(readSourceFile(*sourceFile, sourceFile->lines.end(), "more.s", true), READ_OK);
+        preprocessor->run();
+        processor->run();
+    }
+};
+
+TEST_P(SectionLimitTest, LocationStopsBeforeTheLastOffset) {
+    const SectionLimitCase& c = GetParam();
+    const uint32_t start = 0xFFFFFFFC;
+    for (const char* section : {".section .b, \"aw\", @nobits", ".data"}) {
+        pass(std::string(section) + "\n");
+        ASSERT_EQ(errors(), 0) << logged();
+        objectFile().locationCounter = start;
+        passOn(std::string(c.line) + "\nafter:\n");
+        const std::string word = std::string(c.line).substr(0, std::string(c.line).find(' '));
+        const std::string refusal = "corvAsm: ERROR: " + word +
+                                    " would take the section past 4294967294 bytes, the most its 32-bit offsets can "
+                                    "hold in file <more.s> at line 1\n";
+        if (c.locationAfter == 0) {
+            EXPECT_EQ(errors(), 1) << c.line << "\n" << logged();
+            EXPECT_NE(logged().find(refusal), std::string::npos) << logged();
+            EXPECT_LE(objectFile().locationCounter, 0xFFFFFFFEu) << c.line;
+        } else {
+            EXPECT_EQ(errors(), 0) << c.line << "\n" << logged();
+            EXPECT_EQ(objectFile().locationCounter, c.locationAfter) << c.line;
+            // A label at the last offset reads as defined.
+            const int32_t label = findElfSymbol(objectFile(), "after");
+            ASSERT_GE(label, 0);
+            EXPECT_EQ(objectFile().elfSymbols[static_cast<size_t>(label)].st_value, c.locationAfter);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directives, SectionLimitTest,
+    ::testing::Values(SectionLimitCase{".byte 1, 2", 0xFFFFFFFE}, SectionLimitCase{".short 1", 0xFFFFFFFE},
+                      SectionLimitCase{".word 1", 0}, SectionLimitCase{".short 1, 2", 0},
+                      SectionLimitCase{".ascii \"ab\"", 0xFFFFFFFE}, SectionLimitCase{".ascii \"abc\"", 0},
+                      SectionLimitCase{".longlong 1", 0}, SectionLimitCase{".align 4", 0xFFFFFFFC},
+                      SectionLimitCase{".align 8", 0}, SectionLimitCase{".fill 2", 0xFFFFFFFE},
+                      SectionLimitCase{".fill 2, 2", 0}, SectionLimitCase{".fill 0x7FFFFFFF, 8", 0},
+                      SectionLimitCase{".word undefinedName", 0}));
 
 }  // namespace

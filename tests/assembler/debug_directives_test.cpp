@@ -17,16 +17,16 @@ std::string repeatLine(const std::string& line, int count) {
 TEST_F(LineProcessorTest, FileEntriesAndTheirSymbols) {
     pass(".file \"src/b.c\"\n.file 2 \"lib/c.c\"\n.file 1 \"src/b.c\"\n");
     const ObjectFile& object = objectFile();
-    ASSERT_EQ(object.locFiles.size(), 2u);
-    EXPECT_EQ(object.locFiles[0].name, "c.c");
-    EXPECT_EQ(object.locFiles[0].fileNumber, 2u);
-    EXPECT_EQ(object.locFiles[0].dirIndex, 2u);
+    ASSERT_EQ(object.locFiles.files.size(), 2u);
+    EXPECT_EQ(object.locFiles.files[0].name, "c.c");
+    EXPECT_EQ(object.locFiles.files[0].fileNumber, 2u);
+    EXPECT_EQ(object.locFiles.files[0].dirIndex, 2u);
     // The numbered entry replaces the unnumbered one of the same file.
-    EXPECT_EQ(object.locFiles[1].name, "b.c");
-    EXPECT_EQ(object.locFiles[1].dir, "src");
-    EXPECT_EQ(object.locFiles[1].fileNumber, 1u);
-    EXPECT_EQ(object.locFiles[1].dirIndex, 1u);
-    EXPECT_EQ(object.locDirs, (std::vector<std::string>{"src", "lib"}));
+    EXPECT_EQ(object.locFiles.files[1].name, "b.c");
+    EXPECT_EQ(object.locFiles.files[1].dir, "src");
+    EXPECT_EQ(object.locFiles.files[1].fileNumber, 1u);
+    EXPECT_EQ(object.locFiles.files[1].dirIndex, 1u);
+    EXPECT_EQ(object.locFiles.dirs, (std::vector<std::string>{"src", "lib"}));
     const ElfImage elf = finish();
     ASSERT_NE(elf.symbol("src/b.c"), nullptr);
     EXPECT_EQ(elf.symbol("src/b.c")->type(), 4);

@@ -117,7 +117,7 @@ protected:
                                                     preprocessor->symbols());
         processor->resetPass();
         ObjectFile& object = objectFile();
-        addSourceFileEntry(object.debugFiles, object.debugDirs, stripDotSlash(directoryOf(name)), fileNameOf(name));
+        object.debugFiles.addSource(stripDotSlash(directoryOf(name)), fileNameOf(name));
         EXPECT_EQ(openObjectOutput(objectFile(), objectName(), objectStream), 0);
         EXPECT_EQ(readSourceFile(*sourceFile, sourceFile->lines.end(), name, true), READ_OK);
         preprocessor->run();

@@ -124,10 +124,9 @@ TEST_F(LineProcessorTest, DebugLinesRowsForHandWrittenCode) {
 }
 
 TEST_F(LineProcessorTest, DebugFileNumberMatchesNameAndDirectory) {
-    std::vector<FileEntry> files;
-    std::vector<std::string> dirs;
-    addSourceFileEntry(files, dirs, "", "t.s");
-    addSourceFileEntry(files, dirs, "inc", "a.inc");
+    FileTable files;
+    files.addSource("", "t.s");
+    files.addSource("inc", "a.inc");
     EXPECT_EQ(findDebugFileNumber(files, "t.s"), 1u);
     EXPECT_EQ(findDebugFileNumber(files, "./t.s"), 1u);
     EXPECT_EQ(findDebugFileNumber(files, "inc/a.inc"), 2u);

@@ -62,6 +62,9 @@ std::string argumentDoublingMacro() { return ".macro GROW text\nGROW \\text\\tex
 
 std::string hugeRepetition() { return ".code\n.rept 2000000000\nIAU.ADD I1, I1, 1\n.endr\n"; }
 
+// One line more than the limit names: the copy kept in place counts too.
+std::string repetitionOneLinePastTheLimit() { return ".code\n.rept 4194305\nIAU.ADD I1, I1, 1\n.endr\n"; }
+
 std::string hugeValueList() {
     std::string text = ".code\n.irp reg";
     for (int i = 0; i < 3000000; ++i) text += ", I1";
@@ -91,6 +94,9 @@ const SourceCase sourceCases[] = {
     {"MacroDoublingItsArgument", argumentDoublingMacro, false,
      "Repetitions and macro expansions produce more than 4194304 lines or 268435456 bytes"},
     {"RepetitionOfTwoBillion", hugeRepetition, false,
+     "corvAsm: ERROR: Repetitions and macro expansions produce more than 4194304 lines or 268435456 bytes in file "
+     "<a.s> at line 2"},
+    {"RepetitionOneLinePastTheLimit", repetitionOneLinePastTheLimit, false,
      "corvAsm: ERROR: Repetitions and macro expansions produce more than 4194304 lines or 268435456 bytes in file "
      "<a.s> at line 2"},
     {"ValueListOfThreeMillion", hugeValueList, false,

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         ObjectModelTest::SetUp();
         asmOptions().debugLines = true;
-        addSourceFileEntry(model().debugFiles, model().debugDirs, "", "unit.s");
+        model().debugFiles.addSource("", "unit.s");
         text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(24, 0));
     }
     uint32_t text = 0;

@@ -36,11 +36,10 @@ protected:
 
 TEST_F(LineProgram, HeaderBytesOfOneDirectoryAndTwoFiles) {
     LineProgramHeader h;
-    std::vector<FileEntry> files;
-    std::vector<std::string> dirs;
-    addFileEntry(files, dirs, "", "a.s", 1);
-    addFileEntry(files, dirs, "src", "b.c", 2);
-    buildLineHeader(files, dirs, h);
+    FileTable table;
+    table.add("", "a.s", 1);
+    table.add("src", "b.c", 2);
+    buildLineHeader(table.files, table.dirs, h);
     EXPECT_EQ(h.headerLength, 19u + 4u + 7u + 7u);
     std::vector<uint8_t> bytes;
     serializeLineHeader(bytes, h, 1);
@@ -60,20 +59,54 @@ TEST_F(LineProgram, HeaderBytesOfOneDirectoryAndTwoFiles) {
 }
 
 TEST_F(LineProgram, FileEntryOfNumberZeroIsReplacedByANumberedOne) {
-    std::vector<FileEntry> files;
-    std::vector<std::string> dirs;
-    addFileEntry(files, dirs, "", "main.c", 0);
-    addFileEntry(files, dirs, "lib", "x.c", 2);
-    addFileEntry(files, dirs, "", "main.c", 1);
+    FileTable table;
+    const std::vector<FileEntry>& files = table.files;
+    const std::vector<std::string>& dirs = table.dirs;
+    table.add("", "main.c", 0);
+    table.add("lib", "x.c", 2);
+    table.add("", "main.c", 1);
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0].name, "x.c");
     EXPECT_EQ(files[0].dirIndex, 1u);
     EXPECT_EQ(files[1].fileNumber, 1u);
     EXPECT_EQ(files[1].dirIndex, 0u);
-    addSourceFileEntry(files, dirs, "lib", "y.s");
+    table.addSource("lib", "y.s");
     EXPECT_EQ(files.back().fileNumber, 3u);
     EXPECT_EQ(files.back().dirIndex, 1u);
     EXPECT_EQ(dirs.size(), 1u);
+}
+
+// The table's look-ups stay right when an entry of number 0 is removed from
+// the middle and the entries after it move up.
+TEST_F(LineProgram, FileTableFindsFirstEntriesAfterRemovals) {
+    FileTable table;
+    table.add("", "a.c", 0);
+    table.add("inc", "h.h", 1);
+    table.add("", "b.c", 0);
+    table.add("inc", "h.h", 2);
+    EXPECT_EQ(table.firstNumberOf("inc", "h.h"), 2u);
+    EXPECT_EQ(table.firstNumberOf("", "b.c"), 3u);
+    table.add("", "a.c", 0);  // the first "a.c" leaves, the others move up
+    table.add("", "b.c", 5);
+    std::vector<std::string> order;
+    for (const FileEntry& entry : table.files) order.push_back(entry.name + ":" + std::to_string(entry.fileNumber));
+    EXPECT_EQ(order, (std::vector<std::string>{"h.h:1", "h.h:2", "a.c:0", "b.c:5"}));
+    const struct {
+        const char* dir;
+        const char* name;
+        uint32_t number;
+    } cases[] = {{"inc", "h.h", 1}, {"", "a.c", 3}, {"", "b.c", 4}, {"", "h.h", 0}, {"inc", "a.c", 0}};
+    for (const auto& c : cases) EXPECT_EQ(table.firstNumberOf(c.dir, c.name), c.number) << c.dir << "/" << c.name;
+    const struct {
+        uint32_t number;
+        const char* name;  // nullptr: no entry
+    } numbered[] = {{1, "h.h"}, {2, "h.h"}, {0, "a.c"}, {5, "b.c"}, {3, nullptr}};
+    for (const auto& c : numbered) {
+        const FileEntry* entry = table.firstNumbered(c.number);
+        EXPECT_EQ(entry ? entry->name : "(none)", c.name ? c.name : "(none)") << c.number;
+    }
+    EXPECT_EQ(table.dirs, std::vector<std::string>{"inc"});
+    EXPECT_EQ(table.files[0].dirIndex, 1u);
 }
 
 TEST_F(LineProgram, SpecialOpcodeForTwoLinesAndThreeBytes) {
@@ -264,7 +297,7 @@ TEST_F(LineProgram, SingleLocRowWithoutFileTableWritesNoDebugLine) {
 }
 
 TEST_F(LineProgram, LocRowsGiveOnlyADebugLineSection) {
-    addFileEntry(model().locFiles, model().locDirs, "", "a.c", 1);
+    model().locFiles.add("", "a.c", 1);
     model().locRows = {row(0, 1), row(4, 3), row(8, 5)};
     const ReadElf elf = writeAndRead();
     ASSERT_NE(elf.section(".debug_line"), nullptr);
@@ -279,7 +312,7 @@ TEST_F(LineProgram, ContributionAfterExistingBytesRelocatesAtItsOwnOffsets) {
     const uint32_t userLine = addSection(".debug_line", SECTION_TYPE_PROGBITS, 0, std::vector<uint8_t>(20, 0xEE));
     model().currentSection = static_cast<int32_t>(text);
     defineLabel(".Lfunc_begin0", 0);
-    addFileEntry(model().locFiles, model().locDirs, "", "a.c", 1);
+    model().locFiles.add("", "a.c", 1);
     LineRow start = row(0, 2, text);
     start.hasSymbol = 1;
     start.symbolIsAsm = 1;
@@ -300,7 +333,7 @@ TEST_F(LineProgram, ContributionAfterExistingBytesRelocatesAtItsOwnOffsets) {
 
 TEST_F(LineProgram, LlvmDwarfdumpReadsTheDebugRows) {
     asmOptions().debugLines = true;
-    addSourceFileEntry(model().debugFiles, model().debugDirs, "", "unit.s");
+    model().debugFiles.addSource("", "unit.s");
     const std::vector<LineRow> rows{row(0, 1, text), row(0, 4, text), row(8, 5, text), row(20, 9, text)};
     writeAndRead(rows);
     const RunResult result = runCommand("llvm-dwarfdump --debug-line --debug-info " + shellQuote(objectPath),

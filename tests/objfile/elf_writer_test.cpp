@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "objfile/relocation_types.h"
 #include "objfile_fixture.h"
 
 namespace {
@@ -123,6 +124,35 @@ TEST_F(ElfWriter, UndefinedGlobalIsWrittenAsValueZeroInSectionZero) {
     EXPECT_EQ(errors(), 0);
     const Elf32_Sym& inModel = model().elfSymbols.at(static_cast<size_t>(findElfSymbol(objectFile(), "elsewhere")));
     EXPECT_EQ(inModel.st_shndx, 0);
+}
+
+// A relocation names its symbol in the 24 upper bits of r_info: a symbol
+// number past them is refused at the record's line rather than cut to
+// another symbol's.
+TEST_F(ElfWriter, SymbolNumberBeyondTwentyFourBitsIsRefused) {
+    const uint32_t text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(8, 0));
+    const struct {
+        uint32_t symbolIndex;
+        bool refused;
+    } cases[] = {{0xFFFFFF, false}, {0x1000000, true}, {0x1000002, true}};
+    for (const auto& c : cases) {
+        log.str("");
+        RelocationRecord record;
+        record.symbol = "far";
+        record.symbolIndex = c.symbolIndex;
+        record.kind = RELOC_DATA_WORD;
+        record.width = 32;
+        record.section = text;
+        record.line = 7;
+        RelaEntry entry;
+        // The list holds a few symbols: the number within 24 bits is only
+        // reported as a symbol the list lacks.
+        EXPECT_FALSE(encodeRelocation(objectFile(), record, 1, "unit.s", entry));
+        const std::string refusal = "Relocation for far needs symbol number " + std::to_string(c.symbolIndex) +
+                                    ", beyond the 16777215 symbols an ELF32 relocation can name";
+        EXPECT_EQ(logText().find(refusal) != std::string::npos, c.refused) << logText();
+        EXPECT_NE(logText().find("unit.s"), std::string::npos) << logText();
+    }
 }
 
 TEST_F(ElfWriter, NoBitsSectionHasAHeaderButNoBytes) {

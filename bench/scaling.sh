@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Usage: bench/scaling.sh CORVASM WORK_DIR [RUNS] [SYSTEM_AS]
+# (bench/run.sh --scaling builds the release binary and runs this.)
+#
+# The scaling sweep: for each kind of item a file can hold many of, times
+# corvAsm on sources of n, 4n and 16n items (the least processor seconds of
+# RUNS runs, default 3: the run the machine's other work disturbed least) and flags any step of 4 times the items whose time grows more than 5
+# times: nothing may grow with the square of a file's sections, symbols or
+# lines. Then the targets, timed side by side with the system assembler
+# (SYSTEM_AS, default "as") in runs interleaved RUNS times (median processor
+# seconds):
+# 65,000 sections, 320,000 functions with ".Lfunc_begin" and 40,000 ".file"
+# entries each within 1.5 times its time, 80,000 includes of one header
+# within 2 times (an include costs its file's system calls, on both sides).
+# corvAsm runs with its defaults (the analyzer on).
+# Exit status 0 when no step is flagged and every target is met.
+set -euo pipefail
+export LC_ALL=C
+corv="$(realpath "$1")"
+work="$2"
+runs="${3:-3}"
+system_as="${4:-as}"
+mkdir -p "$work"
+cd "$work"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Processor seconds (user + system) of one run: the machine may be shared,
+# and a run's wall time then says more of the others than of it. perf's
+# task clock counts them to the microsecond where it may be read; the
+# fallback, /usr/bin/time, to the hundredth. The error and warning sources
+# end with a non-zero status by design; every other source must assemble
+# cleanly.
+if perf stat -x, -e task-clock -o cpu true 2>/dev/null && grep -q task-clock cpu; then
+  clock=perf
+else
+  clock=time
+fi
+timed() {  # expect_clean, command...
+  local clean="$1"; shift
+  local status=0
+  if [ "$clock" = perf ]; then
+    perf stat -x, -e task-clock -o cpu "$@" >run.log 2>&1 || status=$?
+  else
+    /usr/bin/time -f "%U %S" -o cpu "$@" >run.log 2>&1 || status=$?
+  fi
+  if [ "$clean" = 1 ] && { [ "$status" != 0 ] || grep -qE "ERROR|Error:" run.log; }; then
+    echo "bench/scaling.sh: failed: $*" >&2; tail -3 run.log >&2; exit 1
+  fi
+  if [ "$clock" = perf ]; then
+    awk -F, '$3 ~ /^task-clock/ { printf "%.4f\n", $1 / 1000 }' cpu
+  else
+    tail -1 cpu | awk '{ printf "%.2f\n", $1 + $2 }'
+  fi
+}
+
+instruction="IAU.ADD I11, I15, I14"
+echo "$instruction" >header.inc
+echo "addl %eax, %ebx" >header_x86.inc
+
+# One corvAsm source of `count` items of a kind.
+source_of() {  # kind, count, file
+  [ -f "$3" ] && return
+  awk -v kind="$1" -v n="$2" -v ins="$instruction" 'BEGIN {
+    if (kind == "lines") { print ".code .text"; for (i = 0; i < n; i++) print ins }
+    else if (kind == "labels") { print ".code .text"; for (i = 0; i < n; i++) printf "L%d:\n%s\n", i, ins }
+    else if (kind == "local_labels") { print ".code .text"; for (i = 0; i < n; i++) printf ".L%d:\n%s\n", i, ins }
+    else if (kind == "globals") { print ".code .text"; for (i = 0; i < n; i++) printf ".global g%d\ng%d:\n%s\n", i, i, ins }
+    else if (kind == "external_refs") { print ".data"; for (i = 0; i < n; i++) printf ".word e%d\n", i }
+    else if (kind == "label_differences") {
+      print ".data"; print "D0:"; for (i = 1; i <= n; i++) printf "D%d:\n.word D%d-D0\n", i, i }
+    else if (kind == "set_symbols") { print ".data"; for (i = 0; i < n; i++) printf ".set S%d %d\n.word S%d\n", i, i, i }
+    else if (kind == "macros") {
+      print ".code .text"; for (i = 0; i < n; i++) printf ".macro M%d\n%s\n.endm\nM%d\n", i, ins, i }
+    else if (kind == "includes") { print ".code .text"; for (i = 0; i < n; i++) print ".include \"header.inc\"" }
+    else if (kind == "file_entries") {
+      print ".code .text"; for (i = 0; i < n; i++) printf ".file %d \"src%d/f%d.c\"\n", i + 1, i % 100, i; print ins }
+    else if (kind == "functions") {
+      print ".code .text"
+      for (i = 0; i < n; i++) printf ".Lfunc_begin%d:\nf%d:\n%s\n.Lfunc_end%d:\n", i, i, ins, i }
+    else if (kind == "sections") { for (i = 0; i < n; i++) printf ".data s%d\n.word 1\n", i }
+    else if (kind == "errors") { print ".code .text"; for (i = 0; i < n; i++) print ".word 1" }
+    else if (kind == "warnings") { print ".code .text"; for (i = 0; i < n; i++) print ".nowarnend" }
+  }' >"$3"
+}
+
+# The same items for the system assembler, for the targets.
+x86_source_of() {  # kind, count, file
+  [ -f "$3" ] && return
+  awk -v kind="$1" -v n="$2" 'BEGIN {
+    if (kind == "includes") { print ".text"; for (i = 0; i < n; i++) print ".include \"header_x86.inc\"" }
+    else if (kind == "file_entries") {
+      print ".text"; for (i = 0; i < n; i++) printf ".file %d \"src%d/f%d.c\"\n", i + 1, i % 100, i; print "addl %eax, %ebx" }
+    else if (kind == "functions") {
+      print ".text"
+      for (i = 0; i < n; i++) printf ".Lfunc_begin%d:\nf%d:\naddl %%eax, %%ebx\n.Lfunc_end%d:\n", i, i, i }
+    else if (kind == "sections") { for (i = 0; i < n; i++) printf ".section .data.s%d,\"aw\"\n.long 1\n", i }
+  }' >"$3"
+}
+
+# kind and n (a run of n items takes about a tenth of a second or more, so
+# that a timer of hundredths weighs little); the largest run is 16n.
+sweep=(lines:80000 labels:20000 local_labels:20000 globals:20000 external_refs:20000 label_differences:20000
+  set_symbols:20000 macros:10000 includes:5000 file_entries:10000 functions:10000 sections:4000 errors:20000
+  warnings:20000)
+
+failed=0
+echo "Scaling sweep ($clock): least processor seconds of $runs runs at n, 4n and 16n items; a step flagged when its time grows more than 5 times"
+printf "%-18s %7s %8s %8s %8s %7s %7s %s\n" items n t_n t_4n t_16n x4 x16/4 flag
+for entry in "${sweep[@]}"; do
+  kind=${entry%%:*}
+  n=${entry#*:}
+  clean=1
+  case "$kind" in errors | warnings) clean=0 ;; esac
+  times=()
+  for factor in 1 4 16; do
+    count=$((n * factor))
+    source_of "$kind" "$count" "${kind}_$count.s"
+    : >times
+    for _ in $(seq "$runs"); do timed "$clean" "$corv" -o:out.o "${kind}_$count.s" >>times; done
+    times+=("$(sort -n times | head -1)")
+  done
+  line=$(awk -v k="$kind" -v n="$n" -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" 'BEGIN {
+    r1 = b / a; r2 = c / b
+    flag = (r1 > 5 || r2 > 5) ? "FLAGGED" : "ok"
+    printf "%-18s %7d %8.3f %8.3f %8.3f %7.2f %7.2f %s", k, n, a, b, c, r1, r2, flag }')
+  echo "$line"
+  case "$line" in *FLAGGED) failed=1 ;; esac
+done
+
+echo
+echo "Targets against the system assembler ($system_as, $clock), median processor seconds of $runs interleaved runs:"
+printf "%-14s %7s %8s %8s %7s %7s %s\n" items count corv_s as_s ratio limit result
+targets=(sections:65000:1.5 functions:320000:1.5 file_entries:40000:1.5 includes:80000:2)
+for entry in "${targets[@]}"; do
+  IFS=: read -r kind count limit <<<"$entry"
+  source_of "$kind" "$count" "${kind}_$count.s"
+  x86_source_of "$kind" "$count" "x86_${kind}_$count.s"
+  : >corv_times; : >as_times
+  for _ in $(seq "$runs"); do
+    timed 1 "$corv" -o:out.o "${kind}_$count.s" >>corv_times
+    timed 1 "$system_as" -o as_out.o "x86_${kind}_$count.s" >>as_times
+  done
+  line=$(awk -v k="$kind" -v n="$count" -v c="$(median <corv_times)" -v a="$(median <as_times)" -v l="$limit" 'BEGIN {
+    r = c / a
+    printf "%-14s %7d %8.3f %8.3f %7.2f %7.1f %s", k, n, c, a, r, l, (r <= l ? "PASS" : "FAIL") }')
+  echo "$line"
+  case "$line" in *FAIL) failed=1 ;; esac
+done
+exit "$failed"
