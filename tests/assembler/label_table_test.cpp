@@ -1,9 +1,9 @@
 // The label table: look-up by name and the delay-slot byte counts.
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "assembler/label_table.h"
@@ -94,9 +94,16 @@ TEST(LabelTableTest, FindsEachNameAtItsFirstDefinition) {
 // finding ten times as many labels may take about ten times as long, not a
 // hundred.
 TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
-    auto secondsFor = [](uint32_t count) {
+    // Processor time of this thread, not the clock on the wall: a build
+    // running beside the tests takes the core away for seconds at a time.
+    auto threadSeconds = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
+    auto secondsFor = [&threadSeconds](uint32_t count) {
         LabelTable table;
-        auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         for (uint32_t n = 0; n < count; ++n) {
             std::string name = "label_" + std::to_string(n);
             if (table.find(name) == table.end()) {
@@ -105,7 +112,7 @@ TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
             table.countBundle(8, 6, 1);
         }
         EXPECT_EQ(table.size(), count);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return threadSeconds() - start;
     };
     double few = secondsFor(50000);
     double many = secondsFor(500000);
