@@ -252,7 +252,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_LINE_NO(fileOf(line), line.line));
         return LINE_DONE;
     }
-    const std::vector<FileEntry>& files = objectFile.locFiles.files;
+    const FileEntries& files = objectFile.locFiles.files;
     if (files.empty()) return reportAt<Log::MSG_ASM_ERR_UNDEFINED_FILE_NO>(line);
     if (fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.empty()))
         return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);

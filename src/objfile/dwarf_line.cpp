@@ -203,11 +203,11 @@ void writeRowFlags(LineProgramWriter& writer, const LineRow& row) {
 
 }  // namespace
 
-void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std::string>& dirs,
+void buildLineHeader(const FileEntries& files, const std::vector<std::string>& dirs,
                      LineProgramHeader& header) {
     header = LineProgramHeader{};
-    header.includeDirectories = dirs;
-    header.fileNames = files;
+    header.includeDirectories = &dirs;
+    header.fileNames = &files;
     uint32_t length = HEADER_FIXED_BYTES;
     for (const std::string& dir : dirs) length += static_cast<uint32_t>(dir.size()) + 1;
     for (const FileEntry& file : files)
@@ -227,12 +227,12 @@ void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& h
     bytes.push_back(header.lineRange);
     bytes.push_back(header.opcodeBase);
     bytes.insert(bytes.end(), header.standardOpcodeLengths.begin(), header.standardOpcodeLengths.end());
-    for (const std::string& dir : header.includeDirectories) {
+    for (const std::string& dir : *header.includeDirectories) {
         bytes.insert(bytes.end(), dir.begin(), dir.end());
         bytes.push_back(0);
     }
     bytes.push_back(0);
-    for (const FileEntry& file : header.fileNames) {
+    for (const FileEntry& file : *header.fileNames) {
         bytes.insert(bytes.end(), file.name.begin(), file.name.end());
         bytes.push_back(0);
         appendUleb128(bytes, file.dirIndex);
@@ -320,7 +320,7 @@ int32_t debugLineSection(ObjectFile& objectFile, const std::string& file) {
 // it is written from (a byte for the usual row), which stay held meanwhile.
 // A program larger than expected only makes the bytes grow.
 template <class Emit>
-void appendLineContribution(ObjectFile& objectFile, int32_t lineIndex, const std::vector<FileEntry>& files,
+void appendLineContribution(ObjectFile& objectFile, int32_t lineIndex, const FileEntries& files,
                             const std::vector<std::string>& dirs, size_t expectedProgramBytes, Emit emit) {
     LineProgramHeader header;
     buildLineHeader(files, dirs, header);

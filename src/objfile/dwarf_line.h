@@ -23,11 +23,14 @@ struct LineProgramHeader {
     uint8_t lineRange = 14;
     uint8_t opcodeBase = 13;
     std::array<uint8_t, 12> standardOpcodeLengths{0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1};
-    std::vector<std::string> includeDirectories;
-    std::vector<FileEntry> fileNames;
+    // The file table the header was built from, read where it stands: the
+    // header is written while its table is held, and a copy of tens of
+    // thousands of entries would cost as much as the table itself.
+    const std::vector<std::string>* includeDirectories = nullptr;
+    const FileEntries* fileNames = nullptr;
 };
 
-void buildLineHeader(const std::vector<FileEntry>& files, const std::vector<std::string>& dirs,
+void buildLineHeader(const FileEntries& files, const std::vector<std::string>& dirs,
                      LineProgramHeader& header);
 // The programs, appended to `program`; relocation records for their
 // addresses go to the section at lineIndex (none when it is -1). The
@@ -37,7 +40,8 @@ void emitLineProgramFromRows(ObjectFile& objectFile, const DebugLineRows& rows, 
                              const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
 void emitLineProgramFromLoc(ObjectFile& objectFile, const std::vector<LineRow>& rows, std::vector<uint8_t>& program,
                             const LineProgramHeader& header, int32_t lineIndex, uint32_t sectionOffset = 0);
-// Appends the header, its unit_length covering a program of programBytes.
+// Appends a header made by buildLineHeader (its table still held), its
+// unit_length covering a program of programBytes.
 void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& header, uint32_t programBytes);
 // .debug_line, and with "-g" also .debug_abbrev, .debug_info and .debug_aranges.
 void writeDwarfSections(ObjectFile& objectFile, const DebugLineRows& debugLineRows, const std::string& file);

@@ -4,6 +4,7 @@
 // the file tables from ".file" or from the input and its included files.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,12 +49,16 @@ struct FileEntry {
     std::string dir;
 };
 
+// Entries are never moved once made: a table of tens of thousands of ".file"
+// entries would otherwise be copied whole, into new pages, each time it grows.
+using FileEntries = std::deque<FileEntry>;
+
 // A file table: its entries and directories in the order written, with the
 // look-ups that adding an entry and finding one make, so that neither walks
 // the table (a file may include one header tens of thousands of times).
 class FileTable {
 public:
-    std::vector<FileEntry> files;
+    FileEntries files;
     std::vector<std::string> dirs;
 
     // The ".file" table (number as given) and the "-g" table (position + 1).

@@ -60,7 +60,7 @@ TEST_F(LineProgram, HeaderBytesOfOneDirectoryAndTwoFiles) {
 
 TEST_F(LineProgram, FileEntryOfNumberZeroIsReplacedByANumberedOne) {
     FileTable table;
-    const std::vector<FileEntry>& files = table.files;
+    const FileEntries& files = table.files;
     const std::vector<std::string>& dirs = table.dirs;
     table.add("", "main.c", 0);
     table.add("lib", "x.c", 2);
