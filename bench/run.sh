@@ -58,11 +58,12 @@ cmake --build "$build" -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))" --target corvAsm 
 
 work="$build/bench-work"
 mkdir -p "$work"
-if [ "$scaling" = 1 ]; then exec bench/scaling.sh "$build/corvAsm" "$work/scaling" "$runs" "$system_as"; fi
 
 # The shell pins itself to one core once, so that every run inherits the core
 # and no pinning or timing program starts inside the timed interval.
 if command -v taskset >/dev/null; then taskset -cp "${BENCH_CORE:-0}" $$ >/dev/null; fi
+
+if [ "$scaling" = 1 ]; then exec bench/scaling.sh "$build/corvAsm" "$work/scaling" "$runs" "$system_as"; fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
