@@ -275,7 +275,9 @@ int32_t LineProcessor::print(const AsmLine& line) {
     substituteName(name, line, value);
     if (value == UNDEFINED_VALUE) std::fputs("\n", out);
     else std::fprintf(out, " %s\n", value.c_str());
-    notePrintedLinesWrite(std::fflush(out) == 0);
+    // Standard error keeps no buffer: a write it refused is seen only in the
+    // stream's error mark, not in the flush.
+    notePrintedLinesWrite(std::fflush(out) == 0 && std::ferror(out) == 0);
     return LINE_DONE;
 }
 
