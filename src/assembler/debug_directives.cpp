@@ -254,7 +254,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     }
     const FileEntries& files = objectFile.locFiles.files;
     if (files.empty()) return reportAt<Log::MSG_ASM_ERR_UNDEFINED_FILE_NO>(line);
-    if (fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.empty()))
+    if (fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.size == 0))
         return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
     row.file = fileNumber;
     row.line = lineNumber;

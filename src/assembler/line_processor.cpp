@@ -214,8 +214,11 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
 
 void LineProcessor::reportNonCStyleComment(const AsmLine& line) {
     if (pendingLocRow.file != 0) {
-        if (const FileEntry* entry = objectFile.locFiles.firstNumbered(pendingLocRow.file)) {
-            const std::string path = entry->dir.empty() ? entry->name : entry->dir + "\\" + entry->name;
+        FileTable& files = objectFile.locFiles;
+        if (const FileEntry* entry = files.firstNumbered(pendingLocRow.file)) {
+            std::string path(files.dirOf(*entry));
+            if (!path.empty()) path += '\\';
+            path += files.nameOf(*entry);
             Logger::instance().log(Log::MSG_ASM_ERR_STRICT_C_STYLE_COMMENTS(path, pendingLocRow.line));
             return;
         }

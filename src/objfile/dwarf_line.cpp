@@ -203,15 +203,12 @@ void writeRowFlags(LineProgramWriter& writer, const LineRow& row) {
 
 }  // namespace
 
-void buildLineHeader(const FileEntries& files, const std::vector<std::string>& dirs,
-                     LineProgramHeader& header) {
+void buildLineHeader(const FileTable& files, LineProgramHeader& header) {
     header = LineProgramHeader{};
-    header.includeDirectories = &dirs;
-    header.fileNames = &files;
+    header.files = &files;
     uint32_t length = HEADER_FIXED_BYTES;
-    for (const std::string& dir : dirs) length += static_cast<uint32_t>(dir.size()) + 1;
-    for (const FileEntry& file : files)
-        length += static_cast<uint32_t>(file.name.size()) + 1 + uleb128Size(file.dirIndex) + 2;
+    for (const std::string& dir : files.dirs) length += static_cast<uint32_t>(dir.size()) + 1;
+    for (const FileEntry& file : files.files) length += file.name.size + 1 + uleb128Size(file.dirIndex) + 2;
     header.headerLength = length;
     header.unitLength = length + UNIT_LENGTH_EXCLUDED_PREFIX;
 }
@@ -227,13 +224,15 @@ void serializeLineHeader(std::vector<uint8_t>& bytes, const LineProgramHeader& h
     bytes.push_back(header.lineRange);
     bytes.push_back(header.opcodeBase);
     bytes.insert(bytes.end(), header.standardOpcodeLengths.begin(), header.standardOpcodeLengths.end());
-    for (const std::string& dir : *header.includeDirectories) {
+    const FileTable& files = *header.files;
+    for (const std::string& dir : files.dirs) {
         bytes.insert(bytes.end(), dir.begin(), dir.end());
         bytes.push_back(0);
     }
     bytes.push_back(0);
-    for (const FileEntry& file : *header.fileNames) {
-        bytes.insert(bytes.end(), file.name.begin(), file.name.end());
+    for (const FileEntry& file : files.files) {
+        const std::string_view name = files.nameOf(file);
+        bytes.insert(bytes.end(), name.begin(), name.end());
         bytes.push_back(0);
         appendUleb128(bytes, file.dirIndex);
         appendUleb128(bytes, 0);
@@ -320,10 +319,10 @@ int32_t debugLineSection(ObjectFile& objectFile, const std::string& file) {
 // it is written from (a byte for the usual row), which stay held meanwhile.
 // A program larger than expected only makes the bytes grow.
 template <class Emit>
-void appendLineContribution(ObjectFile& objectFile, int32_t lineIndex, const FileEntries& files,
-                            const std::vector<std::string>& dirs, size_t expectedProgramBytes, Emit emit) {
+void appendLineContribution(ObjectFile& objectFile, int32_t lineIndex, const FileTable& files,
+                            size_t expectedProgramBytes, Emit emit) {
     LineProgramHeader header;
-    buildLineHeader(files, dirs, header);
+    buildLineHeader(files, header);
     std::vector<uint8_t>& bytes = objectFile.sections[static_cast<size_t>(lineIndex)].bytes;
     const size_t bytesBefore = bytes.size();
     bytes.reserve(bytesBefore + UNIT_PREFIX_BYTES + header.headerLength + expectedProgramBytes);
@@ -345,7 +344,7 @@ void writeDwarfSections(ObjectFile& objectFile, const DebugLineRows& debugLineRo
     const int32_t lineIndex = debugLineSection(objectFile, file);
     if (debugLines) {
         const size_t expectedProgramBytes = debugLineRows.byteSize() + debugLineRows.byteSize() / 2;
-        appendLineContribution(objectFile, lineIndex, object.debugFiles.files, object.debugFiles.dirs, expectedProgramBytes,
+        appendLineContribution(objectFile, lineIndex, object.debugFiles, expectedProgramBytes,
                                [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
                                    emitLineProgramFromRows(objectFile, debugLineRows, program, header, lineIndex, offset);
                                });
@@ -354,7 +353,7 @@ void writeDwarfSections(ObjectFile& objectFile, const DebugLineRows& debugLineRo
         emitAranges(objectFile, infoIndex);
         return;
     }
-    appendLineContribution(objectFile, lineIndex, object.locFiles.files, object.locFiles.dirs, 0,
+    appendLineContribution(objectFile, lineIndex, object.locFiles, 0,
                            [&](std::vector<uint8_t>& program, const LineProgramHeader& header, uint32_t offset) {
                                emitLineProgramFromLoc(objectFile, object.locRows, program, header, lineIndex, offset);
                            });

@@ -26,12 +26,10 @@ struct LineProgramHeader {
     // The file table the header was built from, read where it stands: the
     // header is written while its table is held, and a copy of tens of
     // thousands of entries would cost as much as the table itself.
-    const std::vector<std::string>* includeDirectories = nullptr;
-    const FileEntries* fileNames = nullptr;
+    const FileTable* files = nullptr;
 };
 
-void buildLineHeader(const FileEntries& files, const std::vector<std::string>& dirs,
-                     LineProgramHeader& header);
+void buildLineHeader(const FileTable& files, LineProgramHeader& header);
 // The programs, appended to `program`; relocation records for their
 // addresses go to the section at lineIndex (none when it is -1). The
 // program's first byte lies at sectionOffset plus the header's size in the

@@ -17,12 +17,18 @@ void mergeReplacedLocRow(const LineRow& replaced, LineRow& row) {
     }
 }
 
-std::string FileTable::keyOf(const std::string& dir, const std::string& name) {
+std::string FileTable::keyOf(std::string_view dir, std::string_view name) {
     std::string key;
     key.reserve(dir.size() + 1 + name.size());
     key.append(dir).push_back('\0');
     key.append(name);
     return key;
+}
+
+void FileTable::append(uint32_t dirIndex, uint32_t fileNumber, const std::string& name) {
+    const TextSpan span{static_cast<uint32_t>(names.size()), static_cast<uint32_t>(name.size())};
+    names.append(name);
+    files.push_back(FileEntry{dirIndex, fileNumber, span});
 }
 
 void FileTable::add(const std::string& dir, const std::string& name, uint32_t fileNumber) {
@@ -34,7 +40,7 @@ void FileTable::add(const std::string& dir, const std::string& name, uint32_t fi
     }
     // Most tables never hold an entry of number 0: no key is made for them.
     if (fileNumber != 0 && unnumbered.empty()) {
-        files.push_back(FileEntry{dirIndex, fileNumber, name, dir});
+        append(dirIndex, fileNumber, name);
         return;
     }
     const std::string key = keyOf(dir, name);
@@ -44,7 +50,7 @@ void FileTable::add(const std::string& dir, const std::string& name, uint32_t fi
         // looking from the end costs no more than the removal.
         for (size_t i = files.size(); i-- > 0;) {
             const FileEntry& entry = files[i];
-            if (entry.fileNumber == 0 && entry.name == name && entry.dir == dir) {
+            if (entry.fileNumber == 0 && nameOf(entry) == name && dirOf(entry) == dir) {
                 files.erase(files.begin() + static_cast<std::ptrdiff_t>(i));
                 break;
             }
@@ -56,7 +62,7 @@ void FileTable::add(const std::string& dir, const std::string& name, uint32_t fi
         numbersIndexed = 0;
     }
     if (fileNumber == 0) unnumbered.emplace(key, 1);
-    files.push_back(FileEntry{dirIndex, fileNumber, name, dir});
+    append(dirIndex, fileNumber, name);
 }
 
 void FileTable::addSource(const std::string& dir, const std::string& name) {
@@ -66,7 +72,7 @@ void FileTable::addSource(const std::string& dir, const std::string& name) {
 void FileTable::indexEntries() {
     for (; entriesIndexed < files.size(); ++entriesIndexed) {
         const FileEntry& entry = files[entriesIndexed];
-        firstEntry.try_emplace(keyOf(entry.dir, entry.name), static_cast<uint32_t>(entriesIndexed));
+        firstEntry.try_emplace(keyOf(dirOf(entry), nameOf(entry)), static_cast<uint32_t>(entriesIndexed));
     }
 }
 

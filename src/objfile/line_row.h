@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "common/text_span.h"
 
 // LineRow::flags bits.
 inline constexpr uint32_t LINE_FLAG_STMT_GIVEN = 1;       // the row sets the statement register
@@ -42,20 +45,17 @@ void setLocStatementFlag(uint32_t& flags, bool isStatement);
 // replaced row stays with the new one.
 void mergeReplacedLocRow(const LineRow& replaced, LineRow& row);
 
+// An entry's name lies in its table's name bytes.
 struct FileEntry {
     uint32_t dirIndex = 0;       // 1 + position of its directory; 0 without directory
     uint32_t fileNumber = 0;
-    std::string name;
-    std::string dir;
+    TextSpan name;
 };
 
 // Entries are never moved once made: a table of tens of thousands of ".file"
 // entries would otherwise be copied whole, into new pages, each time it grows.
 using FileEntries = std::deque<FileEntry>;
 
-// A file table: its entries and directories in the order written, with the
-// look-ups that adding an entry and finding one make, so that neither walks
-// the table (a file may include one header tens of thousands of times).
 class FileTable {
 public:
     FileEntries files;
@@ -69,9 +69,21 @@ public:
     // The first entry given that number, or nullptr.
     const FileEntry* firstNumbered(uint32_t fileNumber);
     bool empty() const { return files.empty() && dirs.empty(); }
+    std::string_view nameOf(const FileEntry& entry) const {
+        return std::string_view(names).substr(entry.name.begin, entry.name.size);
+    }
+    // "" for an entry without directory.
+    std::string_view dirOf(const FileEntry& entry) const {
+        return entry.dirIndex == 0 ? std::string_view() : std::string_view(dirs[entry.dirIndex - 1]);
+    }
 
 private:
-    static std::string keyOf(const std::string& dir, const std::string& name);
+    static std::string keyOf(std::string_view dir, std::string_view name);
+    void append(uint32_t dirIndex, uint32_t fileNumber, const std::string& name);
+
+    // The entries' names, one after the other: tens of thousands of entries
+    // would otherwise each hold a string of its own.
+    std::string names;
     // The first-entry index is rebuilt after an entry was removed, since the
     // entries after it moved up.
     void indexEntries();

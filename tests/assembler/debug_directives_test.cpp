@@ -17,13 +17,15 @@ std::string repeatLine(const std::string& line, int count) {
 TEST_F(LineProcessorTest, FileEntriesAndTheirSymbols) {
     pass(".file \"src/b.c\"\n.file 2 \"lib/c.c\"\n.file 1 \"src/b.c\"\n");
     const ObjectFile& object = objectFile();
+    const FileTable& table = object.locFiles;
     ASSERT_EQ(object.locFiles.files.size(), 2u);
-    EXPECT_EQ(object.locFiles.files[0].name, "c.c");
+    EXPECT_EQ(table.nameOf(table.files[0]), "c.c");
+    EXPECT_EQ(table.dirOf(table.files[0]), "lib");
     EXPECT_EQ(object.locFiles.files[0].fileNumber, 2u);
     EXPECT_EQ(object.locFiles.files[0].dirIndex, 2u);
     // The numbered entry replaces the unnumbered one of the same file.
-    EXPECT_EQ(object.locFiles.files[1].name, "b.c");
-    EXPECT_EQ(object.locFiles.files[1].dir, "src");
+    EXPECT_EQ(table.nameOf(table.files[1]), "b.c");
+    EXPECT_EQ(table.dirOf(table.files[1]), "src");
     EXPECT_EQ(object.locFiles.files[1].fileNumber, 1u);
     EXPECT_EQ(object.locFiles.files[1].dirIndex, 1u);
     EXPECT_EQ(object.locFiles.dirs, (std::vector<std::string>{"src", "lib"}));

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         ObjectModelTest::SetUp();
         text = addSection(".text", SECTION_TYPE_PROGBITS, CODE_FLAGS, std::vector<uint8_t>(64, 0));
-        buildLineHeader({FileEntry{0, 1, "a.s", ""}}, {}, header);
+        files.add("", "a.s", 1);
+        buildLineHeader(files, header);
     }
     std::vector<uint8_t> fromLoc(const std::vector<LineRow>& rows, int32_t lineIndex = -1) {
         std::vector<uint8_t> program;
@@ -30,6 +31,7 @@ protected:
         emitLineProgramFromRows(objectFile(), debugLineRowsOf(rows), program, header, lineIndex);
         return program;
     }
+    FileTable files;  // held while the header reads it
     LineProgramHeader header;
     uint32_t text = 0;
 };
@@ -39,7 +41,7 @@ TEST_F(LineProgram, HeaderBytesOfOneDirectoryAndTwoFiles) {
     FileTable table;
     table.add("", "a.s", 1);
     table.add("src", "b.c", 2);
-    buildLineHeader(table.files, table.dirs, h);
+    buildLineHeader(table, h);
     EXPECT_EQ(h.headerLength, 19u + 4u + 7u + 7u);
     std::vector<uint8_t> bytes;
     serializeLineHeader(bytes, h, 1);
@@ -66,7 +68,7 @@ TEST_F(LineProgram, FileEntryOfNumberZeroIsReplacedByANumberedOne) {
     table.add("lib", "x.c", 2);
     table.add("", "main.c", 1);
     ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0].name, "x.c");
+    EXPECT_EQ(table.nameOf(files[0]), "x.c");
     EXPECT_EQ(files[0].dirIndex, 1u);
     EXPECT_EQ(files[1].fileNumber, 1u);
     EXPECT_EQ(files[1].dirIndex, 0u);
@@ -89,7 +91,8 @@ TEST_F(LineProgram, FileTableFindsFirstEntriesAfterRemovals) {
     table.add("", "a.c", 0);  // the first "a.c" leaves, the others move up
     table.add("", "b.c", 5);
     std::vector<std::string> order;
-    for (const FileEntry& entry : table.files) order.push_back(entry.name + ":" + std::to_string(entry.fileNumber));
+    for (const FileEntry& entry : table.files)
+        order.push_back(std::string(table.nameOf(entry)) + ":" + std::to_string(entry.fileNumber));
     EXPECT_EQ(order, (std::vector<std::string>{"h.h:1", "h.h:2", "a.c:0", "b.c:5"}));
     const struct {
         const char* dir;
@@ -103,7 +106,7 @@ TEST_F(LineProgram, FileTableFindsFirstEntriesAfterRemovals) {
     } numbered[] = {{1, "h.h"}, {2, "h.h"}, {0, "a.c"}, {5, "b.c"}, {3, nullptr}};
     for (const auto& c : numbered) {
         const FileEntry* entry = table.firstNumbered(c.number);
-        EXPECT_EQ(entry ? entry->name : "(none)", c.name ? c.name : "(none)") << c.number;
+        EXPECT_EQ(entry ? table.nameOf(*entry) : "(none)", c.name ? c.name : "(none)") << c.number;
     }
     EXPECT_EQ(table.dirs, std::vector<std::string>{"inc"});
     EXPECT_EQ(table.files[0].dirIndex, 1u);
