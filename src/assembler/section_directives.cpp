@@ -162,7 +162,10 @@ int32_t LineProcessor::noBits(const std::string& operands, const AsmLine& line) 
     } else {
         return reportAt<Log::MSG_ASM_ERR_BSS_OUTSIDE_DATA_SECTION>(line);
     }
-    if (SectionRecord* current = objectFile.currentSectionRecord()) current->type = objectFile.currentSectionType;
+    if (SectionRecord* current = objectFile.currentSectionRecord()) {
+        current->type = objectFile.currentSectionType;
+        objectFile.noteSectionChange(current->index);
+    }
     return LINE_DONE;
 }
 

@@ -26,23 +26,25 @@ const uint32_t SYMTAB_ALIGNMENT = 8;
 const uint32_t STRTAB_ALIGNMENT = 8;
 const uint32_t RELA_ALIGNMENT = 4;
 
-// The headers and names the sweep builds, with the first offset of each name.
+// The names of the section headers the sweep builds.
 class SectionNameTable {
 public:
     explicit SectionNameTable(ObjectFile& objectFile) : objectFile(objectFile) {}
 
-    // Appends the name; returns the offset of its first occurrence.
+    // Appends the name; returns the offset of its first occurrence (of the
+    // empty name, the table's first byte).
     uint32_t add(const std::string& name) {
-        ObjectFile& object = objectFile;
-        const uint32_t offset = object.sectionNamesSize;
-        object.sectionNames.push_back(name);
-        object.sectionNamesSize += static_cast<uint32_t>(name.size()) + 1;
-        return firstOffsets.try_emplace(name, offset).first->second;
+        StringTable& table = objectFile.sectionNames;
+        const uint32_t first = name.empty() ? 0 : table.find(name);
+        const uint32_t offset = table.size();
+        table.add(name);
+        return first == StringTable::NOT_FOUND ? offset : first;
     }
+    // Where the next name will stand.
+    uint32_t size() const { return objectFile.sectionNames.size(); }
 
 private:
     ObjectFile& objectFile;
-    std::unordered_map<std::string, uint32_t> firstOffsets{{"", 0}};
 };
 
 class ObjectWriter {
@@ -56,14 +58,16 @@ private:
     void encodeRelocations();
     // Offsets are 32 bits wide: past the limit nothing more is written, as
     // the offsets of what followed would wrap around.
-    void writeBytes(const std::vector<uint8_t>& bytes) {
-        if (tooLarge || runningOffset + bytes.size() > sizeLimit) {
+    void writeBytes(const void* data, size_t size) {
+        if (tooLarge || runningOffset + size > sizeLimit) {
             tooLarge = true;
             return;
         }
-        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        runningOffset += static_cast<uint32_t>(bytes.size());
+        stream.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        runningOffset += static_cast<uint32_t>(size);
     }
+    void writeBytes(const std::vector<uint8_t>& bytes) { writeBytes(bytes.data(), bytes.size()); }
+    void writeBytes(const std::string& bytes) { writeBytes(bytes.data(), bytes.size()); }
     void addHeader(const Elf32_Shdr& header) { objectFile.sectionHeaders.push_back(header); }
     void writeSections();
     void writeSymtab();
@@ -102,10 +106,12 @@ void ObjectWriter::encodeRelocations() {
 
 void ObjectWriter::writeSections() {
     ObjectFile& object = objectFile;
+    // Every section is renamed and may change type: the index is made anew
+    // should a section be looked up after.
+    object.forgetSectionNames();
     for (size_t i = 1; i < object.sections.size(); ++i) {
         SectionRecord& section = object.sections[i];
         section.name = outputSectionName(section.name);
-        object.noteSectionName(i);
         Elf32_Shdr header;
         header.sh_name = names.add(section.name);
         section.fileOffset = runningOffset;
@@ -164,15 +170,9 @@ void ObjectWriter::writeSymtab() {
 }
 
 void ObjectWriter::writeStrtab() {
-    const StringTable& strtab = objectFile.strtab;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(strtab.size());
-    for (const StringEntry& entry : strtab.entries()) {
-        bytes.insert(bytes.end(), entry.text.begin(), entry.text.end());
-        bytes.push_back(0);
-    }
+    const std::string& bytes = objectFile.strtab.bytes();
     Elf32_Shdr header;
-    header.sh_name = objectFile.sectionNamesSize;
+    header.sh_name = names.size();
     names.add(".strtab");
     header.sh_type = SECTION_TYPE_STRTAB;
     header.sh_offset = runningOffset;
@@ -214,14 +214,9 @@ void ObjectWriter::writeRelaSections() {
 void ObjectWriter::writeShstrtab() {
     ObjectFile& object = objectFile;
     Elf32_Shdr header;
-    header.sh_name = object.sectionNamesSize;
+    header.sh_name = names.size();
     names.add(".shstrtab");
-    std::vector<uint8_t> bytes;
-    bytes.reserve(object.sectionNamesSize);
-    for (const std::string& name : object.sectionNames) {
-        bytes.insert(bytes.end(), name.begin(), name.end());
-        bytes.push_back(0);
-    }
+    const std::string& bytes = object.sectionNames.bytes();
     header.sh_type = SECTION_TYPE_STRTAB;
     header.sh_offset = runningOffset;
     header.sh_size = static_cast<uint32_t>(bytes.size());

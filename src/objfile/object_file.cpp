@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
+#include "common/text_hash.h"
 #include "diag/logger.h"
 #include "objfile/assembly_pass_facts.h"
 #include "objfile/delay_slot_byte_count.h"
@@ -21,24 +23,45 @@ SectionRecord* ObjectFile::currentSectionRecord() {
     return &sections[static_cast<size_t>(currentSection)];
 }
 
+namespace {
+
+uint64_t sectionKey(std::string_view name, uint32_t type) {
+    return text_hash::hashText(name) ^ (uint64_t{type} * 0x9E3779B97F4A7C15ull);
+}
+
+}  // namespace
+
 int32_t ObjectFile::findSectionByName(const std::string& name, uint32_t type) const {
     if (sectionsIndexed > sections.size()) {
         sectionsByName.clear();
         sectionsIndexed = 0;
     }
-    for (; sectionsIndexed < sections.size(); ++sectionsIndexed)
-        sectionsByName.note(sections[sectionsIndexed].name, static_cast<uint32_t>(sectionsIndexed));
+    for (; sectionsIndexed < sections.size(); ++sectionsIndexed) {
+        const SectionRecord& section = sections[sectionsIndexed];
+        sectionsByName.note(sectionKey(section.name, section.type), static_cast<uint32_t>(sectionsIndexed));
+    }
     // The same name with another type is another section (".bss" turns a
     // data section into one of no bits in place).
-    const uint32_t found = sectionsByName.first(name, [&](uint32_t position) {
-        if (position >= sections.size() || sections[position].name != name) return Candidate::Gone;
-        return sections[position].type == type ? Candidate::Match : Candidate::Skip;
+    const uint64_t key = sectionKey(name, type);
+    const uint32_t found = sectionsByName.first(key, [&](uint32_t position) {
+        if (position >= sections.size()) return Candidate::Gone;
+        const SectionRecord& section = sections[position];
+        if (section.type == type && section.name == name) return Candidate::Match;
+        // Another name of the same hash keeps its place.
+        return sectionKey(section.name, section.type) == key ? Candidate::Skip : Candidate::Gone;
     });
-    return found == decltype(sectionsByName)::NOT_FOUND ? -1 : static_cast<int32_t>(found);
+    return found == PositionLists::NOT_FOUND ? -1 : static_cast<int32_t>(found);
 }
 
-void ObjectFile::noteSectionName(size_t position) {
-    if (position < sectionsIndexed) sectionsByName.note(sections[position].name, static_cast<uint32_t>(position));
+void ObjectFile::forgetSectionNames() {
+    sectionsByName.clear();
+    sectionsIndexed = 0;
+}
+
+void ObjectFile::noteSectionChange(size_t position) {
+    if (position >= sectionsIndexed) return;
+    const SectionRecord& section = sections[position];
+    sectionsByName.note(sectionKey(section.name, section.type), static_cast<uint32_t>(position));
 }
 
 void ObjectFile::commitStagedRelocations() {
@@ -81,8 +104,7 @@ void resetObjectTables(ObjectFile& objectFile) {
     object.sections.push_back(SectionRecord{});
     object.elfSymbols.push_back(Elf32_Sym{});
     object.sectionHeaders.push_back(Elf32_Shdr{});
-    object.sectionNames.emplace_back();
-    object.sectionNamesSize += 1;
+    object.sectionNames.reset();
 }
 
 namespace {

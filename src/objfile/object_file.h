@@ -35,7 +35,7 @@ struct ObjectFile {
     std::vector<Elf32_Sym> elfSymbols;     // entry 0 all zero
     RelocationList relocations;
     StringTable strtab;
-    std::vector<std::string> sectionNames; // .shstrtab texts; entry 0 is ""
+    StringTable sectionNames{StringTable::LocalMark::Kept};  // .shstrtab
     AsmSymbolTable asmSymbols;
     uint32_t sectionLabelCount = 0;        // labels in the current data/no-bits section
     std::vector<LineRow> locRows;          // rows made by .loc
@@ -46,8 +46,6 @@ struct ObjectFile {
 
     // Built by the writer; entry 0 all zero.
     std::vector<Elf32_Shdr> sectionHeaders;
-    // Sum of (length + 1) over sectionNames: where the next name will stand.
-    uint32_t sectionNamesSize = 0;
     // The records of the instruction being encoded, moved into `relocations`
     // when the instruction is done (commitStagedRelocations).
     std::vector<RelocationRecord> stagedRelocations;
@@ -87,8 +85,10 @@ struct ObjectFile {
     // Position of the first section with that name (exact) and type; -1 when none.
     int32_t findSectionByName(const std::string& name, uint32_t type) const;
     // A section added to the list is found by its name on the next look-up;
-    // one renamed in place must be noted.
-    void noteSectionName(size_t position);
+    // one whose name or type changed in place must be noted.
+    void noteSectionChange(size_t position);
+    // Drops the index of the sections (before many change at once).
+    void forgetSectionNames();
     // Index of the first ELF symbol whose st_name is the offset; -1 when none.
     int32_t firstSymbolNamedAt(uint32_t nameOffset);
     // Drops the name and place indexes of the ELF symbols (after they were
@@ -121,8 +121,10 @@ struct ObjectFile {
     void commitStagedRelocations();
 
 private:
-    // Section name -> positions, brought up to date on each look-up.
-    mutable PositionLists<std::string> sectionsByName;
+    // Section name and type -> positions, brought up to date on each
+    // look-up. Keyed by both: a name may have a section of each type, and
+    // one of them looked up again and again must not pass the others.
+    mutable PositionLists sectionsByName;
     mutable size_t sectionsIndexed = 0;
     // st_name -> first symbol index, brought up to date on each look-up.
     FirstIndexByKey symbolByNameOffset;

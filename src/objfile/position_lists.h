@@ -5,11 +5,17 @@
 // the list whether the entry still has the key, and drops it when not. An
 // entry that takes a key must be noted again under it; one noted twice is
 // kept once.
+//
+// Keys are 64-bit numbers: a place, or the hash of a name (the list tells a
+// candidate of another name apart). Nearly every key has one position, held
+// in its slot of one open-addressed table; a key of more positions keeps
+// them in a list of its own. A file of tens of thousands of sections or
+// labels thus costs one table, not a node and a list allocated apart for
+// each, whose look-ups would each miss the caches twice.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 #include <vector>
 
 // What a look-up learns of one candidate position.
@@ -19,13 +25,31 @@ enum class Candidate {
     Gone,     // no longer has the key
 };
 
-template <class Key, class Hash = std::hash<Key>>
 class PositionLists {
 public:
     static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
 
-    void note(const Key& key, uint32_t position) {
-        std::vector<uint32_t>& positions = lists[key];
+    PositionLists() : slots(FIRST_SLOTS) {}
+
+    void note(uint64_t key, uint32_t position) {
+        Slot& slot = slots[slotFor(key)];
+        if (slot.state == FREE) {
+            slot = Slot{key, position, ONE};
+            if (++usedSlots * 2 > slots.size()) grow();
+            return;
+        }
+        if (slot.state == NONE) {
+            slot.position = position;
+            slot.state = ONE;
+            return;
+        }
+        if (slot.state == ONE) {
+            if (slot.position == position) return;
+            slot.state = LIST_BASE + static_cast<uint32_t>(lists.size());
+            lists.push_back({std::min(slot.position, position), std::max(slot.position, position)});
+            return;
+        }
+        std::vector<uint32_t>& positions = lists[slot.state - LIST_BASE];
         if (positions.empty() || positions.back() < position) {
             positions.push_back(position);
             return;
@@ -36,14 +60,16 @@ public:
 
     // The lowest position of the key that `look` takes, or NOT_FOUND.
     template <class Look>
-    uint32_t first(const Key& key, const Look& look) {
-        std::vector<uint32_t>* positions = listOf(key);
-        if (positions == nullptr) return NOT_FOUND;
-        for (size_t i = 0; i < positions->size();) {
-            const uint32_t position = (*positions)[i];
+    uint32_t first(uint64_t key, const Look& look) {
+        Slot* slot = slotOf(key);
+        if (slot == nullptr) return NOT_FOUND;
+        if (slot->state == ONE) return lookAtOne(*slot, look);
+        std::vector<uint32_t>& positions = lists[slot->state - LIST_BASE];
+        for (size_t i = 0; i < positions.size();) {
+            const uint32_t position = positions[i];
             const Candidate answer = look(position);
             if (answer == Candidate::Match) return position;
-            if (answer == Candidate::Gone) positions->erase(positions->begin() + static_cast<std::ptrdiff_t>(i));
+            if (answer == Candidate::Gone) positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(i));
             else ++i;
         }
         return NOT_FOUND;
@@ -51,37 +77,110 @@ public:
 
     // The highest position of the key that `look` takes, or NOT_FOUND.
     template <class Look>
-    uint32_t last(const Key& key, const Look& look) {
-        std::vector<uint32_t>* positions = listOf(key);
-        if (positions == nullptr) return NOT_FOUND;
-        for (size_t i = positions->size(); i-- > 0;) {
-            const uint32_t position = (*positions)[i];
+    uint32_t last(uint64_t key, const Look& look) {
+        Slot* slot = slotOf(key);
+        if (slot == nullptr) return NOT_FOUND;
+        if (slot->state == ONE) return lookAtOne(*slot, look);
+        std::vector<uint32_t>& positions = lists[slot->state - LIST_BASE];
+        for (size_t i = positions.size(); i-- > 0;) {
+            const uint32_t position = positions[i];
             const Candidate answer = look(position);
             if (answer == Candidate::Match) return position;
-            if (answer == Candidate::Gone) positions->erase(positions->begin() + static_cast<std::ptrdiff_t>(i));
+            if (answer == Candidate::Gone) positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(i));
         }
         return NOT_FOUND;
     }
 
     // The positions that still have the key, ascending; `has(position)`
-    // tells whether one does. The list is copied first, so that `visit`
-    // may note positions again.
+    // tells whether one does. The positions are copied first, so that
+    // `visit` may note positions again.
     template <class Has, class Visit>
-    void each(const Key& key, const Has& has, const Visit& visit) {
-        std::vector<uint32_t>* positions = listOf(key);
-        if (positions == nullptr) return;
-        std::erase_if(*positions, [&](uint32_t position) { return !has(position); });
-        const std::vector<uint32_t> current = *positions;
+    void each(uint64_t key, const Has& has, const Visit& visit) {
+        Slot* slot = slotOf(key);
+        if (slot == nullptr) return;
+        if (slot->state == ONE) {
+            const uint32_t position = slot->position;
+            if (!has(position)) {
+                slot->state = NONE;
+                return;
+            }
+            visit(position);
+            return;
+        }
+        std::vector<uint32_t>& positions = lists[slot->state - LIST_BASE];
+        std::erase_if(positions, [&](uint32_t position) { return !has(position); });
+        const std::vector<uint32_t> current = positions;
         for (uint32_t position : current) visit(position);
     }
 
-    void clear() { lists.clear(); }
-
-private:
-    std::vector<uint32_t>* listOf(const Key& key) {
-        const auto found = lists.find(key);
-        return found == lists.end() ? nullptr : &found->second;
+    // A table grown for an earlier file stays as large, emptied, unless
+    // emptying it would cost more than growing it again.
+    void clear() {
+        if (slots.size() > KEPT_SLOTS) {
+            std::vector<Slot>(FIRST_SLOTS).swap(slots);
+        } else {
+            std::fill(slots.begin(), slots.end(), Slot{});
+        }
+        usedSlots = 0;
+        lists.clear();
     }
 
-    std::unordered_map<Key, std::vector<uint32_t>, Hash> lists;
+private:
+    static constexpr size_t FIRST_SLOTS = 64;
+    static constexpr size_t KEPT_SLOTS = 8192;
+    // Slot::state: a free slot, a key whose positions are all gone, a key of
+    // one position (in the slot), or LIST_BASE + the number of its list.
+    static constexpr uint32_t FREE = 0;
+    static constexpr uint32_t NONE = 1;
+    static constexpr uint32_t ONE = 2;
+    static constexpr uint32_t LIST_BASE = 3;
+
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t position = 0;
+        uint32_t state = FREE;
+    };
+
+    // Places and name hashes alike: the multiplication spreads keys that
+    // differ in a few bits only over the whole table.
+    static size_t homeOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32); }
+
+    // The slot holding the key, or the free slot where it would go; the
+    // table is never more than half full, so a free slot is always met.
+    size_t slotFor(uint64_t key) const {
+        const size_t mask = slots.size() - 1;
+        for (size_t at = homeOf(key) & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots[at];
+            if (slot.state == FREE || slot.key == key) return at;
+        }
+    }
+
+    Slot* slotOf(uint64_t key) {
+        Slot& slot = slots[slotFor(key)];
+        return slot.state == FREE || slot.state == NONE ? nullptr : &slot;
+    }
+
+    template <class Look>
+    static uint32_t lookAtOne(Slot& slot, const Look& look) {
+        const Candidate answer = look(slot.position);
+        if (answer == Candidate::Match) return slot.position;
+        if (answer == Candidate::Gone) slot.state = NONE;
+        return NOT_FOUND;
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots.size() * 2);
+        old.swap(slots);
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.state == FREE) continue;
+            size_t at = homeOf(slot.key) & mask;
+            while (slots[at].state != FREE) at = (at + 1) & mask;
+            slots[at] = slot;
+        }
+    }
+
+    std::vector<Slot> slots;
+    size_t usedSlots = 0;
+    std::vector<std::vector<uint32_t>> lists;
 };

@@ -1,39 +1,47 @@
 #include "objfile/string_table.h"
 
-namespace {
+#include <cstdint>
 
-std::string_view withoutInternalPrefix(std::string_view text) {
-    if (text.size() >= 2 && text[0] == '.' && text[1] == 'I') text.remove_prefix(2);
+StringTable::StringTable(LocalMark localMark) : localMark(localMark) { reset(); }
+
+std::string_view StringTable::withoutLocalMark(std::string_view text) const {
+    if (localMark == LocalMark::Dropped && text.size() >= 2 && text[0] == '.' && text[1] == 'I') text.remove_prefix(2);
     return text;
 }
 
-}  // namespace
-
-StringTable::StringTable() { reset(); }
-
 void StringTable::reset() {
-    entryList.clear();
-    entryList.push_back(StringEntry{"", 0});
+    textBytes.assign(1, '\0');
+    starts.assign(1, 0);
     firstByText.clear();
 }
 
+std::string_view StringTable::textAt(uint32_t position) const {
+    const uint32_t start = starts[position];
+    const uint32_t end = position + 1 < starts.size() ? starts[position + 1] - 1 : size() - 1;
+    return std::string_view(textBytes).substr(start, end - start);
+}
+
 void StringTable::add(std::string_view text) {
-    text = withoutInternalPrefix(text);
+    text = withoutLocalMark(text);
     const uint32_t offset = size();
-    entryList.push_back(StringEntry{std::string(text), offset});
-    // The caller's text may have lived in an entry that just moved.
-    const auto position = static_cast<uint32_t>(entryList.size() - 1);
-    firstByText.addIfAbsent(entryList.back().text, position, [this](uint32_t at) { return textAt(at); });
+    const auto at = reinterpret_cast<uintptr_t>(text.data());
+    const auto begin = reinterpret_cast<uintptr_t>(textBytes.data());
+    const bool ownBytes = at >= begin && at < begin + textBytes.size();
+    if (ownBytes) {
+        // The text would move away under the append that reads it.
+        const std::string copy(text);
+        textBytes.append(copy);
+    } else {
+        textBytes.append(text);
+    }
+    textBytes.push_back('\0');
+    starts.push_back(offset);
+    const auto position = static_cast<uint32_t>(starts.size() - 1);
+    firstByText.addIfAbsent(textAt(position), position, [this](uint32_t at) { return textAt(at); });
 }
 
-const StringEntry* StringTable::find(std::string_view text) const {
+uint32_t StringTable::find(std::string_view text) const {
     const uint32_t position =
-        firstByText.find(withoutInternalPrefix(text), [this](uint32_t at) { return textAt(at); });
-    return position == FirstPositionIndex::NOT_FOUND ? nullptr : &entryList[position];
-}
-
-uint32_t StringTable::size() const {
-    if (entryList.empty()) return 0;
-    const StringEntry& last = entryList.back();
-    return last.offset + static_cast<uint32_t>(last.text.size()) + 1;
+        firstByText.find(withoutLocalMark(text), [this](uint32_t at) { return textAt(at); });
+    return position == FirstPositionIndex::NOT_FOUND ? NOT_FOUND : starts[position];
 }

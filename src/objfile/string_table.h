@@ -1,7 +1,12 @@
 #pragma once
-// The names of .strtab. Every added text gets its own entry (texts are not
-// shared); a leading ".I" (the mark of a local symbol) is dropped from a text
-// before it is added or searched, so ".Ifoo" and "foo" find one entry.
+// The names of .strtab or .shstrtab. Every added text gets its own entry
+// (texts are not shared). In .strtab a leading ".I" (the mark of a local
+// symbol) is dropped from a text before it is added or searched, so ".Ifoo"
+// and "foo" find one entry; section names are kept as written.
+//
+// The table is kept as the section's own bytes, each text followed by its
+// zero: an object may hold tens of thousands of names, and a string and an
+// offset apart for each cost several times the bytes of the name itself.
 
 #include <cstdint>
 #include <string>
@@ -10,33 +15,42 @@
 
 #include "objfile/first_position_index.h"
 
-struct StringEntry {
-    std::string text;
-    uint32_t offset = 0;
-};
-
 class StringTable {
 public:
-    StringTable();
+    static constexpr uint32_t NOT_FOUND = FirstPositionIndex::NOT_FOUND;
+
+    enum class LocalMark { Dropped, Kept };
+
+    explicit StringTable(LocalMark localMark = LocalMark::Dropped);
     // The index refers to this table's own entries.
     StringTable(const StringTable&) = delete;
     StringTable& operator=(const StringTable&) = delete;
 
+    // The text may be a view into this table's own bytes.
     void add(std::string_view text);
-    // The first added entry with that text; nullptr when there is none. The
-    // seed entry (the empty text at offset 0) is never found.
-    const StringEntry* find(std::string_view text) const;
-    // Total bytes: last entry's offset + its length + 1; 0 without entries.
-    uint32_t size() const;
+    // The offset of the first added entry with that text; NOT_FOUND when
+    // there is none. The seed entry (the empty text at offset 0) is never
+    // found.
+    uint32_t find(std::string_view text) const;
+    // Total bytes: the offset the next added text will get.
+    uint32_t size() const { return static_cast<uint32_t>(textBytes.size()); }
+    // Entries, the seed entry included.
+    size_t count() const { return starts.size(); }
     // Back to the single empty entry at offset 0.
     void reset();
 
-    const std::vector<StringEntry>& entries() const { return entryList; }
+    // The section's contents.
+    const std::string& bytes() const { return textBytes; }
 
 private:
-    std::string_view textAt(uint32_t position) const { return entryList[position].text; }
+    std::string_view textAt(uint32_t position) const;
+    std::string_view withoutLocalMark(std::string_view text) const;
 
-    std::vector<StringEntry> entryList;
+    LocalMark localMark;
+
+    std::string textBytes;
+    // Offset of every entry, in the order added.
+    std::vector<uint32_t> starts;
     // The first entry of every text; the seed entry is never indexed.
     FirstPositionIndex firstByText;
 };

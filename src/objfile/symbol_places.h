@@ -18,7 +18,7 @@
 
 class SymbolPlaces {
 public:
-    static constexpr uint32_t NOT_FOUND = PositionLists<uint64_t>::NOT_FOUND;
+    static constexpr uint32_t NOT_FOUND = PositionLists::NOT_FOUND;
 
     // The highest index of a symbol of the section at the value that
     // `wanted(symbol)` takes, as a walk from the last symbol would meet it.
@@ -58,7 +58,7 @@ private:
     void take(const std::vector<Elf32_Sym>& symbols, uint32_t index);
     void catchUp(const std::vector<Elf32_Sym>& symbols);
 
-    PositionLists<uint64_t> byPlace;
+    PositionLists byPlace;
     // Ascending indexes of symbols that were open functions when taken in;
     // the ones that are no longer are dropped from the end as met.
     std::vector<uint32_t> openFunctions;

@@ -164,9 +164,9 @@ bool declareElfSymbol(ObjectFile& objectFile, uint8_t info, const std::string& n
 
 int32_t findElfSymbol(ObjectFile& objectFile, const std::string& name) {
     ObjectFile& object = objectFile;
-    const StringEntry* entry = object.strtab.find(name);
-    if (entry == nullptr) return -1;
-    return object.firstSymbolNamedAt(entry->offset);
+    const uint32_t offset = object.strtab.find(name);
+    if (offset == StringTable::NOT_FOUND) return -1;
+    return object.firstSymbolNamedAt(offset);
 }
 
 uint32_t findAsmSymbol(ObjectFile& objectFile, const std::string& name) { return objectFile.asmSymbols.find(name); }

@@ -2,6 +2,9 @@
 // each directive produces, the lines it refuses, and where the code goes on
 // when a section is entered again.
 
+#include <algorithm>
+#include <ctime>
+
 #include "line_processor_fixture.h"
 
 namespace {
@@ -161,6 +164,64 @@ TEST_F(LineProcessorTest, FailedSectionDirectiveStoresThePreviousSection) {
     const ElfImage elf = assemble(".code\nNOP\n.section bad name\nNOP\n.code\nNOP\n");
     EXPECT_EQ(elf.section("S.text")->data, (Bytes{0x07, 0x07}));
     EXPECT_NE(logged().find(errorAt("Code lines inside a non .code section", 4)), std::string::npos) << logged();
+}
+
+// A name may have one section of each type, and ".bss" changes a section's
+// type in place: each look-up finds the first section of the name and type
+// the section has by then.
+TEST_F(LineProcessorTest, EachLookUpFindsTheFirstSectionOfTheNameAndTypeItHasNow) {
+    const ElfImage elf = assemble(
+        ".data A\n.word 1\n.data B\n.data A\n.bss\n"        // the first A, seen before, of no bits now
+        ".section A, \"aw\", @nobits\n.word 2\n"
+        ".data A\n.word 3\n.bss\n"                                          // a second A of no bits
+        ".data A\n.word 4\n"                                                // a third A, of data
+        ".section A, \"aw\", @nobits\n.word 5\n.data A\n.word 6\n");
+    struct Expected {
+        uint32_t type;
+        uint32_t size;
+    };
+    const std::vector<Expected> expected = {{8, 12}, {8, 4}, {1, 8}};
+    std::vector<Expected> found;
+    for (const ElfSection& s : elf.sections)
+        if (s.name == "S.A") found.push_back({s.type, s.size});
+    ASSERT_EQ(found.size(), expected.size()) << logged();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(found[i].type, expected[i].type) << i;
+        EXPECT_EQ(found[i].size, expected[i].size) << i;
+    }
+    EXPECT_EQ(elf.section("S.A")->data, Bytes{}) << logged();
+}
+
+// Every ".data A" after a ".bss" makes one more section of that name: the
+// look-up of the data section passes none of the sections of no bits.
+TEST_F(LineProcessorTest, ManySectionsOfOneNameStayLinear) {
+    auto threadSeconds = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    };
+    auto secondsFor = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += ".data A\n.bss\n";
+        // A pass of its own for each count.
+        if (objectStream.is_open()) objectStream.close();
+        processor.reset();
+        assembler.reset();
+        resetObjectState();
+        const double start = threadSeconds();
+        pass(text);
+        const double seconds = threadSeconds() - start;
+        EXPECT_EQ(objectFile().sections.size(), static_cast<size_t>(count) + 1);
+        return seconds;
+    };
+    const double few = secondsFor(2000);
+    double many = secondsFor(20000);
+    // Ten times the sections: about ten times as long when linear, a
+    // hundred when each look-up passes the sections before it. One slow run
+    // on a busy machine is measured again before it counts.
+    const double bound = 40 * few + 0.3;
+    if (many >= bound) many = std::min(many, secondsFor(20000));
+    EXPECT_LT(many, bound) << "2000 sections: " << few << " s, 20000 sections: " << many << " s";
 }
 
 }  // namespace

@@ -177,8 +177,7 @@ TEST_F(ElfWriter, SectionsWithOneOutputNameShareTheNameOffset) {
     EXPECT_EQ(elf.sections[1].name, "S.text");
     EXPECT_EQ(elf.sections[2].name, "S.text");
     EXPECT_EQ(elf.sections[1].nameOffset, elf.sections[2].nameOffset);
-    EXPECT_EQ(model().sectionNames[1], "S.text");
-    EXPECT_EQ(model().sectionNames[2], "S.text");
+    EXPECT_EQ(model().sectionNames.bytes().substr(0, 15), std::string("\0S.text\0S.text\0", 15));
     EXPECT_EQ(elf.sections[1].nameOffset, 1u);
     ASSERT_NE(elf.section(".symtab"), nullptr);
     EXPECT_EQ(elf.section(".symtab")->nameOffset, 15u);

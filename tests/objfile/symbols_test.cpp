@@ -65,7 +65,7 @@ TEST_F(SymbolRules, InternalNameIsLocalWithoutItsPrefixAndClashesWithThePlainNam
     defineLabel(".Ihelper", 4);
     const Elf32_Sym& helper = elfSymbol(".Ihelper");
     EXPECT_EQ(symbolBinding(helper), BINDING_LOCAL);
-    EXPECT_EQ(model().strtab.find("helper")->offset, helper.st_name);
+    EXPECT_EQ(model().strtab.find("helper"), helper.st_name);
     EXPECT_EQ(findElfSymbol(objectFile(), "helper"), findElfSymbol(objectFile(), ".Ihelper"));
 
     defineLabel("helper", 16);
