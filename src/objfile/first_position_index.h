@@ -7,13 +7,12 @@
 // number, which is its own tag: a look-up reads one slot, where a node-based
 // map reads a bucket and then a node allocated elsewhere.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "common/text_hash.h"
+#include "objfile/open_slots.h"
 
 // The slots both indexes share. `Home` gives the slot a tag starts from.
 template <class Home>
@@ -21,14 +20,12 @@ class FirstPositionSlots {
 public:
     static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
 
-    FirstPositionSlots() : slots(FIRST_SLOTS) {}
-
     // `matches(position)` tells, for a slot of the same tag, whether the
     // entry at that position has the key sought.
     template <class Matches>
     uint32_t find(uint32_t tag, const Matches& matches) const {
         const Slot& slot = slots[slotFor(tag, matches)];
-        return slot.positionPlusOne == 0 ? NOT_FOUND : slot.positionPlusOne - 1;
+        return slot.isFree() ? NOT_FOUND : slot.positionPlusOne - 1;
     }
 
     // Stores the position unless the key has one already: the first entry
@@ -36,58 +33,30 @@ public:
     template <class Matches>
     void addIfAbsent(uint32_t tag, uint32_t position, const Matches& matches) {
         Slot& slot = slots[slotFor(tag, matches)];
-        if (slot.positionPlusOne != 0) return;
+        if (!slot.isFree()) return;
         slot = Slot{tag, position + 1};
-        if (++usedSlots * 2 > slots.size()) grow();
+        slots.filled();
     }
 
-    // A table grown for an earlier list stays as large, emptied, unless
-    // emptying it would cost more than growing it again: grown anew for
-    // every file of a run, it left a chain of freed blocks behind each time.
-    void clear() {
-        if (slots.size() > KEPT_SLOTS) {
-            std::vector<Slot>(FIRST_SLOTS).swap(slots);
-        } else {
-            std::fill(slots.begin(), slots.end(), Slot{});
-        }
-        usedSlots = 0;
-    }
+    void clear() { slots.clear(); }
 
 private:
-    static constexpr size_t FIRST_SLOTS = 64;
-    static constexpr size_t KEPT_SLOTS = 8192;
-
     struct Slot {
         uint32_t tag = 0;
         uint32_t positionPlusOne = 0;  // 0: a free slot
+
+        bool isFree() const { return positionPlusOne == 0; }
+        size_t home() const { return Home{}(tag); }
     };
 
-    // The slot holding the key, or the free slot where it would go; the
-    // table is never more than half full, so a free slot is always met.
+    // The slot holding the key, or the free slot where it would go.
     template <class Matches>
     size_t slotFor(uint32_t tag, const Matches& matches) const {
-        const size_t mask = slots.size() - 1;
-        for (size_t at = Home{}(tag) & mask;; at = (at + 1) & mask) {
-            const Slot& slot = slots[at];
-            if (slot.positionPlusOne == 0) return at;
-            if (slot.tag == tag && matches(slot.positionPlusOne - 1)) return at;
-        }
+        return slots.probe(Home{}(tag),
+                           [&](const Slot& slot) { return slot.tag == tag && matches(slot.positionPlusOne - 1); });
     }
 
-    void grow() {
-        std::vector<Slot> old(slots.size() * 2);
-        old.swap(slots);
-        const size_t mask = slots.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.positionPlusOne == 0) continue;
-            size_t at = Home{}(slot.tag) & mask;
-            while (slots[at].positionPlusOne != 0) at = (at + 1) & mask;
-            slots[at] = slot;
-        }
-    }
-
-    std::vector<Slot> slots;
-    size_t usedSlots = 0;
+    OpenSlots<Slot> slots;
 };
 
 // A name's hash is well mixed already: its low bits place it.

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "objfile/open_slots.h"
+
 // What a look-up learns of one candidate position.
 enum class Candidate {
     Match,    // has the key and is the entry sought
@@ -29,13 +31,11 @@ class PositionLists {
 public:
     static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
 
-    PositionLists() : slots(FIRST_SLOTS) {}
-
     void note(uint64_t key, uint32_t position) {
         Slot& slot = slots[slotFor(key)];
         if (slot.state == FREE) {
             slot = Slot{key, position, ONE};
-            if (++usedSlots * 2 > slots.size()) grow();
+            slots.filled();
             return;
         }
         if (slot.state == NONE) {
@@ -113,21 +113,12 @@ public:
         for (uint32_t position : current) visit(position);
     }
 
-    // A table grown for an earlier file stays as large, emptied, unless
-    // emptying it would cost more than growing it again.
     void clear() {
-        if (slots.size() > KEPT_SLOTS) {
-            std::vector<Slot>(FIRST_SLOTS).swap(slots);
-        } else {
-            std::fill(slots.begin(), slots.end(), Slot{});
-        }
-        usedSlots = 0;
+        slots.clear();
         lists.clear();
     }
 
 private:
-    static constexpr size_t FIRST_SLOTS = 64;
-    static constexpr size_t KEPT_SLOTS = 8192;
     // Slot::state: a free slot, a key whose positions are all gone, a key of
     // one position (in the slot), or LIST_BASE + the number of its list.
     static constexpr uint32_t FREE = 0;
@@ -135,24 +126,22 @@ private:
     static constexpr uint32_t ONE = 2;
     static constexpr uint32_t LIST_BASE = 3;
 
-    struct Slot {
-        uint64_t key = 0;
-        uint32_t position = 0;
-        uint32_t state = FREE;
-    };
-
     // Places and name hashes alike: the multiplication spreads keys that
     // differ in a few bits only over the whole table.
     static size_t homeOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32); }
 
-    // The slot holding the key, or the free slot where it would go; the
-    // table is never more than half full, so a free slot is always met.
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t position = 0;
+        uint32_t state = FREE;
+
+        bool isFree() const { return state == FREE; }
+        size_t home() const { return homeOf(key); }
+    };
+
+    // The slot holding the key, or the free slot where it would go.
     size_t slotFor(uint64_t key) const {
-        const size_t mask = slots.size() - 1;
-        for (size_t at = homeOf(key) & mask;; at = (at + 1) & mask) {
-            const Slot& slot = slots[at];
-            if (slot.state == FREE || slot.key == key) return at;
-        }
+        return slots.probe(homeOf(key), [key](const Slot& slot) { return slot.key == key; });
     }
 
     Slot* slotOf(uint64_t key) {
@@ -168,19 +157,6 @@ private:
         return NOT_FOUND;
     }
 
-    void grow() {
-        std::vector<Slot> old(slots.size() * 2);
-        old.swap(slots);
-        const size_t mask = slots.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.state == FREE) continue;
-            size_t at = homeOf(slot.key) & mask;
-            while (slots[at].state != FREE) at = (at + 1) & mask;
-            slots[at] = slot;
-        }
-    }
-
-    std::vector<Slot> slots;
-    size_t usedSlots = 0;
+    OpenSlots<Slot> slots;
     std::vector<std::vector<uint32_t>> lists;
 };
