@@ -1,6 +1,6 @@
 #include "objfile/elf_writer.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include "common/asm_options.h"
 #include "diag/logger.h"
@@ -226,15 +226,22 @@ void ObjectWriter::writeShstrtab() {
 }
 
 void ObjectWriter::writeSectionHeaders() {
+    // Written a few thousand headers at a time: an object of tens of
+    // thousands of sections would otherwise hold all of them twice.
+    constexpr size_t HEADERS_PER_WRITE = 2048;
     std::vector<uint8_t> bytes;
     const std::vector<Elf32_Shdr>& headers = objectFile.sectionHeaders;
-    bytes.reserve(headers.size() * SECTION_HEADER_SIZE);
-    for (const Elf32_Shdr& header : headers) {
+    bytes.reserve(std::min(headers.size(), HEADERS_PER_WRITE) * SECTION_HEADER_SIZE);
+    for (size_t i = 0; i < headers.size(); ++i) {
+        const Elf32_Shdr& header = headers[i];
         for (uint32_t field : {header.sh_name, header.sh_type, header.sh_flags, header.sh_addr, header.sh_offset,
                                header.sh_size, header.sh_link, header.sh_info, header.sh_addralign, header.sh_entsize})
             appendU32(bytes, field);
+        if ((i + 1) % HEADERS_PER_WRITE == 0 || i + 1 == headers.size()) {
+            stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            bytes.clear();
+        }
     }
-    stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void ObjectWriter::writeElfHeader(uint16_t elfMachine) {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "common/text_hash.h"
-#include "objfile/open_slots.h"
+#include "common/open_slots.h"
 
 // The slots both indexes share. `Home` gives the slot a tag starts from.
 template <class Home>

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "objfile/open_slots.h"
+#include "common/open_slots.h"
 
 // What a look-up learns of one candidate position.
 enum class Candidate {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/text_hash.h"
 #include "common/tokenizer.h"
 
 // A name is replaced at most this many times in one text.
@@ -12,27 +13,42 @@ static bool holdsDelimiter(std::string_view name) {
     return std::any_of(name.begin(), name.end(), [](char c) { return isDelimiter(c); });
 }
 
+static uint32_t tagOf(std::string_view name) { return static_cast<uint32_t>(text_hash::hashText(name)); }
+
+size_t SymbolList::slotOf(std::string_view name, uint32_t tag) const {
+    return index.probe(tag, [&](const Indexed& slot) { return slot.tag == tag && slot.position->name == name; });
+}
+
+const SymbolList::Indexed* SymbolList::lookUp(std::string_view name) const {
+    const Indexed& slot = index[slotOf(name, tagOf(name))];
+    return slot.isFree() ? nullptr : &slot;
+}
+
 const std::string* SymbolList::find(std::string_view name) const {
-    auto found = index.find(name);
-    return found == index.end() ? nullptr : &found->second.position->value;
+    const Indexed* found = lookUp(name);
+    return found == nullptr ? nullptr : &found->position->value;
 }
 
 bool SymbolList::define(std::string name, std::string value) {
-    if (name.empty() || contains(name)) return false;
+    if (name.empty()) return false;
+    const uint32_t tag = tagOf(name);
+    const size_t at = slotOf(name, tag);
+    if (!index[at].isFree()) return false;
     auto position = pairs.insert(pairs.end(), SymbolPair{std::move(name), std::move(value)});
     const uint64_t order = nextOrder++;
-    index.emplace(std::string_view(position->name), Indexed{position, order});
+    index[at] = Indexed{position, order, tag};
+    index.filled();
     prefilter.add(position->name);
     if (holdsDelimiter(position->name)) namesWithDelimiters.emplace(order, &*position);
     return true;
 }
 
 bool SymbolList::remove(std::string_view name) {
-    auto found = index.find(name);
-    if (found == index.end()) return false;
-    const Indexed entry = found->second;
+    const size_t at = slotOf(name, tagOf(name));
+    if (index[at].isFree()) return false;
+    const Indexed entry = index[at];
     prefilter.remove(entry.position->name);
-    index.erase(found);
+    index.erase(at);
     namesWithDelimiters.erase(entry.order);
     pairs.erase(entry.position);
     return true;
@@ -114,10 +130,8 @@ bool SymbolList::forEachPossibleName(std::string_view text, const Visit& visit) 
 void SymbolList::collectCandidates(std::string_view words, const std::string& text, uint64_t afterOrder,
                                    Candidates& candidates) const {
     forEachPossibleName(words, [&](std::string_view word) {
-        auto found = index.find(word);
-        if (found != index.end() && found->second.order > afterOrder) {
-            candidates.push_back(Candidate{found->second.order, &*found->second.position});
-        }
+        const Indexed* found = lookUp(word);
+        if (found != nullptr && found->order > afterOrder) candidates.push_back(Candidate{found->order, &*found->position});
         return false;
     });
     collectNamesWithDelimiters(text, afterOrder, candidates);
@@ -168,7 +182,7 @@ bool SymbolList::substitute(std::string& text) const {
 
 bool SymbolList::occursIn(std::string_view text) const {
     if (pairs.empty()) return false;
-    if (forEachPossibleName(text, [&](std::string_view word) { return index.count(word) != 0; })) return true;
+    if (forEachPossibleName(text, [&](std::string_view word) { return lookUp(word) != nullptr; })) return true;
     for (const auto& [order, symbol] : namesWithDelimiters) {
         if (text.find(symbol->name) != std::string_view::npos) return true;
     }

@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "common/open_slots.h"
 #include "preprocessor/name_prefilter.h"
 
 struct SymbolPair {
@@ -33,7 +33,7 @@ public:
     size_t size() const { return pairs.size(); }
     bool empty() const { return pairs.empty(); }
 
-    bool contains(std::string_view name) const { return index.count(name) != 0; }
+    bool contains(std::string_view name) const { return lookUp(name) != nullptr; }
     // The value of the pair with exactly this name, or nullptr.
     const std::string* find(std::string_view name) const;
 
@@ -57,9 +57,14 @@ public:
     bool occursIn(std::string_view text) const;
 
 private:
+    // A name's slot in the index: where its pair stands and its order.
     struct Indexed {
         std::list<SymbolPair>::iterator position;
-        uint64_t order;
+        uint64_t order = 0;  // 0: a free slot (orders start at 1)
+        uint32_t tag = 0;    // the name's hash
+
+        bool isFree() const { return order == 0; }
+        size_t home() const { return tag; }
     };
     struct Candidate {
         uint64_t order;
@@ -78,11 +83,16 @@ private:
     void collectCandidates(std::string_view words, const std::string& text, uint64_t afterOrder,
                            Candidates& candidates) const;
     void collectNamesWithDelimiters(const std::string& text, uint64_t afterOrder, Candidates& candidates) const;
+    // The index slot of the name, or nullptr.
+    const Indexed* lookUp(std::string_view name) const;
+    size_t slotOf(std::string_view name, uint32_t tag) const;
     // Orders the candidates from `first` on by definition and keeps each once.
     static void sortWithoutDuplicates(Candidates& candidates, size_t first);
     std::list<SymbolPair> pairs;
-    // Keys view the names stored in `pairs`, whose nodes never move.
-    std::unordered_map<std::string_view, Indexed> index;
+    // The names in `pairs`, by their hash: a file may set hundreds of
+    // thousands of symbols, and a node apart for each would make every word
+    // looked up miss the caches once more.
+    OpenSlots<Indexed> index;
     // Names that hold a delimiter cannot be found word by word; they are few
     // and searched for as plain text.
     std::map<uint64_t, const SymbolPair*> namesWithDelimiters;

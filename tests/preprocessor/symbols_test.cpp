@@ -107,6 +107,29 @@ TEST(SymbolListTest, KeepsOrderAcrossRemoval) {
     EXPECT_EQ(list.find("B"), nullptr);
 }
 
+// Names removed from a full index leave no gap that hides a later name,
+// however their probes ran into one another.
+TEST(SymbolListTest, EveryNameLeftIsFoundAfterManyRemovals) {
+    SymbolList list;
+    constexpr int COUNT = 6000;
+    for (int i = 0; i < COUNT; ++i) ASSERT_TRUE(list.define("S" + std::to_string(i), std::to_string(i)));
+    for (int i = 0; i < COUNT; i += 3) ASSERT_TRUE(list.remove("S" + std::to_string(i)));
+    for (int i = 0; i < COUNT; ++i) {
+        const std::string name = "S" + std::to_string(i);
+        const std::string* value = list.find(name);
+        if (i % 3 == 0) {
+            EXPECT_EQ(value, nullptr) << name;
+        } else {
+            ASSERT_NE(value, nullptr) << name;
+            EXPECT_EQ(*value, std::to_string(i));
+        }
+    }
+    for (int i = 0; i < COUNT; i += 3) EXPECT_TRUE(list.define("S" + std::to_string(i), "again")) << i;
+    EXPECT_EQ(list.size(), static_cast<size_t>(COUNT));
+    EXPECT_EQ(*list.find("S3"), "again");
+    EXPECT_EQ(*list.find("S4"), "4");
+}
+
 TEST(SymbolListTest, SubstitutionMatchesTheOneByOneRuleForLaterDefinitions) {
     // A defined after B: B replaces nothing A brings in.
     SymbolList list;

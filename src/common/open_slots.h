@@ -1,8 +1,9 @@
 #pragma once
-// The table under the position indexes: slots placed by linear probing from
-// the home their key gives, never more than half full, so that a probe
-// always meets a free slot. A Slot tells whether it is free (`isFree()`)
-// and where its key's probe starts (`home()`); a default Slot is free.
+// The table under the name and position indexes: slots placed by linear
+// probing from the home their key gives, never more than half full, so that
+// a probe always meets a free slot. A Slot tells whether it is free
+// (`isFree()`) and where its key's probe starts (`home()`); a default Slot
+// is free.
 
 #include <algorithm>
 #include <cstddef>
@@ -29,6 +30,24 @@ public:
     // A free slot was just filled. The table may grow: slots move.
     void filled() {
         if (++usedSlots * 2 > slots.size()) grow();
+    }
+
+    // Empties the slot. The slots after it that their probes could not
+    // reach past a free slot move back into the gap, so no probe ends early
+    // and no slot is left behind as a mark.
+    void erase(size_t at) {
+        const size_t mask = slots.size() - 1;
+        size_t gap = at;
+        for (size_t next = (gap + 1) & mask; !slots[next].isFree(); next = (next + 1) & mask) {
+            const size_t home = slots[next].home() & mask;
+            // Whether the probe for `next` starts after the gap (going round).
+            const bool startsAfterGap = gap <= next ? (home > gap && home <= next) : (home > gap || home <= next);
+            if (startsAfterGap) continue;
+            slots[gap] = slots[next];
+            gap = next;
+        }
+        slots[gap] = Slot{};
+        --usedSlots;
     }
 
     // A table grown for an earlier list stays as large, emptied, unless
