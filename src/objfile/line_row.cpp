@@ -78,9 +78,9 @@ void FileTable::indexEntries() {
 
 const FileEntry* FileTable::firstNumbered(uint32_t fileNumber) {
     for (; numbersIndexed < files.size(); ++numbersIndexed)
-        firstByNumber.try_emplace(files[numbersIndexed].fileNumber, static_cast<uint32_t>(numbersIndexed));
-    const auto found = firstByNumber.find(fileNumber);
-    return found == firstByNumber.end() ? nullptr : &files[found->second];
+        firstByNumber.addIfAbsent(files[numbersIndexed].fileNumber, static_cast<uint32_t>(numbersIndexed));
+    const uint32_t found = firstByNumber.find(fileNumber);
+    return found == FirstIndexByKey::NOT_FOUND ? nullptr : &files[found];
 }
 
 uint32_t FileTable::firstNumberOf(const std::string& dir, const std::string& name) {

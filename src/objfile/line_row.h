@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/text_span.h"
+#include "objfile/first_position_index.h"
 
 // LineRow::flags bits.
 inline constexpr uint32_t LINE_FLAG_STMT_GIVEN = 1;       // the row sets the statement register
@@ -94,6 +95,6 @@ private:
     std::unordered_map<std::string, uint32_t> unnumbered;
     std::unordered_map<std::string, uint32_t> firstEntry;
     size_t entriesIndexed = 0;
-    std::unordered_map<uint32_t, uint32_t> firstByNumber;
+    FirstIndexByKey firstByNumber;
     size_t numbersIndexed = 0;
 };
