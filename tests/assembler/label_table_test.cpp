@@ -17,11 +17,11 @@ LabelRecord label(const std::string& name, int32_t delaySlots, uint32_t offset =
 TEST(LabelTableTest, CountsTheBytesOfTheSixDelaySlotBundles) {
     LabelTable table;
     table.insert(label("loop", 6));
-    table.countBundle(4, 6, 1);  // the label's own bundle
+    table.countBundle(4, 6, 1, 0);  // the label's own bundle
     for (uint32_t bytes = 1; bytes <= 6; ++bytes) {
-        table.countBundle(bytes * 2, 6, 1);
+        table.countBundle(bytes * 2, 6, 1, 0);
     }
-    table.countBundle(100, 6, 1);  // after the delay slots
+    table.countBundle(100, 6, 1, 0);  // after the delay slots
     EXPECT_EQ(table.find("loop")->delaySlotBytes, 2u + 4 + 6 + 8 + 10 + 12);
     EXPECT_LT(table.find("loop")->countdown, 0);
 }
@@ -29,23 +29,23 @@ TEST(LabelTableTest, CountsTheBytesOfTheSixDelaySlotBundles) {
 TEST(LabelTableTest, MultiCycleBundleCountsOnceAndZeroCyclesKeepTheCountdown) {
     LabelTable table;
     table.insert(label("a", 6));
-    table.countBundle(8, 6, 1);
-    table.countBundle(1, 6, 4);   // a compressed NOP of four cycles
+    table.countBundle(8, 6, 1, 0);
+    table.countBundle(1, 6, 4, 0);   // a compressed NOP of four cycles
     EXPECT_EQ(table.find("a")->countdown, 1);
-    table.countBundle(3, 6, 0);   // no cycle
+    table.countBundle(3, 6, 0, 0);   // no cycle
     EXPECT_EQ(table.find("a")->countdown, 1);
-    table.countBundle(5, 6, 1);
-    table.countBundle(7, 6, 1);
+    table.countBundle(5, 6, 1, 0);
+    table.countBundle(7, 6, 1, 0);
     EXPECT_EQ(table.find("a")->delaySlotBytes, 1u + 3 + 5 + 7);
-    table.countBundle(9, 6, 1);
+    table.countBundle(9, 6, 1, 0);
     EXPECT_EQ(table.find("a")->delaySlotBytes, 1u + 3 + 5 + 7);
 }
 
 TEST(LabelTableTest, NegativeDelaySlotCountNeverCounts) {
     LabelTable table;
     table.insert(label("never", -1));
-    table.countBundle(8, 6, 1);
-    table.countBundle(8, 6, 1);
+    table.countBundle(8, 6, 1, 0);
+    table.countBundle(8, 6, 1, 0);
     EXPECT_EQ(table.find("never")->delaySlotBytes, 0u);
     EXPECT_EQ(table.find("never")->countdown, -1);
 }
@@ -53,11 +53,11 @@ TEST(LabelTableTest, NegativeDelaySlotCountNeverCounts) {
 TEST(LabelTableTest, LabelsFollowedAtOnceEachCountTheirOwnSlots) {
     LabelTable table;
     table.insert(label("first", 2));
-    table.countBundle(4, 2, 1);
+    table.countBundle(4, 2, 1, 0);
     table.insert(label("second", 2));
-    table.countBundle(6, 2, 1);
-    table.countBundle(8, 2, 1);
-    table.countBundle(10, 2, 1);
+    table.countBundle(6, 2, 1, 0);
+    table.countBundle(8, 2, 1, 0);
+    table.countBundle(10, 2, 1, 0);
     EXPECT_EQ(table.find("first")->delaySlotBytes, 6u + 8);
     EXPECT_EQ(table.find("second")->delaySlotBytes, 8u + 10);
 }
@@ -109,7 +109,7 @@ TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
             if (table.find(name) == table.end()) {
                 table.insert(label(name, 6, n));
             }
-            table.countBundle(8, 6, 1);
+            table.countBundle(8, 6, 1, 0);
         }
         EXPECT_EQ(table.size(), count);
         return threadSeconds() - start;
