@@ -62,6 +62,34 @@ TEST(LabelTableTest, LabelsFollowedAtOnceEachCountTheirOwnSlots) {
     EXPECT_EQ(table.find("second")->delaySlotBytes, 8u + 10);
 }
 
+// Bundles of another section lie elsewhere: a label left while counting
+// waits for its section, and other sections' labels count on meanwhile.
+TEST(LabelTableTest, ALabelCountsOnlyTheBundlesOfItsOwnSection) {
+    LabelTable table;
+    LabelRecord loop = label("loop", 2);
+    loop.section = 1;
+    table.insert(loop);
+    table.countBundle(4, 2, 1, 1);  // its own bundle
+    table.countBundle(3, 2, 1, 1);
+    table.countBundle(50, 2, 1, 2);  // another section
+    LabelRecord other = label("other", 2);
+    other.section = 2;
+    table.insert(other);
+    table.countBundle(60, 2, 1, 2);
+    table.countBundle(7, 2, 1, 2);
+    table.countBundle(70, 2, 1, 3);
+    table.countBundle(5, 2, 1, 1);  // back in the first: the second slot
+    table.countBundle(80, 2, 1, 1);
+    table.countBundle(9, 2, 1, 2);  // the other's second slot
+    EXPECT_EQ(table.find("loop")->delaySlotBytes, 3u + 5);
+    EXPECT_EQ(table.find("other")->delaySlotBytes, 7u + 9);
+    table.clear();
+    table.insert(label("again", 2));
+    table.countBundle(1, 2, 1, 0);
+    table.countBundle(2, 2, 1, 0);
+    EXPECT_EQ(table.find("again")->delaySlotBytes, 2u);
+}
+
 TEST(LabelTableTest, FindsEachNameAtItsFirstDefinition) {
     LabelTable table;
     table.insert(label("zeta", 6, 30));
