@@ -68,10 +68,11 @@ uint32_t sectionSymbolAt(ObjectFile& objectFile, uint32_t sectionIndex) {
 
 }  // namespace
 
-std::optional<uint32_t> Assembler::LabelPassFacts::labelDelaySlotBytes(const std::string& labelName) const {
+LoopLabel Assembler::LabelPassFacts::loopLabel(const std::string& labelName) const {
     auto found = labels.find(labelName);
-    if (found == labels.end()) return std::nullopt;
-    return found->delaySlotBytes;
+    if (found == labels.end()) return {};
+    if (!found->inCode) return {LoopLabel::Kind::NOT_IN_CODE, 0};
+    return {LoopLabel::Kind::IN_CODE, found->delaySlotBytes};
 }
 
 Assembler::Assembler(ObjectFile& objectModel, AsmPlatform* asmPlatform, SymbolList* symbolList)
@@ -332,7 +333,10 @@ void Assembler::defineLabel(const AsmLine& line) {
     labelCodeOffset = objectFile.locationCounter;
 
     if (checkLabelName("Label name", name, file, line.line) != STATEMENT_OK) return;
-    labels.insert(LabelRecord{name, objectFile.codeOffset, line.line, delaySlots(), 0});
+    // Only a label in code has bundles after it to count for a loop's end.
+    labels.insert(LabelRecord{name, objectFile.codeOffset, line.line, delaySlots(), 0,
+                              static_cast<uint32_t>(objectFile.currentSection),
+                              objectFile.currentSectionType == SECTION_TYPE_PROGBITS});
     if (objectFile.currentSectionType == 0) {
         Logger::instance().log(Log::MSG_ASM_ERR_LABEL_OUTSIDE_SECTION(file, line.line));
         return;

@@ -129,12 +129,12 @@ public:
     CodeAnalyzer* analyzer = nullptr;
 
 private:
-    // The labels answer the object model's question about the delay-slot
-    // bytes of a label (the RPL/RPS label fields).
+    // The labels answer the object model's question about a loop's label
+    // (the RPL/RPS label fields).
     class LabelPassFacts : public AssemblyPassFacts {
     public:
         explicit LabelPassFacts(const LabelTable& labels) : labels(labels) {}
-        std::optional<uint32_t> labelDelaySlotBytes(const std::string& labelName) const override;
+        LoopLabel loopLabel(const std::string& labelName) const override;
 
     private:
         const LabelTable& labels;

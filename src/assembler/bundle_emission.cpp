@@ -99,7 +99,8 @@ void Zenthra2Assembler::emitBundle(const std::string& file, uint32_t line) {
     uint32_t payloadBits = 0;
     for (uint32_t width : bundleWidths) payloadBits += width;
     const uint32_t bytes = (headerBits + 7 + payloadBits) / 8 + extraBytes;
-    labels.countBundle(bytes, static_cast<uint32_t>(delaySlots()), bundleCycles);
+    labels.countBundle(bytes, static_cast<uint32_t>(delaySlots()), bundleCycles,
+                       static_cast<uint32_t>(objectFile.currentSection));
     runBranchSizeFixup(bytes, file);
 
     if (listingStream != nullptr && listingStream->is_open()) {
@@ -179,6 +180,10 @@ bool Zenthra2Assembler::recordBranchFixup(std::vector<uint32_t>& tags, std::stri
     // left at 0, but the operand still counts.
     const bool labelField = branchFieldTakesLabel(kind);
     if (labelField && !labelOperand.empty()) ++matchedOperands;
+    // A parenthesis left in the label is a group that the line's evaluation
+    // refused, with its own message: the label field adds no second one for
+    // the same mistake.
+    if (labelField && labelOperand.find('(') != std::string_view::npos) return false;
     // A count still running when a section was entered belongs to the code
     // left behind and is never written; it must not keep this branch, the
     // first of its section, from getting its own.

@@ -4,6 +4,7 @@
 #include <climits>
 
 void LabelTable::insert(LabelRecord record) {
+    if (record.section != activeSection) followSection(record.section);
     uint32_t position = static_cast<uint32_t>(records.size());
     records.push_back(std::move(record));
     // A later label of the same name sorts after the earlier ones, so the
@@ -38,8 +39,21 @@ void LabelTable::countFollowingLabels(uint32_t bundleBytes, uint32_t delaySlots,
     });
 }
 
+void LabelTable::followSection(uint32_t section) {
+    if (!active.empty()) parked[activeSection] = std::move(active);
+    active.clear();
+    activeSection = section;
+    if (parked.empty()) return;
+    const auto waiting = parked.find(section);
+    if (waiting == parked.end()) return;
+    active = std::move(waiting->second);
+    parked.erase(waiting);
+}
+
 void LabelTable::clear() {
     records.clear();
     firstByName.clear();
     active.clear();
+    activeSection = 0;
+    parked.clear();
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The labels defined in a file's code, found by name and followed through
 // the delay slots after their own bundle: the bytes of the bundles in those
-// slots are what the RPL and RPS label fields receive.
+// slots are what the RPL and RPS label fields receive. A label counts only
+// the bundles of its own section: bundles emitted while another section is
+// being filled lie elsewhere, so a label still counting when its section is
+// left waits, parked, until the section is entered again.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "objfile/first_position_index.h"
@@ -16,6 +20,8 @@ struct LabelRecord {
     uint32_t line = 0;
     int32_t countdown = 0;        // delay-slot cycles still to be counted
     uint32_t delaySlotBytes = 0;  // bytes of the delay-slot bundles so far
+    uint32_t section = 0;         // position of the section the label was defined in
+    bool inCode = true;           // defined in a code section, where bundles follow it
 };
 
 class LabelTable {
@@ -27,8 +33,10 @@ public:
     // or end().
     const_iterator find(const std::string& name) const;
     // Called after every emitted bundle with its byte count, the platform's
-    // delay-slot count and the number of cycles the bundle stands for.
-    void countBundle(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles) {
+    // delay-slot count, the number of cycles the bundle stands for and the
+    // position of the section it went to.
+    void countBundle(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles, uint32_t section) {
+        if (section != activeSection) followSection(section);
         // Most bundles follow no label still counting.
         if (!active.empty()) countFollowingLabels(bundleBytes, delaySlots, cycles);
     }
@@ -41,6 +49,9 @@ public:
 
 private:
     void countFollowingLabels(uint32_t bundleBytes, uint32_t delaySlots, uint32_t cycles);
+    // Parks the labels of the section left that still count, and takes up
+    // those of the section entered.
+    void followSection(uint32_t section);
 
     std::string_view nameAt(uint32_t position) const { return records[position].name; }
 
@@ -48,5 +59,10 @@ private:
     // Each name's first definition: labels are looked up once per label and
     // symbol definition, so the look-up must not depend on the label count.
     FirstPositionIndex firstByName;
+    // The labels of `activeSection` still counting, in definition order.
     std::vector<uint32_t> active;
+    uint32_t activeSection = 0;
+    // The labels of the other sections still counting, by section. Only a
+    // section left inside a label's delay slots has an entry.
+    std::unordered_map<uint32_t, std::vector<uint32_t>> parked;
 };

@@ -42,9 +42,10 @@ void OutputFiles::close() {
 void Assembler::finishFile(std::ostream& listingStream, SectionRecord& section) {
     dumpSymbols(listingStream);
     // A file that never entered a section keeps its bytes out of every section.
-    if (section.name == "*") return;
-    finalizeSection(objectFile, section, std::move(code));
+    if (section.name != "*") finalizeSection(objectFile, section, std::move(code));
     code.clear();
+    // Every bundle is emitted: each loop label's count is complete.
+    fillLabelFields(objectFile);
 }
 
 void Assembler::dumpSymbols(std::ostream& listingStream) {

@@ -109,23 +109,31 @@ void resetObjectTables(ObjectFile& objectFile) {
 
 namespace {
 
-// Writes the delay-slot byte count of the record's label into the code.
-void patchLabelField(ObjectFile& objectFile, const RelocationRecord& record, std::vector<uint8_t>& code) {
+// Writes the delay-slot byte count of the record's label into its section.
+void fillLabelField(ObjectFile& objectFile, const RelocationRecord& record) {
     if (record.symbol.empty()) return;
-    const std::optional<uint32_t> delayBytes = assemblyPassFacts(objectFile).labelDelaySlotBytes(record.symbol);
-    // A loop end that names no label, misspelt or not yet defined, would
+    const LoopLabel label = assemblyPassFacts(objectFile).loopLabel(record.symbol);
+    // A loop end that names no label, misspelt or never defined, would
     // leave a count of 0 in the field: a loop other than the one written.
-    if (!delayBytes) {
+    if (label.kind == LoopLabel::Kind::UNDEFINED) {
         Logger::instance().log(Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED(record.file, record.line, record.symbol));
         return;
     }
+    // No bundle follows a label in data: it has no delay slots to count.
+    if (label.kind == LoopLabel::Kind::NOT_IN_CODE) {
+        Logger::instance().log(Log::MSG_ASM_ERR_LOOP_LABEL_NOT_IN_CODE(record.file, record.line, record.symbol));
+        return;
+    }
+    std::vector<uint8_t>* bytes =
+        record.section < objectFile.sections.size() ? &objectFile.sections[record.section].bytes : nullptr;
     const uint32_t bit = record.bitPos % 8;
     const uint64_t at = static_cast<uint64_t>(record.offset) + record.bitPos / 8;
-    if (at + 1 >= code.size()) {
+    if (bytes == nullptr || at + 1 >= bytes->size()) {
         Logger::instance().log(Log::MSG_ASM_ERR_LABEL_FIELD_OUTSIDE_CODE(record.symbol, record.line));
         return;
     }
-    storeDelaySlotByteCount(code, at, bit, *delayBytes, std::string(LABEL_OWNER_PREFIX) + record.symbol, record.file, record.line);
+    storeDelaySlotByteCount(*bytes, at, bit, label.delaySlotBytes, std::string(LABEL_OWNER_PREFIX) + record.symbol,
+                            record.file, record.line);
 }
 
 }  // namespace
@@ -133,17 +141,26 @@ void patchLabelField(ObjectFile& objectFile, const RelocationRecord& record, std
 constexpr size_t LARGE_SECTION_RUN = size_t{1} << 20;
 
 void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector<uint8_t>&& code) {
-    if (section.name == UNSTORED_SECTION_NAME) {
-        code.clear();
-        return;
-    }
+    const bool stored = section.name != UNSTORED_SECTION_NAME;
     RelocationList& relocations = objectFile.relocations;
     if (relocations.pendingLabelFields() != 0) {
+        // The fields wait with their section, counted from its start; those
+        // of code that is not stored have no bytes to fill.
         const uint64_t floor = relocations.labelFieldFloor();
+        const uint64_t stretchStart = section.bytes.size();
         const std::vector<RelocationRecord>& records = relocations.all();
-        for (size_t position = floor; position < records.size(); ++position)
-            if (records[position].kind == RELOC_LABEL_FIELD) patchLabelField(objectFile, records[position], code);
+        for (size_t position = floor; position < records.size(); ++position) {
+            const RelocationRecord& record = records[position];
+            if (record.kind != RELOC_LABEL_FIELD || !stored || record.section != section.index) continue;
+            RelocationRecord waiting = record;
+            waiting.offset = static_cast<uint32_t>(std::min<uint64_t>(stretchStart + record.offset, UINT32_MAX));
+            objectFile.labelFields.push_back(std::move(waiting));
+        }
         relocations.removeIf([](const RelocationRecord& record) { return record.kind == RELOC_LABEL_FIELD; }, floor);
+    }
+    if (!stored) {
+        code.clear();
+        return;
     }
     section.addralign = std::max(objectFile.sectionAlignment, section.addralign);
     // Small runs are copied, so that the code buffer keeps its capacity for
@@ -159,6 +176,11 @@ void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector
     code.clear();
 }
 
+void fillLabelFields(ObjectFile& objectFile) {
+    for (const RelocationRecord& record : objectFile.labelFields) fillLabelField(objectFile, record);
+    objectFile.labelFields.clear();
+}
+
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count) {
     const auto* first = static_cast<const uint8_t*>(source);
     bytes.insert(bytes.end(), first, first + count);
@@ -171,7 +193,7 @@ bool AssemblyPassFacts::isAtFunctionBegin(ObjectFile& objectFile, uint32_t offse
     return object.asmSymbols.at(begin).offset == offset;
 }
 
-std::optional<uint32_t> AssemblyPassFacts::labelDelaySlotBytes(const std::string&) const { return std::nullopt; }
+LoopLabel AssemblyPassFacts::loopLabel(const std::string&) const { return {}; }
 
 namespace {
 const AssemblyPassFacts modelFacts{};

@@ -46,6 +46,11 @@ struct ObjectFile {
 
     // Built by the writer; entry 0 all zero.
     std::vector<Elf32_Shdr> sectionHeaders;
+    // The RPL/RPS label fields (kind-6 records) of the code stored so far,
+    // each at its offset in its section: a loop's label may be defined, or
+    // still be counting its delay slots, after the section is left, so the
+    // fields are filled when the file ends (fillLabelFields).
+    std::vector<RelocationRecord> labelFields;
     // The records of the instruction being encoded, moved into `relocations`
     // when the instruction is done (commitStagedRelocations).
     std::vector<RelocationRecord> stagedRelocations;
@@ -136,9 +141,15 @@ private:
 // and section name.
 void resetObjectTables(ObjectFile& objectFile);
 
-// Stores the bytes assembled since the section was entered, after patching
-// the RPL/RPS label fields (kind-6 records, all removed), and empties the
-// code buffer.
+// Stores the bytes assembled since the section was entered and empties the
+// code buffer. The RPL/RPS label fields (kind-6 records) leave the
+// relocations: those of the stored code wait in `labelFields`, at their
+// section offsets.
 void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector<uint8_t>&& code);
+
+// Fills every waiting label field with the delay-slot byte count of its
+// label, once the file's last bundle is emitted; a label the file never
+// defines, or one defined outside code, is reported at the loop's line.
+void fillLabelFields(ObjectFile& objectFile);
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count);

@@ -35,6 +35,16 @@ public:
     using Message::Message;
 };
 
+// An RPL or RPS counts the bundles in its label's delay slots: a label in
+// data has none, and a count of 0 would run another loop than the one written.
+inline constexpr MessageForm MSG_ASM_ERR_LOOP_LABEL_NOT_IN_CODE_FORM{
+    "Symbol %s is not a code label", TextRule::Formatted, -1, 2};
+class MSG_ASM_ERR_LOOP_LABEL_NOT_IN_CODE final
+    : public Message<FileErrorMessage, MSG_ASM_ERR_LOOP_LABEL_NOT_IN_CODE_FORM, std::string> {
+public:
+    using Message::Message;
+};
+
 // The bytes in the delay slots that a branch (or the label of an RPL/RPS)
 // measures must fit the 8-bit count field; a larger sum would be cut, or
 // spill into the bits of the neighbouring unit.

@@ -155,11 +155,12 @@ TEST_F(BundleDelaySlots, EachBranchKindFillsItsOwnField) {
     }
 }
 
-// A loop's end label is looked up when the loop's section is stored, among
-// the labels of the file: a name that is no label by then (misspelt, or
-// defined only after the section was left) is an error at the loop's line
-// and the file keeps no object; a label defined later in the section, or
-// already in another one, gives its count.
+// A loop's end label is looked up when the file ends, among the labels of
+// the file: a name that the file never defines as a label (misspelt) is an
+// error at the loop's line, as is a label in data, which no bundle follows,
+// and the file keeps no object; a code label defined anywhere, before or
+// after the loop, in its section or in another, gives its count. An end the
+// line's evaluation refused has that one message.
 struct LoopEndCase {
     const char* source;
     const char* error;  // the error line, or empty when the field is filled
@@ -172,8 +173,12 @@ TEST_F(BundleDelaySlots, ALoopEndThatIsNoLabelIsAnError) {
          "corvAsm: ERROR: Symbol loop_ned not defined in file <t.s> at line 2\n", ""},
         {"NOP\nBRU.RPS I1, 5, loop_ned\nNOP 3\nloop_end:\nNOP\nNOP 6\n",
          "corvAsm: ERROR: Symbol loop_ned not defined in file <t.s> at line 3\n", ""},
-        {"BRU.RPL I1, I2, L\nNOP 6\n.code .other\nL:\nNOP\n",
-         "corvAsm: ERROR: Symbol L not defined in file <t.s> at line 2\n", ""},
+        {"BRU.RPL I1, I2, L\nNOP 6\n.code .other\nL:\nNOP\nIAU.ADD I1, I2, I3\nNOP 6\n", "", "87 8B 50 00 50"},
+        {"BRU.RPL I1, I2, L\nNOP 6\n.data\nL:\n.word 1\n",
+         "corvAsm: ERROR: Symbol L is not a code label in file <t.s> at line 2\n", ""},
+        {".data\nL:\n.word 1\n.code\nBRU.RPS I1, 5, L\nNOP 6\n",
+         "corvAsm: ERROR: Symbol L is not a code label in file <t.s> at line 6\n", ""},
+        {"BRU.RPL I1, I2, (L)\nNOP 6\nL:\nNOP\n", "corvAsm: ERROR: Invalid operator L in file <t.s> at line 2\n", ""},
         {"BRU.RPL I1, I2, L\nNOP 3\nL:\nNOP\nIAU.ADD I1, I2, I3\nNOP 6\n", "", "87 8B 50 00 20 07 C6 40 84 01 50"},
         {".code .other\nL:\nNOP\nIAU.ADD I1, I2, I3\nNOP 6\n.code .text\nBRU.RPL I1, I2, L\nNOP 6\n", "",
          "87 8B 50 00 50"},

@@ -10,10 +10,12 @@ namespace {
 class KnownLabels : public AssemblyPassFacts {
 public:
     std::map<std::string, uint32_t> delayBytes;
-    std::optional<uint32_t> labelDelaySlotBytes(const std::string& name) const override {
+    std::map<std::string, bool> inData;
+    LoopLabel loopLabel(const std::string& name) const override {
+        if (inData.count(name) != 0) return {LoopLabel::Kind::NOT_IN_CODE, 0};
         auto found = delayBytes.find(name);
-        if (found == delayBytes.end()) return std::nullopt;
-        return found->second;
+        if (found == delayBytes.end()) return {};
+        return {LoopLabel::Kind::IN_CODE, found->second};
     }
 };
 
@@ -36,6 +38,9 @@ TEST_F(FinalizeSection, PatchesTheLabelFieldAcrossTwoBytes) {
     labelField("loop", 4, 12);
     addRelocation(objectFile(), "ext", 0, 0, 16, 1, text, 1, RELOC_LDIL, 9);
     finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(8, 0));
+    // The field waits for the end of the file, out of the relocations.
+    EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(8, 0));
+    fillLabelFields(objectFile());
     const std::vector<uint8_t>& bytes = model().sections[text].bytes;
     EXPECT_EQ(bytes[5], 0x50);  // upper nibble of offset + 1
     EXPECT_EQ(bytes[6], 0x03);  // lower nibble of offset + 2
@@ -50,11 +55,16 @@ TEST_F(FinalizeSection, PatchesTheLabelFieldAcrossTwoBytes) {
 TEST_F(FinalizeSection, UnknownLabelIsReportedAndRemovedWithoutTouchingTheCode) {
     labelField("nowhere", 0, 0);
     labelField("", 0, 0);
+    labels.inData["table"] = true;
+    labelField("table", 0, 0);
     finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(4, 0xA5));
+    fillLabelFields(objectFile());
     EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0xA5));
     EXPECT_EQ(model().relocations.size(), 0u);
-    EXPECT_EQ(errors(), 1);
+    EXPECT_TRUE(model().labelFields.empty());
+    EXPECT_EQ(errors(), 2);
     EXPECT_NE(logText().find("corvAsm: ERROR: Symbol nowhere not defined"), std::string::npos) << logText();
+    EXPECT_NE(logText().find("corvAsm: ERROR: Symbol table is not a code label"), std::string::npos) << logText();
     EXPECT_NE(logText().find("at line 9"), std::string::npos) << logText();
 }
 
@@ -62,11 +72,41 @@ TEST_F(FinalizeSection, FieldOutsideTheCodeIsReportedNotWritten) {
     labelField("loop", 3, 0);
     labelField("loop", 4000000000u, 16);
     finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(4, 0));
+    fillLabelFields(objectFile());
     EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0));
     EXPECT_EQ(errors(), 2);
     EXPECT_NE(logText().find("corvAsm: ERROR: Label field for loop at line 9 lies outside the section's code"),
               std::string::npos);
     EXPECT_EQ(model().relocations.size(), 0u);
+}
+
+// A section entered again collects its bytes after those stored: its field
+// counts from the section's start, and it is filled there, not in the
+// stretch of code it was made in nor in another section's bytes.
+TEST_F(FinalizeSection, AFieldOfASectionEnteredAgainIsFilledAtItsSectionOffset) {
+    const uint32_t data = addSection(".data", SECTION_TYPE_DATA, 0);
+    finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(6, 0));
+    labelField("loop", 2, 12);  // two bytes into the next stretch of .text
+    finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(6, 0));
+    finalizeSection(objectFile(), model().sections[data], std::vector<uint8_t>(4, 0));
+    fillLabelFields(objectFile());
+    const std::vector<uint8_t> expected{0, 0, 0, 0, 0, 0, 0, 0, 0, 0x50, 0x03, 0};
+    EXPECT_EQ(model().sections[text].bytes, expected);
+    EXPECT_EQ(model().sections[data].bytes, std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(errors(), 0) << logText();
+}
+
+// Code that is not stored has no field to fill: its records are dropped
+// there, never filled into the next section stored.
+TEST_F(FinalizeSection, AFieldOfCodeNotStoredIsDropped) {
+    const uint32_t none = addSection(".none", SECTION_TYPE_PROGBITS, CODE_FLAGS);
+    addRelocation(objectFile(), "loop", 0, 0, 8, 0, none, 1, RELOC_LABEL_FIELD, 9);
+    finalizeSection(objectFile(), model().sections[none], std::vector<uint8_t>(4, 0));
+    finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(4, 0));
+    fillLabelFields(objectFile());
+    EXPECT_EQ(model().sections[text].bytes, std::vector<uint8_t>(4, 0));
+    EXPECT_EQ(model().relocations.size(), 0u);
+    EXPECT_EQ(errors(), 0) << logText();
 }
 
 TEST_F(FinalizeSection, AppendsToStoredBytesAndRaisesTheAlignment) {

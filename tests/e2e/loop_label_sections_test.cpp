@@ -1,0 +1,130 @@
+// A loop's label counts the bundles that follow it in its own section: a
+// section switch anywhere between an RPL or RPS and the end of its label's
+// delay slots (to data, to other code, or out of the section and back in)
+// leaves the loop's section exactly as the same source without the switch
+// leaves it. Every case of a chip and option set is one file of one run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/elf_reader.h"
+#include "support/run_binary.h"
+
+namespace {
+
+// The loop's section; "{loop}" is the RPL or RPS, and each "{n}" a place
+// where a switch may stand: before the loop, between the loop and its label,
+// right before the label, after the label's own bundle, and deep in its
+// delay slots.
+constexpr const char* LOOP_SECTION_SOURCE =
+    ".code .text\n"
+    "IAU.ADD I4, I5, I6\n"
+    "{0}"
+    "{loop}\n"
+    "{1}"
+    "IAU.ADD I1, I2, I3\n"
+    "NOP 2\n"
+    "{2}"
+    "L:\n"
+    "NOP\n"
+    "{3}"
+    "IAU.ADD I1, I2, I3\n"
+    "NOP 2\n"
+    "{4}"
+    "IAU.ADD I1, I2, I3 || LSU0.LDIL I7, 0x1234\n"
+    "NOP 6\n";
+
+constexpr const char* LOOP_LINES[] = {"BRU.RPL I1, I2, L", "BRU.RPS I1, 5, L"};
+
+struct SectionSwitch {
+    const char* name;
+    const char* lines;
+};
+
+// What the switch goes to before the loop's section is entered again: each
+// emits bundles or bytes of its own that must not count for the label.
+const SectionSwitch SECTION_SWITCHES[] = {
+    {"data", ".data .d\n.word 0x11223344\n.code .text\n"},
+    {"other code", ".code .other\nIAU.ADD I1, I2, I3\nNOP 6\n.code .text\n"},
+    {"same section", ".code .text\n"},
+};
+
+constexpr int SWITCH_PLACES = 5;
+
+std::string withSwitch(const std::string& loop, int place, const char* lines) {
+    std::string source = LOOP_SECTION_SOURCE;
+    source.replace(source.find("{loop}"), 6, loop);
+    for (int at = 0; at < SWITCH_PLACES; ++at) {
+        const std::string mark = "{" + std::to_string(at) + "}";
+        source.replace(source.find(mark), mark.size(), at == place ? lines : "");
+    }
+    return source;
+}
+
+struct LoopSource {
+    std::string name;   // file name without ".s"
+    std::string label;  // what the case is
+    std::string text;
+};
+
+class LoopLabelAcrossSections : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+TEST_P(LoopLabelAcrossSections, ASwitchLeavesTheLoopsSectionAsWithoutIt) {
+    const std::string chip = std::get<0>(GetParam());
+    const std::string option = std::get<1>(GetParam());
+    std::vector<LoopSource> sources;
+    for (size_t loop = 0; loop < std::size(LOOP_LINES); ++loop) {
+        sources.push_back({"ref" + std::to_string(loop), LOOP_LINES[loop], withSwitch(LOOP_LINES[loop], -1, "")});
+        for (int place = 0; place < SWITCH_PLACES; ++place) {
+            for (size_t to = 0; to < std::size(SECTION_SWITCHES); ++to) {
+                sources.push_back({"s" + std::to_string(loop) + "_" + std::to_string(place) + "_" + std::to_string(to),
+                                   std::string(LOOP_LINES[loop]) + ", switch to " + SECTION_SWITCHES[to].name + " at place " +
+                                       std::to_string(place),
+                                   withSwitch(LOOP_LINES[loop], place, SECTION_SWITCHES[to].lines)});
+            }
+        }
+    }
+    TempFolder folder;
+    std::vector<std::string> arguments{chip};
+    if (!option.empty()) arguments.push_back(option);
+    for (const LoopSource& source : sources) {
+        folder.write(source.name + ".s", source.text);
+        arguments.push_back(source.name + ".s");
+    }
+    const RunResult run = runAssembler(arguments, folder.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    auto codeOf = [&folder](const std::string& name, const std::string& section) {
+        const std::string bytes = folder.read(name + ".o");
+        const ReadElf elf = readElf(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(elf.section(".relaS.text"), nullptr) << name << ": the label field is no relocation";
+        const ReadSection* found = elf.section(section);
+        return found == nullptr ? std::vector<uint8_t>{} : found->data;
+    };
+    std::vector<uint8_t> reference[std::size(LOOP_LINES)];
+    for (size_t loop = 0; loop < std::size(LOOP_LINES); ++loop) {
+        reference[loop] = codeOf("ref" + std::to_string(loop), "S.text");
+        // The label's delay slots hold bundles: the field is not left at 0.
+        ASSERT_GE(reference[loop].size(), 8u);
+        EXPECT_NE(reference[loop][6] & 0xF0, 0) << LOOP_LINES[loop];  // after the first 4-byte bundle
+    }
+    for (const LoopSource& source : sources) {
+        if (source.name.starts_with("ref")) continue;
+        const size_t loop = static_cast<size_t>(source.name[1] - '0');
+        EXPECT_EQ(codeOf(source.name, "S.text"), reference[loop]) << source.label << "\n" << source.text;
+        if (source.text.find(".code .other") != std::string::npos) {
+            // The other code keeps its own two bundles, untouched.
+            EXPECT_EQ(codeOf(source.name, "S.other"), (std::vector<uint8_t>{0xC6, 0x40, 0x84, 0x01, 0x50}))
+                << source.label;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, LoopLabelAcrossSections,
+                         ::testing::Combine(::testing::Values("-cv:cv6392", "-cv:cv6712", "-cv:cv6752"),
+                                            ::testing::Values("", "-a")));
+
+}  // namespace
