@@ -258,13 +258,8 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
 
 TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
     const std::string BAD_DESCRIPTOR = "Bad file descriptor";
-    constexpr Kind OBJECT = Kind::OBJECT;
-    constexpr Kind LISTING = Kind::LISTING;
-    constexpr Kind DUMP = Kind::DUMP;
-    constexpr Kind ERROR_FILE = Kind::ERROR_FILE;
-    constexpr Source QUIET = Source::QUIET;
-    constexpr Source LINES = Source::LINES;
-    constexpr Source FAILING = Source::FAILING;
+    using enum Kind;
+    using enum Source;
     const std::vector<RoadCase> cases = {
         // Plain names: a file is replaced, whatever descriptor holds it.
         {"plain, absent", OBJECT, "new.o", QUIET, Receiver::ABSENT, {}, Access::NONE, 0, "", "", Holds::NOTHING,
