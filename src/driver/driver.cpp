@@ -431,6 +431,7 @@ int32_t runChecked(int32_t argc, char** argv) {
     if (!openRequestedErrorFile(options)) return 1;
     releaseRunLines(options);
     if (options.debug) logger.log(Log::MSG_ASM_INFO_DEBUG_ENABLED());
+    if (!checkOutputsWritable(options)) return 1;
 
     RunTotals totals;
     static const std::string noOutputSwitch;

@@ -37,7 +37,10 @@ bool openRequestedErrorFile(const AsmOptions& options) {
     StagedOutput& output = errorFile.output.emplace(path, StagedOutput::Role::ERROR_FILE);
     if (!output.create(StagedOutput::Writer::Streaming)) {
         output.reportNotCreated(path);
-        return true;
+        // Refused as an object of the same name is, before anything is
+        // assembled; a file that cannot be made leaves the run without an
+        // error file.
+        return !output.refused();
     }
     logger.openErrorFile(output.writtenPath());
     return true;

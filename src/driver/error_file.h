@@ -9,8 +9,9 @@
 struct AsmOptions;
 
 // Opens the requested error file (once per run; later calls do nothing).
-// False, after reporting, when it names one of the inputs: it is then not
-// opened and the run must stop.
+// False, after reporting, when it names one of the inputs or what cannot be
+// written through (driver/staged_output.h): it is then not opened and the
+// run must stop.
 bool openRequestedErrorFile(const AsmOptions& options);
 
 // Opens the error file if the run ended before it was opened, then closes it

@@ -192,6 +192,7 @@ OutputTarget resolveOutputTarget(const std::string& name) {
             } else if (!end.throughSystem) {
                 // A file, present or not, even one the run holds open.
                 target.road = OutputTarget::Road::STAGED;
+                if (end.exists && S_ISREG(end.status.st_mode)) target.receiver = identityOfStatus(end.status);
             }
             break;
     }

@@ -51,7 +51,9 @@ struct OutputTarget {
     // The file type bits of what the name opens now; 0 when nothing.
     mode_t existingType = 0;
     // DESCRIPTOR, NODE: the file its bytes go into (none for a terminal or
-    // the null device, which keep nothing).
+    // the null device, which keep nothing). STAGED: the regular file its
+    // name opens now, which the output is meant to replace: nothing else of
+    // the run may go into it, or it would be lost with that file.
     std::optional<FileIdentity> receiver;
 };
 

@@ -113,11 +113,16 @@ bool StagedOutput::create(Writer writer) {
     return created;
 }
 
+void reportOutputRefused(const std::string& output, int reason) {
+    reportError("Cannot write the <" + output + "> file" + failureReason(reason));
+}
+
+bool StagedOutput::refused() const { return target.road == OutputTarget::Road::REFUSED && target.refusal != 0; }
+
 void StagedOutput::reportNotCreated(const std::string& shown) const {
     Logger& logger = Logger::instance();
-    if (target.road == OutputTarget::Road::REFUSED && target.refusal != 0) {
-        logger.log(Log::MSG_ASM_ERR_GENERAL_STRING("Cannot write the <" + output + "> file" +
-                                                   failureReason(target.refusal)));
+    if (refused()) {
+        reportOutputRefused(output, target.refusal);
     } else if (!unusableFolder.empty()) {
         const size_t end = unusableFolder.find_last_not_of('/');
         const std::string folder = end == std::string::npos ? "" : unusableFolder.substr(0, end + 1);

@@ -49,6 +49,10 @@ public:
     // system's reason, a temporary folder that cannot be used, or else that
     // the file the caller names `shown` cannot be created.
     void reportNotCreated(const std::string& shown) const;
+    // Whether create() failed since what the name leads to cannot be written
+    // through (a descriptor the run cannot write, a socket): a refusal the
+    // run can know before it assembles anything.
+    bool refused() const;
     // The write failed and was reported: the output keeps what it held.
     void markFailed() { failed = true; }
     // Removes the temporary, leaving the output as it was.
@@ -78,3 +82,7 @@ private:
     bool failed = false;
     TemporaryFile temporary;
 };
+
+// Reports an output refused for what its name leads to, with the system's
+// reason (an errno value).
+void reportOutputRefused(const std::string& output, int reason);

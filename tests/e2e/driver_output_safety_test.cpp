@@ -186,11 +186,10 @@ TEST(DriverOutputSafety, AnOutputNamedThroughALinkToNoOpenFileIsRefused) {
     const RunResult object = runAssembler({"-o:./out", "a.s"}, folder.path());
     EXPECT_EQ(object.output, "corvAsm: ERROR: Cannot write the <./out> file: Bad file descriptor\n");
     EXPECT_EQ(object.status, 1);
-    // An error file that cannot be made is an error of the first file, as
-    // anywhere else.
+    // An error file named so is refused as the object is, before anything
+    // is assembled: no object is made for a run that cannot end well.
     const RunResult errors = runAssembler({"-err:./out", "a.s"}, folder.path());
-    EXPECT_EQ(errors.output, "corvAsm: ERROR: Cannot write the <./out> file: Bad file descriptor\n"
-                             "corvAsm: INFO: File <a.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(errors.output, "corvAsm: ERROR: Cannot write the <./out> file: Bad file descriptor\n");
     EXPECT_EQ(errors.status, 1);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "out"));
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.s", "out"}));

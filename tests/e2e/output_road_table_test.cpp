@@ -1,9 +1,11 @@
-// The road of an output, over every kind of name it may be given, what the
-// name leads to, and the state the run was started with that descriptor
-// in: the run's status, where the object's bytes went and what is left in
-// the folder. The descriptors are set up for each run by the test itself,
-// the names into /proc and /dev are the test's own links in its own folder,
-// and nothing but the null device is written outside it.
+// The road of an output (the object, the listing, the dump, the error
+// file), over every kind of name it may be given, what the name leads to,
+// and the state the run was started with that descriptor in: the run's
+// status, where its lines went, where the output's bytes went and what is
+// left in the folder. The descriptors are set up for each run by the test
+// itself (standard output and error among them, as a shell's `>` and `2>`
+// would), the names into /proc and /dev are the test's own links in its own
+// folder, and nothing but the null device is written outside it.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/run_binary.h"
@@ -26,21 +29,38 @@
 
 namespace output_road_table {
 
+// The output of the run that takes the row's name: the object ("-o:"), the
+// listing ("-debug") or the dump ("-pp") named after the object, or the
+// error file ("-err:").
+enum class Kind { OBJECT, LISTING, DUMP, ERROR_FILE };
+// The source assembled: quiet (x.s), printing a warning and a .print line
+// (w.s), or those and an error (e.s).
+enum class Source { QUIET, LINES, FAILING };
 // What the name, or the descriptor it names, leads to.
 enum class Receiver { ABSENT, REGULAR, PIPE, FIFO, SOCKET, NULL_DEVICE };
-// How the run was started with the descriptor that receives it.
+// How the run was started with the descriptors that receive it.
 enum class Access { NONE, WRITING, APPENDING, READ_WRITE, READING, CLOSED };
-// What a file or a stream holds afterwards.
-enum class Holds { OBJECT, OLD, OLD_THEN_OBJECT, OBJECT_OVER_OLD, NOTHING };
+// What a file or a stream holds afterwards: the named output, the object
+// a listing or dump is named after, the file's old bytes.
+enum class Holds { OUTPUT, OBJECT, OLD, OLD_THEN_OUTPUT, OUTPUT_OVER_OLD, NOTHING };
 
 struct RoadCase {
     const char* label;
-    std::string output;  // the "-o:" value
-    Receiver receiver;   // "cap.o", "f.o", "s.o", a pipe, a socket pair or the null device
-    int descriptor;      // the descriptor given the receiver; -1: the name itself leads to it
+    Kind kind;
+    std::string name;  // the output's name
+    Source source;
+    // "cap" named as the output ("cap.o", "cap.log", "cap.pp", "cap.err"),
+    // "f.o", "s.o", a pipe, a socket pair or the null device.
+    Receiver receiver;
+    // The descriptors given the receiver, all one open file; none: the name
+    // itself leads to it. 1 and 2 are the run's standard output and error.
+    std::vector<int> descriptors;
     Access access;
     int status;
-    std::string printed;  // standard output then standard error
+    // The run's lines as they reached the standard output and standard
+    // error the run was started with, when those were not the receiver.
+    std::string output;
+    std::string errors;
     // What the receiver of a pipe, FIFO or socket got.
     Holds streamed;
     // Files of the folder and what they hold; every other name made by the
@@ -57,18 +77,71 @@ const std::map<std::string, std::string> LINKS = {
     {"fd", "/proc/self/fd"},  {"l0.o", "/proc/self/fd/0"}, {"l1.o", "/proc/self/fd/1"},
     {"l3.o", "/proc/self/fd/3"}, {"l87.o", "/proc/self/fd/87"}, {"lcap.o", "cap.o"},
     {"dang.o", "missing.o"},  {"nul.o", "/dev/null"},     {"proc", "/proc/self"},
+    {"d3.log", "/proc/self/fd/3"}, {"d3.pp", "/proc/self/fd/3"},
 };
+
+const std::map<Source, std::pair<std::string, std::string>> SOURCES = {
+    {Source::QUIET, {"x.s", GOOD_SOURCE}},
+    {Source::LINES, {"w.s", ".code\n.linkonce same_size\nIAU.ADD I1, I2, I3\n.print \"hello\"\n"}},
+    {Source::FAILING, {"e.s", ".code\n.linkonce same_size\nIAU.ADD I1, I2, I3\n.print \"hello\"\n.err \"bad\"\n"}},
+};
+
+// What w.s and e.s print, in order.
+const std::string W_LINES = assemblerWarningLine("w.s") + "hello \n" +
+                            "corvAsm: INFO: File <w.s> assembled successfully with 1 warning(s)\n";
+const std::string DEBUG_ENABLED = "corvAsm: INFO: Debug enabled\n";
+const std::string E_LINES = assemblerWarningLine("e.s") + "hello \n" + userErrorLine("e.s", 5) +
+                            "corvAsm: INFO: File <e.s> assembled with 1 error(s), 1 warning(s)\n";
+
+std::string extensionOf(Kind kind) {
+    switch (kind) {
+        case Kind::OBJECT: break;
+        case Kind::LISTING: return ".log";
+        case Kind::DUMP: return ".pp";
+        case Kind::ERROR_FILE: return ".err";
+    }
+    return ".o";
+}
+
+// The command line that gives the output of this kind the name.
+std::vector<std::string> argumentsFor(Kind kind, const std::string& name, Source source) {
+    const std::string& input = SOURCES.at(source).first;
+    const std::string namedAfter = "-o:" + name.substr(0, name.rfind('.')) + ".o";
+    switch (kind) {
+        case Kind::OBJECT: break;
+        case Kind::LISTING: return {"-debug", namedAfter, input};
+        case Kind::DUMP: return {"-pp", namedAfter, input};
+        case Kind::ERROR_FILE: return {"-err:" + name, input};
+    }
+    return {"-o:" + name, input};
+}
 
 std::string refusedAs(const std::string& name, const std::string& reason) {
     return "corvAsm: ERROR: Cannot write the <" + name + "> file: " + reason + "\n";
 }
 
-std::string holding(Holds holds, const std::string& object) {
+// The bytes an output and the object it goes with get under plain names.
+struct Made {
+    std::string output;
+    std::string object;
+};
+
+Made madeUnderPlainNames(Kind kind, Source source) {
+    TempFolder plain;
+    for (const auto& entry : SOURCES) plain.write(entry.second.first, entry.second.second);
+    const std::string name = "plain" + extensionOf(kind);
+    runAssembler(argumentsFor(kind, name, source), plain.path());
+    const std::string object = kind == Kind::ERROR_FILE ? "" : plain.read("plain.o");
+    return {plain.read(name), object};
+}
+
+std::string holding(Holds holds, const Made& made) {
     switch (holds) {
-        case Holds::OBJECT: return object;
+        case Holds::OUTPUT: return made.output;
+        case Holds::OBJECT: return made.object;
         case Holds::OLD: return OLD;
-        case Holds::OLD_THEN_OBJECT: return OLD + object;
-        case Holds::OBJECT_OVER_OLD: return object + OLD.substr(object.size());
+        case Holds::OLD_THEN_OUTPUT: return OLD + made.output;
+        case Holds::OUTPUT_OVER_OLD: return made.output + OLD.substr(made.output.size());
         case Holds::NOTHING: break;
     }
     return "";
@@ -98,25 +171,27 @@ void makeSocketNode(const std::filesystem::path& path) {
 
 struct Ended {
     int status = -1;
-    std::string printed;
+    std::string output;
+    std::string errors;
     std::string streamed;
 };
 
-// Runs the program in the folder with the row's descriptor set up: a file
+// Runs the program in the folder with the row's descriptors set up: a file
 // opened as the row says, the write end of a pipe, FIFO or socket, the null
 // device, or none. Every other descriptor past standard error is closed.
 Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& captures) {
     int streamEnds[2] = {-1, -1};
     int given = -1;
     int reader = -1;
-    const std::string cap = (folder / "cap.o").string();
+    const bool named = !row.descriptors.empty();
+    const std::string cap = (folder / ("cap" + extensionOf(row.kind))).string();
     switch (row.receiver) {
         case Receiver::REGULAR: {
             int flags = O_RDONLY;
             if (row.access == Access::WRITING) flags = O_WRONLY | O_TRUNC;
             if (row.access == Access::APPENDING) flags = O_WRONLY | O_APPEND;
             if (row.access == Access::READ_WRITE) flags = O_RDWR;
-            if (row.descriptor >= 0 && row.access != Access::CLOSED) given = ::open(cap.c_str(), flags);
+            if (named && row.access != Access::CLOSED) given = ::open(cap.c_str(), flags);
             break;
         }
         case Receiver::PIPE:
@@ -126,23 +201,24 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
             }
             break;
         case Receiver::SOCKET:
-            if (row.descriptor >= 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, streamEnds) == 0) {
+            if (named && ::socketpair(AF_UNIX, SOCK_STREAM, 0, streamEnds) == 0) {
                 reader = streamEnds[0];
                 given = streamEnds[1];
             }
             break;
         case Receiver::FIFO:
             reader = ::open((folder / "f.o").c_str(), O_RDONLY | O_NONBLOCK);
-            if (row.descriptor >= 0) given = ::open((folder / "f.o").c_str(), O_WRONLY);
+            if (named) given = ::open((folder / "f.o").c_str(), O_WRONLY);
             break;
         case Receiver::NULL_DEVICE:
-            if (row.descriptor >= 0) given = ::open("/dev/null", O_WRONLY);
+            if (named) given = ::open("/dev/null", O_WRONLY);
             break;
         case Receiver::ABSENT: break;
     }
     const std::string output = (captures / "stdout").string();
     const std::string errors = (captures / "stderr").string();
-    std::vector<std::string> words{CORVASM_BINARY, "-o:" + row.output, "x.s"};
+    std::vector<std::string> words{CORVASM_BINARY};
+    for (std::string& word : argumentsFor(row.kind, row.name, row.source)) words.push_back(std::move(word));
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -157,9 +233,9 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
         for (int descriptor = 3; descriptor < 1024; ++descriptor) {
             if (descriptor != PARKED) ::close(descriptor);
         }
-        if (row.descriptor >= 0) {
-            if (row.access == Access::CLOSED) ::close(row.descriptor);
-            else if (::dup2(PARKED, row.descriptor) < 0) ::_exit(122);
+        for (const int descriptor : row.descriptors) {
+            if (row.access == Access::CLOSED) ::close(descriptor);
+            else if (::dup2(PARKED, descriptor) < 0) ::_exit(122);
         }
         ::close(PARKED);
         if (::chdir(folder.path().c_str()) != 0) ::_exit(123);
@@ -171,7 +247,8 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
     ::waitpid(child, &raw, 0);
     Ended ended;
     ended.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    ended.printed = readWholeFile(output) + readWholeFile(errors);
+    ended.output = readWholeFile(output);
+    ended.errors = readWholeFile(errors);
     if (reader >= 0) {
         ended.streamed = readAll(reader);
         ::close(reader);
@@ -181,104 +258,178 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
 
 TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
     const std::string BAD_DESCRIPTOR = "Bad file descriptor";
+    using enum Kind;
+    using enum Source;
     const std::vector<RoadCase> cases = {
         // Plain names: a file is replaced, whatever descriptor holds it.
-        {"plain, absent", "new.o", Receiver::ABSENT, -1, Access::NONE, 0, "", Holds::NOTHING,
-         {{"new.o", Holds::OBJECT}}},
-        {"plain file", "cap.o", Receiver::REGULAR, -1, Access::NONE, 0, "", Holds::NOTHING,
-         {{"cap.o", Holds::OBJECT}}},
-        {"plain file held for appending", "cap.o", Receiver::REGULAR, 3, Access::APPENDING, 0, "", Holds::NOTHING,
-         {{"cap.o", Holds::OBJECT}}},
-        {"plain file held for reading and writing", "cap.o", Receiver::REGULAR, 3, Access::READ_WRITE, 0, "",
-         Holds::NOTHING, {{"cap.o", Holds::OBJECT}}},
-        {"plain file held for reading", "cap.o", Receiver::REGULAR, 0, Access::READING, 0, "", Holds::NOTHING,
-         {{"cap.o", Holds::OBJECT}}},
-        {"plain file that is standard output", "cap.o", Receiver::REGULAR, 1, Access::WRITING, 0, "",
-         Holds::NOTHING, {{"cap.o", Holds::OBJECT}}},
-        {"plain FIFO", "f.o", Receiver::FIFO, -1, Access::NONE, 0, "", Holds::OBJECT, {}},
-        {"plain socket", "s.o", Receiver::SOCKET, -1, Access::NONE, 1,
-         refusedAs("s.o", "No such device or address"), Holds::NOTHING, {}},
+        {"plain, absent", OBJECT, "new.o", QUIET, Receiver::ABSENT, {}, Access::NONE, 0, "", "", Holds::NOTHING,
+         {{"new.o", Holds::OUTPUT}}},
+        {"plain file", OBJECT, "cap.o", QUIET, Receiver::REGULAR, {}, Access::NONE, 0, "", "", Holds::NOTHING,
+         {{"cap.o", Holds::OUTPUT}}},
+        {"plain file held for appending", OBJECT, "cap.o", QUIET, Receiver::REGULAR, {3}, Access::APPENDING, 0, "",
+         "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"plain file held for reading and writing", OBJECT, "cap.o", QUIET, Receiver::REGULAR, {3},
+         Access::READ_WRITE, 0, "", "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"plain file held for reading", OBJECT, "cap.o", QUIET, Receiver::REGULAR, {0}, Access::READING, 0, "", "",
+         Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"plain file that is standard output", OBJECT, "cap.o", QUIET, Receiver::REGULAR, {1}, Access::WRITING, 0,
+         "", "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"plain FIFO", OBJECT, "f.o", QUIET, Receiver::FIFO, {}, Access::NONE, 0, "", "", Holds::OUTPUT, {}},
+        {"plain socket", OBJECT, "s.o", QUIET, Receiver::SOCKET, {}, Access::NONE, 1,
+         refusedAs("s.o", "No such device or address"), "", Holds::NOTHING, {}},
         // Links that lead to a name: the link is replaced, as any file is.
-        {"link to a file", "lcap.o", Receiver::REGULAR, -1, Access::NONE, 0, "", Holds::NOTHING,
-         {{"cap.o", Holds::OLD}, {"lcap.o", Holds::OBJECT}}},
-        {"dangling link", "dang.o", Receiver::ABSENT, -1, Access::NONE, 0, "", Holds::NOTHING,
-         {{"dang.o", Holds::OBJECT}}},
+        {"link to a file", OBJECT, "lcap.o", QUIET, Receiver::REGULAR, {}, Access::NONE, 0, "", "", Holds::NOTHING,
+         {{"cap.o", Holds::OLD}, {"lcap.o", Holds::OUTPUT}}},
+        {"dangling link", OBJECT, "dang.o", QUIET, Receiver::ABSENT, {}, Access::NONE, 0, "", "", Holds::NOTHING,
+         {{"dang.o", Holds::OUTPUT}}},
         // Names through the descriptor folder: written through the
         // descriptor where it stands, when it is open for writing.
-        {"descriptor, writing", "fd/3", Receiver::REGULAR, 3, Access::WRITING, 0, "", Holds::NOTHING,
-         {{"cap.o", Holds::OBJECT}}},
-        {"descriptor, appending", "fd/3", Receiver::REGULAR, 3, Access::APPENDING, 0, "", Holds::NOTHING,
-         {{"cap.o", Holds::OLD_THEN_OBJECT}}},
-        {"descriptor, reading and writing", "fd/3", Receiver::REGULAR, 3, Access::READ_WRITE, 0, "",
-         Holds::NOTHING, {{"cap.o", Holds::OBJECT_OVER_OLD}}},
-        {"descriptor, reading only", "fd/3", Receiver::REGULAR, 3, Access::READING, 1,
-         refusedAs("fd/3", BAD_DESCRIPTOR), Holds::NOTHING, {{"cap.o", Holds::OLD}}},
-        {"descriptor, closed at start", "fd/3", Receiver::REGULAR, 3, Access::CLOSED, 1,
-         refusedAs("fd/3", BAD_DESCRIPTOR), Holds::NOTHING, {{"cap.o", Holds::OLD}}},
-        {"standard input, closed at start", "fd/0", Receiver::ABSENT, 0, Access::CLOSED, 1,
-         refusedAs("fd/0", BAD_DESCRIPTOR), Holds::NOTHING, {}},
-        {"standard output, a pipe", "fd/1", Receiver::PIPE, 1, Access::WRITING, 0, "", Holds::OBJECT, {}},
-        {"descriptor, a FIFO", "fd/3", Receiver::FIFO, 3, Access::WRITING, 0, "", Holds::OBJECT, {}},
-        {"descriptor, a socket", "fd/3", Receiver::SOCKET, 3, Access::WRITING, 0, "", Holds::OBJECT, {}},
-        {"descriptor, the null device", "fd/3", Receiver::NULL_DEVICE, 3, Access::WRITING, 0, "", Holds::NOTHING,
-         {}},
-        {"descriptor, no such entry", "fd/x", Receiver::ABSENT, -1, Access::NONE, 1,
-         refusedAs("fd/x", "No such file or directory"), Holds::NOTHING, {}},
+        {"descriptor, writing", OBJECT, "fd/3", QUIET, Receiver::REGULAR, {3}, Access::WRITING, 0, "", "",
+         Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"descriptor, appending", OBJECT, "fd/3", QUIET, Receiver::REGULAR, {3}, Access::APPENDING, 0, "", "",
+         Holds::NOTHING, {{"cap.o", Holds::OLD_THEN_OUTPUT}}},
+        {"descriptor, reading and writing", OBJECT, "fd/3", QUIET, Receiver::REGULAR, {3}, Access::READ_WRITE, 0,
+         "", "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT_OVER_OLD}}},
+        {"descriptor, reading only", OBJECT, "fd/3", QUIET, Receiver::REGULAR, {3}, Access::READING, 1,
+         refusedAs("fd/3", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.o", Holds::OLD}}},
+        {"descriptor, closed at start", OBJECT, "fd/3", QUIET, Receiver::REGULAR, {3}, Access::CLOSED, 1,
+         refusedAs("fd/3", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.o", Holds::OLD}}},
+        {"standard input, closed at start", OBJECT, "fd/0", QUIET, Receiver::ABSENT, {0}, Access::CLOSED, 1,
+         refusedAs("fd/0", BAD_DESCRIPTOR), "", Holds::NOTHING, {}},
+        {"standard output, a pipe", OBJECT, "fd/1", QUIET, Receiver::PIPE, {1}, Access::WRITING, 0, "", "",
+         Holds::OUTPUT, {}},
+        {"descriptor, a FIFO", OBJECT, "fd/3", QUIET, Receiver::FIFO, {3}, Access::WRITING, 0, "", "",
+         Holds::OUTPUT, {}},
+        {"descriptor, a socket", OBJECT, "fd/3", QUIET, Receiver::SOCKET, {3}, Access::WRITING, 0, "", "",
+         Holds::OUTPUT, {}},
+        {"descriptor, the null device", OBJECT, "fd/3", QUIET, Receiver::NULL_DEVICE, {3}, Access::WRITING, 0, "",
+         "", Holds::NOTHING, {}},
+        {"descriptor, no such entry", OBJECT, "fd/x", QUIET, Receiver::ABSENT, {}, Access::NONE, 1,
+         refusedAs("fd/x", "No such file or directory"), "", Holds::NOTHING, {}},
         // Links to an entry of the descriptor folder.
-        {"link to a descriptor, appending", "l3.o", Receiver::REGULAR, 3, Access::APPENDING, 0, "", Holds::NOTHING,
-         {{"cap.o", Holds::OLD_THEN_OBJECT}}},
-        {"link to a descriptor, reading only", "l3.o", Receiver::REGULAR, 3, Access::READING, 1,
-         refusedAs("l3.o", BAD_DESCRIPTOR), Holds::NOTHING, {{"cap.o", Holds::OLD}}},
-        {"link to standard input, closed at start", "l0.o", Receiver::ABSENT, 0, Access::CLOSED, 1,
-         refusedAs("l0.o", BAD_DESCRIPTOR), Holds::NOTHING, {}},
+        {"link to a descriptor, appending", OBJECT, "l3.o", QUIET, Receiver::REGULAR, {3}, Access::APPENDING, 0,
+         "", "", Holds::NOTHING, {{"cap.o", Holds::OLD_THEN_OUTPUT}}},
+        {"link to a descriptor, reading only", OBJECT, "l3.o", QUIET, Receiver::REGULAR, {3}, Access::READING, 1,
+         refusedAs("l3.o", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.o", Holds::OLD}}},
+        {"link to standard input, closed at start", OBJECT, "l0.o", QUIET, Receiver::ABSENT, {0}, Access::CLOSED,
+         1, refusedAs("l0.o", BAD_DESCRIPTOR), "", Holds::NOTHING, {}},
         // The refusal is printed on the closed standard output, and lost.
-        {"link to standard output, closed at start", "l1.o", Receiver::ABSENT, 1, Access::CLOSED, 1,
-         "corvAsm: ERROR: Cannot write the standard output: Bad file descriptor\n", Holds::NOTHING, {}},
-        {"link to a descriptor never open", "l87.o", Receiver::ABSENT, -1, Access::NONE, 1,
-         refusedAs("l87.o", BAD_DESCRIPTOR), Holds::NOTHING, {}},
+        {"link to standard output, closed at start", OBJECT, "l1.o", QUIET, Receiver::ABSENT, {1}, Access::CLOSED,
+         1, "", "corvAsm: ERROR: Cannot write the standard output: Bad file descriptor\n", Holds::NOTHING, {}},
+        {"link to a descriptor never open", OBJECT, "l87.o", QUIET, Receiver::ABSENT, {}, Access::NONE, 1,
+         refusedAs("l87.o", BAD_DESCRIPTOR), "", Holds::NOTHING, {}},
         // Names into the device and process file systems.
-        {"link to the null device", "nul.o", Receiver::NULL_DEVICE, -1, Access::NONE, 0, "", Holds::NOTHING, {}},
-        {"absent in the process file system", "proc/x.o", Receiver::ABSENT, -1, Access::NONE, 1,
-         "corvAsm: ERROR: Cannot create the <proc/x.o> file\n", Holds::NOTHING, {}},
+        {"link to the null device", OBJECT, "nul.o", QUIET, Receiver::NULL_DEVICE, {}, Access::NONE, 0, "", "",
+         Holds::NOTHING, {}},
+        {"absent in the process file system", OBJECT, "proc/x.o", QUIET, Receiver::ABSENT, {}, Access::NONE, 1,
+         "corvAsm: ERROR: Cannot create the <proc/x.o> file\n", "", Holds::NOTHING, {}},
+
+        // A file renamed onto that the run was started with as its standard
+        // output or error (`> cap.o`, `2> cap.o`, `> cap.o 2>&1`): the run's
+        // lines never go into it, where they would be lost with it. Standard
+        // output's file an output: they go to standard error; standard
+        // error's too: they are dropped, and the run fails.
+        {"object, a file that is neither", OBJECT, "cap.o", LINES, Receiver::REGULAR, {}, Access::NONE, 0, W_LINES,
+         "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"object, a file that is standard output", OBJECT, "cap.o", LINES, Receiver::REGULAR, {1}, Access::WRITING,
+         0, "", W_LINES, Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"object, a file that is standard error", OBJECT, "cap.o", LINES, Receiver::REGULAR, {2}, Access::WRITING,
+         0, W_LINES, "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"object, a file that is both", OBJECT, "cap.o", LINES, Receiver::REGULAR, {1, 2}, Access::WRITING, 1, "",
+         "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+        {"listing, a file that is neither", LISTING, "cap.log", LINES, Receiver::REGULAR, {}, Access::NONE, 0,
+         DEBUG_ENABLED + W_LINES, "", Holds::NOTHING, {{"cap.log", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"listing, a file that is standard output", LISTING, "cap.log", LINES, Receiver::REGULAR, {1},
+         Access::WRITING, 0, "", DEBUG_ENABLED + W_LINES, Holds::NOTHING,
+         {{"cap.log", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"listing, a file that is standard error", LISTING, "cap.log", LINES, Receiver::REGULAR, {2},
+         Access::WRITING, 0, DEBUG_ENABLED + W_LINES, "", Holds::NOTHING,
+         {{"cap.log", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"listing, a file that is both", LISTING, "cap.log", LINES, Receiver::REGULAR, {1, 2}, Access::WRITING, 1,
+         "", "", Holds::NOTHING, {{"cap.log", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"dump, a file that is neither", DUMP, "cap.pp", LINES, Receiver::REGULAR, {}, Access::NONE, 0, W_LINES, "",
+         Holds::NOTHING, {{"cap.pp", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"dump, a file that is standard output", DUMP, "cap.pp", LINES, Receiver::REGULAR, {1}, Access::WRITING, 0,
+         "", W_LINES, Holds::NOTHING, {{"cap.pp", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"dump, a file that is standard error", DUMP, "cap.pp", LINES, Receiver::REGULAR, {2}, Access::WRITING, 0,
+         W_LINES, "", Holds::NOTHING, {{"cap.pp", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"dump, a file that is both", DUMP, "cap.pp", LINES, Receiver::REGULAR, {1, 2}, Access::WRITING, 1, "", "",
+         Holds::NOTHING, {{"cap.pp", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"error file, a file that is neither", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {}, Access::NONE,
+         1, E_LINES, "", Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
+        {"error file, a file that is standard output", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {1},
+         Access::WRITING, 1, "", E_LINES, Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
+        {"error file, a file that is standard error", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {2},
+         Access::WRITING, 1, E_LINES, "", Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
+        {"error file, a file that is both", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {1, 2},
+         Access::WRITING, 1, "", "", Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
+
+        // The listing, the dump and the error file take the object's roads
+        // through the descriptor folder, and its refusals, before anything is
+        // assembled: no object is made.
+        {"listing, descriptor appending", LISTING, "d3.log", LINES, Receiver::REGULAR, {3}, Access::APPENDING, 0,
+         DEBUG_ENABLED + W_LINES, "", Holds::NOTHING, {{"cap.log", Holds::OLD_THEN_OUTPUT}, {"d3.o", Holds::OBJECT}}},
+        {"listing, descriptor reading only", LISTING, "d3.log", LINES, Receiver::REGULAR, {3}, Access::READING, 1,
+         DEBUG_ENABLED + refusedAs("d3.log", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.log", Holds::OLD}}},
+        {"listing, descriptor closed at start", LISTING, "d3.log", LINES, Receiver::REGULAR, {3}, Access::CLOSED, 1,
+         DEBUG_ENABLED + refusedAs("d3.log", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.log", Holds::OLD}}},
+        {"dump, descriptor appending", DUMP, "d3.pp", LINES, Receiver::REGULAR, {3}, Access::APPENDING, 0, W_LINES,
+         "", Holds::NOTHING, {{"cap.pp", Holds::OLD_THEN_OUTPUT}, {"d3.o", Holds::OBJECT}}},
+        {"dump, descriptor reading only", DUMP, "d3.pp", LINES, Receiver::REGULAR, {3}, Access::READING, 1,
+         refusedAs("d3.pp", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.pp", Holds::OLD}}},
+        {"dump, descriptor closed at start", DUMP, "d3.pp", LINES, Receiver::REGULAR, {3}, Access::CLOSED, 1,
+         refusedAs("d3.pp", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.pp", Holds::OLD}}},
+        {"error file, descriptor appending", ERROR_FILE, "fd/3", FAILING, Receiver::REGULAR, {3}, Access::APPENDING,
+         1, E_LINES, "", Holds::NOTHING, {{"cap.err", Holds::OLD_THEN_OUTPUT}}},
+        {"error file, descriptor reading only", ERROR_FILE, "fd/3", QUIET, Receiver::REGULAR, {3}, Access::READING,
+         1, refusedAs("fd/3", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.err", Holds::OLD}}},
+        {"error file, link to a descriptor closed at start", ERROR_FILE, "l3.o", QUIET, Receiver::REGULAR, {3},
+         Access::CLOSED, 1, refusedAs("l3.o", BAD_DESCRIPTOR), "", Holds::NOTHING, {{"cap.err", Holds::OLD}}},
+        {"error file, a socket", ERROR_FILE, "s.o", QUIET, Receiver::SOCKET, {}, Access::NONE, 1,
+         refusedAs("s.o", "No such device or address"), "", Holds::NOTHING, {}},
     };
-    std::string object;
-    {
-        TempFolder plain;
-        plain.write("x.s", GOOD_SOURCE);
-        ASSERT_EQ(runAssembler({"-o:x.o", "x.s"}, plain.path()).status, 0);
-        object = plain.read("x.o");
-        ASSERT_LT(object.size(), OLD.size());
+    std::map<std::pair<Kind, Source>, Made> plainOutputs;
+    for (const RoadCase& row : cases) {
+        if (plainOutputs.count({row.kind, row.source}) == 0)
+            plainOutputs[{row.kind, row.source}] = madeUnderPlainNames(row.kind, row.source);
     }
+    ASSERT_LT(plainOutputs.at({OBJECT, QUIET}).output.size(), OLD.size());
     for (const RoadCase& row : cases) {
         TempFolder folder;
         TempFolder captures;
-        folder.write("x.s", GOOD_SOURCE);
-        std::set<std::string> made = {"x.s"};
+        std::set<std::string> made;
+        for (const auto& entry : SOURCES) {
+            folder.write(entry.second.first, entry.second.second);
+            made.insert(entry.second.first);
+        }
         for (const auto& [name, target] : LINKS) {
             std::filesystem::create_symlink(target, folder / name);
             made.insert(name);
         }
+        const std::string cap = "cap" + extensionOf(row.kind);
         if (row.receiver == Receiver::REGULAR) {
-            folder.write("cap.o", OLD);
-            made.insert("cap.o");
+            folder.write(cap, OLD);
+            made.insert(cap);
         }
         if (row.receiver == Receiver::FIFO) {
             ASSERT_EQ(::mkfifo((folder / "f.o").c_str(), 0644), 0);
             made.insert("f.o");
         }
-        if (row.receiver == Receiver::SOCKET && row.descriptor < 0) {
+        if (row.receiver == Receiver::SOCKET && row.descriptors.empty()) {
             makeSocketNode(folder / "s.o");
             made.insert("s.o");
         }
+        const Made& expected = plainOutputs.at({row.kind, row.source});
         const Ended ended = runRow(row, folder, captures);
         EXPECT_EQ(ended.status, row.status) << row.label;
-        EXPECT_EQ(ended.printed, row.printed) << row.label;
-        EXPECT_EQ(ended.streamed, holding(row.streamed, object)) << row.label;
+        EXPECT_EQ(ended.output, row.output) << row.label;
+        EXPECT_EQ(ended.errors, row.errors) << row.label;
+        EXPECT_EQ(ended.streamed, holding(row.streamed, expected)) << row.label;
         std::set<std::string> left = made;
         for (const auto& [name, holds] : row.files) {
             left.insert(name);
             EXPECT_FALSE(std::filesystem::is_symlink(folder / name)) << row.label << ": " << name;
-            EXPECT_EQ(folder.read(name), holding(holds, object)) << row.label << ": " << name;
+            EXPECT_EQ(folder.read(name), holding(holds, expected)) << row.label << ": " << name;
         }
         const std::vector<std::string> entries = folder.entries();
         EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), left) << row.label;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/run_binary.h"
@@ -251,13 +253,22 @@ TEST(OutputRoads, NamesAreJudgedByWhereTheyLeadNotByTheirText) {
 
 namespace named_roads {
 
-// Runs that once gave a wrong result with status 0, lost an object or
-// refused where the system resolves the name, each as a user types it:
-// `x.s` is quiet, `wv.s` has a warning and a .print; `l0` and `l1` are the
-// folder's own links to the run's descriptors 0 and 1.
+// Runs that once gave a wrong result with status 0, lost an object or the
+// run's lines, or refused where the system resolves the name, each as a user
+// types it: `x.s`, `a.s` and `b.s` are quiet, `wv.s` has a warning and a
+// .print, `e.s` those and a bad line; `l0` and `l1` are the folder's own
+// links to the run's descriptors 0 and 1, `fd3.o` to its descriptor 3.
 TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
     const std::string WV = ".code\n.linkonce same_size\n.print \"hello\"\nIAU.ADD I1, I2, I3\n";
     const std::string WV_LINES = assemblerWarningLine("wv.s") + "hello \n";
+    const std::string WV_SUMMARY = "corvAsm: INFO: File <wv.s> assembled successfully with 1 warning(s)\n";
+    const std::string E = ".code\n.linkonce same_size\nIAU.ADD I1, I2, I3\n.print \"hello\"\nbogus line\n";
+    const std::string E_ERROR = "corvAsm: ERROR: Invalid operation \"bogus\" in file <e.s> at line 5\n";
+    const std::string E_LINES = assemblerWarningLine("e.s") + "hello \n" + E_ERROR +
+                                "corvAsm: INFO: File <e.s> assembled with 1 error(s), 1 warning(s)\n";
+    const std::string DEBUG_ENABLED = "corvAsm: INFO: Debug enabled\n";
+    const std::string ASSEMBLED = "corvAsm: INFO: Assembly successful.\n";
+    const std::string FD3_REFUSED = "corvAsm: ERROR: Cannot write the <./fd3.o> file: Bad file descriptor\n";
     const std::string DEEP = "D" + std::string(200, '0');
     struct Case {
         const char* name;
@@ -265,11 +276,16 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         int status;
         std::string output;
         std::string errors;
-        // Files and whether each holds the object of x.s, of wv.s, or the text given.
+        // Files and what each holds: one of the outputs named below, made
+        // under plain names, the text given, or nothing at all.
         std::vector<std::pair<std::string, std::string>> files;
     };
     const std::string X = "<x>";
     const std::string W = "<wv>";
+    const std::string LISTING_OF_E = "<listing of e>";
+    const std::string LISTING_OF_W = "<listing of wv>";
+    const std::string DUMP_OF_W = "<dump of wv>";
+    const std::string ABSENT = "<absent>";
     const std::vector<Case> cases = {
         {"the output locked by another process", "corvAsm x.s && flock x.o corvAsm x.s -o:x.o", 0, "", "",
          {{"x.o", X}}},
@@ -305,22 +321,55 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         {"an empty temporary folder variable", "TMPDIR= corvAsm -o:./l1 x.s > o.bin", 0, "", "", {{"o.bin", X}}},
         {"a temporary folder that cannot be used", "TMPDIR=none corvAsm -o:./l1 x.s > o.bin", 1, "",
          "corvAsm: ERROR: Cannot create the <none/corvAsm_output_tmp> file\n", {{"o.bin", ""}}},
+        // Standard output or error the old file of an output written beside
+        // it and renamed onto it: a line printed there is lost with it.
+        {"a failing file's run logged to its listing's name", "corvAsm -debug e.s > e.log", 1, "",
+         DEBUG_ENABLED + E_LINES, {{"e.log", LISTING_OF_E}, {"e.o", ABSENT}}},
+        {"a run logged to its listing's name", "corvAsm -debug wv.s > wv.log", 0, "",
+         DEBUG_ENABLED + WV_LINES + WV_SUMMARY, {{"wv.log", LISTING_OF_W}, {"wv.o", W}}},
+        {"standard output sent to the object's own name", "corvAsm -v x.s > x.o", 0, "", ASSEMBLED, {{"x.o", X}}},
+        {"standard output sent to the error file's name", "corvAsm -err:e.txt e.s > e.txt", 1, "", E_LINES,
+         {{"e.txt", E_ERROR}, {"e.o", ABSENT}}},
+        {"standard output and error sent to the dump's name", "corvAsm -pp wv.s > wv.pp 2>&1", 1, "", "",
+         {{"wv.pp", DUMP_OF_W}, {"wv.o", W}}},
+        {"standard output sent to the stale object of a failing file", "echo OLD > e.o && corvAsm e.s > e.o", 1, "",
+         E_LINES, {{"e.o", ABSENT}}},
+        {"standard output sent to the object under another name",
+         "echo OLD > x.o && ln x.o h.o && corvAsm -v -o:h.o x.s > x.o", 0, "", ASSEMBLED, {{"h.o", X}, {"x.o", ""}}},
+        {"standard error sent to the object's name", "corvAsm -v x.s 2> x.o", 0, ASSEMBLED, "", {{"x.o", X}}},
+        // An output that cannot be written through is refused before
+        // anything is assembled, the error file as any other.
+        {"an error file through a descriptor open only for reading", "corvAsm a.s b.s -err:./fd3.o 3< x.s", 1,
+         FD3_REFUSED, "", {{"a.o", ABSENT}, {"b.o", ABSENT}, {"x.s", GOOD_SOURCE}}},
+        {"an error file through a descriptor closed at start", "corvAsm a.s b.s -err:./fd3.o 3<&-", 1, FD3_REFUSED,
+         "", {{"a.o", ABSENT}, {"b.o", ABSENT}}},
+        {"a second object through a descriptor open only for reading", "corvAsm -o:a.o -o:./fd3.o a.s b.s 3< x.s", 1,
+         FD3_REFUSED, "", {{"a.o", ABSENT}, {"b.o", ABSENT}, {"x.s", GOOD_SOURCE}}},
     };
-    std::string objectOfX;
-    std::string objectOfWv;
+    std::map<std::string, std::string> made;
     {
         TempFolder plain;
         plain.write("x.s", GOOD_SOURCE);
         plain.write("wv.s", WV);
-        objectOfX = plainObject(plain, "x.s");
-        objectOfWv = plainObject(plain, "wv.s");
+        plain.write("e.s", E);
+        made[X] = plainObject(plain, "x.s");
+        made[W] = plainObject(plain, "wv.s");
+        shell(plain, corvAsm() + " -debug -o:e.o e.s; " + corvAsm() + " -debug -pp -o:wv.o wv.s");
+        made[LISTING_OF_E] = plain.read("e.log");
+        made[LISTING_OF_W] = plain.read("wv.log");
+        made[DUMP_OF_W] = plain.read("wv.pp");
+        for (const auto& [holds, bytes] : made) EXPECT_FALSE(bytes.empty()) << holds;
     }
     for (const Case& c : cases) {
         TempFolder folder;
         folder.write("x.s", GOOD_SOURCE);
         folder.write("wv.s", WV);
+        folder.write("e.s", E);
+        folder.write("a.s", GOOD_SOURCE);
+        folder.write("b.s", GOOD_SOURCE);
         link(folder, "/proc/self/fd/0", "l0");
         link(folder, "/proc/self/fd/1", "l1");
+        link(folder, "/proc/self/fd/3", "fd3.o");
         std::string command = c.command;
         const std::string program = corvAsm();
         for (size_t at = command.find("corvAsm"); at != std::string::npos;
@@ -332,13 +381,17 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         EXPECT_EQ(result.output, c.output) << c.name;
         EXPECT_EQ(result.errorOutput, c.errors) << c.name;
         for (const auto& [file, holds] : c.files) {
-            const std::string expected = holds == X ? objectOfX : holds == W ? objectOfWv : holds;
-            EXPECT_EQ(folder.read(file), expected) << c.name << ": " << file;
+            if (holds == ABSENT) {
+                EXPECT_FALSE(folder.exists(file)) << c.name << ": " << file;
+                continue;
+            }
+            const auto named = made.find(holds);
+            EXPECT_EQ(folder.read(file), named == made.end() ? holds : named->second) << c.name << ": " << file;
         }
         for (const std::string& entry : folder.entries())
             EXPECT_EQ(entry.find("_tmp"), std::string::npos) << c.name << ": " << entry;
-        EXPECT_TRUE(std::filesystem::is_symlink(folder / "l0")) << c.name;
-        EXPECT_TRUE(std::filesystem::is_symlink(folder / "l1")) << c.name;
+        for (const char* name : {"l0", "l1", "fd3.o"})
+            EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << c.name << ": " << name;
     }
 }
 
