@@ -235,11 +235,11 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     uint32_t fileNumber = 0;
     uint32_t lineNumber = 0;
     uint32_t column = 0;
-    // A file number that is no number counts as 0; one followed by more
-    // ("1x") names no file.
+    // A file number that is no number counts as 0; one that only begins as
+    // a number ("1x", "0x2g") or passes 32 bits names no file.
     const NumberReading fileReading = readLocValue(fields, fileNumber);
-    if (fileReading == NumberReading::TRAILING_CHARACTERS) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
-    if (fileReading != NumberReading::NUMBER) fileNumber = 0;
+    if (fileReading == NumberReading::NO_NUMBER) fileNumber = 0;
+    else if (fileReading != NumberReading::NUMBER) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
     if (!fields.atEnd() && isLineOutOfRange(fields.current()))
         return reportAt<Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND>(line, UINT32_MAX, std::string(fields.current()));
     // A line that is no number as a whole ("12x") is no line: line 0.
