@@ -100,7 +100,10 @@ bool isHexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' &&
 // otherwise take modulo 2^32, or not at all), with or without a "0x" or
 // "0b" prefix. Floats and words are left to the number reader.
 bool isLineOutOfRange(std::string_view field) {
-    if (isFloatLiteral(std::string(field))) return false;
+    const std::string text(field);
+    uint32_t whole = 0;
+    if (isFloatLiteral(text)) return false;
+    if (readWholeNumber(text, whole) == NumberReading::OUT_OF_RANGE) return true;
     bool negative = false;
     if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
         negative = field[0] == '-';
@@ -115,8 +118,8 @@ bool isLineOutOfRange(std::string_view field) {
         return firstSignificant != std::string_view::npos &&
                (negative || field.size() - firstSignificant > HEX_DIGITS_OF_32_BITS);
     }
-    // A binary number never passes 32 bits (the reader refuses it); only its
-    // sign can put it out of range.
+    // A binary number that passes 32 bits is out of range as a whole
+    // (above); else only its sign can put it out of range.
     if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'b')
         return negative && field.find('1', 2) != std::string_view::npos;
     uint64_t magnitude = 0;
