@@ -250,20 +250,28 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
         if (remainingLatency != 0) emitNopCycles(nop, static_cast<int32_t>(std::min<uint32_t>(remainingLatency, INT32_MAX)));
         return;
     }
-    uint32_t cycles = 0;
-    // A count is a whole number, written as a whole: "NOP 10h" or "NOP 2*3"
-    // would wait for the number they begin with, and a float ("NOP 6.0",
-    // "NOP 6F32") for the float's bits, a billion cycles. A text that is no
-    // number at all asks for no cycle.
-    const NumberReading reading = readWholeNumber(nop.operandText(), cycles);
-    if (reading == NumberReading::NO_NUMBER) cycles = 0;
-    // The cap binds only in a fuzzing build, where lines may add less.
-    if (reading == NumberReading::TRAILING_CHARACTERS || (cycles != 0 && isFloatLiteral(nop.operandText())) ||
-        uint64_t{cycles} > MAX_NOP_CYCLES_OF_ONE_LINE) {
-        Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file(), nop.line(), nop.operandText()));
+    // A count is a whole number, written as a whole: "NOP 10h", "NOP 0x10h"
+    // or "NOP 2*3" would wait for some number they begin with, or none, and
+    // a float ("NOP 6.0", "NOP 6F32") for the float's bits, a billion
+    // cycles. A text that is no number at all asks for no cycle. A count
+    // past what the cycle routine takes is refused, never wrapped into
+    // another one (the cap below 2^31 binds only in a fuzzing build, where
+    // lines may add less); a negative one asks for no NOP.
+    constexpr int64_t MAX_NOP_COUNT = std::min<int64_t>(INT32_MAX, MAX_NOP_CYCLES_OF_ONE_LINE);
+    const std::string& text = nop.operandText();
+    int64_t cycles = 0;
+    const NumberReading reading = readWholeNumber(text, cycles);
+    const bool floatCount = reading == NumberReading::NUMBER && cycles != 0 && isFloatLiteral(text);
+    if (reading == NumberReading::MALFORMED || floatCount) {
+        Logger::instance().log(Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER(nop.file(), nop.line(), text));
         return;
     }
-    emitNopCycles(nop, static_cast<int32_t>(cycles));
+    if (reading == NumberReading::OUT_OF_RANGE || cycles > MAX_NOP_COUNT || cycles < INT32_MIN) {
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND(nop.file(), nop.line(),
+                                                                         static_cast<uint32_t>(MAX_NOP_COUNT), text));
+        return;
+    }
+    emitNopCycles(nop, reading == NumberReading::NUMBER ? static_cast<int32_t>(cycles) : 0);
 }
 
 void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {

@@ -100,7 +100,10 @@ bool isHexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' &&
 // otherwise take modulo 2^32, or not at all), with or without a "0x" or
 // "0b" prefix. Floats and words are left to the number reader.
 bool isLineOutOfRange(std::string_view field) {
-    if (isFloatLiteral(std::string(field))) return false;
+    const std::string text(field);
+    uint32_t whole = 0;
+    if (isFloatLiteral(text)) return false;
+    if (readWholeNumber(text, whole) == NumberReading::OUT_OF_RANGE) return true;
     bool negative = false;
     if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
         negative = field[0] == '-';
@@ -115,8 +118,8 @@ bool isLineOutOfRange(std::string_view field) {
         return firstSignificant != std::string_view::npos &&
                (negative || field.size() - firstSignificant > HEX_DIGITS_OF_32_BITS);
     }
-    // A binary number never passes 32 bits (the reader refuses it); only its
-    // sign can put it out of range.
+    // A binary number that passes 32 bits is out of range as a whole
+    // (above); else only its sign can put it out of range.
     if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'b')
         return negative && field.find('1', 2) != std::string_view::npos;
     uint64_t magnitude = 0;
@@ -235,11 +238,11 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     uint32_t fileNumber = 0;
     uint32_t lineNumber = 0;
     uint32_t column = 0;
-    // A file number that is no number counts as 0; one followed by more
-    // ("1x") names no file.
+    // A file number that is no number counts as 0; one that only begins as
+    // a number ("1x", "0x2g") or passes 32 bits names no file.
     const NumberReading fileReading = readLocValue(fields, fileNumber);
-    if (fileReading == NumberReading::TRAILING_CHARACTERS) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
-    if (fileReading != NumberReading::NUMBER) fileNumber = 0;
+    if (fileReading == NumberReading::NO_NUMBER) fileNumber = 0;
+    else if (fileReading != NumberReading::NUMBER) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
     if (!fields.atEnd() && isLineOutOfRange(fields.current()))
         return reportAt<Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND>(line, UINT32_MAX, std::string(fields.current()));
     // A line that is no number as a whole ("12x") is no line: line 0.

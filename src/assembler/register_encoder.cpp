@@ -18,16 +18,15 @@ void checkReservedRegister(const AsmInstruction& instruction, const std::string&
 }
 
 // The digits a range message quotes: the register's number as written, the
-// element's digits, or the half's stored value.
-static std::string quotedDigits(RegisterRole role, const RegisterToken& read, const std::string& token,
-                                uint32_t stored) {
+// element's number as written, or the half's stored value.
+static std::string quotedDigits(RegisterRole role, const std::string& token, uint32_t stored) {
     const size_t point = token.find('.');
     switch (role) {
     case RegisterRole::WHOLE:
     case RegisterRole::PAIR: return token.substr(1, point == std::string::npos ? std::string::npos : point - 1);
     case RegisterRole::ELEMENT:
     case RegisterRole::ELEMENT_INVERTED:
-    case RegisterRole::INTEGER_ELEMENT: return token.substr(point + 1, read.selectorDigits);
+    case RegisterRole::INTEGER_ELEMENT: return token.substr(point + 1);
     case RegisterRole::VECTOR_HALF:
     case RegisterRole::INTEGER_HALF:
     case RegisterRole::INTEGER_HALF_LOW_TWO: break;
@@ -69,7 +68,7 @@ static std::string quotedDigits(RegisterRole role, const RegisterToken& read, co
         const bool namesPart = kind.role != RegisterRole::WHOLE && kind.role != RegisterRole::PAIR;
         logger.log(Log::MSG_ASM_ERR_REGISTERNAME_VALUE(instruction.file(), instruction.line(),
                                                        namesPart ? "subregister" : "register",
-                                                       quotedDigits(kind.role, read, token, stored), token,
+                                                       quotedDigits(kind.role, token, stored), token,
                                                        static_cast<uint32_t>(fieldMaximum(trial.field.width))));
         break;
     }

@@ -62,7 +62,8 @@ inline bool readHalf(RegisterRole role, char selector, uint32_t& value) {
     case RegisterRole::PAIR: value = token.number; break;
     case RegisterRole::ELEMENT:
     case RegisterRole::ELEMENT_INVERTED:
-        // The one or two digits after the point ("V5.3", "V5.12").
+        // The number after the point, which begins with a digit ("V5.3",
+        // "V5.12", "V5.0x3").
         if (token.selectorDigits == 0) {
             return RegisterVerdict::NOT_THE_REGISTER;
         }

@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -74,10 +75,12 @@ bool readSingle(const std::string& text, float& result, size_t& length) {
 // The hex digits after "0x" up to the end of the text, a delimiter or a ':';
 // any other character makes the number invalid, though the digits around
 // it are still taken. `length` counts the prefix and the digits; a ':' and
-// what follows it belong to the number ("0x10:4" is 16 as a whole).
-bool readHexDigits(const char* text, uint32_t& value, size_t& length) {
+// what follows it belong to the number ("0x10:4" is 16 as a whole). Only
+// the last eight digits are kept: `wide` tells that a set bit went past 32.
+bool readHexDigits(const char* text, uint32_t& value, size_t& length, bool& wide) {
     bool valid = true;
     uint32_t result = 0;
+    wide = false;
     const char* p = text + 2;
     for (;; ++p) {
         if (isDelimiter(*p) || *p == ':')
@@ -87,6 +90,8 @@ bool readHexDigits(const char* text, uint32_t& value, size_t& length) {
             valid = false;
             continue;
         }
+        const unsigned HIGH_DIGIT_SHIFT = 28;
+        wide = wide || (result >> HIGH_DIGIT_SHIFT) != 0;
         result = (result << 4) | static_cast<uint32_t>(digit);
     }
     value = result;
@@ -95,51 +100,56 @@ bool readHexDigits(const char* text, uint32_t& value, size_t& length) {
     return valid;
 }
 
-}  // namespace
+// "0x" with no digit after it ("0x", "-0x", "0x:4") holds no hex number:
+// it reads as the 0 that begins it, the 'x' not taken.
+bool isEmptyHexPrefix(const char* prefixed) { return isDelimiter(prefixed[2]) || prefixed[2] == ':'; }
 
-bool parseHexNumber(const char* text, uint32_t& value) {
-    if (text == nullptr || !hasHexPrefix(text))
-        return false;
+// Whether a text that no number reads begins as one does: with a decimal
+// digit, after its blanks and one sign ("0x1G", "0b2", "4294967296",
+// "1e50F32"); "abc", "-" and ".x" begin with none.
+bool beginsWithDigit(const char* text) {
+    while (isStrtolSpace(*text))
+        ++text;
+    if (*text == '+' || *text == '-')
+        ++text;
+    return isDigit(*text);
+}
+
+// What the 32-bit reader finds at the start of a text.
+enum class Found : uint8_t {
+    NUMBER,     // a number, `length` characters of the text
+    NONE,       // nothing that begins as a number does
+    MALFORMED,  // it begins as a number, but is none: "0x1G", "0b12", "0b"
+    TOO_LARGE,  // an integer past 32 bits: "4294967296", "0b" and 32 ones
+};
+
+struct NumberScan {
+    Found found = Found::NONE;
+    uint32_t value = 0;
+    bool isDecimal = false;
+    // The number with its sign, where `value` holds its 32-bit pattern:
+    // "-1" is -1, "4294967295" and "0xFFFFFFFF" are 4294967295, "0b-1" is
+    // -1; a float's bits.
+    int64_t signedValue = 0;
+    // A hex number whose digits past the last eight were not kept.
+    bool wide = false;
     size_t length = 0;
-    return readHexDigits(text, value, length);
-}
+};
 
-// The standard signed 32-bit conversion in base 2: leading white space, one
-// sign, then binary digits, all of the text, within the signed 32-bit range.
-bool parseBinaryNumber(const std::string& digits, uint32_t& value) {
-    size_t i = 0;
-    while (i < digits.size() && isStrtolSpace(digits[i]))
-        ++i;
-    bool negative = false;
-    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-'))
-        negative = digits[i++] == '-';
-    if (i == digits.size())
-        return false;
-    uint64_t magnitude = 0;
-    for (; i < digits.size(); ++i) {
-        if (digits[i] != '0' && digits[i] != '1')
-            return false;
-        magnitude = magnitude * 2 + static_cast<uint64_t>(digits[i] - '0');
-        if (magnitude > 0x80000000ull)
-            return false;
-    }
-    if (!negative && magnitude > 0x7FFFFFFFull)
-        return false;
-    value = negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(magnitude)) : static_cast<uint32_t>(magnitude);
-    return true;
-}
-
-size_t parseDecimal(const char* text, uint32_t& value) {
-    if (text == nullptr)
-        return 0;
+// The decimal that begins the text by the unsigned conversion's rules:
+// blanks, one sign, digits. NONE when no digit follows; TOO_LARGE when the
+// magnitude passes 32 bits, the value then left as it was.
+void readDecimal(const char* text, NumberScan& scan) {
     const char* p = text;
     while (isStrtolSpace(*p))
         ++p;
     bool negative = false;
     if (*p == '+' || *p == '-')
         negative = *p++ == '-';
-    if (!isDigit(*p))
-        return 0;
+    if (!isDigit(*p)) {
+        scan.found = Found::NONE;
+        return;
+    }
     uint64_t magnitude = 0;
     bool tooLarge = false;
     for (; isDigit(*p); ++p) {
@@ -149,11 +159,60 @@ size_t parseDecimal(const char* text, uint32_t& value) {
             magnitude = 0xFFFFFFFFull + 1;  // keeps the sum bounded while the digits run on
         }
     }
-    if (tooLarge)
+    scan.length = static_cast<size_t>(p - text);
+    scan.found = tooLarge ? Found::TOO_LARGE : Found::NUMBER;
+    if (tooLarge) return;
+    const uint32_t result = static_cast<uint32_t>(magnitude);
+    scan.value = negative ? 0u - result : result;
+    scan.signedValue = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+}
+
+// The standard signed 32-bit conversion in base 2: leading white space, one
+// sign, then binary digits, all of the text. TOO_LARGE outside the signed
+// 32-bit range, MALFORMED when anything else is in the text or no digit.
+Found readBinary(const std::string& digits, uint32_t& value) {
+    size_t i = 0;
+    while (i < digits.size() && isStrtolSpace(digits[i]))
+        ++i;
+    bool negative = false;
+    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-'))
+        negative = digits[i++] == '-';
+    if (i == digits.size())
+        return Found::MALFORMED;
+    uint64_t magnitude = 0;
+    for (; i < digits.size(); ++i) {
+        if (digits[i] != '0' && digits[i] != '1')
+            return Found::MALFORMED;
+        // Kept bounded while the digits run on.
+        magnitude = std::min<uint64_t>(magnitude * 2 + static_cast<uint64_t>(digits[i] - '0'), 0x80000001ull);
+    }
+    if (magnitude > 0x80000000ull || (!negative && magnitude > 0x7FFFFFFFull))
+        return Found::TOO_LARGE;
+    value = negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(magnitude)) : static_cast<uint32_t>(magnitude);
+    return Found::NUMBER;
+}
+
+}  // namespace
+
+bool parseHexNumber(const char* text, uint32_t& value) {
+    if (text == nullptr || !hasHexPrefix(text))
+        return false;
+    size_t length = 0;
+    bool wide = false;
+    return readHexDigits(text, value, length, wide);
+}
+
+bool parseBinaryNumber(const std::string& digits, uint32_t& value) { return readBinary(digits, value) == Found::NUMBER; }
+
+size_t parseDecimal(const char* text, uint32_t& value) {
+    if (text == nullptr)
         return 0;
-    uint32_t result = static_cast<uint32_t>(magnitude);
-    value = negative ? 0u - result : result;
-    return static_cast<size_t>(p - text);
+    NumberScan scan;
+    readDecimal(text, scan);
+    if (scan.found != Found::NUMBER)
+        return 0;
+    value = scan.value;
+    return scan.length;
 }
 
 size_t parseDecimal(const std::string& text, uint32_t& value) { return parseDecimal(text.c_str(), value); }
@@ -164,47 +223,92 @@ size_t withSuffix(const std::string& text, size_t converted, bool suffixed) {
     return suffixed && converted + SUFFIX_LENGTH == text.size() ? text.size() : converted;
 }
 
-bool readNumber(const std::string& text, uint32_t& value, bool& isDecimal, size_t& length) {
-    length = 0;
+namespace {
+
+NumberScan scanNumber(const std::string& text) {
+    NumberScan scan;
     if (text.empty())
-        return false;
-    isDecimal = false;
-    value = 0;
+        return scan;
     const char* start = text.c_str();
     // Most numbers are plain decimal digits: no prefix, point or float
     // suffix can be among them.
     if (isDigit(start[0]) && allDigits(text)) {
-        isDecimal = true;
-        length = parseDecimal(start, value);
-        return length > 0;
+        scan.isDecimal = true;
+        readDecimal(start, scan);
+        return scan;
     }
     const size_t sign = signBeforePrefix(start);
     const char* prefixed = start + sign;
     if (hasBasePrefix(prefixed)) {
         uint32_t magnitude = 0;
         size_t digits = text.size() - sign;
-        const bool valid = hasHexPrefix(prefixed) ? readHexDigits(prefixed, magnitude, digits)
-                                                  : parseBinaryNumber(text.substr(sign + 2), magnitude);
-        value = applySign(start[0], magnitude);
+        scan.found = Found::NUMBER;
+        if (hasHexPrefix(prefixed) && isEmptyHexPrefix(prefixed)) {
+            digits = 1;
+        } else if (hasHexPrefix(prefixed)) {
+            if (!readHexDigits(prefixed, magnitude, digits, scan.wide)) scan.found = Found::MALFORMED;
+        } else {
+            scan.found = readBinary(text.substr(sign + 2), magnitude);
+        }
+        scan.value = applySign(start[0], magnitude);
+        // The binary conversion is a signed one ("0b-1" is -1); a hex number
+        // is unsigned.
+        const int64_t unsignedValue = hasHexPrefix(prefixed) ? int64_t{magnitude} : static_cast<int32_t>(magnitude);
+        scan.signedValue = start[0] == '-' ? -unsignedValue : unsignedValue;
         // A signed number means the same as its decimal spelling.
-        isDecimal = sign != 0;
-        length = sign + digits;
-        return valid;
+        scan.isDecimal = sign != 0;
+        scan.length = sign + digits;
+        return scan;
     }
-    isDecimal = true;
+    scan.isDecimal = true;
+    const Found failed = beginsWithDigit(start) ? Found::MALFORMED : Found::NONE;
     const bool half = endsWithIgnoreCase(text, "F16");
     if (half || hasSingleFloatForm(text)) {
         float result = 0;
         size_t converted = 0;
-        if (!readSingle(text, result, converted))
-            return false;
+        if (!readSingle(text, result, converted)) {
+            scan.found = failed;
+            return scan;
+        }
         const uint32_t bits = std::bit_cast<uint32_t>(result);
-        value = half ? floatToHalf(bits) : bits;
-        length = withSuffix(text, converted, half || endsWithIgnoreCase(text, "F32"));
-        return true;
+        scan.value = half ? floatToHalf(bits) : bits;
+        scan.signedValue = scan.value;
+        scan.length = withSuffix(text, converted, half || endsWithIgnoreCase(text, "F32"));
+        scan.found = Found::NUMBER;
+        return scan;
     }
-    length = parseDecimal(start, value);
-    return length > 0;
+    readDecimal(start, scan);
+    if (scan.found == Found::NONE)
+        scan.found = failed;
+    return scan;
+}
+
+// How the scan reads as a text that must be one number as a whole. A text
+// with anything after its number is no number, even one too large.
+NumberReading wholeReading(const NumberScan& scan, size_t size) {
+    switch (scan.found) {
+        case Found::NONE: return NumberReading::NO_NUMBER;
+        case Found::MALFORMED: return NumberReading::MALFORMED;
+        case Found::TOO_LARGE: return scan.length == size ? NumberReading::OUT_OF_RANGE : NumberReading::MALFORMED;
+        case Found::NUMBER: break;
+    }
+    if (scan.length != size) return NumberReading::MALFORMED;
+    return scan.wide ? NumberReading::OUT_OF_RANGE : NumberReading::NUMBER;
+}
+
+}  // namespace
+
+bool readNumber(const std::string& text, uint32_t& value, bool& isDecimal, size_t& length) {
+    length = 0;
+    if (text.empty())
+        return false;
+    const NumberScan scan = scanNumber(text);
+    value = scan.value;
+    isDecimal = scan.isDecimal;
+    if (scan.found != Found::NUMBER)
+        return false;
+    length = scan.length;
+    return true;
 }
 
 bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, NumberSpan span) {
@@ -214,11 +318,18 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, Numb
     return span == NumberSpan::LEADING || length == text.size();
 }
 
+NumberReading readWholeNumber(const std::string& text, int64_t& value) {
+    const NumberScan scan = scanNumber(text);
+    const NumberReading reading = wholeReading(scan, text.size());
+    if (reading == NumberReading::NUMBER) value = scan.signedValue;
+    return reading;
+}
+
 NumberReading readWholeNumber(const std::string& text, uint32_t& value) {
-    bool isDecimal = false;
-    size_t length = 0;
-    if (!readNumber(text, value, isDecimal, length)) return NumberReading::NO_NUMBER;
-    return length == text.size() ? NumberReading::NUMBER : NumberReading::TRAILING_CHARACTERS;
+    const NumberScan scan = scanNumber(text);
+    const NumberReading reading = wholeReading(scan, text.size());
+    if (reading == NumberReading::NUMBER) value = scan.value;
+    return reading;
 }
 
 bool mayBeginNumber(char first) {
@@ -329,6 +440,12 @@ bool readLiteral64(const char* text, uint64_t& value, const char*& end) {
     if (!hasBasePrefix(prefixed))
         return parseDecimalLiteral64(text, value, end);
     uint64_t magnitude = 0;
+    if (isDelimiter(prefixed[2])) {
+        // No digit after the prefix: the literal is the 0 before its letter.
+        value = 0;
+        end = prefixed + 1;
+        return true;
+    }
     if (!parseDigits64(prefixed + 2, hasHexPrefix(prefixed) ? 4 : 1, magnitude, end))
         return false;
     value = text[0] == '-' ? 0 - magnitude : magnitude;

@@ -16,22 +16,34 @@
 enum class NumberSpan : uint8_t { LEADING, WHOLE };
 
 // 32-bit reader: "0x" hex (only the last eight digits count, a ':' or a
-// delimiter ends it), "0b" binary, a float with an "F16" suffix (half
-// precision bits), a '.' or an "F32" suffix (single precision bits), else a
-// decimal of at most 4294967295 in magnitude ("-1" is 0xFFFFFFFF). A sign
-// before "0x" or "0b" applies to the number ("-0x10" is 0xFFFFFFF0, "+0x10"
-// is 16). `isDecimal` tells whether the value reads as a signed number: a
+// delimiter ends it; "0x" with no digit after it is the 0 before the 'x',
+// which only a reader of the leading number takes), "0b" binary, a float
+// with an "F16" suffix (half precision bits), a '.' or an "F32" suffix
+// (single precision bits), else a decimal of at most 4294967295 in
+// magnitude ("-1" is 0xFFFFFFFF). A sign before "0x" or "0b" applies to the
+// number ("-0x10" is 0xFFFFFFF0, "+0x10" is 16). `isDecimal` tells whether the value reads as a signed number: a
 // decimal or a float, and also a hex or binary number written with a sign,
 // which stands for the same value as the decimal would.
 bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, NumberSpan span = NumberSpan::LEADING);
 bool parseNumber(const std::string& text, uint32_t& value, NumberSpan span = NumberSpan::LEADING);
 // How a text reads where a number is stored: the whole text is the number;
-// no number begins it; or one does and characters no number takes follow it
-// ("12abc", "0FFh", "1010b", "1e1" where no float is read, "2*3"). A place
-// refuses the last, never storing the number it begins with; what it does
-// with a text that is no number at all is its own rule.
-enum class NumberReading : uint8_t { NUMBER, NO_NUMBER, TRAILING_CHARACTERS };
+// nothing that begins a number begins it ("abc", "-", "SYNC"); it begins as
+// a number does, with a digit after its blanks and sign, but is no number
+// as a whole: characters no number takes follow one ("12abc", "0FFh",
+// "1010b", "1e1" where no float is read, "2*3", "0x5.0", "0x" where no hex
+// digit follows), or the digits do not fit the prefix ("0x10h", "0b12",
+// "0b"); or it is a whole integer past 32 bits ("4294967296", a hex number
+// of more than eight significant digits, or a binary one outside the signed
+// 32-bit range), which no place stores as the bits that are left. A place
+// refuses the last two, never storing a number they begin with nor taking
+// them for no number; what it does with a text that is no number at all is
+// its own rule.
+enum class NumberReading : uint8_t { NUMBER, NO_NUMBER, MALFORMED, OUT_OF_RANGE };
 NumberReading readWholeNumber(const std::string& text, uint32_t& value);
+// The same reading with an integer's sign kept: "-1" is -1 where the 32-bit
+// value is 0xFFFFFFFF, "4294967295" and "0xFFFFFFFF" are 4294967295, "0b-1"
+// and "-0b1" are -1; a float gives its bits.
+NumberReading readWholeNumber(const std::string& text, int64_t& value);
 // The reader itself: true when a number begins the text, with `length` the
 // count of its characters (the white space and sign before it and a float's
 // precision suffix included); what follows them is not read.
@@ -54,7 +66,8 @@ size_t parseDecimal(const std::string& text, uint32_t& value);
 // 64-bit reader of the data directives: hex and binary without overflow
 // check, decimals with wrap-around, and floats whose digits are summed in
 // single precision (no exponent), with "F16"/"F32" suffixes. A sign before
-// "0x" or "0b" applies to the number. A delimiter ends a literal: with
+// "0x" or "0b" applies to the number; a prefix with no digit after it is
+// the 0 before its letter. A delimiter ends a literal: with
 // NumberSpan::WHOLE, only the end of the text may.
 bool parseLiteral64(const char* text, uint64_t& value, NumberSpan span = NumberSpan::LEADING);
 bool parseLiteral64(const std::string& text, uint64_t& value, NumberSpan span = NumberSpan::LEADING);

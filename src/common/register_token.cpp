@@ -34,13 +34,20 @@ bool readSelectorInGeneral(std::string_view text, size_t first, RegisterToken& t
         token.written |= RegisterToken::WHOLE_TEXT;
     }
     while (token.selectorDigits < 2 && isDecimalDigit(text[first + token.selectorDigits])) {
-        token.selectorNumber = static_cast<uint8_t>(token.selectorNumber * 10 + (text[first + token.selectorDigits] - '0'));
         ++token.selectorDigits;
     }
     std::string selector(text.substr(first, end - first));
     for (char& character : selector) {
         character = upperCaseLetter(character);
     }
+    // The whole selector is the number, an integer: "V3.5h", "V3.0x",
+    // "V3.0.0" and "V3.0x100000005" name no part of the register, and
+    // "V3.0x5" names part 5, never the part its leading digits would.
+    const uint32_t LARGEST_PART = 15;
     uint32_t value = 0;
-    return parseNumber(selector, value) && value <= 15;
+    if (readWholeNumber(selector, value) != NumberReading::NUMBER || isFloatLiteral(selector) || value > LARGEST_PART) {
+        return false;
+    }
+    token.selectorNumber = static_cast<uint8_t>(value);
+    return true;
 }

@@ -31,7 +31,7 @@ struct RegisterToken {
     uint8_t written = 0;
     char selector = 0;           // the selector's one character, upper-cased; 0 unless it is one character long
     uint8_t selectorDigits = 0;  // how many decimal digits begin the selector, at most two
-    uint8_t selectorNumber = 0;  // the value of those digits
+    uint8_t selectorNumber = 0;  // the selector's value, when it is a number
 
     bool has(uint8_t bits) const { return (written & bits) == bits; }
     bool pointed() const { return has(POINTED); }
@@ -72,8 +72,8 @@ inline std::string_view registerTokenText(std::string_view text) {
 // ("I+5", "I005").
 [[gnu::noinline]] RegisterToken parseRegisterTokenInGeneral(std::string_view text);
 // The same for a selector, at `first`, of any other spelling than one
-// character or two digits: a number below 16 as the number reader reads it
-// ("V3.0x3", "V3.015").
+// character or two digits: a whole integer below 16 as the number reader
+// reads it ("V3.0x3", "V3.015").
 [[gnu::noinline]] bool readSelectorInGeneral(std::string_view text, size_t first, RegisterToken& token);
 
 inline char upperCaseLetter(char character) {

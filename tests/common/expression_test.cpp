@@ -108,8 +108,6 @@ static const ValueCase valueCases[] = {
     {"4294967295", -1},
     {"0x123456789", 0x23456789},
     {"007", 7},
-    {"0x", 0},
-    {"(0x)", 0},
 };
 
 TEST_F(ExpressionTest, Values32) {
@@ -147,6 +145,11 @@ static const ErrorCase errorCases[] = {
     {"(1)(2)", 3, "corvAsm: ERROR: Too many operands in file <main.s> at line 12"},
     {"4294967296", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"4294967296.5", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
+    // A prefix with no digit after it is no number.
+    {"0x", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
+    {"(0x)", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
+    {"0b", 5, "corvAsm: ERROR: Invalid operator b in file <main.s> at line 12"},
+    {"-0x", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"1\t+ 2", 5, "corvAsm: ERROR: Invalid operator \t+ in file <main.s> at line 12"},
     {"\t5", 5, "corvAsm: ERROR: Invalid operator in file <main.s> at line 12"},
     {"(5", 1, "corvAsm: ERROR: Too many open parentheses in file <main.s> at line 12"},

@@ -294,6 +294,9 @@ TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
         {"1.5", true, true, 0x3FC00000}, {"1.0e1", true, true, 0x41200000}, {"2F16", true, true, 0x4000},
         {"3f32", true, true, 0x40400000}, {"1.5F16", true, true, 0x3E00},  {"1e5F32", true, true, 0x47C35000},
         {"1.5F16x", true, false, 0x3FC00000}, {"", false, false, 0},       {"4294967296", false, false, 0},
+        // No digit after the prefix: the 0 before its letter, and no more.
+        {"0x", true, false, 0},          {"-0x", true, false, 0},          {"0x:4", true, false, 0},
+        {"0X,5", true, false, 0},        {"0b", false, false, 0},
     };
     expectSpans(cases, [](const char* text, uint32_t& value, NumberSpan span) { return parseNumber(text, value, span); });
     // The count the reader gives is what the whole span compares.
@@ -314,6 +317,63 @@ TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
     EXPECT_FALSE(parseNumber(std::string("12\0x", 4), value, NumberSpan::WHOLE));
 }
 
+// Where a number is stored, the text reads as one of four: the number, no
+// number at all, a number that is malformed or followed by more, or an
+// integer past 32 bits; the signed reading keeps the sign the text wrote.
+TEST(ReadWholeNumber, TellsNoNumberFromAMalformedOrTooLargeOne) {
+    struct Case {
+        const char* text;
+        NumberReading reading;
+        uint32_t value;
+        int64_t signedValue;
+    };
+    static const Case cases[] = {
+        {"12", NumberReading::NUMBER, 12, 12},
+        {"-1", NumberReading::NUMBER, 0xFFFFFFFF, -1},
+        {"4294967295", NumberReading::NUMBER, 0xFFFFFFFF, 4294967295},
+        {"-4294967295", NumberReading::NUMBER, 1, -4294967295},
+        {"0xFFFFFFFF", NumberReading::NUMBER, 0xFFFFFFFF, 4294967295},
+        {"0x000000001", NumberReading::NUMBER, 1, 1},
+        {"-0x10", NumberReading::NUMBER, 0xFFFFFFF0, -16},
+        {"0b-1", NumberReading::NUMBER, 0xFFFFFFFF, -1},
+        {"-0b1", NumberReading::NUMBER, 0xFFFFFFFF, -1},
+        {"0x10:4", NumberReading::NUMBER, 16, 16},
+        {"1.5", NumberReading::NUMBER, 0x3FC00000, 0x3FC00000},
+        {"", NumberReading::NO_NUMBER, 0, 0},
+        {"abc", NumberReading::NO_NUMBER, 0, 0},
+        {"-", NumberReading::NO_NUMBER, 0, 0},
+        {"SYNC", NumberReading::NO_NUMBER, 0, 0},
+        {".x", NumberReading::NO_NUMBER, 0, 0},
+        {"12abc", NumberReading::MALFORMED, 0, 0},
+        {"10h", NumberReading::MALFORMED, 0, 0},
+        {"0x10h", NumberReading::MALFORMED, 0, 0},
+        {"0x5g", NumberReading::MALFORMED, 0, 0},
+        {"-0x1G", NumberReading::MALFORMED, 0, 0},
+        {"0b12", NumberReading::MALFORMED, 0, 0},
+        {"0x", NumberReading::MALFORMED, 0, 0},
+        {"-0x", NumberReading::MALFORMED, 0, 0},
+        {"0b", NumberReading::MALFORMED, 0, 0},
+        {"0x5.0", NumberReading::MALFORMED, 0, 0},
+        {"1e50F32", NumberReading::MALFORMED, 0, 0},
+        {"2*3", NumberReading::MALFORMED, 0, 0},
+        {"4294967296x", NumberReading::MALFORMED, 0, 0},
+        {"4294967296", NumberReading::OUT_OF_RANGE, 0, 0},
+        {"-4294967296", NumberReading::OUT_OF_RANGE, 0, 0},
+        {"99999999999", NumberReading::OUT_OF_RANGE, 0, 0},
+        {"0x100000000", NumberReading::OUT_OF_RANGE, 0, 0},
+        {"0b11111111111111111111111111111111", NumberReading::OUT_OF_RANGE, 0, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t value = 0xDEADBEEF;
+        int64_t signedValue = 0x7EADBEEF;
+        EXPECT_EQ(readWholeNumber(c.text, value), c.reading) << c.text;
+        EXPECT_EQ(readWholeNumber(c.text, signedValue), c.reading) << c.text;
+        const bool number = c.reading == NumberReading::NUMBER;
+        EXPECT_EQ(value, number ? c.value : 0xDEADBEEF) << c.text;
+        EXPECT_EQ(signedValue, number ? c.signedValue : 0x7EADBEEF) << c.text;
+    }
+}
+
 TEST(ParseLiteral64, WholeSpanRefusesWhatFollowsTheLiteral) {
     static const SpanCase<uint64_t> cases[] = {
         {"2*8", true, false, 2},     {"12+3", true, false, 12},   {"0x10,5", true, false, 16},
@@ -322,6 +382,8 @@ TEST(ParseLiteral64, WholeSpanRefusesWhatFollowsTheLiteral) {
         {"16", true, true, 16},      {"  7", true, true, 7},      {"-0x10", true, true, 0xFFFFFFFFFFFFFFF0ull},
         {"0b100", true, true, 4},    {"1F16", true, true, 0x3C00}, {"1.25", true, true, 0x3FA00000},
         {"-", true, true, 0},        {"12abc", false, false, 0},  {"0x10:4", false, false, 0},
+        {"0x", true, false, 0},      {"0b", true, false, 0},      {"-0X", true, false, 0},
+        {"0b,1", true, false, 0},
     };
     // The text as a C string and as a string reads the same.
     expectSpans(cases, [](const char* text, uint64_t& value, NumberSpan span) {

@@ -50,7 +50,8 @@ struct RegisterTokenCase {
 
 // What is read, and how it was written: the plain spellings, the number
 // reader's spellings of the number ("I+5", "I005") and of the selector
-// ("V3.0x3", "V1.00E0"), and where the token ends.
+// ("V3.0x3", "V3.015", read whole for their value), and where the token
+// ends. A selector that only begins with a number names no part.
 TEST(RegisterTokenReader, ReadsHowTheNameWasWritten) {
     static const RegisterTokenCase cases[] = {
         {"I5", 'I', 5, SHORT_NUMBER | WHOLE_TEXT, 0, 0, 0},
@@ -70,10 +71,10 @@ TEST(RegisterTokenReader, ReadsHowTheNameWasWritten) {
         {"i2.l", 'I', 2, POINTED | SHORT_NUMBER | WHOLE_TEXT, 'L', 0, 0},
         {"I2.H ,x", 'I', 2, POINTED | SHORT_NUMBER, 'H', 0, 0},
         {"V3.", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 0, 0},
-        {"V3.0x3", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 1, 0},
-        {"V3.015", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 2, 1},
-        {"V1.00E0", 'V', 1, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 2, 0},
-        {"V1.0.0", 'V', 1, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 1, 0},
+        {"V3.0x3", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 1, 3},
+        {"V3.015", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 2, 15},
+        {"V3.0b101", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 1, 5},
+        {"V3.0XF, x", 'V', 3, POINTED | SHORT_NUMBER, 0, 1, 15},
         {"I+5.3", 'I', 5, POINTED | SHORT_SELECTOR | WHOLE_TEXT, '3', 1, 3},
         // Not register names.
         {"I32", 0, 0, 0, 0, 0, 0},
@@ -87,6 +88,14 @@ TEST(RegisterTokenReader, ReadsHowTheNameWasWritten) {
         {"V3.LH", 0, 0, 0, 0, 0, 0},
         {"V3.-1", 0, 0, 0, 0, 0, 0},
         {"V3..1", 0, 0, 0, 0, 0, 0},
+        {"V1.00E0", 0, 0, 0, 0, 0, 0},
+        {"V1.0.0", 0, 0, 0, 0, 0, 0},
+        {"V1.5h", 0, 0, 0, 0, 0, 0},
+        {"V1.12abc", 0, 0, 0, 0, 0, 0},
+        {"V1.0x", 0, 0, 0, 0, 0, 0},
+        {"V1.0b", 0, 0, 0, 0, 0, 0},
+        {"V1.0x5g", 0, 0, 0, 0, 0, 0},
+        {"V1.0x100000005", 0, 0, 0, 0, 0, 0},
         {"VALUE", 0, 0, 0, 0, 0, 0},
         {"X5", 0, 0, 0, 0, 0, 0},
         {"\xC9" "5", 0, 0, 0, 0, 0, 0},

@@ -1,15 +1,25 @@
 // Numbers as a user spells them, through the real program: a sign before a
 // "0x" or "0b" number applies to it, and a number followed by characters
 // the reader does not take ("12abc", "0FFh", "1010b", "1e5" where an
-// integer is read, "2*8" as an alignment) is refused where a data item, an
-// immediate or an alignment is read, never stored as its leading part.
+// integer is read, "2*8" as an alignment), or that begins as a number but
+// is none ("0x10h", "0b12", "0x5.0", a prefix with no digit as "0x"), is
+// refused where a data item, an immediate, an alignment or a count is read,
+// never stored as its leading part nor taken for no number.
 // Every spelling is checked against the same value written plainly: the
 // same object, byte for byte, or the same message as a bad number there.
+//
+// Each place (and each group of spellings) on each chip is a test of its
+// own, and a test runs each distinct source once: the reference run that
+// several spellings are compared with is made the first time it is asked
+// for and kept.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/run_binary.h"
@@ -18,6 +28,7 @@ namespace {
 
 bool anyValue(int64_t) { return true; }
 bool unsignedByte(int64_t value) { return value >= 0 && value <= 255; }
+bool fiveBits(int64_t value) { return value >= 0 && value <= 31; }
 bool powerOfTwo(int64_t value) { return value > 0 && (value & (value - 1)) == 0; }
 
 // One place an integer is read; "{}" stands for the number.
@@ -41,15 +52,18 @@ const Place PLACES[] = {
     {"SetValue", ".data\n.set VALUE {}\n.word VALUE\n", anyValue},
     {"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", anyValue},
     {"IauAdd", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", unsignedByte},
+    {"Rpim", ".code\nBRU.RPIM {}\nNOP 6\n", fiveBits},
     {"Align", ".data\n.byte 1\n.align {}\n.byte 2\n", powerOfTwo},
 };
 
 const char* const CHIPS[] = {"cv6392", "cv6752"};
 
-std::string placed(const Place& place, const std::string& number) {
-    std::string source = place.source;
-    source.replace(source.find("{}"), 2, number);
-    return source;
+// The source with every "{}" replaced by the number.
+std::string placed(const std::string& source, const std::string& number) {
+    std::string text = source;
+    for (size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + number.size()))
+        text.replace(at, 2, number);
+    return text;
 }
 
 // The output of the plain run with the number quoted as spelled: only a
@@ -72,41 +86,77 @@ std::string quotedAs(const std::string& output, const std::string& plain, const 
     return result;
 }
 
+// The status of a run: accepted, or refused with one error.
+constexpr int ACCEPTED = 0;
+constexpr int REFUSED = 1;
+
 struct Assembled {
     RunResult run;
     std::string object;  // empty when no object was written
 };
 
-// Both spellings are assembled from the same file name in the same folder,
-// so that everything in the object but the number is the same.
-Assembled assemble(const TempFolder& folder, const std::string& chip, const std::string& source,
-                   std::vector<std::string> arguments = {}) {
-    std::filesystem::remove(folder / "n.o");
-    folder.write("n.s", source);
-    arguments.push_back("-cv:" + chip);
-    arguments.push_back("n.s");
-    Assembled result;
-    result.run = runAssembler(arguments, folder.path());
-    if (folder.exists("n.o")) result.object = folder.read("n.o");
-    return result;
-}
-
-// The spelled run must be the plain run: the same status, the same object
-// and the same messages, where a message quoting the operand quotes it as
-// written.
-void expectSameRun(const TempFolder& folder, const std::string& chip, const Place& place, const std::string& spelled,
-                   const std::string& plain, bool accepted) {
-    const Assembled mine = assemble(folder, chip, placed(place, spelled));
-    const Assembled reference = assemble(folder, chip, placed(place, plain));
-    const std::string where = std::string(place.name) + " " + chip + ": " + spelled + " against " + plain;
-    EXPECT_EQ(reference.run.status, accepted ? 0 : 1) << where << "\n" << reference.run.output;
-    EXPECT_EQ(mine.run.status, reference.run.status) << where;
-    EXPECT_EQ(mine.run.output, quotedAs(reference.run.output, plain, spelled)) << where;
-    EXPECT_EQ(mine.object, reference.object) << where;
-    if (accepted) {
-        EXPECT_FALSE(mine.object.empty()) << where;
+// The runs of one test. Every source is assembled from the same file name
+// in the same folder, so that everything in the object but the number is
+// the same; a source assembled once is not assembled again.
+class SpellingRuns {
+public:
+    const Assembled& assemble(const std::string& chip, const std::string& source,
+                              const std::vector<std::string>& switches = {}) {
+        std::string key = chip + '\n' + source;
+        for (const std::string& option : switches) key += '\n' + option;
+        auto found = runs.find(key);
+        if (found != runs.end()) return found->second;
+        std::filesystem::remove(folder / "n.o");
+        folder.write("n.s", source);
+        std::vector<std::string> arguments = switches;
+        arguments.push_back("-cv:" + chip);
+        arguments.push_back("n.s");
+        Assembled result;
+        result.run = runAssembler(arguments, folder.path());
+        if (folder.exists("n.o")) result.object = folder.read("n.o");
+        return runs.emplace(key, std::move(result)).first->second;
     }
-}
+
+    // The spelled run must be the plain run: the same status, the same
+    // object and the same messages, where a message quoting the operand
+    // quotes it as written. Gives the plain run.
+    const Assembled& expectSameRun(const std::string& chip, const std::string& name, const std::string& source,
+                                   const std::string& spelled, const std::string& plain) {
+        const Assembled& mine = assemble(chip, placed(source, spelled));
+        const Assembled& reference = assemble(chip, placed(source, plain));
+        const std::string where = name + " " + chip + ": " + spelled + " against " + plain;
+        EXPECT_EQ(mine.run.status, reference.run.status) << where;
+        EXPECT_EQ(mine.run.output, quotesUpperCase ? quotedAs(reference.run.output, upperCased(plain), upperCased(spelled))
+                                                   : quotedAs(reference.run.output, plain, spelled))
+            << where;
+        EXPECT_EQ(mine.object, reference.object) << where;
+        return reference;
+    }
+
+    // The same, where the plain run's status is known: accepted (with an
+    // object), or refused with that many errors.
+    void expectSameRun(const std::string& chip, const std::string& name, const std::string& source,
+                       const std::string& spelled, const std::string& plain, int status) {
+        const Assembled& reference = expectSameRun(chip, name, source, spelled, plain);
+        const std::string where = name + " " + chip + ": " + plain;
+        EXPECT_EQ(reference.run.status, status) << where << "\n" << reference.run.output;
+        if (status == ACCEPTED) {
+            EXPECT_FALSE(reference.object.empty()) << where;
+        }
+    }
+
+    // The place quotes the operand in capitals.
+    bool quotesUpperCase = false;
+
+private:
+    static std::string upperCased(std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    TempFolder folder;
+    std::map<std::string, Assembled> runs;
+};
 
 // A signed hex or binary number and its decimal value.
 struct SignedSpelling {
@@ -121,14 +171,17 @@ const SignedSpelling SIGNED_SPELLINGS[] = {
 
 // Followed by what the reader does not take: each is refused as the bad
 // number "0x1G" is at that place.
-const char* const TRAILING_SPELLINGS[] = {"0FFh", "1010b", "1e5", "12abc", "-0x3q", "1.5x", "8abc"};
+// Or that begin as a number but are none: digits the prefix does not take,
+// a point after a hex number, a prefix with no digit.
+const char* const TRAILING_SPELLINGS[] = {"0FFh", "1010b", "1e5",  "12abc", "-0x3q", "1.5x", "8abc", "0x10h",
+                                          "0x5g", "0b12",  "0x5.0", "0x",    "-0x",   "0b",   "5x"};
 const char* const BAD_NUMBER = "0x1G";
 
 class NumberSpelling : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {
 protected:
     const Place& place() const { return PLACES[std::get<0>(GetParam())]; }
     std::string chip() const { return std::get<1>(GetParam()); }
-    TempFolder folder;
+    SpellingRuns runs;
 };
 
 TEST_P(NumberSpelling, ASignBeforeAPrefixAppliesToTheNumber) {
@@ -136,14 +189,15 @@ TEST_P(NumberSpelling, ASignBeforeAPrefixAppliesToTheNumber) {
     // that is no power of two as an alignment), both spellings are refused
     // alike, the message quoting each as written.
     for (const SignedSpelling& spelling : SIGNED_SPELLINGS)
-        expectSameRun(folder, chip(), place(), spelling.spelled, spelling.plain,
-                      place().accepts(std::stoll(spelling.plain)));
+        runs.expectSameRun(chip(), place().name, place().source, spelling.spelled, spelling.plain,
+                           place().accepts(std::stoll(spelling.plain)) ? ACCEPTED : REFUSED);
 }
 
 TEST_P(NumberSpelling, CharactersAfterTheNumberAreRefusedAsABadNumberIs) {
     std::vector<std::string> spellings(std::begin(TRAILING_SPELLINGS), std::end(TRAILING_SPELLINGS));
     if (std::string(place().name) == "Align") spellings.push_back("2*8");
-    for (const std::string& spelled : spellings) expectSameRun(folder, chip(), place(), spelled, BAD_NUMBER, false);
+    for (const std::string& spelled : spellings)
+        runs.expectSameRun(chip(), place().name, place().source, spelled, BAD_NUMBER, REFUSED);
 }
 
 std::string placeName(const ::testing::TestParamInfo<NumberSpelling::ParamType>& info) {
@@ -157,66 +211,100 @@ INSTANTIATE_TEST_SUITE_P(Places, NumberSpelling,
 // Other places, each a source (or a switch) with one number spelled two
 // ways that must give the same run.
 struct SameRun {
-    const char* source;  // "{}" stands for the number
-    const char* spelled;
-    const char* plain;
-    bool accepted;
-    const char* switchPrefix = nullptr;  // the number goes after this switch instead
+    std::string source;  // "{}" stands for the number
+    std::string spelled;
+    std::string plain;
+    int status;  // of the plain run
+    std::string switchPrefix = "";  // the number goes after this switch instead
 };
 
-const SameRun SAME_RUNS[] = {
-    // The float directives: the float texts keep their meaning.
-    {".data\n.float {}\n", "1e5", "100000.0", true},
-    {".data\n.float32 {}\n", "3f32", "3.0", true},
-    {".data\n.float {}\n", "2F16", "2.0", true},
-    {".data\n.float16 {}\n", "2F16", "2.0", true},
-    {".data\n.float16 {}\n", "1e5", "100000.0", true},
-    {".data\n.word {}\n", "1.5", "0x3FC00000", true},
-    // A ':' ends a hex number, what follows it unread, as it always has.
-    {".data\n.word {}\n", "0x10:4", "16", true},
-    {".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0x10:4", "16", true},
-    {".data\n.short {}\n", "1.5F16", "0x3E00", true},
-    {".code\nLSU0.LDIL I1, {}\nNOP 6\n", "1.5F16", "0x3E00", true},
-    {".data\n.float {}\n", "12abc", "0x1G", false},
-    {".data\n.float {}\n", "1.5x", "0x1G", false},
-    {".data\n.float16 {}\n", "12abc", "0x1G", false},
-    // The evaluator negates a number written after a '-' as it always has.
-    {".data\n.word {}\n", "(-0x10)", "-16", true},
-    {".data\n.word {}\n", "(2 - -0x3)", "5", true},
-    {".data\n.word {}\n", "(2 * -0x3)", "-6", true},
-    {".data\n.word {}\n", "(-0x10 * 2)", "-32", true},
-    {".data\n.longlong {}\n", "(-0x10)", "-16", true},
-    {".code\nIAU.INCS I1, {}\nNOP 6\n", "-0x10+4", "-12", true},
-    {".code\nIAU.INCS I1, {}\nNOP 6\n", "-0x10", "-16", true},
-    // A number added to a symbol is read whole too.
-    {".data\n.word sym+{}\n", "-0x3", "-3", true},
-    {".data\n.word sym+{}\n", "12abc", "0x1G", false},
-    {".code\nLSU0.LDIL I1, sym+{}\nNOP 6\n", "-0x3", "-3", true},
-    // The switches read the number that begins their value, with its sign.
-    {".data\n.word sym\n", "-0x10", "-16", true, "-relocBase:"},
-    {".data\n.word sym\n", "+0x10", "16", true, "-relocBase:"},
-    {".data\n.word sym\n", "-0b1", "-1", true, "-relocBase:"},
-    {".data\n.word sym\n", "5x", "5", true, "-relocBase:"},
+// The runs of one theme, a test on each chip.
+struct SameRunGroup {
+    std::string name;
+    std::vector<SameRun> runs;
+};
+
+// The float directives: the float texts keep their meaning.
+const std::vector<SameRun> FLOAT_TEXT_RUNS = {
+    {".data\n.float {}\n", "1e5", "100000.0", ACCEPTED},
+    {".data\n.float32 {}\n", "3f32", "3.0", ACCEPTED},
+    {".data\n.float {}\n", "2F16", "2.0", ACCEPTED},
+    {".data\n.float16 {}\n", "2F16", "2.0", ACCEPTED},
+    {".data\n.float16 {}\n", "1e5", "100000.0", ACCEPTED},
+    {".data\n.word {}\n", "1.5", "0x3FC00000", ACCEPTED},
+};
+
+// A ':' ends a hex number, what follows it unread, as it always has; a half
+// precision suffix gives the half's bits.
+const std::vector<SameRun> COLON_AND_SUFFIX_RUNS = {
+    {".data\n.word {}\n", "0x10:4", "16", ACCEPTED},
+    {".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0x10:4", "16", ACCEPTED},
+    {".data\n.short {}\n", "1.5F16", "0x3E00", ACCEPTED},
+    {".code\nLSU0.LDIL I1, {}\nNOP 6\n", "1.5F16", "0x3E00", ACCEPTED},
+};
+
+const std::vector<SameRun> FLOAT_REFUSAL_RUNS = {
+    {".data\n.float {}\n", "12abc", "0x1G", REFUSED},
+    {".data\n.float {}\n", "1.5x", "0x1G", REFUSED},
+    {".data\n.float16 {}\n", "12abc", "0x1G", REFUSED},
+};
+
+// The evaluator negates a number written after a '-' as it always has.
+const std::vector<SameRun> NEGATION_RUNS = {
+    {".data\n.word {}\n", "(-0x10)", "-16", ACCEPTED},
+    {".data\n.word {}\n", "(2 - -0x3)", "5", ACCEPTED},
+    {".data\n.word {}\n", "(2 * -0x3)", "-6", ACCEPTED},
+    {".data\n.word {}\n", "(-0x10 * 2)", "-32", ACCEPTED},
+    {".data\n.longlong {}\n", "(-0x10)", "-16", ACCEPTED},
+    {".code\nIAU.INCS I1, {}\nNOP 6\n", "-0x10+4", "-12", ACCEPTED},
+    {".code\nIAU.INCS I1, {}\nNOP 6\n", "-0x10", "-16", ACCEPTED},
+};
+
+// A number added to a symbol is read whole too.
+const std::vector<SameRun> SYMBOL_OFFSET_RUNS = {
+    {".data\n.word sym+{}\n", "-0x3", "-3", ACCEPTED},
+    {".data\n.word sym+{}\n", "12abc", "0x1G", REFUSED},
+    {".code\nLSU0.LDIL I1, sym+{}\nNOP 6\n", "-0x3", "-3", ACCEPTED},
+};
+
+// The switches read the number that begins their value, with its sign.
+const std::vector<SameRun> SWITCH_RUNS = {
+    {".data\n.word sym\n", "-0x10", "-16", ACCEPTED, "-relocBase:"},
+    {".data\n.word sym\n", "+0x10", "16", ACCEPTED, "-relocBase:"},
+    {".data\n.word sym\n", "-0b1", "-1", ACCEPTED, "-relocBase:"},
+    {".data\n.word sym\n", "5x", "5", ACCEPTED, "-relocBase:"},
+};
+
+// A prefix with no digit after it is no count: refused as a number the
+// evaluator cannot read is, never a count of 0 (a repeat count or an
+// alignment that is no number is two errors: the evaluator's and the
+// directive's).
+const int TWO_ERRORS = 2;
+const std::vector<SameRun> EMPTY_PREFIX_RUNS = {
+    {".code\n.rept {}\nNOP\n.endr\nIAU.ADD I1, I2, I3\n", "0x", "4294967296", TWO_ERRORS},
+    {".code\n.rept {}\nNOP\n.endr\nIAU.ADD I1, I2, I3\n", "-0x", "4294967296", TWO_ERRORS},
+    {".data\n.if {}\n.byte 1\n.endif\n.byte 2\n", "0x", "4294967296", REFUSED},
+    {".code\nNOP\n.salign {}\nNOP\n", "0x", "4294967296", TWO_ERRORS},
+    {".data\n.fill {}, 4, 0x11\n", "0x", "0x1G", REFUSED},
+    {".data\n.fill {}, 4, 0x11\n", "-0x", "0x1G", REFUSED},
 };
 
 // A sign before raw bits names no float: refused in every float directive
 // as a word that is no number is, unsigned raw bits still taken.
-const SameRun RAW_BIT_RUNS[] = {
-    {".data\n.float {}\n", "-0x3", "0x1G", false},
-    {".data\n.single {}\n", "+0x3FC00000", "0x1G", false},
-    {".data\n.float32 {}\n", "-0x3FC00000", "0x1G", false},
-    {".data\n.float16 {}\n", "-0x1", "0x1G", false},
-    {".data\n.float16 {}\n", "+0x3C00", "0x1G", false},
-    {".data\n.float {}\n", "-0b11", "0x1G", false},
-    {".data\n.float16 {}\n", "+0b1", "0x1G", false},
-    {".data\n.float {}\n", "0x3FC00000", "1.5", true},
-    {".data\n.float16 {}\n", "0x3E00", "1.5", true},
+const std::vector<SameRun> RAW_BIT_RUNS = {
+    {".data\n.float {}\n", "-0x3", "0x1G", REFUSED},
+    {".data\n.single {}\n", "+0x3FC00000", "0x1G", REFUSED},
+    {".data\n.float32 {}\n", "-0x3FC00000", "0x1G", REFUSED},
+    {".data\n.float16 {}\n", "-0x1", "0x1G", REFUSED},
+    {".data\n.float16 {}\n", "+0x3C00", "0x1G", REFUSED},
+    {".data\n.float {}\n", "-0b11", "0x1G", REFUSED},
+    {".data\n.float16 {}\n", "+0b1", "0x1G", REFUSED},
+    {".data\n.float {}\n", "0x3FC00000", "1.5", ACCEPTED},
+    {".data\n.float16 {}\n", "0x3E00", "1.5", ACCEPTED},
 };
 
 // A precision suffix is the number's own in any letter case: each float
 // directive stores it in its own precision, as the number written plainly.
-const char* const FLOAT_DIRECTIVES[] = {".float", ".float16", ".single", ".float32"};
-
 const SignedSpelling SUFFIX_SPELLINGS[] = {
     {"1.5f16", "1.5"}, {"1.5F16", "1.5"}, {"1.5f32", "1.5"},  {"1.5F32", "1.5"},   {"2f16", "2.0"},
     {"2F16", "2.0"},   {"2f32", "2.0"},   {"-1.5f16", "-1.5"}, {"-1.5F32", "-1.5"}, {"1e2f16", "100.0"},
@@ -228,123 +316,197 @@ const SignedSpelling IMMEDIATE_SUFFIX_SPELLINGS[] = {
     {"1.5f16", "0x3E00"}, {"1.5F16", "0x3E00"}, {"2f16", "0x4000"}, {"-1.5f16", "0xBE00"}, {"1e2f16", "0x5640"},
 };
 
-TEST(NumberSpellingElsewhere, FloatSuffixesInAnyCaseAndSignedRawBits) {
-    TempFolder folder;
-    for (const char* chip : CHIPS) {
-        for (const SameRun& c : RAW_BIT_RUNS) {
-            const Place place{c.source, c.source, anyValue};
-            expectSameRun(folder, chip, place, c.spelled, c.plain, c.accepted);
+template <size_t count>
+std::vector<SameRun> acceptedRuns(const std::string& source, const SignedSpelling (&spellings)[count]) {
+    std::vector<SameRun> runs;
+    for (const SignedSpelling& spelling : spellings)
+        runs.push_back({source, spelling.spelled, spelling.plain, ACCEPTED});
+    return runs;
+}
+
+const std::vector<SameRunGroup>& sameRunGroups() {
+    static const std::vector<SameRunGroup> groups = {
+        {"FloatTexts", FLOAT_TEXT_RUNS},
+        {"ColonAndSuffix", COLON_AND_SUFFIX_RUNS},
+        {"FloatRefusals", FLOAT_REFUSAL_RUNS},
+        {"Negation", NEGATION_RUNS},
+        {"SymbolOffsets", SYMBOL_OFFSET_RUNS},
+        {"Switches", SWITCH_RUNS},
+        {"EmptyPrefixCounts", EMPTY_PREFIX_RUNS},
+        {"SignedRawBits", RAW_BIT_RUNS},
+        {"FloatSuffixes", acceptedRuns(".data\n.float {}\n", SUFFIX_SPELLINGS)},
+        {"Float16Suffixes", acceptedRuns(".data\n.float16 {}\n", SUFFIX_SPELLINGS)},
+        {"SingleSuffixes", acceptedRuns(".data\n.single {}\n", SUFFIX_SPELLINGS)},
+        {"Float32Suffixes", acceptedRuns(".data\n.float32 {}\n", SUFFIX_SPELLINGS)},
+        {"ImmediateSuffixes", acceptedRuns(".code\nLSU0.LDIL I1, {}\nNOP 6\n", IMMEDIATE_SUFFIX_SPELLINGS)},
+    };
+    return groups;
+}
+
+class NumberSpellingElsewhere : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {
+protected:
+    const SameRunGroup& group() const { return sameRunGroups()[std::get<0>(GetParam())]; }
+    std::string chip() const { return std::get<1>(GetParam()); }
+    SpellingRuns runs;
+};
+
+TEST_P(NumberSpellingElsewhere, EachSpellingGivesThePlainRun) {
+    for (const SameRun& c : group().runs) {
+        if (c.switchPrefix.empty()) {
+            runs.expectSameRun(chip(), c.source, c.source, c.spelled, c.plain, c.status);
+            continue;
         }
-        for (const char* directive : FLOAT_DIRECTIVES) {
-            const std::string source = std::string(".data\n") + directive + " {}\n";
-            const Place place{directive, source.c_str(), anyValue};
-            for (const SignedSpelling& spelling : SUFFIX_SPELLINGS)
-                expectSameRun(folder, chip, place, spelling.spelled, spelling.plain, true);
-        }
-        const Place immediate{"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", anyValue};
-        for (const SignedSpelling& spelling : IMMEDIATE_SUFFIX_SPELLINGS)
-            expectSameRun(folder, chip, immediate, spelling.spelled, spelling.plain, true);
+        const Assembled& mine = runs.assemble(chip(), c.source, {c.switchPrefix + c.spelled});
+        const Assembled& reference = runs.assemble(chip(), c.source, {c.switchPrefix + c.plain});
+        const std::string where = c.switchPrefix + c.spelled + " " + chip();
+        EXPECT_EQ(reference.run.status, 0) << where << "\n" << reference.run.output;
+        EXPECT_EQ(mine.run.output, reference.run.output) << where;
+        EXPECT_EQ(mine.object, reference.object) << where;
+        EXPECT_FALSE(mine.object.empty()) << where;
     }
 }
 
-TEST(NumberSpellingElsewhere, EachSpellingGivesThePlainRun) {
-    TempFolder folder;
-    for (const char* chip : CHIPS) {
-        for (const SameRun& c : SAME_RUNS) {
-            const Place place{c.source, c.source, anyValue};
-            if (c.switchPrefix == nullptr) {
-                expectSameRun(folder, chip, place, c.spelled, c.plain, c.accepted);
-                continue;
-            }
-            const Assembled mine = assemble(folder, chip, c.source, {std::string(c.switchPrefix) + c.spelled});
-            const Assembled reference = assemble(folder, chip, c.source, {std::string(c.switchPrefix) + c.plain});
-            const std::string where = std::string(c.switchPrefix) + c.spelled + " " + chip;
-            EXPECT_EQ(reference.run.status, 0) << where << "\n" << reference.run.output;
-            EXPECT_EQ(mine.run.output, reference.run.output) << where;
-            EXPECT_EQ(mine.object, reference.object) << where;
-            EXPECT_FALSE(mine.object.empty()) << where;
-        }
-    }
+std::string groupName(const ::testing::TestParamInfo<NumberSpellingElsewhere::ParamType>& info) {
+    return sameRunGroups()[std::get<0>(info.param)].name + "_" + std::get<1>(info.param);
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, NumberSpellingElsewhere,
+                         ::testing::Combine(::testing::Range<size_t>(0, sameRunGroups().size()),
+                                            ::testing::ValuesIn(CHIPS)),
+                         groupName);
 
 // The other places that store a number read it whole too: each spelling
-// that only begins with a number is refused there as a text that place
-// already refuses is (`refused`), and a signed hex or binary number gives
+// that only begins with a number, or begins as one and is none, is refused
+// there as a text that place already refuses is (`refused`); an integer
+// past 32 bits is refused as out of range; a hex or binary number gives
 // the run of its decimal value. A place's run is compared whole: status,
 // messages (an operand quoted as written) and object.
 struct StoredPlace {
     const char* name;
     const char* source;   // "{}" stands for the number
     const char* refused;  // a spelling the place refused before numbers were read whole
-    // A number after a difference's sign takes no sign of its own.
+    // A spelling the place refuses as out of range, as it does every integer
+    // past 32 bits.
+    const char* outOfRange;
+    // A number after a difference's sign, or after a register's point,
+    // takes no sign of its own.
     bool takesSign = true;
+    // The place quotes the operand in capitals.
+    bool quotesUpperCase = false;
 };
 
 const StoredPlace STORED_PLACES[] = {
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "6.0"},
-    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "0x1G"},
-    {"CfaOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n", "0x1G"},
-    {"CfiOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n", "0x1G"},
-    {"LocFile", ".code\n.file 1 \"a.c\"\n.loc {} 12 3\nNOP\n", "9"},
-    {"LocLine", ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n", "0x1G"},
-    {"LocColumn", ".code\n.file 1 \"a.c\"\n.loc 1 12 {}\nNOP\n", "0x1G"},
-    {"LocIsa", ".code\n.file 1 \"a.c\"\n.loc 1 12 3 isa {}\nNOP\n", "0x1G"},
-    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "-1"},
-    {"DifferenceNumber", ".data\ns:\n.word 1\ne:\n.word e-s-{}, e-{}-s, e-s+{}\n", "0x1G", false},
+    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "6.0", "2147483648"},
+    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "0x1G", "0x1G"},
+    {"CfaOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n", "0x1G",
+     "0x1G"},
+    {"CfiOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n", "0x1G", "0x1G"},
+    {"LocFile", ".code\n.file 1 \"a.c\"\n.loc {} 12 3\nNOP\n", "9", "9"},
+    {"LocLine", ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n", "0x1G", "4294967296"},
+    {"LocColumn", ".code\n.file 1 \"a.c\"\n.loc 1 12 {}\nNOP\n", "0x1G", "0x1G"},
+    {"LocIsa", ".code\n.file 1 \"a.c\"\n.loc 1 12 3 isa {}\nNOP\n", "0x1G", "0x1G"},
+    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "-1", "-1"},
+    {"DifferenceNumber", ".data\ns:\n.word 1\ne:\n.word e-s-{}, e-{}-s, e-s+{}\n", "0x1G", "0x1G", false},
+    {"RegisterPart", ".code\nSAU.COS I1, V2.{}\nNOP 6\n", "0x1G", "0x1G", false, true},
 };
 
-// Each only begins with a number.
-const char* const LEADING_ONLY_SPELLINGS[] = {"10h", "1010b", "1e1", "2*3", "12x", "0FFh"};
+// Each only begins with a number, or begins as one and is none.
+const char* const LEADING_ONLY_SPELLINGS[] = {"10h",  "1010b", "1e1",   "2*3", "12x", "0FFh", "0x10h",
+                                              "0x5g", "0b12",  "0x5.0", "0x",  "0b",  "5x"};
+
+// Integers past 32 bits.
+const char* const TOO_LARGE_SPELLINGS[] = {"4294967296", "99999999999", "-4294967296",
+                                           "0b11111111111111111111111111111111"};
 
 const SignedSpelling STORED_SIGNED_SPELLINGS[] = {
     {"-0x3", "-3"}, {"+0x10", "16"}, {"-0b101", "-5"}, {"+0b1000", "8"}, {"0x10", "16"},
     {"0b100", "4"}, {"+0b1", "1"},  {"0x1", "1"},
 };
 
-std::string placedEverywhere(const char* source, const std::string& number) {
-    std::string text = source;
-    for (size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}", at + number.size()))
-        text.replace(at, 2, number);
-    return text;
+class StoredNumberSpelling : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {
+protected:
+    const StoredPlace& place() const { return STORED_PLACES[std::get<0>(GetParam())]; }
+    std::string chip() const { return std::get<1>(GetParam()); }
+
+    void expectSameStoredRun(const std::string& spelled, const std::string& plain) {
+        runs.quotesUpperCase = place().quotesUpperCase;
+        runs.expectSameRun(chip(), place().name, place().source, spelled, plain);
+    }
+
+    SpellingRuns runs;
+};
+
+TEST_P(StoredNumberSpelling, OnlyAWholeNumberIsStored) {
+    // The refusal is a message at the line, never a silent store.
+    const Assembled& refused = runs.assemble(chip(), placed(place().source, place().refused));
+    EXPECT_NE(refused.run.output.find(" at line "), std::string::npos) << place().name << "\n" << refused.run.output;
+    for (const char* spelled : LEADING_ONLY_SPELLINGS) expectSameStoredRun(spelled, place().refused);
 }
 
-void expectSameStoredRun(const TempFolder& folder, const std::string& chip, const StoredPlace& place,
-                         const std::string& spelled, const std::string& plain) {
-    const Assembled mine = assemble(folder, chip, placedEverywhere(place.source, spelled));
-    const Assembled reference = assemble(folder, chip, placedEverywhere(place.source, plain));
-    const std::string where = std::string(place.name) + " " + chip + ": " + spelled + " against " + plain;
-    EXPECT_EQ(mine.run.status, reference.run.status) << where;
-    EXPECT_EQ(mine.run.output, quotedAs(reference.run.output, plain, spelled)) << where;
-    EXPECT_EQ(mine.object, reference.object) << where;
-}
-
-TEST(StoredNumberSpelling, OnlyAWholeNumberIsStored) {
-    TempFolder folder;
-    for (const char* chip : CHIPS) {
-        for (const StoredPlace& place : STORED_PLACES) {
-            // The refusal is a message at the line, never a silent store.
-            const Assembled refused = assemble(folder, chip, placedEverywhere(place.source, place.refused));
-            EXPECT_NE(refused.run.output.find(" at line "), std::string::npos) << place.name << "\n" << refused.run.output;
-            for (const char* spelled : LEADING_ONLY_SPELLINGS) expectSameStoredRun(folder, chip, place, spelled, place.refused);
-            for (const SignedSpelling& spelling : STORED_SIGNED_SPELLINGS) {
-                const bool signedSpelling = spelling.spelled[0] == '-' || spelling.spelled[0] == '+';
-                if (place.takesSign || !signedSpelling)
-                    expectSameStoredRun(folder, chip, place, spelling.spelled, spelling.plain);
-            }
-        }
+TEST_P(StoredNumberSpelling, AHexOrBinaryNumberGivesTheRunOfItsDecimalValue) {
+    for (const SignedSpelling& spelling : STORED_SIGNED_SPELLINGS) {
+        const bool signedSpelling = spelling.spelled[0] == '-' || spelling.spelled[0] == '+';
+        if (place().takesSign || !signedSpelling) expectSameStoredRun(spelling.spelled, spelling.plain);
     }
 }
 
+TEST_P(StoredNumberSpelling, AnIntegerPast32BitsIsRefusedAsOutOfRange) {
+    const Assembled& refused = runs.assemble(chip(), placed(place().source, place().outOfRange));
+    EXPECT_NE(refused.run.status, 0) << place().name;
+    EXPECT_NE(refused.run.output.find(" at line "), std::string::npos) << place().name << "\n" << refused.run.output;
+    for (const char* spelled : TOO_LARGE_SPELLINGS) {
+        if (place().takesSign || spelled[0] != '-') expectSameStoredRun(spelled, place().outOfRange);
+    }
+}
+
+std::string storedPlaceName(const ::testing::TestParamInfo<StoredNumberSpelling::ParamType>& info) {
+    return std::string(STORED_PLACES[std::get<0>(info.param)].name) + "_" + std::get<1>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredPlaces, StoredNumberSpelling,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(STORED_PLACES)),
+                                            ::testing::ValuesIn(CHIPS)),
+                         storedPlaceName);
+
+// A NOP count is a cycle count that the cycle routine takes below 2^31: one
+// past it is refused as out of range, never wrapped into another count (a
+// negative one, or one of fewer cycles) nor taken for no count.
+const char* const NOP_COUNTS_PAST_31_BITS[] = {"2147483649", "4294967295", "+2147483648", "0x80000000",
+                                               "0xFFFFFFFF", "0x100000001", "-2147483649", "-0x80000001"};
+
+class NopCountSpelling : public ::testing::TestWithParam<const char*> {
+protected:
+    SpellingRuns runs;
+};
+
+TEST_P(NopCountSpelling, ACountPast31BitsIsRefusedAsOutOfRange) {
+    const std::string chip = GetParam();
+    const char* const source = ".code\nNOP {}\nIAU.ADD I1, I2, I3\n";
+    const Assembled& refused = runs.assemble(chip, placed(source, "2147483648"));
+    EXPECT_EQ(refused.run.status, 1);
+    EXPECT_EQ(refused.run.output,
+              "corvAsm: ERROR: Invalid operand(exceeds 2147483647): 2147483648 in file <n.s> at line 2\n"
+              "corvAsm: INFO: File <n.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_TRUE(refused.object.empty());
+    for (const char* spelled : NOP_COUNTS_PAST_31_BITS) runs.expectSameRun(chip, "NopCount", source, spelled, "2147483648");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, NopCountSpelling, ::testing::ValuesIn(CHIPS),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // .nowarn takes warning numbers whole: "33x" is no warning 33, and ends the
 // list as a word does.
-TEST(StoredNumberSpelling, NowarnTakesOnlyWholeNumbers) {
-    TempFolder folder;
-    const StoredPlace nowarn{"Nowarn", ".code\n.file 1 \"a.c\"\n.nowarn {}\n.loc 1 0 0\nNOP\n", "x"};
-    const Assembled quiet = assemble(folder, "cv6392", placedEverywhere(nowarn.source, "33"));
+TEST(StoredNumberSpellingNowarn, NowarnTakesOnlyWholeNumbers) {
+    SpellingRuns runs;
+    const char* const source = ".code\n.file 1 \"a.c\"\n.nowarn {}\n.loc 1 0 0\nNOP\n";
+    const Assembled& quiet = runs.assemble("cv6392", placed(source, "33"));
     EXPECT_EQ(quiet.run.output, "");
-    for (const char* spelled : {"33x", "33h", "0x21h", "3*11"}) expectSameStoredRun(folder, "cv6392", nowarn, spelled, "x");
-    expectSameStoredRun(folder, "cv6392", nowarn, "0x21", "33");
-    expectSameStoredRun(folder, "cv6392", nowarn, "+0b100001", "33");
+    const auto expectSame = [&](const std::string& spelled, const std::string& plain) {
+        runs.expectSameRun("cv6392", "Nowarn", source, spelled, plain);
+    };
+    for (const char* spelled : {"33x", "33h", "0x21h", "3*11"}) expectSame(spelled, "x");
+    expectSame("0x21", "33");
+    expectSame("+0b100001", "33");
 }
 
 }  // namespace
