@@ -253,10 +253,10 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
     // A count is a whole number, written as a whole: "NOP 10h", "NOP 0x10h"
     // or "NOP 2*3" would wait for some number they begin with, or none, and
     // a float ("NOP 6.0", "NOP 6F32") for the float's bits, a billion
-    // cycles. A text that is no number at all asks for no cycle. A count
-    // past what the cycle routine takes is refused, never wrapped into
-    // another one (the cap below 2^31 binds only in a fuzzing build, where
-    // lines may add less); a negative one asks for no NOP.
+    // cycles. A text that is no number at all (the count left 0) asks for
+    // no cycle. A count past what the cycle routine takes is refused, never
+    // wrapped into another one (the cap below 2^31 binds only in a fuzzing
+    // build, where lines may add less); a negative one asks for no NOP.
     constexpr int64_t MAX_NOP_COUNT = std::min<int64_t>(INT32_MAX, MAX_NOP_CYCLES_OF_ONE_LINE);
     const std::string& text = nop.operandText();
     int64_t cycles = 0;
@@ -271,7 +271,7 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
                                                                          static_cast<uint32_t>(MAX_NOP_COUNT), text));
         return;
     }
-    emitNopCycles(nop, reading == NumberReading::NUMBER ? static_cast<int32_t>(cycles) : 0);
+    emitNopCycles(nop, static_cast<int32_t>(cycles));
 }
 
 void Assembler::emitNopCycles(AsmInstruction& nop, int32_t cycles) {
