@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "analyzer_fixture.h"
+#include "support/processor_time.h"
 
 namespace {
 
@@ -255,8 +255,11 @@ TEST_F(ByteLaneReport, ByteLanesAreReportedAsElements) {
 }
 
 // The pipes of a loop body that keeps several units busy, classified once
-// and handed over again and again, as the pass does for a long file.
-TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
+// and handed over again and again, as the pass does for a long file. Sixteen
+// times the instructions take about sixteen times as long, and the analysis
+// keeps only the latest of them: a window that grew with the file would hold
+// every one.
+TEST_F(ConflictReport, TimeGrowsInProportionToTheInstructions) {
     const std::vector<std::vector<std::string>> bodies = {
         {"IAU.ADD I1, I2, I3", "SAU.ADD.I32 I4, I5, I6", "VAU.ADD.F32 V1, V2, V3"},
         {"LSU0.LD.32 I7, I8", "LSU1.ST.32 I9, I10", "CMU.CPII I11, I12"},
@@ -273,29 +276,30 @@ TEST_F(ConflictReport, AHundredThousandInstructionsTakeWellUnderASecond) {
             pipeFlags.back() |= pipes.back().back().categoryFlags();
         }
     }
-    auto start = std::chrono::steady_clock::now();
-    uint32_t fed = 0;
-    uint32_t pipesFed = 0;
-    for (uint32_t i = 0; fed < 100'000; ++i, ++pipesFed) {
-        std::vector<FedInstruction>& pipe = pipes[i % pipes.size()];
-        for (size_t k = 0; k < pipe.size(); ++k) {
-            analyzer().addInstruction(pipe[k].view(i + 1), 0, pipeFlags[i % pipes.size()], ALL_PORTS);
-            ++fed;
-            if (k + 1 < pipe.size()) analyzer().addSeparator("a.s", i + 1);
+    auto secondsFor = [&](uint32_t instructions) {
+        const double start = threadSeconds();
+        uint32_t fed = 0;
+        uint32_t pipesFed = 0;
+        for (uint32_t i = 0; fed < instructions; ++i, ++pipesFed) {
+            std::vector<FedInstruction>& pipe = pipes[i % pipes.size()];
+            for (size_t k = 0; k < pipe.size(); ++k) {
+                analyzer().addInstruction(pipe[k].view(i + 1), 0, pipeFlags[i % pipes.size()], ALL_PORTS);
+                ++fed;
+                if (k + 1 < pipe.size()) analyzer().addSeparator("a.s", i + 1);
+            }
         }
-    }
-    size_t count = instructionsOf(analyzer()).size();
-    uint32_t cycles = analyzer().cycleCounter();
-    std::string report = analyse();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Every pipe took its cycle, while the list kept only its latest objects.
-    EXPECT_EQ(cycles, pipesFed);
-    EXPECT_GE(count, CodeAnalyzer::KEPT_OBJECTS / 2);
-    EXPECT_LE(count, CodeAnalyzer::KEPT_OBJECTS);
-    EXPECT_EQ(report, "");
-    // Loose enough for a sanitizer build on a loaded machine; an analysis
-    // whose window grows with the file takes minutes here.
-    EXPECT_LT(seconds, 10.0);
+        const size_t count = instructionsOf(analyzer()).size();
+        const uint32_t cycles = analyzer().cycleCounter();
+        const std::string report = analyse();
+        const double seconds = threadSeconds() - start;
+        // Every pipe took its cycle, while the list kept only its latest objects.
+        EXPECT_EQ(cycles, pipesFed);
+        EXPECT_GE(count, CodeAnalyzer::KEPT_OBJECTS / 2);
+        EXPECT_LE(count, CodeAnalyzer::KEPT_OBJECTS);
+        EXPECT_EQ(report, "");
+        return seconds;
+    };
+    EXPECT_TRUE(growsAtMost(48, 6250, 100000, secondsFor));
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 
 #include "encoder_fixture.h"
 
-#include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "analyzer/code_analyzer.h"
 #include "assembler/analyzer_view.h"
 #include "common/chip.h"
 #include "common/instr_resource_record.h"
+#include "support/processor_time.h"
 
 namespace {
 
@@ -511,9 +510,10 @@ TEST_F(AnalyzerClassificationTest, LatencyComesFromTheRowOrIsTheLargest) {
     EXPECT_FALSE(analyzerLatency(known).has_value());
 }
 
-// Finding a mnemonic and its variants is a bisection of the table sorted
-// once: a table a thousand times larger must not make each instruction
-// slower in proportion.
+// Finding a mnemonic and its variants is one look-up in an index of the
+// table sorted once: a table a thousand times larger must not make each
+// instruction slower in proportion (a walk over the rows makes it hundreds
+// of times slower).
 TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
     auto tableOf = [](size_t rowCount) {
         EncodingTable rows;
@@ -523,27 +523,18 @@ TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
         }
         return rows;
     };
-    auto secondsFor = [this, &tableOf](size_t rowCount) {
+    auto secondsFor = [this, &tableOf](uint32_t rowCount) {
         useRows(tableOf(rowCount));
         platform.hasMnemonic("IAU.M");  // the one-time sort is not what is measured
-        // The best of three rounds: a round the machine preempted says nothing
-        // of the look-up.
-        double best = 0;
-        for (int round = 0; round < 3; ++round) {
-            auto start = std::chrono::steady_clock::now();
-            for (size_t n = 0; n < 5000; ++n) {
-                std::string text = "IAU.M" + std::to_string(1000000 + (n * 7919) % rowCount) + " I1";
-                AsmInstruction one = instruction(text);
-                EXPECT_EQ(one.encode(fixups), ENCODE_OK);
-            }
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            best = round == 0 ? seconds : std::min(best, seconds);
+        const double start = threadSeconds();
+        for (size_t n = 0; n < 5000; ++n) {
+            std::string text = "IAU.M" + std::to_string(1000000 + (n * 7919) % rowCount) + " I1";
+            AsmInstruction one = instruction(text);
+            EXPECT_EQ(one.encode(fixups), ENCODE_OK);
         }
-        return best;
+        return threadSeconds() - start;
     };
-    double small = secondsFor(100);
-    double large = secondsFor(100000);
-    EXPECT_LT(large, 50 * small + 0.2) << "100 rows: " << small << " s, 100000 rows: " << large << " s";
+    EXPECT_TRUE(growsAtMost(4, 100, 100000, secondsFor));
 }
 
 TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {

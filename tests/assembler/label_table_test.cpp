@@ -1,12 +1,11 @@
 // The label table: look-up by name and the delay-slot byte counts.
 
 #include <gtest/gtest.h>
-#include <time.h>
 
-#include <algorithm>
 #include <string>
 
 #include "assembler/label_table.h"
+#include "support/processor_time.h"
 
 namespace {
 
@@ -118,39 +117,27 @@ TEST(LabelTableTest, FindsEachNameAtItsFirstDefinition) {
     EXPECT_EQ(table.size(), 0u);
 }
 
-// A label is looked up at every label and symbol definition: defining and
-// finding ten times as many labels may take about ten times as long, not a
-// hundred.
+// A label is looked up at every label and symbol definition: sixty-four times
+// the labels take up to about a hundred and fifty times as long (more than 64
+// as the table outgrows the caches), a look-up that walks the labels or a
+// table kept sorted thousands of times. The names come in no order, as in a
+// file, so that a table kept sorted moves half its names each time.
 TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
-    // Processor time of this thread, not the clock on the wall: a build
-    // running beside the tests takes the core away for seconds at a time.
-    auto threadSeconds = [] {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    };
-    auto secondsFor = [&threadSeconds](uint32_t count) {
+    auto secondsFor = [](uint32_t count) {
         LabelTable table;
         const double start = threadSeconds();
         for (uint32_t n = 0; n < count; ++n) {
-            std::string name = "label_" + std::to_string(n);
+            std::string name = "label_" + std::to_string(uint64_t{n} * 7919 % count);
             if (table.find(name) == table.end()) {
                 table.insert(label(name, 6, n));
             }
             table.countBundle(8, 6, 1, 0);
         }
+        const double seconds = threadSeconds() - start;
         EXPECT_EQ(table.size(), count);
-        return threadSeconds() - start;
+        return seconds;
     };
-    double few = secondsFor(50000);
-    double many = secondsFor(500000);
-    // Ten times the labels: a linear table takes about ten times as long (more
-    // on a loaded machine, as caches fill); a quadratic one a hundred times.
-    // A busy machine can stall one run for long; a quadratic table is slow on
-    // every run, so one slow run is measured again before it counts.
-    double bound = 50 * few + 0.5;
-    if (many >= bound) many = std::min(many, secondsFor(500000));
-    EXPECT_LT(many, bound) << "50000 labels: " << few << " s, 500000 labels: " << many << " s";
+    EXPECT_TRUE(growsAtMost(400, 6250, 400000, secondsFor));
 }
 
 }  // namespace

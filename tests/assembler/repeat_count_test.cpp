@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 #include "analyzer/code_analyzer.h"
 #include "bundle_fixture.h"
+#include "support/processor_time.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ protected:
 // A refused repeat count must not repeat the rest of the pipe: before, the
 // out-of-range count still drove three million repetitions into the analyzer.
 TEST_F(RepeatCountTest, RefusedCountRepeatsNothing) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     statement("BRU.RPIM 3000000 || IAU.ADD I1, I2, I3");
     assembled();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = threadSeconds() - start;
     // One repetition takes microseconds; three million took many seconds.
     EXPECT_LT(seconds, 5.0);
     EXPECT_NE(output.str().find("Invalid operand(exceeds 31): 3000000"), std::string::npos) << output.str();

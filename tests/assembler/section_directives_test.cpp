@@ -2,10 +2,8 @@
 // each directive produces, the lines it refuses, and where the code goes on
 // when a section is entered again.
 
-#include <algorithm>
-#include <ctime>
-
 #include "line_processor_fixture.h"
+#include "support/processor_time.h"
 
 namespace {
 
@@ -193,16 +191,15 @@ TEST_F(LineProcessorTest, EachLookUpFindsTheFirstSectionOfTheNameAndTypeItHasNow
 }
 
 // Every ".data A" after a ".bss" makes one more section of that name: the
-// look-up of the data section passes none of the sections of no bits.
+// look-up of the data section passes none of the sections of no bits. Sixty-
+// four times the sections take up to about a hundred times as long (more
+// than 64 as the caches fill, and more again on a loaded machine); a look-up
+// that walks the sections before it, or every section of the name, takes
+// thousands of times as long.
 TEST_F(LineProcessorTest, ManySectionsOfOneNameStayLinear) {
-    auto threadSeconds = [] {
-        timespec now {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    };
-    auto secondsFor = [&](int count) {
+    auto secondsFor = [&](uint32_t count) {
         std::string text;
-        for (int i = 0; i < count; ++i) text += ".data A\n.bss\n";
+        for (uint32_t i = 0; i < count; ++i) text += ".data A\n.bss\n";
         // A pass of its own for each count.
         if (objectStream.is_open()) objectStream.close();
         processor.reset();
@@ -214,14 +211,7 @@ TEST_F(LineProcessorTest, ManySectionsOfOneNameStayLinear) {
         EXPECT_EQ(objectFile().sections.size(), static_cast<size_t>(count) + 1);
         return seconds;
     };
-    const double few = secondsFor(2000);
-    double many = secondsFor(20000);
-    // Ten times the sections: about ten times as long when linear, a
-    // hundred when each look-up passes the sections before it. One slow run
-    // on a busy machine is measured again before it counts.
-    const double bound = 40 * few + 0.3;
-    if (many >= bound) many = std::min(many, secondsFor(20000));
-    EXPECT_LT(many, bound) << "2000 sections: " << few << " s, 20000 sections: " << many << " s";
+    EXPECT_TRUE(growsAtMost(400, 1000, 64000, secondsFor));
 }
 
 }  // namespace

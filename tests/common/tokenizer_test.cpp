@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/tokenizer.h"
+#include "support/processor_time.h"
 
 namespace {
 
@@ -119,15 +120,25 @@ TEST(Tokenizer, ExhaustedIteratorEqualsEnd) {
     EXPECT_TRUE(empty.begin() == empty.end());
 }
 
+// Each step starts where the one before it ended: sixty-four times the
+// tokens take about sixty-four times as long (more as the text outgrows the
+// caches), where steps that copied or searched the rest of the text would
+// take thousands of times as long.
 TEST(Tokenizer, LongTextSplitsInLinearTime) {
-    std::string text;
-    for (int i = 0; i < 200000; ++i)
-        text += "ab,";
-    Tokenizer tokenizer(text, TokenSeparator{" ,;", TOKEN_MODE_QUOTE_AWARE});
-    size_t count = 0;
-    for (TokenIterator it = tokenizer.begin(); it != tokenizer.end(); ++it)
-        ++count;
-    EXPECT_EQ(count, 200001u);  // the trailing comma adds one empty token
+    auto secondsFor = [](uint32_t count) {
+        std::string text;
+        for (uint32_t i = 0; i < count; ++i)
+            text += "ab,";
+        const double start = threadSeconds();
+        Tokenizer tokenizer(text, TokenSeparator{" ,;", TOKEN_MODE_QUOTE_AWARE});
+        size_t tokens = 0;
+        for (TokenIterator it = tokenizer.begin(); it != tokenizer.end(); ++it)
+            ++tokens;
+        const double seconds = threadSeconds() - start;
+        EXPECT_EQ(tokens, count + size_t{1});  // the trailing comma adds one empty token
+        return seconds;
+    };
+    EXPECT_TRUE(growsAtMost(400, 6250, 400000, secondsFor));
 }
 
 struct FirstRestCase {

@@ -89,13 +89,18 @@ protected:
         return content.str();
     }
 
-    // Reads, preprocesses and dumps `mainName`; returns the dump's text.
-    std::string preprocess(const std::string& mainName) {
+    // Reads and preprocesses `mainName` into `source`.
+    void readAndPreprocess(const std::string& mainName) {
         source = std::make_unique<SourceFile>(mainName);
         handle = std::make_unique<PreprocessorHandle>(source.get(), &services);
         handle->setSymbols(asmOptions().defines);
         readResult = readSourceFile(*source, source->lines.begin(), mainName, true);
         if (readResult == 0) handle->run();
+    }
+
+    // Reads, preprocesses and dumps `mainName`; returns the dump's text.
+    std::string preprocess(const std::string& mainName) {
+        readAndPreprocess(mainName);
         dumpSourceLines(*source, "dump.pp");
         return readFile("dump.pp");
     }
