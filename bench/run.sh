@@ -23,7 +23,8 @@
 # Shown without a target: the same kind of source written for generation B
 # (cv6752), each run in turn with a default-chip run, and a uniform source
 # of one instruction a line beside the system assembler. Any run that
-# reports an error fails the bench.
+# reports an error fails the bench. Last, the bench's tables of "Today's
+# figures" in bench/README.md, as they stand there.
 # Exit status 0 when every target is met, 1 otherwise.
 set -euo pipefail
 export LC_ALL=C  # a decimal point in $EPOCHREALTIME
@@ -160,7 +161,7 @@ as_flags() {  # mode
 }
 
 # ---- Against the system assembler -------------------------------------------
-declare -A as_ratio as_corv_bytes as_corv_kb
+declare -A as_ratio as_corv_bytes as_sys_bytes as_corv_kb
 compare_one() {  # key, lines, instructions, mode, corvAsm inputs..., --, as inputs...
   local key="$1" lines="$2" instructions="$3" mode="$4"; shift 4
   local corv_inputs=() as_inputs=()
@@ -184,10 +185,9 @@ compare_one() {  # key, lines, instructions, mode, corvAsm inputs..., --, as inp
   as_ratio[$key]=$(awk -v c="$corv_s" -v a="$as_s" 'BEGIN { printf "%.2f", c / a }')
   as_corv_kb[$key]=${corv_mem% *}
   as_corv_bytes[$key]=$(awk -v kb="${corv_mem% *}" -v n="$lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
-  local sys_bytes
-  sys_bytes=$(awk -v kb="${sys_mem% *}" -v n="$as_lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
+  as_sys_bytes[$key]=$(awk -v kb="${sys_mem% *}" -v n="$as_lines" 'BEGIN { printf "%.1f", kb * 1024 / n }')
   printf "%-17s %-9s %9s %8.3f %8.3f %7s %11s %11s %10s %10s\n" "$key" "$mode" "$instructions" "$corv_s" "$as_s" \
-    "${as_ratio[$key]}" "${as_corv_bytes[$key]}" "$sys_bytes" "${corv_mem#* }" "${sys_mem#* }"
+    "${as_ratio[$key]}" "${as_corv_bytes[$key]}" "${as_sys_bytes[$key]}" "${corv_mem#* }" "${sys_mem#* }"
 }
 
 declare -A instructions
@@ -282,5 +282,29 @@ for mode in "${modes[@]}"; do
   check "$multi_count files, $mode: peak memory at most the largest file alone + 20% (${as_corv_kb[${multi_count}x$mode]} against ${as_corv_kb[1x$mode]} KB)" "m <= 1.2 * o" \
     -v m="${as_corv_kb[${multi_count}x$mode]}" -v o="${as_corv_kb[1x$mode]}"
 done
+
+# ---- The tables of bench/README.md ------------------------------------------------
+grouped() {  # number: thousands grouped with commas
+  echo "$1" | sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/' -e 'ta'
+}
+echo
+echo "For bench/README.md:"
+echo
+echo '| source | `-a` | analyzer | `-g` |'
+echo "|---|---|---|---|"
+for key in "${sizes[@]}" "${multi_count}x"; do
+  label="$(grouped "$key") lines"
+  [ "$key" = "${multi_count}x" ] && label="$multi_count files of $(grouped "$multi_lines") lines"
+  echo "| $label | ${as_ratio[$key-a]} | ${as_ratio[${key}analyzer]} | ${as_ratio[$key-g]} |"
+done
+echo
+echo '| peak memory | `-a` | analyzer | `-g` |'
+echo "|---|---|---|---|"
+big="${sizes[-1]}"
+echo "| bytes per line, $(grouped "$big") lines (system assembler) | ${as_corv_bytes[$big-a]} (${as_sys_bytes[$big-a]})" \
+  "| ${as_corv_bytes[${big}analyzer]} (${as_sys_bytes[${big}analyzer]}) | ${as_corv_bytes[$big-g]} (${as_sys_bytes[$big-g]}) |"
+echo "| KB, $multi_count files in one run (the largest alone) | $(grouped "${as_corv_kb[${multi_count}x-a]}")" \
+  "($(grouped "${as_corv_kb[1x-a]}")) | $(grouped "${as_corv_kb[${multi_count}xanalyzer]}")" \
+  "($(grouped "${as_corv_kb[1xanalyzer]}")) | $(grouped "${as_corv_kb[${multi_count}x-g]}") ($(grouped "${as_corv_kb[1x-g]}")) |"
 
 exit "$failed"

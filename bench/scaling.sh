@@ -4,15 +4,21 @@
 #
 # The scaling sweep: for each kind of item a file can hold many of, times
 # corvAsm on sources of n, 4n and 16n items (the least processor seconds of
-# RUNS runs, default 3: the run the machine's other work disturbed least) and flags any step of 4 times the items whose time grows more than 5
+# RUNS runs, default 3: the run the machine's other work disturbed least)
+# and flags any step of 4 times the items whose time grows more than 5
 # times: nothing may grow with the square of a file's sections, symbols or
 # lines. Then the targets, timed side by side with the system assembler
 # (SYSTEM_AS, default "as") in runs interleaved RUNS times (median processor
-# seconds):
-# 65,000 sections, 320,000 functions with ".Lfunc_begin" and 40,000 ".file"
-# entries each within 1.5 times its time, 80,000 includes of one header
-# within 2 times (an include costs its file's system calls, on both sides).
-# corvAsm runs with its defaults (the analyzer on).
+# seconds): 65,000 sections, 320,000 functions with ".Lfunc_begin" and
+# 200,000 ".file" entries each within 1.5 times its time, 80,000 includes of
+# one header within 2 times (an include costs its file's system calls, on
+# both sides). corvAsm runs with its defaults (the analyzer on).
+#
+# Every timed run lasts a tenth of a second or more, so that a loaded
+# machine does not decide a step or a target: a source whose run is shorter
+# is run several times in a row (see timed below).
+#
+# The tables are printed as they stand in bench/README.md.
 # Exit status 0 when no step is flagged and every target is met.
 set -euo pipefail
 export LC_ALL=C
@@ -25,7 +31,7 @@ cd "$work"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Processor seconds (user + system) of one run: the machine may be shared,
+# Processor seconds (user + system) of a run: the machine may be shared,
 # and a run's wall time then says more of the others than of it. perf's
 # task clock counts them to the microsecond where it may be read; the
 # fallback, /usr/bin/time, to the hundredth. The error and warning sources
@@ -36,22 +42,49 @@ if perf stat -x, -e task-clock -o cpu true 2>/dev/null && grep -q task-clock cpu
 else
   clock=time
 fi
+# A timed run is as many runs of the command in a row as last a tenth of a
+# second together (at most 100), and its figure their time divided by their
+# count: a run of a few hundredths of a second alone would be decided by
+# what else the machine does at that moment.
 timed() {  # expect_clean, command...
   local clean="$1"; shift
-  local status=0
-  if [ "$clock" = perf ]; then
-    perf stat -x, -e task-clock -o cpu "$@" >run.log 2>&1 || status=$?
-  else
-    /usr/bin/time -f "%U %S" -o cpu "$@" >run.log 2>&1 || status=$?
-  fi
-  if [ "$clean" = 1 ] && { [ "$status" != 0 ] || grep -qE "ERROR|Error:" run.log; }; then
-    echo "bench/scaling.sh: failed: $*" >&2; tail -3 run.log >&2; exit 1
-  fi
-  if [ "$clock" = perf ]; then
-    awk -F, '$3 ~ /^task-clock/ { printf "%.4f\n", $1 / 1000 }' cpu
-  else
-    tail -1 cpu | awk '{ printf "%.2f\n", $1 + $2 }'
-  fi
+  local status
+  : >batch
+  until awk '{ total += $1 } END { exit !(total >= 0.1 || NR >= 100) }' batch; do
+    status=0
+    if [ "$clock" = perf ]; then
+      perf stat -x, -e task-clock -o cpu "$@" >run.log 2>&1 || status=$?
+    else
+      /usr/bin/time -f "%U %S" -o cpu "$@" >run.log 2>&1 || status=$?
+    fi
+    if [ "$clean" = 1 ] && { [ "$status" != 0 ] || grep -qE "ERROR|Error:" run.log; }; then
+      echo "bench/scaling.sh: failed: $*" >&2; tail -3 run.log >&2; exit 1
+    fi
+    if [ "$clock" = perf ]; then
+      awk -F, '$3 ~ /^task-clock/ { print $1 / 1000 }' cpu >>batch
+    else
+      tail -1 cpu | awk '{ print $1 + $2 }' >>batch
+    fi
+  done
+  awk '{ total += $1 } END { printf "%.4f\n", total / NR }' batch
+}
+
+# Thousands grouped with commas, as the README writes counts.
+grouped() {  # number
+  echo "$1" | sed -e ':a' -e 's/\([0-9]\)\([0-9]\{3\}\)\($\|,\)/\1,\2\3/' -e 'ta'
+}
+
+# The README's name of each kind.
+label_of() {  # kind
+  case "$1" in
+    local_labels) echo "local labels" ;;
+    external_refs) echo "external references" ;;
+    label_differences) echo "label differences" ;;
+    set_symbols) echo '`.set` symbols' ;;
+    includes) echo '`.include` of one header' ;;
+    file_entries) echo '`.file` entries' ;;
+    *) echo "$1" ;;
+  esac
 }
 
 instruction="IAU.ADD I11, I15, I14"
@@ -98,18 +131,20 @@ x86_source_of() {  # kind, count, file
   }' >"$3"
 }
 
-# kind and n (a run of n items takes about a tenth of a second or more, so
-# that a timer of hundredths weighs little); the largest run is 16n.
+# kind and n; the largest source is 16n (the sections' stays below the
+# ELF32 limit of 65,280 sections).
 sweep=(lines:80000 labels:20000 local_labels:20000 globals:20000 external_refs:20000 label_differences:20000
   set_symbols:20000 macros:10000 includes:5000 file_entries:10000 functions:10000 sections:4000 errors:20000
   warnings:20000)
 
 failed=0
+flagged=()
 echo "Scaling sweep ($clock): least processor seconds of $runs runs at n, 4n and 16n items; a step flagged when its time grows more than 5 times"
-printf "%-18s %7s %8s %8s %8s %7s %7s %s\n" items n t_n t_4n t_16n x4 x16/4 flag
+echo
+echo "| items | n | n items, s | 4n items, s | 16n items, s | 4n / n | 16n / 4n |"
+echo "|---|---|---|---|---|---|---|"
 for entry in "${sweep[@]}"; do
-  kind=${entry%%:*}
-  n=${entry#*:}
+  IFS=: read -r kind n <<<"$entry"
   clean=1
   case "$kind" in errors | warnings) clean=0 ;; esac
   times=()
@@ -120,18 +155,30 @@ for entry in "${sweep[@]}"; do
     for _ in $(seq "$runs"); do timed "$clean" "$corv" -o:out.o "${kind}_$count.s" >>times; done
     times+=("$(sort -n times | head -1)")
   done
-  line=$(awk -v k="$kind" -v n="$n" -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" 'BEGIN {
-    r1 = b / a; r2 = c / b
-    flag = (r1 > 5 || r2 > 5) ? "FLAGGED" : "ok"
-    printf "%-18s %7d %8.3f %8.3f %8.3f %7.2f %7.2f %s", k, n, a, b, c, r1, r2, flag }')
-  echo "$line"
-  case "$line" in *FLAGGED) failed=1 ;; esac
+  steps=$(awk -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" 'BEGIN { printf "%.2f %.2f", b / a, c / b }')
+  awk -v k="$(label_of "$kind")" -v n="$(grouped "$n")" -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" \
+    -v s="$steps" 'BEGIN { split(s, r, " "); printf "| %s | %s | %.3f | %.3f | %.3f | %s | %s |\n", k, n, a, b, c, r[1], r[2] }'
+  if awk -v s="$steps" 'BEGIN { split(s, r, " "); exit !(r[1] > 5 || r[2] > 5) }'; then
+    flagged+=("$(label_of "$kind") ($steps)")
+  fi
 done
+echo
+if [ "${#flagged[@]}" = 0 ]; then
+  echo "No step is flagged."
+else
+  failed=1
+  printf "FLAGGED: %s\n" "${flagged[@]}"
+fi
 
 echo
 echo "Targets against the system assembler ($system_as, $clock), median processor seconds of $runs interleaved runs:"
-printf "%-14s %7s %8s %8s %7s %7s %s\n" items count corv_s as_s ratio limit result
-targets=(sections:65000:1.5 functions:320000:1.5 file_entries:40000:1.5 includes:80000:2)
+echo
+echo "| items | corvAsm, s | system assembler, s | ratio | limit | result |"
+echo "|---|---|---|---|---|---|"
+# kind:count:limit, at counts where a single run of either assembler lasts a
+# tenth of a second or more on an idle machine (the sections' count is near
+# the ELF32 limit; corvAsm's run of them is about that long).
+targets=(sections:65000:1.5 functions:320000:1.5 file_entries:200000:1.5 includes:80000:2)
 for entry in "${targets[@]}"; do
   IFS=: read -r kind count limit <<<"$entry"
   source_of "$kind" "$count" "${kind}_$count.s"
@@ -141,10 +188,11 @@ for entry in "${targets[@]}"; do
     timed 1 "$corv" -o:out.o "${kind}_$count.s" >>corv_times
     timed 1 "$system_as" -o as_out.o "x86_${kind}_$count.s" >>as_times
   done
-  line=$(awk -v k="$kind" -v n="$count" -v c="$(median <corv_times)" -v a="$(median <as_times)" -v l="$limit" 'BEGIN {
+  line=$(awk -v k="$(grouped "$count") $(label_of "$kind")" -v c="$(median <corv_times)" -v a="$(median <as_times)" \
+    -v l="$limit" 'BEGIN {
     r = c / a
-    printf "%-14s %7d %8.3f %8.3f %7.2f %7.1f %s", k, n, c, a, r, l, (r <= l ? "PASS" : "FAIL") }')
+    printf "| %s | %.3f | %.3f | %.2f | %.1f | %s |", k, c, a, r, l, (r <= l ? "PASS" : "FAIL") }')
   echo "$line"
-  case "$line" in *FAIL) failed=1 ;; esac
+  case "$line" in *FAIL*) failed=1 ;; esac
 done
 exit "$failed"
