@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
+#include <ostream>
 #include <string>
 
 #include "support/elf_reader.h"
@@ -780,17 +782,24 @@ TEST(SymbolExpressionForms, DeclaredNamesAreComputedOrLeftToTheLinker) {
     }
 }
 
-TEST(SymbolExpressionForms, DataWordsStoreRelocateOrRefuseEachShape) {
-    for (const SymbolFormCase& c : DATA_WORD_CASES) {
-        EXPECT_EQ(dataCaseSummary(c), c.expected) << c.line;
-    }
+void PrintTo(const SymbolFormCase& c, std::ostream* out) { *out << c.line; }
+
+// Each row is a test of its own, so that the rows spread over the shards.
+class DataWordForm : public testing::TestWithParam<SymbolFormCase> {};
+
+TEST_P(DataWordForm, StoresRelocatesOrRefusesItsShape) {
+    EXPECT_EQ(dataCaseSummary(GetParam()), GetParam().expected) << GetParam().line;
 }
 
-TEST(SymbolExpressionForms, ImmediatesAndBranchFieldsRelocateOrRefuseEachShape) {
-    for (const SymbolFormCase& c : IMMEDIATE_CASES) {
-        EXPECT_EQ(codeCaseSummary(c), c.expected) << c.line;
-    }
+INSTANTIATE_TEST_SUITE_P(Rows, DataWordForm, testing::ValuesIn(DATA_WORD_CASES));
+
+class ImmediateOrBranchForm : public testing::TestWithParam<SymbolFormCase> {};
+
+TEST_P(ImmediateOrBranchForm, RelocatesOrRefusesItsShape) {
+    EXPECT_EQ(codeCaseSummary(GetParam()), GetParam().expected) << GetParam().line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ImmediateOrBranchForm, testing::ValuesIn(IMMEDIATE_CASES));
 
 // A difference of two labels with numbers added or taken away anywhere after
 // its first name ("end - start - 4") is the number it computes to: the same
@@ -817,25 +826,38 @@ std::string withOperand(const char* text, const std::string& operand) {
     return source;
 }
 
-TEST(SymbolExpressionForms, DifferencesWithNumbersAnywhereStoreTheNumberTheyComputeTo) {
+// One chip per test, so that each test stays short under the sanitizers;
+// a reference source shared by several forms is assembled once.
+class DifferenceForms : public testing::TestWithParam<const char*> {};
+
+TEST_P(DifferenceForms, WithNumbersAnywhereStoreTheNumberTheyComputeTo) {
+    const char* chip = GetParam();
     const char dataSource[] = ".data\ns:\n.word 1\n.word 2\ne:\n.word @\n.short @\n.word 3\n";
     const char codeSource[] = ".code\ns:\nIAU.ADD I1, I2, I3\nIAU.ADD I1, I2, I3\ne:\nLSU0.LDIL I1, @\nNOP 6\n";
-    for (const char* chip : {"-cv:cv6392", "-cv:cv6752"}) {
-        for (const DifferenceFormCase& c : DIFFERENCE_FORM_CASES) {
-            const std::string data = symbolFormRunSummary("d.s", withOperand(dataSource, c.form), false, {chip});
-            EXPECT_EQ(data, symbolFormRunSummary("d.s", withOperand(dataSource, c.number), false, {chip}))
-                << chip << " " << c.form;
-            EXPECT_EQ(data.rfind("status 0\n", 0), 0u) << chip << " " << c.form << "\n" << data;
-            EXPECT_EQ(data.find("rela"), std::string::npos) << chip << " " << c.form;
-            if (!c.inInstruction) continue;
-            const std::string code = symbolFormRunSummary("i.s", withOperand(codeSource, c.form), false, {chip});
-            EXPECT_EQ(code, symbolFormRunSummary("i.s", withOperand(codeSource, c.number), false, {chip}))
-                << chip << " " << c.form;
-            EXPECT_EQ(code.rfind("status 0\n", 0), 0u) << chip << " " << c.form << "\n" << code;
-            EXPECT_EQ(code.find("rela"), std::string::npos) << chip << " " << c.form;
-        }
+    std::map<std::string, std::string> references;
+    const auto reference = [&](const char* name, const std::string& source) -> const std::string& {
+        auto found = references.find(source);
+        if (found == references.end())
+            found = references.emplace(source, symbolFormRunSummary(name, source, false, {chip})).first;
+        return found->second;
+    };
+    for (const DifferenceFormCase& c : DIFFERENCE_FORM_CASES) {
+        const std::string data = symbolFormRunSummary("d.s", withOperand(dataSource, c.form), false, {chip});
+        EXPECT_EQ(data, reference("d.s", withOperand(dataSource, c.number))) << c.form;
+        EXPECT_EQ(data.rfind("status 0\n", 0), 0u) << c.form << "\n" << data;
+        EXPECT_EQ(data.find("rela"), std::string::npos) << c.form;
+        if (!c.inInstruction) continue;
+        const std::string code = symbolFormRunSummary("i.s", withOperand(codeSource, c.form), false, {chip});
+        EXPECT_EQ(code, reference("i.s", withOperand(codeSource, c.number))) << c.form;
+        EXPECT_EQ(code.rfind("status 0\n", 0), 0u) << c.form << "\n" << code;
+        EXPECT_EQ(code.find("rela"), std::string::npos) << c.form;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Chips, DifferenceForms, testing::Values("-cv:cv6392", "-cv:cv6752"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param + 4);
+                         });
 
 // The difference of two labels of different sections has no value until
 // the linker places the sections: refused at its line, the file failing
