@@ -71,25 +71,24 @@ private:
     size_t end = 0;
 };
 
-// Line and column numbers are nearly always short decimals; anything else
-// goes to the general number reader, which takes the field only as a whole.
-NumberReading readLocNumber(std::string_view field, uint32_t& value) {
+// Line and column numbers are nearly always short decimals: nine digits at
+// most, which no reading of their spelling or range needs more than this.
+bool readShortDecimal(std::string_view field, uint32_t& value) {
     const size_t MAX_SAFE_DIGITS = 9;  // below 2^32 whatever the digits
-    if (!field.empty() && field.size() <= MAX_SAFE_DIGITS) {
-        uint32_t decimal = 0;
-        bool digitsOnly = true;
-        for (char c : field) {
-            if (c < '0' || c > '9') {
-                digitsOnly = false;
-                break;
-            }
-            decimal = decimal * 10 + static_cast<uint32_t>(c - '0');
-        }
-        if (digitsOnly) {
-            value = decimal;
-            return NumberReading::NUMBER;
-        }
+    if (field.empty() || field.size() > MAX_SAFE_DIGITS) return false;
+    uint32_t decimal = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9') return false;
+        decimal = decimal * 10 + static_cast<uint32_t>(c - '0');
     }
+    value = decimal;
+    return true;
+}
+
+// Anything but a short decimal goes to the general number reader, which
+// takes the field only as a whole.
+NumberReading readLocNumber(std::string_view field, uint32_t& value) {
+    if (readShortDecimal(field, value)) return NumberReading::NUMBER;
     return readWholeNumber(std::string(field), value);
 }
 
@@ -100,8 +99,9 @@ bool isHexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' &&
 // otherwise take modulo 2^32, or not at all), with or without a "0x" or
 // "0b" prefix. Floats and words are left to the number reader.
 bool isLineOutOfRange(std::string_view field) {
-    const std::string text(field);
     uint32_t whole = 0;
+    if (readShortDecimal(field, whole)) return false;
+    const std::string text(field);
     if (isFloatLiteral(text)) return false;
     if (readWholeNumber(text, whole) == NumberReading::OUT_OF_RANGE) return true;
     bool negative = false;
