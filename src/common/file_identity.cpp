@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 
 FileIdentity identityOfStatus(const struct stat& status) {
     return FileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
@@ -21,12 +20,10 @@ std::optional<FileIdentity> identityOfDescriptor(int descriptor) {
 }
 
 void FilesRead::note(const std::optional<FileIdentity>& identity) {
-    if (identity && !holds(*identity)) identities.push_back(*identity);
+    if (identity) identities.insert(*identity);
 }
 
-bool FilesRead::holds(const FileIdentity& identity) const {
-    return std::find(identities.begin(), identities.end(), identity) != identities.end();
-}
+bool FilesRead::holds(const FileIdentity& identity) const { return identities.count(identity) != 0; }
 
 FilesRead& filesReadThisRun() {
     static FilesRead files;

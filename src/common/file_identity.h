@@ -4,15 +4,27 @@
 // known to be one. The run notes every file it reads, so that nothing it
 // writes can take the place of one of them.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 struct FileIdentity {
     uint64_t device = 0;
     uint64_t inode = 0;
     bool operator==(const FileIdentity&) const = default;
+};
+
+// Files are looked up by identity among all those of a run (every input,
+// every output): each look-up costs the same however many there are.
+struct FileIdentityHash {
+    size_t operator()(const FileIdentity& file) const {
+        // Inodes of one device differ in their low bits; the device is mixed
+        // in so that equal inodes of two devices part.
+        return std::hash<uint64_t>()(file.inode ^ (file.device * 0x9E3779B97F4A7C15ull));
+    }
 };
 
 struct stat;
@@ -31,7 +43,7 @@ public:
     void clear() { identities.clear(); }
 
 private:
-    std::vector<FileIdentity> identities;
+    std::unordered_set<FileIdentity, FileIdentityHash> identities;
 };
 
 // The files the run has read, so that no output of the run overwrites one:

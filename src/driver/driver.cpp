@@ -8,6 +8,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -156,17 +158,37 @@ void accountFile(RunTotals& totals, const std::string& input, FileOutputs& outpu
     logger.resetCounts();
 }
 
-void extendIncludePaths(const std::string& input) {
+// The folders of the include search, indexed as they are added (by "-i:"
+// and by the inputs), so that each input's folder is looked for once among
+// them all: a run of inputs in many folders costs in proportion to them.
+struct IncludeFolderIndex {
+    size_t indexed = 0;
     bool hasCurrentDirectory = false;
-    for (const std::string& entry : includePaths) {
-        if (entry.empty() || entry == "." || entry == "./") hasCurrentDirectory = true;
+    std::unordered_set<std::string> folders;
+
+    void catchUp() {
+        for (; indexed < includePaths.size(); ++indexed) {
+            const std::string& entry = includePaths[indexed];
+            if (entry.empty() || entry == "." || entry == "./") hasCurrentDirectory = true;
+            folders.insert(entry);
+        }
     }
-    if (!hasCurrentDirectory) includePaths.push_back("");
+};
+
+IncludeFolderIndex& includeFolderIndex() {
+    static IncludeFolderIndex index;
+    return index;
+}
+
+void extendIncludePaths(const std::string& input) {
+    IncludeFolderIndex& index = includeFolderIndex();
+    index.catchUp();
+    if (!index.hasCurrentDirectory) includePaths.push_back("");
     // The search takes the first folder that holds the file: a folder met
     // again would only be searched again in vain, once per input of a run.
     std::string directory = directoryOf(input);
-    if (!directory.empty() && std::find(includePaths.begin(), includePaths.end(), directory) == includePaths.end())
-        includePaths.push_back(std::move(directory));
+    if (!directory.empty() && index.folders.count(directory) == 0) includePaths.push_back(std::move(directory));
+    index.catchUp();
 }
 
 enum class FileOutcome { Done, Aborted, EndRun, Failed };
@@ -386,6 +408,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
 void startRun() {
     asmOptions() = AsmOptions{};
     includePaths.clear();
+    includeFolderIndex() = IncludeFolderIndex{};
     filesReadThisRun().clear();
     macroExpansionCounter = 0;
     Logger::instance().startRun();

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,40 @@ struct KnownFile {
     }
 };
 
+// Files of the run by name and by identity, so that a file is matched
+// against all those entered before it in one look-up of each: a run of
+// many inputs costs in proportion to them, not to their square. A file is
+// the one entered first under either key, as `KnownFile::sameAs` holds.
+class KnownFileIndex {
+public:
+    static constexpr size_t NONE = static_cast<size_t>(-1);
+
+    // The position given to the first file entered that is the same file as
+    // this one; NONE when there is none.
+    size_t find(const KnownFile& file) const {
+        size_t first = NONE;
+        if (!file.comparable.empty()) {
+            const auto named = byName.find(file.comparable);
+            if (named != byName.end()) first = named->second;
+        }
+        if (file.identity) {
+            const auto same = byIdentity.find(*file.identity);
+            if (same != byIdentity.end()) first = std::min(first, same->second);
+        }
+        return first;
+    }
+
+    // An earlier file under the same key keeps its position.
+    void add(const KnownFile& file, size_t position) {
+        if (!file.comparable.empty()) byName.emplace(file.comparable, position);
+        if (file.identity) byIdentity.emplace(*file.identity, position);
+    }
+
+private:
+    std::unordered_map<std::string, size_t> byName;
+    std::unordered_map<FileIdentity, size_t, FileIdentityHash> byIdentity;
+};
+
 // Standard input read as "-" is an input too, unless it is a terminal or
 // the null device, which keep no file an output could take the place of.
 std::optional<FileIdentity> standardInputFile() {
@@ -62,24 +98,21 @@ std::optional<FileIdentity> standardInputFile() {
     return identityOfDescriptor(STDIN_FILENO);
 }
 
-std::vector<KnownFile> knownInputs(const AsmOptions& options) {
-    std::vector<KnownFile> inputs;
+KnownFileIndex knownInputs(const AsmOptions& options) {
+    KnownFileIndex inputs;
     bool standardInput = false;
     for (const std::string& input : options.inputFiles) {
         if (input == "-") standardInput = true;
-        else if (!input.empty()) inputs.emplace_back(input);
+        else if (!input.empty()) inputs.add(KnownFile(input), 0);
     }
     if (standardInput) {
-        if (const std::optional<FileIdentity> file = standardInputFile()) inputs.emplace_back(file);
+        if (const std::optional<FileIdentity> file = standardInputFile()) inputs.add(KnownFile(file), 0);
     }
     return inputs;
 }
 
-bool namesAnInput(const std::vector<KnownFile>& inputs, const KnownFile& output) {
-    for (const KnownFile& input : inputs) {
-        if (input.sameAs(output)) return true;
-    }
-    return false;
+bool namesAnInput(const KnownFileIndex& inputs, const KnownFile& output) {
+    return inputs.find(output) != KnownFileIndex::NONE;
 }
 
 void reportOverwrite(const std::string& output) {
@@ -154,8 +187,9 @@ bool outputSparesInputs(const AsmOptions& options, const std::string& output) {
 }
 
 bool checkOutputsSpareInputs(const AsmOptions& options) {
-    const std::vector<KnownFile> inputs = knownInputs(options);
-    std::vector<RunOutput> written;
+    const KnownFileIndex inputs = knownInputs(options);
+    KnownFileIndex written;
+    std::vector<RunOutput> writtenOutputs;
     for (size_t i = 0; i < options.inputFiles.size(); ++i) {
         const std::vector<RunOutput> outputs = outputsOf(options, i);
         for (const RunOutput& output : outputs) {
@@ -164,12 +198,13 @@ bool checkOutputsSpareInputs(const AsmOptions& options) {
             return false;
         }
         for (const RunOutput& output : outputs) {
-            for (const RunOutput& earlier : written) {
-                if (!earlier.file.sameAs(output.file)) continue;
-                reportSharedOutput(earlier, output);
+            const size_t earlier = written.find(output.file);
+            if (earlier != KnownFileIndex::NONE) {
+                reportSharedOutput(writtenOutputs[earlier], output);
                 return false;
             }
-            written.push_back(output);
+            written.add(output.file, writtenOutputs.size());
+            writtenOutputs.push_back(output);
         }
     }
     return true;
