@@ -1,7 +1,5 @@
 #include "diag/standard_output.h"
 
-#include <stdio.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -11,19 +9,6 @@ namespace {
 int firstFailure = 0;
 PrintedLines destination = PrintedLines::ON_STANDARD_OUTPUT;
 bool lostElsewhere = false;
-
-ssize_t takeAndKeepNothing(void*, const char*, size_t size) { return static_cast<ssize_t>(size); }
-
-// A stream that takes every line and keeps none: the lines that may enter
-// neither standard stream.
-std::FILE* droppingFile() {
-    static std::FILE* const file = [] {
-        cookie_io_functions_t functions {};
-        functions.write = takeAndKeepNothing;
-        return ::fopencookie(nullptr, "w", functions);
-    }();
-    return file;
-}
 
 }  // namespace
 
@@ -55,27 +40,11 @@ void sendPrintedLines(PrintedLines where) {
     destination = where;
 }
 
-std::FILE* printedLinesFile() {
-    switch (destination) {
-        case PrintedLines::ON_STANDARD_OUTPUT: break;
-        case PrintedLines::ON_STANDARD_ERROR: return stderr;
-        case PrintedLines::DROPPED: {
-            std::FILE* const dropping = droppingFile();
-            if (dropping != nullptr) return dropping;
-            // Without a stream of its own a line goes to one opened for
-            // reading only, which writes nothing anywhere.
-            return stdin;
-        }
-    }
-    return stdout;
-}
+std::FILE* printedLinesFile() { return destination == PrintedLines::ON_STANDARD_ERROR ? stderr : stdout; }
 
 void notePrintedLinesWrite(bool written) {
-    switch (destination) {
-        case PrintedLines::ON_STANDARD_OUTPUT: noteStandardOutputWrite(written); break;
-        case PrintedLines::ON_STANDARD_ERROR: lostElsewhere = lostElsewhere || !written; break;
-        case PrintedLines::DROPPED: lostElsewhere = true; break;
-    }
+    if (destination == PrintedLines::ON_STANDARD_ERROR) lostElsewhere = lostElsewhere || !written;
+    else noteStandardOutputWrite(written);
 }
 
 bool printedLinesLostElsewhere() { return lostElsewhere; }

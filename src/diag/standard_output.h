@@ -21,15 +21,14 @@ void forgetStandardOutputFailures();
 
 // Where the run's lines go. While an output of the run is written into the
 // file of the run's standard output, they go to standard error, so that the
-// file holds that output byte for byte; when standard error's file is an
-// output too, no line may enter it: they are dropped.
-enum class PrintedLines { ON_STANDARD_OUTPUT, ON_STANDARD_ERROR, DROPPED };
+// file holds that output byte for byte.
+enum class PrintedLines { ON_STANDARD_OUTPUT, ON_STANDARD_ERROR };
 void sendPrintedLines(PrintedLines where);
 // The stream the run's lines are printed on.
 std::FILE* printedLinesFile();
 // Notes how a flushed write of printed lines went.
 void notePrintedLinesWrite(bool written);
-// Whether lines the run printed were lost away from standard output: on a
-// standard error that could not take them, or dropped. Such a run has
-// failed, as one whose standard output could not take its lines.
+// Whether lines the run printed were lost on a standard error that could
+// not take them. Such a run has failed, as one whose standard output could
+// not take its lines.
 bool printedLinesLostElsewhere();

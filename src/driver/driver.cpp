@@ -451,8 +451,10 @@ int32_t runChecked(int32_t argc, char** argv) {
         return 1;
     }
     if (!checkOutputsSpareInputs(options)) return 1;
+    // Refused before the error file is made: a run whose lines cannot be
+    // kept writes nothing.
+    if (!releaseRunLines(options)) return 1;
     if (!openRequestedErrorFile(options)) return 1;
-    releaseRunLines(options);
     if (options.debug) logger.log(Log::MSG_ASM_INFO_DEBUG_ENABLED());
     if (!checkOutputsWritable(options)) return 1;
 
@@ -489,8 +491,7 @@ void printStandardOutputFailure(int reason) {
     std::fflush(stderr);
 }
 
-// Lines lost on standard error, or dropped since no stream could take them,
-// fail the run as well; nothing can say so.
+// Lines lost on standard error fail the run as well; nothing can say so.
 int32_t reportStandardOutputFailure(int32_t status) {
     const int reason = standardOutputFailure();
     if (reason != 0) printStandardOutputFailure(reason);
@@ -509,7 +510,10 @@ int32_t runAssembler(int32_t argc, char** argv) {
         logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(failure.what()));
         status = -1;
     }
-    releaseRunLines(asmOptions());
+    // A run that ended before it knew where its lines go is refused the
+    // same way, if they cannot be kept: they are printed with the reason on
+    // standard error, and the error file is not written over that file.
+    if (!releaseRunLines(asmOptions()) && status == 0) status = 1;
     return reportStandardOutputFailure(finishErrorFile(asmOptions(), status));
 }
 

@@ -46,6 +46,8 @@ bool openRequestedErrorFile(const AsmOptions& options) {
     return true;
 }
 
+void forgoErrorFile() { state().attempted = true; }
+
 int32_t finishErrorFile(const AsmOptions& options, int32_t status) {
     Logger& logger = Logger::instance();
     ErrorFileState& errorFile = state();

@@ -14,6 +14,10 @@ struct AsmOptions;
 // run must stop.
 bool openRequestedErrorFile(const AsmOptions& options);
 
+// The run is refused before it writes anything: the error file is neither
+// opened nor put in place, and whatever file its name names stays as it is.
+void forgoErrorFile();
+
 // Opens the error file if the run ended before it was opened, then closes it
 // and puts it in place. Returns the run's status, made 1 when it was 0 and
 // the error file could not be written or would have replaced a file the run

@@ -41,8 +41,9 @@ enum class Receiver { ABSENT, REGULAR, PIPE, FIFO, SOCKET, NULL_DEVICE };
 // How the run was started with the descriptors that receive it.
 enum class Access { NONE, WRITING, APPENDING, READ_WRITE, READING, CLOSED };
 // What a file or a stream holds afterwards: the named output, the object
-// a listing or dump is named after, the file's old bytes.
-enum class Holds { OUTPUT, OBJECT, OLD, OLD_THEN_OUTPUT, OUTPUT_OVER_OLD, NOTHING };
+// a listing or dump is named after, the file's old bytes, the one line of a
+// run refused since its lines could not be kept.
+enum class Holds { OUTPUT, OBJECT, OLD, OLD_THEN_OUTPUT, OUTPUT_OVER_OLD, REFUSAL, OLD_THEN_REFUSAL, NOTHING };
 
 struct RoadCase {
     const char* label;
@@ -77,7 +78,8 @@ const std::map<std::string, std::string> LINKS = {
     {"fd", "/proc/self/fd"},  {"l0.o", "/proc/self/fd/0"}, {"l1.o", "/proc/self/fd/1"},
     {"l3.o", "/proc/self/fd/3"}, {"l87.o", "/proc/self/fd/87"}, {"lcap.o", "cap.o"},
     {"dang.o", "missing.o"},  {"nul.o", "/dev/null"},     {"proc", "/proc/self"},
-    {"d3.log", "/proc/self/fd/3"}, {"d3.pp", "/proc/self/fd/3"},
+    {"d3.log", "/proc/self/fd/3"}, {"d3.pp", "/proc/self/fd/3"}, {"d1.log", "/proc/self/fd/1"},
+    {"d1.pp", "/proc/self/fd/1"},
 };
 
 const std::map<Source, std::pair<std::string, std::string>> SOURCES = {
@@ -135,8 +137,17 @@ Made madeUnderPlainNames(Kind kind, Source source) {
     return {plain.read(name), object};
 }
 
-std::string holding(Holds holds, const Made& made) {
+// The line of a run refused since standard output and standard error are
+// both the output's file: it is all that file or stream holds.
+std::string refusalIn(const std::string& name) {
+    return "corvAsm: ERROR: Standard output and standard error are <" + name +
+           ">, an output of this run: the run's messages would be lost in it\n";
+}
+
+std::string holding(Holds holds, const Made& made, const std::string& name) {
     switch (holds) {
+        case Holds::REFUSAL: return refusalIn(name);
+        case Holds::OLD_THEN_REFUSAL: return OLD + refusalIn(name);
         case Holds::OUTPUT: return made.output;
         case Holds::OBJECT: return made.object;
         case Holds::OLD: return OLD;
@@ -328,7 +339,8 @@ TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
         // output or error (`> cap.o`, `2> cap.o`, `> cap.o 2>&1`): the run's
         // lines never go into it, where they would be lost with it. Standard
         // output's file an output: they go to standard error; standard
-        // error's too: they are dropped, and the run fails.
+        // error's too: the run is refused before it writes anything, its
+        // reason on standard error, which that file keeps.
         {"object, a file that is neither", OBJECT, "cap.o", LINES, Receiver::REGULAR, {}, Access::NONE, 0, W_LINES,
          "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
         {"object, a file that is standard output", OBJECT, "cap.o", LINES, Receiver::REGULAR, {1}, Access::WRITING,
@@ -336,7 +348,9 @@ TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
         {"object, a file that is standard error", OBJECT, "cap.o", LINES, Receiver::REGULAR, {2}, Access::WRITING,
          0, W_LINES, "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
         {"object, a file that is both", OBJECT, "cap.o", LINES, Receiver::REGULAR, {1, 2}, Access::WRITING, 1, "",
-         "", Holds::NOTHING, {{"cap.o", Holds::OUTPUT}}},
+         "", Holds::NOTHING, {{"cap.o", Holds::REFUSAL}}},
+        {"object, a file that is both, a failing source", OBJECT, "cap.o", FAILING, Receiver::REGULAR, {1, 2},
+         Access::WRITING, 1, "", "", Holds::NOTHING, {{"cap.o", Holds::REFUSAL}}},
         {"listing, a file that is neither", LISTING, "cap.log", LINES, Receiver::REGULAR, {}, Access::NONE, 0,
          DEBUG_ENABLED + W_LINES, "", Holds::NOTHING, {{"cap.log", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
         {"listing, a file that is standard output", LISTING, "cap.log", LINES, Receiver::REGULAR, {1},
@@ -345,8 +359,10 @@ TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
         {"listing, a file that is standard error", LISTING, "cap.log", LINES, Receiver::REGULAR, {2},
          Access::WRITING, 0, DEBUG_ENABLED + W_LINES, "", Holds::NOTHING,
          {{"cap.log", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
-        {"listing, a file that is both", LISTING, "cap.log", LINES, Receiver::REGULAR, {1, 2}, Access::WRITING, 1,
-         "", "", Holds::NOTHING, {{"cap.log", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+        {"listing, a file that is both", LISTING, "cap.log", QUIET, Receiver::REGULAR, {1, 2}, Access::WRITING, 1,
+         "", "", Holds::NOTHING, {{"cap.log", Holds::REFUSAL}}},
+        {"listing, a file that is both, a failing source", LISTING, "cap.log", FAILING, Receiver::REGULAR, {1, 2},
+         Access::WRITING, 1, "", "", Holds::NOTHING, {{"cap.log", Holds::REFUSAL}}},
         {"dump, a file that is neither", DUMP, "cap.pp", LINES, Receiver::REGULAR, {}, Access::NONE, 0, W_LINES, "",
          Holds::NOTHING, {{"cap.pp", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
         {"dump, a file that is standard output", DUMP, "cap.pp", LINES, Receiver::REGULAR, {1}, Access::WRITING, 0,
@@ -354,7 +370,7 @@ TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
         {"dump, a file that is standard error", DUMP, "cap.pp", LINES, Receiver::REGULAR, {2}, Access::WRITING, 0,
          W_LINES, "", Holds::NOTHING, {{"cap.pp", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
         {"dump, a file that is both", DUMP, "cap.pp", LINES, Receiver::REGULAR, {1, 2}, Access::WRITING, 1, "", "",
-         Holds::NOTHING, {{"cap.pp", Holds::OUTPUT}, {"cap.o", Holds::OBJECT}}},
+         Holds::NOTHING, {{"cap.pp", Holds::REFUSAL}}},
         {"error file, a file that is neither", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {}, Access::NONE,
          1, E_LINES, "", Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
         {"error file, a file that is standard output", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {1},
@@ -362,7 +378,46 @@ TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
         {"error file, a file that is standard error", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {2},
          Access::WRITING, 1, E_LINES, "", Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
         {"error file, a file that is both", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {1, 2},
-         Access::WRITING, 1, "", "", Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
+         Access::WRITING, 1, "", "", Holds::NOTHING, {{"cap.err", Holds::REFUSAL}}},
+        {"error file, a file that is both, appended to", ERROR_FILE, "cap.err", FAILING, Receiver::REGULAR, {1, 2},
+         Access::APPENDING, 1, "", "", Holds::NOTHING, {{"cap.err", Holds::OLD_THEN_REFUSAL}}},
+
+        // An output written through the run's standard output, by any name
+        // that leads to its descriptor, whatever that is: the run's lines go
+        // to standard error, never into the output's stream, nor into a
+        // device where they would be lost with it. Standard error the same
+        // pipe: the run is refused, its reason all that pipe gets.
+        {"object through a device", OBJECT, "l1.o", LINES, Receiver::NULL_DEVICE, {1}, Access::WRITING, 0, "",
+         W_LINES, Holds::NOTHING, {}},
+        {"object through a device, a failing source", OBJECT, "l1.o", FAILING, Receiver::NULL_DEVICE, {1},
+         Access::WRITING, 1, "", E_LINES, Holds::NOTHING, {}},
+        {"object through a pipe", OBJECT, "l1.o", LINES, Receiver::PIPE, {1}, Access::WRITING, 0, "", W_LINES,
+         Holds::OUTPUT, {}},
+        {"object through a pipe that is standard error too", OBJECT, "l1.o", LINES, Receiver::PIPE, {1, 2},
+         Access::WRITING, 1, "", "", Holds::REFUSAL, {}},
+        {"listing through a device", LISTING, "d1.log", LINES, Receiver::NULL_DEVICE, {1}, Access::WRITING, 0, "",
+         DEBUG_ENABLED + W_LINES, Holds::NOTHING, {{"d1.o", Holds::OBJECT}}},
+        {"listing through a pipe", LISTING, "d1.log", LINES, Receiver::PIPE, {1}, Access::WRITING, 0, "",
+         DEBUG_ENABLED + W_LINES, Holds::OUTPUT, {{"d1.o", Holds::OBJECT}}},
+        {"listing through a pipe that is standard error too", LISTING, "d1.log", LINES, Receiver::PIPE, {1, 2},
+         Access::WRITING, 1, "", "", Holds::REFUSAL, {}},
+        {"dump through a device", DUMP, "d1.pp", LINES, Receiver::NULL_DEVICE, {1}, Access::WRITING, 0, "", W_LINES,
+         Holds::NOTHING, {{"d1.o", Holds::OBJECT}}},
+        {"dump through a pipe", DUMP, "d1.pp", LINES, Receiver::PIPE, {1}, Access::WRITING, 0, "", W_LINES,
+         Holds::OUTPUT, {{"d1.o", Holds::OBJECT}}},
+        {"dump through a pipe that is standard error too", DUMP, "d1.pp", LINES, Receiver::PIPE, {1, 2},
+         Access::WRITING, 1, "", "", Holds::REFUSAL, {}},
+        {"error file through a device", ERROR_FILE, "l1.o", FAILING, Receiver::NULL_DEVICE, {1}, Access::WRITING, 1,
+         "", E_LINES, Holds::NOTHING, {}},
+        {"error file through a pipe", ERROR_FILE, "l1.o", FAILING, Receiver::PIPE, {1}, Access::WRITING, 1, "",
+         E_LINES, Holds::OUTPUT, {}},
+        {"error file through a pipe that is standard error too", ERROR_FILE, "l1.o", FAILING, Receiver::PIPE, {1, 2},
+         Access::WRITING, 1, "", "", Holds::REFUSAL, {}},
+        // Standard error the null device as well: the lines go where they
+        // were sent.
+        {"object through a device that is standard error too", OBJECT, "l1.o", FAILING, Receiver::NULL_DEVICE,
+         {1, 2}, Access::WRITING, 1, "", "", Holds::NOTHING, {}},
+
 
         // The listing, the dump and the error file take the object's roads
         // through the descriptor folder, and its refusals, before anything is
@@ -424,12 +479,12 @@ TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
         EXPECT_EQ(ended.status, row.status) << row.label;
         EXPECT_EQ(ended.output, row.output) << row.label;
         EXPECT_EQ(ended.errors, row.errors) << row.label;
-        EXPECT_EQ(ended.streamed, holding(row.streamed, expected)) << row.label;
+        EXPECT_EQ(ended.streamed, holding(row.streamed, expected, row.name)) << row.label;
         std::set<std::string> left = made;
         for (const auto& [name, holds] : row.files) {
             left.insert(name);
             EXPECT_FALSE(std::filesystem::is_symlink(folder / name)) << row.label << ": " << name;
-            EXPECT_EQ(folder.read(name), holding(holds, expected)) << row.label << ": " << name;
+            EXPECT_EQ(folder.read(name), holding(holds, expected, row.name)) << row.label << ": " << name;
         }
         const std::vector<std::string> entries = folder.entries();
         EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), left) << row.label;

@@ -286,6 +286,10 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
     const std::string LISTING_OF_W = "<listing of wv>";
     const std::string DUMP_OF_W = "<dump of wv>";
     const std::string ABSENT = "<absent>";
+    const auto refusedIn = [](const std::string& output) {
+        return "corvAsm: ERROR: Standard output and standard error are <" + output +
+               ">, an output of this run: the run's messages would be lost in it\n";
+    };
     const std::vector<Case> cases = {
         {"the output locked by another process", "corvAsm x.s && flock x.o corvAsm x.s -o:x.o", 0, "", "",
          {{"x.o", X}}},
@@ -300,7 +304,8 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
          "corvAsm: ERROR: Cannot write the <./l0> file: Bad file descriptor\n", "", {}},
         {"standard output written through descriptor 0's file", "corvAsm -v -o:./l1 wv.s 0<>same.bin 1>&0", 0, "",
          WV_LINES + "corvAsm: INFO: File <wv.s> assembled successfully with 1 warning(s)\n", {{"same.bin", W}}},
-        {"standard error sent to the output too", "corvAsm -o:./l1 wv.s > o.bin 2>&1", 1, "", "", {{"o.bin", W}}},
+        {"standard error sent to the output too", "corvAsm -o:./l1 wv.s > o.bin 2>&1", 1, "", "",
+         {{"o.bin", refusedIn("./l1")}}},
         {"a command line refused", "corvAsm -cv:cv9999 -o:./l1 x.s > o.bin", 1, "",
          "corvAsm: ERROR: Invalid chip version specifier. Format: -cv:{cv6xxx}\n\n", {{"o.bin", ""}}},
         {"the lines lost on a full standard error", "corvAsm -o:./l1 wv.s > o.bin 2>/dev/full", 1, "", "",
@@ -331,12 +336,47 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         {"standard output sent to the error file's name", "corvAsm -err:e.txt e.s > e.txt", 1, "", E_LINES,
          {{"e.txt", E_ERROR}, {"e.o", ABSENT}}},
         {"standard output and error sent to the dump's name", "corvAsm -pp wv.s > wv.pp 2>&1", 1, "", "",
-         {{"wv.pp", DUMP_OF_W}, {"wv.o", W}}},
+         {{"wv.pp", refusedIn("wv.pp")}, {"wv.o", ABSENT}}},
         {"standard output sent to the stale object of a failing file", "echo OLD > e.o && corvAsm e.s > e.o", 1, "",
          E_LINES, {{"e.o", ABSENT}}},
         {"standard output sent to the object under another name",
          "echo OLD > x.o && ln x.o h.o && corvAsm -v -o:h.o x.s > x.o", 0, "", ASSEMBLED, {{"h.o", X}, {"x.o", ""}}},
         {"standard error sent to the object's name", "corvAsm -v x.s 2> x.o", 0, ASSEMBLED, "", {{"x.o", X}}},
+        // Standard output and standard error both an output's file: no line
+        // of the run could be kept, so it is refused before it writes
+        // anything, and that file keeps the reason (after the lines printed
+        // before the run knew it, the command line's own).
+        {"a run logged to its listing's name, errors too", "corvAsm -debug x.s > x.log 2>&1", 1, "", "",
+         {{"x.log", refusedIn("x.log")}, {"x.o", ABSENT}}},
+        {"a failing run logged to its listing's name, errors too", "corvAsm -debug e.s > e.log 2>&1", 1, "", "",
+         {{"e.log", refusedIn("e.log")}, {"e.o", ABSENT}}},
+        {"a run logged to its object's name, errors too", "corvAsm -v x.s > x.o 2>&1", 1, "", "",
+         {{"x.o", refusedIn("x.o")}}},
+        {"a run logged to its error file's name, errors too", "corvAsm -err:e.txt e.s > e.txt 2>&1", 1, "", "",
+         {{"e.txt", refusedIn("e.txt")}, {"e.o", ABSENT}}},
+        {"a run logged to its object's name, errors to its listing's",
+         "echo OLD > x.o && corvAsm -debug x.s > x.o 2> x.log", 1, "", "",
+         {{"x.o", ""},
+          {"x.log", "corvAsm: ERROR: Standard output is <x.o> and standard error is <x.log>, outputs of this run: "
+                    "the run's messages would be lost in them\n"}}},
+        {"the error file of a refused run is not written",
+         "echo OLD > errs.txt && corvAsm -debug -err:errs.txt e.s > e.log 2>&1", 1, "", "",
+         {{"errs.txt", "OLD\n"}, {"e.log", refusedIn("e.log")}, {"e.o", ABSENT}}},
+        {"the error file of a refused run is not made", "corvAsm -debug -err:errs.txt e.s > e.log 2>&1", 1, "", "",
+         {{"errs.txt", ABSENT}, {"e.log", refusedIn("e.log")}}},
+        {"a warning of the command line before the refusal",
+         "corvAsm -no6thSlotCompression -debug x.s > x.log 2>&1", 1, "", "",
+         {{"x.log", "corvAsm: WARNING 42: Deprecated command line switch -no6thSlotCompression. Use "
+                    "-noFinalSlotCompression instead.\n" +
+                        refusedIn("x.log")},
+          {"x.o", ABSENT}}},
+        {"a command line refused, the refusal after its reason", "corvAsm -o:x.o -o:y.o x.s > x.o 2>&1", 1, "", "",
+         {{"x.o", "corvAsm: ERROR: For each input file, it must be specified an output file using switch -o\n" +
+                      refusedIn("x.o")}}},
+        // An output written through standard output that is a device: the
+        // lines go to standard error all the same.
+        {"an object through standard output on the null device", "corvAsm -o:./l1 e.s > /dev/null", 1, "", E_LINES,
+         {{"e.o", ABSENT}}},
         // An output that cannot be written through is refused before
         // anything is assembled, the error file as any other.
         {"an error file through a descriptor open only for reading", "corvAsm a.s b.s -err:./fd3.o 3< x.s", 1,
