@@ -107,6 +107,21 @@ add_tree_set() {  # name, the files its pattern matched...
   add_set "$name" "${files[@]}"
 }
 
+# A set the script writes: one source per template and value, the value in
+# place of the template's mark, as <template>_<value>.s in its folder.
+write_set() {  # name, folder under the work folder, mark, templates array, values array
+  local name="$1" folder="$work/$2" mark="$3" t v files=()
+  local -n templates="$4" values="$5"
+  mkdir -p "$folder"
+  for t in "${!templates[@]}"; do
+    for v in "${!values[@]}"; do
+      printf '%s' "${templates[$t]//"$mark"/"${values[$v]}"}" >"$folder/${t}_$v.s"
+      files+=("$folder/${t}_$v.s")
+    done
+  done
+  add_set "$name" "${files[@]}"
+}
+
 add_tree_set "encoding cases" tests/encodings/*.s
 add_tree_set "regression inputs" tests/regressions/*
 add_tree_set "examples" examples/*.s
@@ -139,6 +154,7 @@ fi
 # several cycles that a switch splits. Each is written with RPL and RPS and
 # each switch; the option sets run them on both generations.
 loop_lines=("BRU.RPL I1, I2, L" "BRU.RPS I1, 5, L")
+# shellcheck disable=SC2034  # read by write_set, by name
 loop_switches=(
   $'.data\n.word 0x11223344\n.code .text'
   $'.code .other\nIAU.ADD I1, I2, I3\nNOP 6\n.code .text'
@@ -157,23 +173,17 @@ loop_bodies=(
   $'.code .text\n{loop}\nNOP 2\n{switch}\nNOP 3\nL:\nNOP 2\n{switch}\nNOP 3\n{switch}\nNOP 6\n'
   $'.code .second\nL:\nNOP\n{switch}\nIAU.ADD I1, I2, I3\nNOP 5\n.code .text\n{loop}\nNOP 6\n'
 )
-mkdir -p "$work/loops"
-files=()
-for b in "${!loop_bodies[@]}"; do
-  for l in "${!loop_lines[@]}"; do
-    for s in "${!loop_switches[@]}"; do
-      text="${loop_bodies[$b]//\{loop\}/${loop_lines[$l]}}"
-      out="$work/loops/loop${b}_${l}_$s.s"
-      printf '%s' "${text//\{switch\}/${loop_switches[$s]}}" >"$out"
-      files+=("$out")
-    done
-  done
+loop_sources=()
+for body in "${loop_bodies[@]}"; do
+  for line in "${loop_lines[@]}"; do loop_sources+=("${body//"{loop}"/"$line"}"); done
 done
-add_set "loop labels" "${files[@]}"
+write_set "loop labels" loops "{switch}" loop_sources loop_switches
 
 # Every spelling of a number in every place that reads one.
+# shellcheck disable=SC2034  # read by write_set, by name
 number_spellings=(5 -5 -0x5 +0x5 -0b101 +0b101 0b-101 0b+101 -0b-1 0b- 0x 0b 12x -5x 0x1G 4294967295 4294967296
   0xFFFFFFFF -0x80000000 -2147483648 -0b10000000000000000000000000000000 0b11111111111111111111111111111111 1.5 1e5 -0)
+# shellcheck disable=SC2034  # read by write_set, by name
 number_places=(
   $'.data\n.byte {N}\n'
   $'.data\n.short {N}\n'
@@ -190,16 +200,7 @@ number_places=(
   $'.file 1 "a.c"\n.code\n.loc {N} 12 3\nNOP\n'
   $'.code\nf:\nNOP 6\n.size f, {N}\n'
 )
-mkdir -p "$work/numbers"
-files=()
-for p in "${!number_places[@]}"; do
-  for n in "${!number_spellings[@]}"; do
-    out="$work/numbers/place${p}_$n.s"
-    printf '%s' "${number_places[$p]//\{N\}/${number_spellings[$n]}}" >"$out"
-    files+=("$out")
-  done
-done
-add_set "number spellings" "${files[@]}"
+write_set "number spellings" numbers "{N}" number_places number_spellings
 
 option_sets=("-a" "" "-g -debug" "-cv:cv6752" "-cv:cv6712 -a" "-cv:cv6752-nn" "-cv:cv6752 -g -debug")
 
