@@ -106,8 +106,9 @@ public:
     void addSlotAllPadding();
 
     // --- listing and end of file -------------------------------------------
-    // The symbol dump (with "-debug"), then the code buffer into the section.
-    void finishFile(std::ostream& listingStream, SectionRecord& section);
+    // The symbol dump (with "-debug"), then the code buffer into the section
+    // and the loops' label fields filled, as the pass ended.
+    void finishFile(std::ostream& listingStream, SectionRecord& section, FileEnd end = FileEnd::LAST_LINE);
     void dumpSymbols(std::ostream& listingStream);
 
     // --- state ----------------------------------------------------------------

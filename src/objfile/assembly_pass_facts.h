@@ -20,6 +20,10 @@ struct LoopLabel {
     uint32_t delaySlotBytes = 0;
 };
 
+// How a file's assembly pass ended: at its last line, or at an ".abort"
+// that left the lines after it unassembled.
+enum class FileEnd : uint8_t { LAST_LINE, ABORTED };
+
 class AssemblyPassFacts {
 public:
     virtual ~AssemblyPassFacts() = default;

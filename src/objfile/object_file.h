@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objfile/asm_symbol_table.h"
+#include "objfile/assembly_pass_facts.h"
 #include "objfile/call_frame_info.h"
 #include "objfile/elf_records.h"
 #include "objfile/first_position_index.h"
@@ -18,8 +19,6 @@
 #include "objfile/section_record.h"
 #include "objfile/string_table.h"
 #include "objfile/symbol_places.h"
-
-class AssemblyPassFacts;
 
 // A section holds at most this many bytes: its offsets are 32 bits wide, and
 // the one offset above, 0xFFFFFFFF, is the value of a symbol not yet defined,
@@ -49,7 +48,8 @@ struct ObjectFile {
     // The RPL/RPS label fields (kind-6 records) of the code stored so far,
     // each at its offset in its section: a loop's label may be defined, or
     // still be counting its delay slots, after the section is left, so the
-    // fields are filled when the file ends (fillLabelFields).
+    // fields are filled when the file ends, at its last line or at its
+    // ".abort" (fillLabelFields).
     std::vector<RelocationRecord> labelFields;
     // The records of the instruction being encoded, moved into `relocations`
     // when the instruction is done (commitStagedRelocations).
@@ -148,8 +148,10 @@ void resetObjectTables(ObjectFile& objectFile);
 void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector<uint8_t>&& code);
 
 // Fills every waiting label field with the delay-slot byte count of its
-// label, once the file's last bundle is emitted; a label the file never
-// defines, or one defined outside code, is reported at the loop's line.
-void fillLabelFields(ObjectFile& objectFile);
+// label, once the file's last bundle is emitted; a label defined outside
+// code is reported at the loop's line, and so is a label the file never
+// defines, unless an ".abort" ended the file: the label may stand in the
+// lines it left unassembled, and the abort is the file's failure.
+void fillLabelFields(ObjectFile& objectFile, FileEnd end = FileEnd::LAST_LINE);
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count);

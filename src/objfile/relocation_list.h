@@ -17,7 +17,7 @@ enum RelocationKind : uint32_t {
     RELOC_BRA_TARGET = 3,         // BRA target
     RELOC_LDA_STA = 4,            // LDA/STA immediate
     RELOC_JUMP_DELAY_BYTES = 5,   // SWP/JMP delay-slot byte count, resolved by the assembler
-    RELOC_LABEL_FIELD = 6,        // RPL/RPS label field, resolved when the section is stored
+    RELOC_LABEL_FIELD = 6,        // RPL/RPS label field, filled by the assembler when the file ends
     RELOC_BRA_DELAY_BYTES = 7,    // BRA delay-slot byte count, resolved by the assembler
     RELOC_LOCAL_LDIL = 11,        // the 1x forms name an assembler-internal symbol
     RELOC_LOCAL_LDIH = 12,
@@ -50,8 +50,10 @@ struct RelocationRecord {
     // never becomes a relocation of the object.
     bool difference = false;
     // The file of the instruction, kept only for an RPL/RPS label field:
-    // that field is filled when its section is stored, long after the line
-    // was read, and a count it cannot hold is reported at the instruction.
+    // that field is filled when the file ends (at its last line or its
+    // ".abort"), once every label's delay-slot count is complete, long after
+    // the line was read, and a label it cannot take or a count it cannot
+    // hold is reported at the instruction.
     PooledString file;
 };
 

@@ -127,4 +127,60 @@ INSTANTIATE_TEST_SUITE_P(Chips, LoopLabelAcrossSections,
                          ::testing::Combine(::testing::Values("-cv:cv6392", "-cv:cv6712", "-cv:cv6752"),
                                             ::testing::Values("", "-a")));
 
+// A loop's label must be a label of the file by the end of the file, and
+// ".abort" ends the file where it stands: the abort is then the file's one
+// failure, whether the label was to come after it or nowhere, while a label
+// defined before it is looked up as at any end (one in data is still no
+// code label). Without ".abort" a label never defined is an error at the
+// loop's line. A failed file keeps no object.
+struct LoopLabelAtFileEnd {
+    const char* name;
+    const char* source;
+    const char* output;
+    int status;
+};
+
+const LoopLabelAtFileEnd LOOP_LABEL_AT_FILE_END[] = {
+    {"label after .abort", ".code\nBRU.RPL I1, I2, L\nNOP 6\n.abort\nL:\nNOP\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 4\n", 1},
+    {"label after .abort, sections switched in the delay slots",
+     ".code\nBRU.RPS I1, 5, L\n.data\n.word 1\n.section .other\n.code\nNOP 6\n.abort\nL:\nNOP\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 8\n", 1},
+    {"label nowhere, file aborted", ".code\nBRU.RPL I1, I2, L\nNOP 6\n.abort\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 4\n", 1},
+    {"label before .abort", ".code\nBRU.RPL I1, I2, L\nNOP 3\nL:\nNOP\nNOP 6\n.abort\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 7\n", 1},
+    {"data label before .abort", ".code\nBRU.RPL I1, I2, L\nNOP 6\n.data\nL:\n.word 1\n.abort\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 7\n"
+     "corvAsm: ERROR: Symbol L is not a code label in file <ab.s> at line 2\n",
+     2},
+    {"label nowhere, no .abort", ".code\nBRU.RPL I1, I2, L\nNOP 6\n",
+     "corvAsm: ERROR: Symbol L not defined in file <ab.s> at line 2\n"
+     "corvAsm: INFO: File <ab.s> assembled with 1 error(s), 0 warning(s)\n",
+     1},
+    {"label nowhere, sections switched, no .abort", ".code\nBRU.RPS I1, 5, L\n.data\n.word 1\n.code\nNOP 6\n",
+     "corvAsm: ERROR: Symbol L not defined in file <ab.s> at line 2\n"
+     "corvAsm: INFO: File <ab.s> assembled with 1 error(s), 0 warning(s)\n",
+     1},
+    {"label in other code, no .abort", ".code\nBRU.RPL I1, I2, L\nNOP 6\n.code .other\nL:\nNOP\nNOP 6\n",
+     "", 0},
+};
+
+TEST(LoopLabelAtFileEnd, TheLabelIsLookedUpWhereTheFileEnds) {
+    for (const char* chip : {"-cv:cv6392", "-cv:cv6752"}) {
+        for (const LoopLabelAtFileEnd& row : LOOP_LABEL_AT_FILE_END) {
+            SCOPED_TRACE(std::string(chip) + ": " + row.name);
+            TempFolder folder;
+            folder.write("ab.s", row.source);
+            const RunResult run = runAssembler({chip, "ab.s"}, folder.path());
+            EXPECT_EQ(run.output, row.output);
+            EXPECT_EQ(run.errorOutput, "");
+            EXPECT_EQ(run.status, row.status);
+            const std::vector<std::string> kept =
+                row.status == 0 ? std::vector<std::string>{"ab.o", "ab.s"} : std::vector<std::string>{"ab.s"};
+            EXPECT_EQ(folder.entries(), kept);
+        }
+    }
+}
+
 }  // namespace

@@ -218,7 +218,7 @@ TEST(LocalSymbolRelocation, LabelsAreWrittenAgainstTheirSectionSymbol) {
 }
 
 // The label field of RPL gets the label's delay-slot byte count (the bytes of
-// the six bundles after the label's own one) when the section is stored; no
+// the six bundles after the label's own one) when the file ends; no
 // relocation is left for it.
 TEST(LabelFieldPatch, RplCarriesTheDelaySlotBytesOfItsLabel) {
     TempFolder folder;

@@ -68,6 +68,24 @@ TEST_F(FinalizeSection, UnknownLabelIsReportedAndRemovedWithoutTouchingTheCode) 
     EXPECT_NE(logText().find("at line 9"), std::string::npos) << logText();
 }
 
+// After ".abort" a label not known may stand in the lines left
+// unassembled: it is not reported, while a known label still fills its
+// field and one in data is still reported.
+TEST_F(FinalizeSection, AnAbortedFileLeavesOnlyAnUnknownLabelUnreported) {
+    labelField("nowhere", 0, 0);
+    labelField("loop", 4, 12);
+    labels.inData["table"] = true;
+    labelField("table", 0, 0);
+    finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(8, 0));
+    fillLabelFields(objectFile(), FileEnd::ABORTED);
+    const std::vector<uint8_t> expected{0, 0, 0, 0, 0, 0x50, 0x03, 0};
+    EXPECT_EQ(model().sections[text].bytes, expected);
+    EXPECT_TRUE(model().labelFields.empty());
+    EXPECT_EQ(errors(), 1) << logText();
+    EXPECT_EQ(logText().find("nowhere"), std::string::npos) << logText();
+    EXPECT_NE(logText().find("corvAsm: ERROR: Symbol table is not a code label"), std::string::npos) << logText();
+}
+
 TEST_F(FinalizeSection, FieldOutsideTheCodeIsReportedNotWritten) {
     labelField("loop", 3, 0);
     labelField("loop", 4000000000u, 16);
