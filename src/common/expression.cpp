@@ -48,16 +48,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool endsOperatorToken(char c) { return isDigit(c) || c == ' ' || c == '\t' || c == '(' || c == ')'; }
 
-// A binary operand begins at `at`: "0b" or "0B", the sign the number may
-// carry after its prefix, and a digit. A prefix with no digit after it is
-// left to the operators, as it always was ("0b" is 0 and the operator "b").
-bool beginsBinaryOperand(std::string_view text, size_t at) {
-    if (at + 2 >= text.size() || text[at] != '0' || (text[at + 1] != 'b' && text[at + 1] != 'B'))
-        return false;
-    const size_t digit = isSignAfterBinaryPrefix(text, at + 2) ? at + 3 : at + 2;
-    return digit < text.size() && isDigit(text[digit]);
-}
-
 int32_t statusOf(int32_t code) { return code == EXPR_ERR_EMPTY_EXPRESSION ? EXPR_STATUS_EMPTY : code; }
 
 // The arithmetic of one width: values are kept unsigned so that every sum,
@@ -193,8 +183,6 @@ private:
     const std::string& text;
     size_t at = 0;
     bool negationPending = false;
-    // The operator just read is a negation.
-    bool negationRead = false;
     std::vector<StackedOperator> stack;
 };
 
@@ -204,16 +192,6 @@ std::string_view PostfixConverter::readOperandText() {
         at += 2;
         while (at < text.size() && isHexDigit(text[at]))
             ++at;
-    } else if (beginsBinaryOperand(text, at)) {
-        at += isDigit(text[at + 2]) ? 2 : 3;
-        while (at < text.size() && isDigit(text[at]))
-            ++at;
-        // A negation written right before a binary number is read with it,
-        // as a sign before the prefix: the reader takes "-0b1" and 31 zeros
-        // (-2^31, whose magnitude is no signed number) and refuses a second
-        // sign ("-0b-1"). The negation then applies to the magnitude.
-        if (negationRead && start > 0 && text[start - 1] == '-')
-            --start;
     } else {
         ++at;
         while (at < text.size() && (isDigit(text[at]) || text[at] == '.'))
@@ -233,10 +211,8 @@ int32_t PostfixConverter::convert(std::vector<PostfixItem>& postfix, const std::
         if (isDigit(c)) {
             postfix.push_back({readOperandText(), -1});
             negationPending = false;
-            negationRead = false;
             continue;
         }
-        negationRead = false;
         if (c == '(') {
             stack.push_back({OP_OPEN, 0});
             ++at;
@@ -272,7 +248,6 @@ int32_t PostfixConverter::convert(std::vector<PostfixItem>& postfix, const std::
         const ExprOperator& op = EXPR_OPERATORS[index];
         uint32_t precedence = negationPending ? kNegationPrecedence : op.precedence;
         bool rightAssoc = negationPending || op.rightAssoc == 1;
-        negationRead = negationPending;
         negationPending = false;
         while (!stack.empty() && stack.back().index != OP_OPEN &&
                (stack.back().precedence > precedence || (!rightAssoc && stack.back().precedence == precedence))) {
@@ -308,9 +283,7 @@ int32_t evaluatePostfix(const std::vector<PostfixItem>& postfix, typename W::Uns
                 reportEvaluatorError(EXPR_ERR_EVALUATOR, file, line);
                 return EXPR_ERR_EVALUATOR;
             }
-            // An operand read with its negation's sign gives its magnitude,
-            // which the negation takes away.
-            values.push_back(item.operand.front() == '-' ? U(0) - value : value);
+            values.push_back(value);
             continue;
         }
         const uint32_t arity = EXPR_OPERATORS[item.op].arity;

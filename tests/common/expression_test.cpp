@@ -108,20 +108,6 @@ static const ValueCase valueCases[] = {
     {"4294967295", -1},
     {"0x123456789", 0x23456789},
     {"007", 7},
-    // A binary operand is read whole, with the sign it may carry after its
-    // prefix; a negation written right before one is read as its sign is.
-    {"0b101", 5},
-    {"(0B11)", 3},
-    {"0b-101", -5},
-    {"0b+101 * 2", 10},
-    {"-0b101", -5},
-    {"-0b101 ** 2", -25},
-    {"2 - -0b101", 7},
-    {"2 * -0b11", -6},
-    {"2-0b-1", 3},
-    {"- 0b101", -5},
-    {"-0b10000000000000000000000000000000", static_cast<int32_t>(0x80000000u)},
-    {"0b-10000000000000000000000000000000", static_cast<int32_t>(0x80000000u)},
 };
 
 TEST_F(ExpressionTest, Values32) {
@@ -163,15 +149,12 @@ static const ErrorCase errorCases[] = {
     {"0x", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"(0x)", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"0b", 5, "corvAsm: ERROR: Invalid operator b in file <main.s> at line 12"},
-    {"0b-", 5, "corvAsm: ERROR: Invalid operator b- in file <main.s> at line 12"},
-    {"0b+-1", 5, "corvAsm: ERROR: Invalid operator b+- in file <main.s> at line 12"},
-    // A binary operand the number reader refuses: digits it does not take,
-    // a second sign, a magnitude past the signed 32-bit range.
-    {"0b12", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
-    {"-0b-1", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
-    {"(-0b+1)", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
-    {"0b10000000000000000000000000000000", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
-    {"- 0b10000000000000000000000000000000", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
+    // The evaluator reads no binary number, whatever its sign: the 'b' and
+    // what follows it up to a digit is an operator it does not know.
+    {"0b101", 5, "corvAsm: ERROR: Invalid operator b in file <main.s> at line 12"},
+    {"(0b-101)", 5, "corvAsm: ERROR: Invalid operator b- in file <main.s> at line 12"},
+    {"0b+101 * 2", 5, "corvAsm: ERROR: Invalid operator b+ in file <main.s> at line 12"},
+    {"-0b10000000000000000000000000000000", 5, "corvAsm: ERROR: Invalid operator b in file <main.s> at line 12"},
     {"-0x", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"1\t+ 2", 5, "corvAsm: ERROR: Invalid operator \t+ in file <main.s> at line 12"},
     {"\t5", 5, "corvAsm: ERROR: Invalid operator in file <main.s> at line 12"},
@@ -236,11 +219,7 @@ TEST_F(ExpressionTest, Values64) {
         {"1.5 + 1", 2},
         {"9223372036854775807 + 1", INT64_MIN},
         {"2 ** 3 ** 2", 512},
-        {"0b-101", -5},
-        {"-0b101", -5},
-        {"-0b10000000000000000000000000000000", -2147483648LL},
         {"-0x80000000", -2147483648LL},
-        {"0b11111111111111111111111111111111", 4294967295LL},
     };
     for (const Value64Case& c : cases) {
         EXPECT_EQ(value64Of(c.expression, "main.s", 1), std::to_string(c.value)) << c.expression;

@@ -306,29 +306,6 @@ const std::vector<SameRun> EMPTY_PREFIX_RUNS = {
     {".data\n.fill {}, 4, 0x11\n", "-0x", "0x1G", REFUSED},
 };
 
-// The evaluator reads a binary operand whole, with the sign it may carry
-// after its prefix, as the number reader does; a negation written right
-// before one is read as its sign. One the reader refuses is refused as a
-// number the evaluator cannot read is.
-const std::vector<SameRun> EVALUATED_BINARY_RUNS = {
-    {".data\n.word {}\n", "(0b101)", "5", ACCEPTED},
-    {".data\n.word {}\n", "(0b-101)", "-5", ACCEPTED},
-    {".data\n.word {}\n", "(0b+101 * 2)", "10", ACCEPTED},
-    {".data\n.word {}\n", "(-0b101)", "-5", ACCEPTED},
-    {".data\n.word {}\n", "(2 - -0b101)", "7", ACCEPTED},
-    {".data\n.word {}\n", "(-0b10000000000000000000000000000000)", "(-0x80000000)", ACCEPTED},
-    {".data\n.longlong {}\n", "(0b-101)", "-5", ACCEPTED},
-    {".data\n.longlong {}\n", "(-0b10000000000000000000000000000000)", "(-0x80000000)", ACCEPTED},
-    {".data\n.set VALUE ({})\n.word VALUE\n", "0b-101", "-5", ACCEPTED},
-    {".code\n.rept {}\nNOP\n.endr\nIAU.ADD I1, I2, I3\n", "0b+11", "3", ACCEPTED},
-    {".data\n.if {}\n.byte 1\n.endif\n.byte 2\n", "0b-1", "-1", ACCEPTED},
-    {".code\nNOP\n.salign {}\nNOP\n", "0b+100", "4", ACCEPTED},
-    {".data\n.word {}\n", "(-0b-1)", "(4294967296)", REFUSED},
-    {".data\n.word {}\n", "(0b10000000000000000000000000000000)", "(4294967296)", REFUSED},
-    {".data\n.longlong {}\n", "(0b12)", "(0x)", REFUSED},
-    {".code\n.rept {}\nNOP\n.endr\nIAU.ADD I1, I2, I3\n", "-0b-1", "4294967296", TWO_ERRORS},
-};
-
 // A sign before raw bits names no float: refused in every float directive
 // as a word that is no number is, unsigned raw bits still taken.
 const std::vector<SameRun> RAW_BIT_RUNS = {
@@ -372,7 +349,6 @@ const std::vector<SameRunGroup>& sameRunGroups() {
         {"ColonAndSuffix", COLON_AND_SUFFIX_RUNS},
         {"FloatRefusals", FLOAT_REFUSAL_RUNS},
         {"Negation", NEGATION_RUNS},
-        {"EvaluatedBinary", EVALUATED_BINARY_RUNS},
         {"SymbolOffsets", SYMBOL_OFFSET_RUNS},
         {"Switches", SWITCH_RUNS},
         {"EmptyPrefixCounts", EMPTY_PREFIX_RUNS},
