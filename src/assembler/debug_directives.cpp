@@ -92,45 +92,28 @@ NumberReading readLocNumber(std::string_view field, uint32_t& value) {
     return readWholeNumber(std::string(field), value);
 }
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f'); }
+// How a .loc line field reads: a line, no line (the field is no whole
+// number: the directive is then ignored), or a number no line table holds.
+enum class LocLine : uint8_t { LINE, NO_LINE, OUT_OF_RANGE };
 
-// Whether a line field names a whole number that no line table can hold:
-// one below zero, or one of 2^32 and above (which the number reader would
-// otherwise take modulo 2^32, or not at all), with or without a "0x" or
-// "0b" prefix. Floats and words are left to the number reader.
-bool isLineOutOfRange(std::string_view field) {
-    uint32_t whole = 0;
-    if (readShortDecimal(field, whole)) return false;
+// A line is a whole number from 0 to 4294967295, read with its sign: "-1",
+// "0b-1" and "4294967296" are out of range, where the 32-bit reading would
+// take them modulo 2^32. A field that only begins with a number is no line,
+// unless the number it begins with is itself out of range ("-5x",
+// "4294967296x"). A float is the line its bits make, as it always was.
+LocLine readLocLine(std::string_view field, uint32_t& line) {
+    if (readShortDecimal(field, line)) return LocLine::LINE;
     const std::string text(field);
-    if (isFloatLiteral(text)) return false;
-    if (readWholeNumber(text, whole) == NumberReading::OUT_OF_RANGE) return true;
-    bool negative = false;
-    if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
-        negative = field[0] == '-';
-        field.remove_prefix(1);
+    int64_t value = 0;
+    const NumberReading whole = readWholeNumber(text, value);
+    const NumberReading leading = whole == NumberReading::MALFORMED ? readLeadingNumber(text, value) : whole;
+    if (leading == NumberReading::OUT_OF_RANGE ||
+        (leading == NumberReading::NUMBER && (value < 0 || value > int64_t{UINT32_MAX}))) {
+        return LocLine::OUT_OF_RANGE;
     }
-    // A sign before "0x" applies to the number, as it does before digits.
-    if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'x') {
-        field.remove_prefix(2);
-        field = field.substr(0, std::find_if_not(field.begin(), field.end(), isHexDigit) - field.begin());
-        const size_t firstSignificant = field.find_first_not_of('0');
-        const size_t HEX_DIGITS_OF_32_BITS = 8;
-        return firstSignificant != std::string_view::npos &&
-               (negative || field.size() - firstSignificant > HEX_DIGITS_OF_32_BITS);
-    }
-    // A binary number that passes 32 bits is out of range as a whole
-    // (above); else only its sign can put it out of range.
-    if (field.size() > 2 && field[0] == '0' && (field[1] | 0x20) == 'b')
-        return negative && field.find('1', 2) != std::string_view::npos;
-    uint64_t magnitude = 0;
-    bool anyDigit = false;
-    for (char c : field) {
-        if (c < '0' || c > '9') break;
-        anyDigit = true;
-        magnitude = std::min<uint64_t>(magnitude * 10 + static_cast<uint64_t>(c - '0'), uint64_t{1} << 32);
-    }
-    if (!anyDigit) return false;
-    return (negative && magnitude != 0) || magnitude > UINT32_MAX;
+    if (whole != NumberReading::NUMBER) return LocLine::NO_LINE;
+    line = static_cast<uint32_t>(value);
+    return LocLine::LINE;
 }
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
@@ -243,10 +226,14 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     const NumberReading fileReading = readLocValue(fields, fileNumber);
     if (fileReading == NumberReading::NO_NUMBER) fileNumber = 0;
     else if (fileReading != NumberReading::NUMBER) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
-    if (!fields.atEnd() && isLineOutOfRange(fields.current()))
-        return reportAt<Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND>(line, UINT32_MAX, std::string(fields.current()));
-    // A line that is no number as a whole ("12x") is no line: line 0.
-    if (readLocValue(fields, lineNumber) != NumberReading::NUMBER) lineNumber = 0;
+    if (!fields.atEnd()) {
+        const LocLine lineReading = readLocLine(fields.current(), lineNumber);
+        if (lineReading == LocLine::OUT_OF_RANGE)
+            return reportAt<Log::MSG_ASM_ERR_INVALID_UNSIGNED_OPERAND>(line, UINT32_MAX, std::string(fields.current()));
+        // A line that is no number as a whole ("12x") is no line: line 0.
+        if (lineReading == LocLine::NO_LINE) lineNumber = 0;
+        fields.advance();
+    }
     // The column may be left out before the sub-directives.
     if (!fields.atEnd() && readLocNumber(fields.current(), column) != NumberReading::NUMBER) column = 0;
     else if (!fields.atEnd()) fields.advance();

@@ -1,6 +1,5 @@
 #include "assembler/operand_reading.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/numbers.h"
@@ -9,12 +8,18 @@
 
 // Whether the number reader, which stops at the first operator after a
 // number, would drop what follows it: "4+5", "0x10*2", "4+lab". A float
-// literal is read whole; a sign in front is part of the number.
+// literal is read whole; a sign in front of a number, or after a binary
+// prefix ("0b-101"), is part of the number.
 static bool numberIsFollowed(const std::string& text) {
     if (text.size() < 2 || isFloatLiteral(text)) {
         return false;
     }
-    return std::any_of(text.begin() + 1, text.end(), isOperatorCharacter);
+    for (size_t at = 1; at < text.size(); ++at) {
+        if (isOperatorCharacter(text[at]) && !isSignAfterBinaryPrefix(text, at)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string_view firstTokenOf(std::string_view operand) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "common/tokenizer.h"
 
@@ -49,6 +50,16 @@ size_t signBeforePrefix(const char* text) {
     return (text[0] == '-' || text[0] == '+') && hasBasePrefix(text + 1) ? 1 : 0;
 }
 uint32_t applySign(char sign, uint32_t magnitude) { return sign == '-' ? 0u - magnitude : magnitude; }
+bool isSign(char c) { return c == '+' || c == '-'; }
+// A binary number takes one sign, before its prefix or after it: "-0b101"
+// and "0b-101" are both -5, "-0b-1" is no number. `before` and `after` are
+// the bytes around the prefix; `sign` becomes the number's sign ('-', '+',
+// or 0 for none). False when both are signs.
+bool binarySign(char before, char after, char& sign) {
+    if (isSign(before) && isSign(after)) return false;
+    sign = isSign(before) ? before : isSign(after) ? after : '\0';
+    return true;
+}
 // Outside hex and binary, a point or an "F32" suffix makes a text a single
 // precision float.
 bool hasSingleFloatForm(const std::string& text) {
@@ -167,29 +178,42 @@ void readDecimal(const char* text, NumberScan& scan) {
     scan.signedValue = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
 }
 
-// The standard signed 32-bit conversion in base 2: leading white space, one
-// sign, then binary digits, all of the text. TOO_LARGE outside the signed
-// 32-bit range, MALFORMED when anything else is in the text or no digit.
-Found readBinary(const std::string& digits, uint32_t& value) {
+// The binary number after a "0b" prefix, by the signed 32-bit conversion in
+// base 2: white space, the sign (none when `signBefore`, the sign written
+// before the prefix, is one), then binary digits, all of the rest of the
+// text. Whichever side of the prefix the sign stands, the signed value must
+// lie in the signed 32-bit range: "-0b1" and 31 zeros is -2^31, "0b1" and
+// 31 zeros is past it (TOO_LARGE). MALFORMED for a second sign, no digit,
+// or anything else in the text.
+void readBinary(std::string_view digits, char signBefore, NumberScan& scan) {
     size_t i = 0;
     while (i < digits.size() && isStrtolSpace(digits[i]))
         ++i;
-    bool negative = false;
-    if (i < digits.size() && (digits[i] == '+' || digits[i] == '-'))
-        negative = digits[i++] == '-';
+    char sign = '\0';
+    scan.found = Found::MALFORMED;
+    if (!binarySign(signBefore, i < digits.size() ? digits[i] : '\0', sign))
+        return;
+    if (i < digits.size() && isSign(digits[i]))
+        ++i;
     if (i == digits.size())
-        return Found::MALFORMED;
+        return;
     uint64_t magnitude = 0;
     for (; i < digits.size(); ++i) {
         if (digits[i] != '0' && digits[i] != '1')
-            return Found::MALFORMED;
+            return;
         // Kept bounded while the digits run on.
         magnitude = std::min<uint64_t>(magnitude * 2 + static_cast<uint64_t>(digits[i] - '0'), 0x80000001ull);
     }
-    if (magnitude > 0x80000000ull || (!negative && magnitude > 0x7FFFFFFFull))
-        return Found::TOO_LARGE;
-    value = negative ? static_cast<uint32_t>(0u - static_cast<uint32_t>(magnitude)) : static_cast<uint32_t>(magnitude);
-    return Found::NUMBER;
+    const int64_t number = sign == '-' ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (number < INT32_MIN || number > INT32_MAX) {
+        scan.found = Found::TOO_LARGE;
+        return;
+    }
+    scan.found = Found::NUMBER;
+    scan.value = static_cast<uint32_t>(number);
+    scan.signedValue = number;
+    // A signed number means the same as its decimal spelling.
+    scan.isDecimal = sign != '\0';
 }
 
 }  // namespace
@@ -202,7 +226,14 @@ bool parseHexNumber(const char* text, uint32_t& value) {
     return readHexDigits(text, value, length, wide);
 }
 
-bool parseBinaryNumber(const std::string& digits, uint32_t& value) { return readBinary(digits, value) == Found::NUMBER; }
+bool parseBinaryNumber(const std::string& digits, uint32_t& value) {
+    NumberScan scan;
+    readBinary(digits, '\0', scan);
+    if (scan.found != Found::NUMBER)
+        return false;
+    value = scan.value;
+    return true;
+}
 
 size_t parseDecimal(const char* text, uint32_t& value) {
     if (text == nullptr)
@@ -239,24 +270,22 @@ NumberScan scanNumber(const std::string& text) {
     }
     const size_t sign = signBeforePrefix(start);
     const char* prefixed = start + sign;
-    if (hasBasePrefix(prefixed)) {
+    // A sign before "0x" or "0b" applies to the number; a signed number
+    // means the same as its decimal spelling.
+    scan.isDecimal = sign != 0;
+    if (hasBinaryPrefix(prefixed)) {
+        readBinary(std::string_view(text).substr(sign + 2), start[0], scan);
+        scan.length = text.size();
+        return scan;
+    }
+    if (hasHexPrefix(prefixed)) {
         uint32_t magnitude = 0;
-        size_t digits = text.size() - sign;
+        size_t digits = 1;  // "0x" with no digit after it: the 0 before the 'x'
         scan.found = Found::NUMBER;
-        if (hasHexPrefix(prefixed) && isEmptyHexPrefix(prefixed)) {
-            digits = 1;
-        } else if (hasHexPrefix(prefixed)) {
-            if (!readHexDigits(prefixed, magnitude, digits, scan.wide)) scan.found = Found::MALFORMED;
-        } else {
-            scan.found = readBinary(text.substr(sign + 2), magnitude);
-        }
+        if (!isEmptyHexPrefix(prefixed) && !readHexDigits(prefixed, magnitude, digits, scan.wide))
+            scan.found = Found::MALFORMED;
         scan.value = applySign(start[0], magnitude);
-        // The binary conversion is a signed one ("0b-1" is -1); a hex number
-        // is unsigned.
-        const int64_t unsignedValue = hasHexPrefix(prefixed) ? int64_t{magnitude} : static_cast<int32_t>(magnitude);
-        scan.signedValue = start[0] == '-' ? -unsignedValue : unsignedValue;
-        // A signed number means the same as its decimal spelling.
-        scan.isDecimal = sign != 0;
+        scan.signedValue = start[0] == '-' ? -int64_t{magnitude} : int64_t{magnitude};
         scan.length = sign + digits;
         return scan;
     }
@@ -325,11 +354,30 @@ NumberReading readWholeNumber(const std::string& text, int64_t& value) {
     return reading;
 }
 
+NumberReading readLeadingNumber(const std::string& text, int64_t& value) {
+    const NumberScan scan = scanNumber(text);
+    switch (scan.found) {
+        case Found::NONE: return NumberReading::NO_NUMBER;
+        case Found::MALFORMED: return NumberReading::MALFORMED;
+        case Found::TOO_LARGE: return NumberReading::OUT_OF_RANGE;
+        case Found::NUMBER: break;
+    }
+    if (scan.wide) return NumberReading::OUT_OF_RANGE;
+    value = scan.signedValue;
+    return NumberReading::NUMBER;
+}
+
 NumberReading readWholeNumber(const std::string& text, uint32_t& value) {
     const NumberScan scan = scanNumber(text);
     const NumberReading reading = wholeReading(scan, text.size());
     if (reading == NumberReading::NUMBER) value = scan.value;
     return reading;
+}
+
+bool isSignAfterBinaryPrefix(std::string_view text, size_t at) {
+    if (at < 2 || at >= text.size() || !isSign(text[at]) || !hasBinaryPrefix(text.data() + at - 2))
+        return false;
+    return at == 2 || isDelimiter(text[at - 3]) || isStrtolSpace(text[at - 3]);
 }
 
 bool mayBeginNumber(char first) {
@@ -435,20 +483,28 @@ bool readLiteral64(const char* text, uint64_t& value, const char*& end) {
         ++text;
     if (*text == '\0')
         return false;
-    const size_t sign = signBeforePrefix(text);
-    const char* prefixed = text + sign;
+    const char* prefixed = text + signBeforePrefix(text);
     if (!hasBasePrefix(prefixed))
         return parseDecimalLiteral64(text, value, end);
+    const char* digits = prefixed + 2;
+    char sign = text[0];
+    if (hasBinaryPrefix(prefixed)) {
+        if (!binarySign(text[0], *digits, sign))
+            return false;
+        // A sign after the prefix needs a digit after it: "0b-" is no number.
+        if (isSign(*digits) && isDelimiter(*++digits))
+            return false;
+    }
     uint64_t magnitude = 0;
-    if (isDelimiter(prefixed[2])) {
+    if (isDelimiter(*digits)) {
         // No digit after the prefix: the literal is the 0 before its letter.
         value = 0;
         end = prefixed + 1;
         return true;
     }
-    if (!parseDigits64(prefixed + 2, hasHexPrefix(prefixed) ? 4 : 1, magnitude, end))
+    if (!parseDigits64(digits, hasHexPrefix(prefixed) ? 4 : 1, magnitude, end))
         return false;
-    value = text[0] == '-' ? 0 - magnitude : magnitude;
+    value = sign == '-' ? 0 - magnitude : magnitude;
     return true;
 }
 

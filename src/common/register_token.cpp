@@ -43,6 +43,12 @@ bool readSelectorInGeneral(std::string_view text, size_t first, RegisterToken& t
     // The whole selector is the number, an integer: "V3.5h", "V3.0x",
     // "V3.0.0" and "V3.0x100000005" name no part of the register, and
     // "V3.0x5" names part 5, never the part its leading digits would.
+    // A sign after a binary prefix is the number's sign as one before it
+    // is: such a part begins with no digit of its own ("V3.0b+1" reads as
+    // "V3.+0b1").
+    if (isSignAfterBinaryPrefix(selector, 2)) {
+        token.selectorDigits = 0;
+    }
     const uint32_t LARGEST_PART = 15;
     uint32_t value = 0;
     if (readWholeNumber(selector, value) != NumberReading::NUMBER || isFloatLiteral(selector) || value > LARGEST_PART) {

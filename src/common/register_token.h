@@ -30,7 +30,9 @@ struct RegisterToken {
     uint8_t number = 0;
     uint8_t written = 0;
     char selector = 0;           // the selector's one character, upper-cased; 0 unless it is one character long
-    uint8_t selectorDigits = 0;  // how many decimal digits begin the selector, at most two
+    // How many decimal digits begin the selector, at most two; none when its
+    // number carries a sign, before it or after a binary prefix ("V3.0b+1").
+    uint8_t selectorDigits = 0;
     uint8_t selectorNumber = 0;  // the selector's value, when it is a number
 
     bool has(uint8_t bits) const { return (written & bits) == bits; }

@@ -48,12 +48,20 @@ bool startsWithHexPrefix(std::string_view word) {
     return word.size() >= 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
 }
 
+// The first of the signs at or after `from` that joins two terms: a binary
+// number's own sign ("0b-4") joins none.
+size_t findJoiningSign(std::string_view text, std::string_view signs, size_t from = 0) {
+    size_t at = text.find_first_of(signs, from);
+    while (at != std::string_view::npos && isSignAfterBinaryPrefix(text, at)) at = text.find_first_of(signs, at + 1);
+    return at;
+}
+
 // The name first, then at most one '+' with a number and one '-' with a
 // number or a second name. False when the text is no such form.
 bool readNameFirst(std::string_view text, SymbolExpression& reading) {
     std::string_view expression = trimmed(text);
     int64_t offset = 0;
-    const size_t plus = expression.find('+');
+    const size_t plus = findJoiningSign(expression, "+");
     if (plus != std::string_view::npos) {
         uint32_t value = 0;
         if (!readLoneNumber(trimmed(expression.substr(plus + 1)), value)) {
@@ -63,7 +71,7 @@ bool readNameFirst(std::string_view text, SymbolExpression& reading) {
         offset = static_cast<int32_t>(value);
         expression = trimmed(expression.substr(0, plus));
     }
-    const size_t minus = expression.find('-');
+    const size_t minus = findJoiningSign(expression, "-");
     if (minus == std::string_view::npos) {
         if (!isSymbolName(expression)) return false;
         reading.kind = SymbolExpressionKind::SYMBOL;
@@ -126,7 +134,7 @@ bool readDifferenceWithNumbers(std::string_view text, SymbolExpression& reading)
 
 // A number, a '+' and the name, written without blanks around the '+'.
 bool readNumberFirst(std::string_view text, SymbolExpression& reading) {
-    const size_t plus = text.find('+');
+    const size_t plus = findJoiningSign(text, "+");
     uint32_t value = 0;
     if (plus == std::string_view::npos || !readLoneNumber(text.substr(0, plus), value) ||
         !isSymbolName(text.substr(plus + 1))) {
@@ -219,13 +227,16 @@ bool holdsOperator(std::string_view word) {
         const char c = word[i];
         if (std::string_view("+-*/%<>=!~&|^()").find(c) == std::string_view::npos) continue;
         const bool exponentSign = (c == '+' || c == '-') && !hex && (word[i - 1] == 'e' || word[i - 1] == 'E');
-        if (!exponentSign) return true;
+        if (!exponentSign && !isSignAfterBinaryPrefix(word, i)) return true;
     }
     return false;
 }
 
 bool readLoneNumber(std::string_view text, uint32_t& value) {
-    if (text.empty() || text.find_first_of(" +-", 1) != std::string_view::npos || holdsOperator(text)) return false;
+    if (text.empty() || text.find(' ', 1) != std::string_view::npos ||
+        findJoiningSign(text, "+-", 1) != std::string_view::npos || holdsOperator(text)) {
+        return false;
+    }
     return parseNumber(std::string(text), value, NumberSpan::WHOLE);
 }
 

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LocFieldCase{".loc   1 ,, 12 , 34 ", 12, 34}, LocFieldCase{".loc 1 0x10 0x2", 16, 2},
                       LocFieldCase{".loc 1 999999999 1", 999999999, 1},
                       LocFieldCase{".loc 1 4294967295 1", 4294967295u, 1}, LocFieldCase{".loc 1 007 08", 7, 8},
+                      LocFieldCase{".loc 1 0xFFFFFFFF 1", 4294967295u, 1}, LocFieldCase{".loc 1 0b+101 2", 5, 2},
                       // A column that is no number is left for the sub-directives.
                       LocFieldCase{".loc 1 5 prologue_end", 5, 0}, LocFieldCase{".loc 1 6", 6, 0}));
 
@@ -138,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                          errorAt("Invalid operand(exceeds 4294967295): 0x1FFFFFFFF", 2)},
         RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 -1 0\n.byte\n",
                          errorAt("Invalid operand(exceeds 4294967295): -1", 2)},
+        RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 0b-1 0\n.byte\n",
+                         errorAt("Invalid operand(exceeds 4294967295): 0b-1", 2)},
+        RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 -5x 0\n.byte\n",
+                         errorAt("Invalid operand(exceeds 4294967295): -5x", 2)},
+        RefusedDebugLine{".file 1 \"a.c\"\n.loc 1 12x\n.byte\n",
+                         warningAt(33, "Invalid line number in .loc directive", 2)},
         RefusedDebugLine{".file 1\n", errorAt("Invalid syntax for .file - missing name file", 1)},
         RefusedDebugLine{".file 99999999999 \"x.c\"\n", errorAt("Invalid file number for .file - out of range", 1)},
         RefusedDebugLine{".file -1 \"x.c\"\n", errorAt("Invalid file number for .file - out of range", 1)}));

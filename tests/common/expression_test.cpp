@@ -149,6 +149,12 @@ static const ErrorCase errorCases[] = {
     {"0x", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"(0x)", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"0b", 5, "corvAsm: ERROR: Invalid operator b in file <main.s> at line 12"},
+    // The evaluator reads no binary number, whatever its sign: the 'b' and
+    // what follows it up to a digit is an operator it does not know.
+    {"0b101", 5, "corvAsm: ERROR: Invalid operator b in file <main.s> at line 12"},
+    {"(0b-101)", 5, "corvAsm: ERROR: Invalid operator b- in file <main.s> at line 12"},
+    {"0b+101 * 2", 5, "corvAsm: ERROR: Invalid operator b+ in file <main.s> at line 12"},
+    {"-0b10000000000000000000000000000000", 5, "corvAsm: ERROR: Invalid operator b in file <main.s> at line 12"},
     {"-0x", 7, "corvAsm: ERROR: Evaluator error in file <main.s> at line 12"},
     {"1\t+ 2", 5, "corvAsm: ERROR: Invalid operator \t+ in file <main.s> at line 12"},
     {"\t5", 5, "corvAsm: ERROR: Invalid operator in file <main.s> at line 12"},
@@ -213,6 +219,7 @@ TEST_F(ExpressionTest, Values64) {
         {"1.5 + 1", 2},
         {"9223372036854775807 + 1", INT64_MIN},
         {"2 ** 3 ** 2", 512},
+        {"-0x80000000", -2147483648LL},
     };
     for (const Value64Case& c : cases) {
         EXPECT_EQ(value64Of(c.expression, "main.s", 1), std::to_string(c.value)) << c.expression;

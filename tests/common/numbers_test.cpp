@@ -77,6 +77,8 @@ TEST(ParseNumber, DecimalFlag) {
     EXPECT_FALSE(isDecimal);
     ASSERT_TRUE(parseNumber("0b1", value, isDecimal));
     EXPECT_FALSE(isDecimal);
+    ASSERT_TRUE(parseNumber("0b+1", value, isDecimal));
+    EXPECT_TRUE(isDecimal);
     ASSERT_TRUE(parseNumber("1.5", value, isDecimal));
     EXPECT_TRUE(isDecimal);
 }
@@ -212,8 +214,9 @@ TEST(ParseLiteral64, VeryLongFractionStaysDefined) {
     EXPECT_NEAR(result, 1.7777778f, 1e-6f);
 }
 
-// A sign before "0x" or "0b" applies to the number, in both readers; a
-// signed number reads as a signed value, as its decimal spelling does.
+// A sign before "0x" or "0b" applies to the number, in both readers, and a
+// binary number may carry its one sign after the prefix instead; a signed
+// number reads as a signed value, as its decimal spelling does.
 TEST(ParseNumber, SignBeforeAPrefixAppliesToTheNumber) {
     struct Case {
         const char* text;
@@ -225,6 +228,13 @@ TEST(ParseNumber, SignBeforeAPrefixAppliesToTheNumber) {
         {"-0x", true, 0},            {"-0x0", true, 0},       {"-0xFFFFFFFF", true, 1},    {"-0x1G", false, 0},
         {"-0b101", true, 0xFFFFFFFB}, {"+0b101", true, 5},    {"-0B11", true, 0xFFFFFFFD}, {"-0b2", false, 0},
         {"-0x10:4", true, 0xFFFFFFF0}, {"+0x10,5", true, 16}, {"--0x10", false, 0},        {"-+0x10", false, 0},
+        {"0b-101", true, 0xFFFFFFFB}, {"0b+101", true, 5},    {"0B-11", true, 0xFFFFFFFD}, {"0b-2", false, 0},
+        {"-0b10000000000000000000000000000000", true, 0x80000000},
+        {"0b-10000000000000000000000000000000", true, 0x80000000},
+        {"+0b10000000000000000000000000000000", false, 0},
+        {"-0b10000000000000000000000000000001", false, 0},
+        {"-0b-1", false, 0}, {"+0b-1", false, 0}, {"-0b+1", false, 0}, {"0b--1", false, 0}, {"0b+-1", false, 0},
+        {"0b-", false, 0},   {"0b+", false, 0},   {"-0b-", false, 0},
     };
     for (const Case& c : cases) {
         uint32_t value = 0xDEADBEEF;
@@ -250,6 +260,12 @@ TEST(ParseLiteral64, SignBeforeAPrefixAppliesToTheNumber) {
         {"-0b101", true, 0xFFFFFFFFFFFFFFFBull}, {"+0b101", true, 5}, {"  -0x1", true, 0xFFFFFFFFFFFFFFFFull},
         {"-0x", true, 0},                       {"-0x1G", false, 0},  {"-0b12", false, 0},
         {"-0x8000000000000000", true, 0x8000000000000000ull},         {"-0x10,5", true, 0xFFFFFFFFFFFFFFF0ull},
+        {"0b-101", true, 0xFFFFFFFFFFFFFFFBull}, {"0b+101", true, 5}, {"0B-1", true, 0xFFFFFFFFFFFFFFFFull},
+        {"-0x80000000", true, 0xFFFFFFFF80000000ull},
+        {"-0b10000000000000000000000000000000", true, 0xFFFFFFFF80000000ull},
+        {"0b-10000000000000000000000000000000", true, 0xFFFFFFFF80000000ull},
+        {"-0b-1", false, 0}, {"+0b-1", false, 0}, {"-0b+1", false, 0}, {"0b--1", false, 0}, {"0b-", false, 0},
+        {"0b+", false, 0},   {"0b-,1", false, 0}, {"0b-2", false, 0},
     };
     for (const Literal64Case& c : cases) {
         uint64_t value = 0xDEADBEEF;
@@ -337,6 +353,14 @@ TEST(ReadWholeNumber, TellsNoNumberFromAMalformedOrTooLargeOne) {
         {"-0x10", NumberReading::NUMBER, 0xFFFFFFF0, -16},
         {"0b-1", NumberReading::NUMBER, 0xFFFFFFFF, -1},
         {"-0b1", NumberReading::NUMBER, 0xFFFFFFFF, -1},
+        {"0b-101", NumberReading::NUMBER, 0xFFFFFFFB, -5},
+        {"0b+101", NumberReading::NUMBER, 5, 5},
+        {"-0b10000000000000000000000000000000", NumberReading::NUMBER, 0x80000000, -2147483648},
+        {"0b-10000000000000000000000000000000", NumberReading::NUMBER, 0x80000000, -2147483648},
+        {"-0b-1", NumberReading::MALFORMED, 0, 0},
+        {"0b--1", NumberReading::MALFORMED, 0, 0},
+        {"0b-", NumberReading::MALFORMED, 0, 0},
+        {"0b+", NumberReading::MALFORMED, 0, 0},
         {"0x10:4", NumberReading::NUMBER, 16, 16},
         {"1.5", NumberReading::NUMBER, 0x3FC00000, 0x3FC00000},
         {"", NumberReading::NO_NUMBER, 0, 0},
@@ -362,6 +386,8 @@ TEST(ReadWholeNumber, TellsNoNumberFromAMalformedOrTooLargeOne) {
         {"99999999999", NumberReading::OUT_OF_RANGE, 0, 0},
         {"0x100000000", NumberReading::OUT_OF_RANGE, 0, 0},
         {"0b11111111111111111111111111111111", NumberReading::OUT_OF_RANGE, 0, 0},
+        {"+0b10000000000000000000000000000000", NumberReading::OUT_OF_RANGE, 0, 0},
+        {"-0b10000000000000000000000000000001", NumberReading::OUT_OF_RANGE, 0, 0},
     };
     for (const Case& c : cases) {
         uint32_t value = 0xDEADBEEF;
@@ -372,6 +398,65 @@ TEST(ReadWholeNumber, TellsNoNumberFromAMalformedOrTooLargeOne) {
         EXPECT_EQ(value, number ? c.value : 0xDEADBEEF) << c.text;
         EXPECT_EQ(signedValue, number ? c.signedValue : 0x7EADBEEF) << c.text;
     }
+}
+
+// The number that begins a text, with its sign, whatever follows it; an
+// integer past 32 bits is out of range there too, and a text that only
+// begins as a number does gives none.
+TEST(ReadLeadingNumber, GivesTheSignedNumberATextBeginsWith) {
+    struct Case {
+        const char* text;
+        NumberReading reading;
+        int64_t value;
+    };
+    static const Case cases[] = {
+        {"12", NumberReading::NUMBER, 12},
+        {"12x", NumberReading::NUMBER, 12},
+        {"-5x", NumberReading::NUMBER, -5},
+        {"-0", NumberReading::NUMBER, 0},
+        {"+7;", NumberReading::NUMBER, 7},
+        {"0xFFFFFFFF", NumberReading::NUMBER, 4294967295},
+        {"-0x10*2", NumberReading::NUMBER, -16},
+        {"-4294967295y", NumberReading::NUMBER, -4294967295},
+        {"0b-1", NumberReading::NUMBER, -1},
+        {"-0b10000000000000000000000000000000", NumberReading::NUMBER, -2147483648},
+        {"1.5x", NumberReading::NUMBER, 0x3FC00000},
+        {"4294967296", NumberReading::OUT_OF_RANGE, 0},
+        {"4294967296x", NumberReading::OUT_OF_RANGE, 0},
+        {"-4294967296x", NumberReading::OUT_OF_RANGE, 0},
+        {"0x100000000", NumberReading::OUT_OF_RANGE, 0},
+        {"0b11111111111111111111111111111111", NumberReading::OUT_OF_RANGE, 0},
+        {"-0x1g", NumberReading::MALFORMED, 0},
+        {"-0b12", NumberReading::MALFORMED, 0},
+        {"-0b-1", NumberReading::MALFORMED, 0},
+        {"0b-", NumberReading::MALFORMED, 0},
+        {"abc", NumberReading::NO_NUMBER, 0},
+        {"-", NumberReading::NO_NUMBER, 0},
+        {"", NumberReading::NO_NUMBER, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t value = 0x7EADBEEF;
+        EXPECT_EQ(readLeadingNumber(c.text, value), c.reading) << c.text;
+        EXPECT_EQ(value, c.reading == NumberReading::NUMBER ? c.value : 0x7EADBEEF) << c.text;
+    }
+}
+
+// Only the sign right after a binary prefix that begins a term is the
+// number's own.
+TEST(IsSignAfterBinaryPrefix, OnlyTheSignRightAfterAPrefixThatBeginsATerm) {
+    struct Case {
+        const char* text;
+        size_t at;
+        bool own;
+    };
+    static const Case cases[] = {
+        {"0b-101", 2, true},   {"0B+1", 2, true},     {"0b-", 2, true},     {" 0b-1", 3, true},
+        {"e-s+0b-4", 6, true}, {"-0b-1", 3, true},    {"(0b+1)", 3, true},  {"0b-1", 1, false},
+        {"0b-1", 3, false},    {"x0b-1", 3, false},   {"10b-1", 3, false},  {"0x-1", 2, false},
+        {"0b1-1", 3, false},   {"12-3", 2, false},    {"0b*1", 2, false},   {"0b", 2, false},
+        {"e-s+0b-4", 3, false}, {"", 0, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isSignAfterBinaryPrefix(c.text, c.at), c.own) << c.text << " at " << c.at;
 }
 
 TEST(ParseLiteral64, WholeSpanRefusesWhatFollowsTheLiteral) {

@@ -74,6 +74,11 @@ TEST(RegisterTokenReader, ReadsHowTheNameWasWritten) {
         {"V3.0x3", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 1, 3},
         {"V3.015", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 2, 15},
         {"V3.0b101", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 1, 5},
+        // A sign after a binary prefix is a sign as one before it is: the
+        // part begins with no digit of its own.
+        {"V3.+0b101", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 0, 5},
+        {"V3.0b+101", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 0, 5},
+        {"V3.0B-0", 'V', 3, POINTED | SHORT_NUMBER | WHOLE_TEXT, 0, 0, 0},
         {"V3.0XF, x", 'V', 3, POINTED | SHORT_NUMBER, 0, 1, 15},
         {"I+5.3", 'I', 5, POINTED | SHORT_SELECTOR | WHOLE_TEXT, '3', 1, 3},
         // Not register names.
@@ -94,6 +99,9 @@ TEST(RegisterTokenReader, ReadsHowTheNameWasWritten) {
         {"V1.12abc", 0, 0, 0, 0, 0, 0},
         {"V1.0x", 0, 0, 0, 0, 0, 0},
         {"V1.0b", 0, 0, 0, 0, 0, 0},
+        {"V1.0b-1", 0, 0, 0, 0, 0, 0},
+        {"V1.-0b-1", 0, 0, 0, 0, 0, 0},
+        {"V1.0b+", 0, 0, 0, 0, 0, 0},
         {"V1.0x5g", 0, 0, 0, 0, 0, 0},
         {"V1.0x100000005", 0, 0, 0, 0, 0, 0},
         {"VALUE", 0, 0, 0, 0, 0, 0},

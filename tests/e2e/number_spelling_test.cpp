@@ -29,6 +29,7 @@ namespace {
 bool anyValue(int64_t) { return true; }
 bool unsignedByte(int64_t value) { return value >= 0 && value <= 255; }
 bool fiveBits(int64_t value) { return value >= 0 && value <= 31; }
+bool signedFourteenBits(int64_t value) { return value >= -8192 && value <= 8191; }
 bool powerOfTwo(int64_t value) { return value > 0 && (value & (value - 1)) == 0; }
 
 // One place an integer is read; "{}" stands for the number.
@@ -52,6 +53,7 @@ const Place PLACES[] = {
     {"SetValue", ".data\n.set VALUE {}\n.word VALUE\n", anyValue},
     {"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", anyValue},
     {"IauAdd", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", unsignedByte},
+    {"IauIncs", ".code\nIAU.INCS I1, {}\nNOP 6\n", signedFourteenBits},
     {"Rpim", ".code\nBRU.RPIM {}\nNOP 6\n", fiveBits},
     {"Align", ".data\n.byte 1\n.align {}\n.byte 2\n", powerOfTwo},
 };
@@ -164,17 +166,25 @@ struct SignedSpelling {
     const char* plain;
 };
 
+// A binary number takes its one sign before its prefix or after it, and is
+// read in the signed 32-bit range with that sign.
 const SignedSpelling SIGNED_SPELLINGS[] = {
     {"-0x3", "-3"},   {"-0x10", "-16"}, {"+0x10", "16"},   {"-0X10", "-16"},  {"+0X1f", "31"},
     {"-0b101", "-5"}, {"+0b101", "5"},  {"-0B11", "-3"},   {"+0B1000", "8"},  {"-0x0", "0"},
+    {"0b-101", "-5"}, {"0b+101", "5"},  {"0B-11", "-3"},
+    {"-0b10000000000000000000000000000000", "-2147483648"},
+    {"0b-10000000000000000000000000000000", "-2147483648"},
 };
 
 // Followed by what the reader does not take: each is refused as the bad
 // number "0x1G" is at that place.
 // Or that begin as a number but are none: digits the prefix does not take,
-// a point after a hex number, a prefix with no digit.
-const char* const TRAILING_SPELLINGS[] = {"0FFh", "1010b", "1e5",  "12abc", "-0x3q", "1.5x", "8abc", "0x10h",
-                                          "0x5g", "0b12",  "0x5.0", "0x",    "-0x",   "0b",   "5x"};
+// a point after a hex number, a prefix with no digit, a binary number with
+// a second sign or a sign with no digit after it.
+const char* const TRAILING_SPELLINGS[] = {"0FFh", "1010b", "1e5",   "12abc", "-0x3q", "1.5x",  "8abc",
+                                          "0x10h", "0x5g", "0b12",  "0x5.0", "0x",    "-0x",   "0b",
+                                          "5x",   "-0b-1", "+0b-1", "-0b+1", "0b--1", "0b+-1", "0b-",
+                                          "0b+"};
 const char* const BAD_NUMBER = "0x1G";
 
 class NumberSpelling : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {
@@ -265,6 +275,10 @@ const std::vector<SameRun> SYMBOL_OFFSET_RUNS = {
     {".data\n.word sym+{}\n", "-0x3", "-3", ACCEPTED},
     {".data\n.word sym+{}\n", "12abc", "0x1G", REFUSED},
     {".code\nLSU0.LDIL I1, sym+{}\nNOP 6\n", "-0x3", "-3", ACCEPTED},
+    {".data\n.word sym+{}\n", "0b-11", "-3", ACCEPTED},
+    {".data\n.word sym+{}\n", "0b+", "0x1G", REFUSED},
+    {".data\n.word {}+sym\n", "0b-", "0x1G", REFUSED},
+    {".code\nLSU0.LDIL I1, sym+{}\nNOP 6\n", "0b+11", "3", ACCEPTED},
 };
 
 // The switches read the number that begins their value, with its sign.
@@ -273,6 +287,9 @@ const std::vector<SameRun> SWITCH_RUNS = {
     {".data\n.word sym\n", "+0x10", "16", ACCEPTED, "-relocBase:"},
     {".data\n.word sym\n", "-0b1", "-1", ACCEPTED, "-relocBase:"},
     {".data\n.word sym\n", "5x", "5", ACCEPTED, "-relocBase:"},
+    {".data\n.word sym\n", "0b-101", "-5", ACCEPTED, "-relocBase:"},
+    {".data\n.word sym\n", "0b+101", "5", ACCEPTED, "-relocBase:"},
+    {".data\n.word sym\n", "-0b10000000000000000000000000000000", "-2147483648", ACCEPTED, "-relocBase:"},
 };
 
 // A prefix with no digit after it is no count: refused as a number the
@@ -299,6 +316,8 @@ const std::vector<SameRun> RAW_BIT_RUNS = {
     {".data\n.float16 {}\n", "+0x3C00", "0x1G", REFUSED},
     {".data\n.float {}\n", "-0b11", "0x1G", REFUSED},
     {".data\n.float16 {}\n", "+0b1", "0x1G", REFUSED},
+    {".data\n.float {}\n", "0b-11", "0x1G", REFUSED},
+    {".data\n.float16 {}\n", "0b+1", "0x1G", REFUSED},
     {".data\n.float {}\n", "0x3FC00000", "1.5", ACCEPTED},
     {".data\n.float16 {}\n", "0x3E00", "1.5", ACCEPTED},
 };
@@ -411,16 +430,34 @@ const StoredPlace STORED_PLACES[] = {
 };
 
 // Each only begins with a number, or begins as one and is none.
-const char* const LEADING_ONLY_SPELLINGS[] = {"10h",  "1010b", "1e1",   "2*3", "12x", "0FFh", "0x10h",
-                                              "0x5g", "0b12",  "0x5.0", "0x",  "0b",  "5x"};
+const char* const LEADING_ONLY_SPELLINGS[] = {"10h",  "1010b", "1e1",   "2*3",   "12x",   "0FFh",  "0x10h",
+                                              "0x5g", "0b12",  "0x5.0", "0x",    "0b",    "5x",    "-0b-1",
+                                              "-0b+1", "0b--1", "0b+-1", "0b-",  "0b+"};
 
-// Integers past 32 bits.
+// Integers past 32 bits, and binary numbers outside the signed 32-bit range.
 const char* const TOO_LARGE_SPELLINGS[] = {"4294967296", "99999999999", "-4294967296",
-                                           "0b11111111111111111111111111111111"};
+                                           "0b11111111111111111111111111111111",
+                                           "-0b10000000000000000000000000000001",
+                                           "0b-10000000000000000000000000000001"};
 
 const SignedSpelling STORED_SIGNED_SPELLINGS[] = {
     {"-0x3", "-3"}, {"+0x10", "16"}, {"-0b101", "-5"}, {"+0b1000", "8"}, {"0x10", "16"},
-    {"0b100", "4"}, {"+0b1", "1"},  {"0x1", "1"},
+    {"0b100", "4"}, {"+0b1", "1"},  {"0x1", "1"},     {"0b-101", "-5"}, {"0b+1000", "8"},
+    {"-0b10000000000000000000000000000000", "-2147483648"},
+};
+
+// Whether the spelling carries a sign: before the number, or after a
+// binary prefix.
+bool carriesSign(const std::string& spelled) {
+    return spelled[0] == '-' || spelled[0] == '+' || spelled.find_first_of("+-", 1) != std::string::npos;
+}
+
+// A binary number's sign written after its prefix and the same sign written
+// before it.
+const SignedSpelling SIGN_AFTER_PREFIX_SPELLINGS[] = {
+    {"0b-101", "-0b101"},
+    {"0b+101", "+0b101"},
+    {"0b-10000000000000000000000000000000", "-0b10000000000000000000000000000000"},
 };
 
 class StoredNumberSpelling : public ::testing::TestWithParam<std::tuple<size_t, const char*>> {
@@ -445,9 +482,15 @@ TEST_P(StoredNumberSpelling, OnlyAWholeNumberIsStored) {
 
 TEST_P(StoredNumberSpelling, AHexOrBinaryNumberGivesTheRunOfItsDecimalValue) {
     for (const SignedSpelling& spelling : STORED_SIGNED_SPELLINGS) {
-        const bool signedSpelling = spelling.spelled[0] == '-' || spelling.spelled[0] == '+';
-        if (place().takesSign || !signedSpelling) expectSameStoredRun(spelling.spelled, spelling.plain);
+        if (place().takesSign || !carriesSign(spelling.spelled)) expectSameStoredRun(spelling.spelled, spelling.plain);
     }
+}
+
+// Where a number takes no sign of its own, as where it does, a sign after a
+// binary prefix is the sign before it.
+TEST_P(StoredNumberSpelling, ASignAfterABinaryPrefixIsTheSignBeforeIt) {
+    for (const SignedSpelling& spelling : SIGN_AFTER_PREFIX_SPELLINGS)
+        expectSameStoredRun(spelling.spelled, spelling.plain);
 }
 
 TEST_P(StoredNumberSpelling, AnIntegerPast32BitsIsRefusedAsOutOfRange) {
@@ -455,7 +498,7 @@ TEST_P(StoredNumberSpelling, AnIntegerPast32BitsIsRefusedAsOutOfRange) {
     EXPECT_NE(refused.run.status, 0) << place().name;
     EXPECT_NE(refused.run.output.find(" at line "), std::string::npos) << place().name << "\n" << refused.run.output;
     for (const char* spelled : TOO_LARGE_SPELLINGS) {
-        if (place().takesSign || spelled[0] != '-') expectSameStoredRun(spelled, place().outOfRange);
+        if (place().takesSign || !carriesSign(spelled)) expectSameStoredRun(spelled, place().outOfRange);
     }
 }
 
@@ -493,6 +536,79 @@ TEST_P(NopCountSpelling, ACountPast31BitsIsRefusedAsOutOfRange) {
 
 INSTANTIATE_TEST_SUITE_P(Chips, NopCountSpelling, ::testing::ValuesIn(CHIPS),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The line of .loc is a whole number from 0 to 4294967295, read with its
+// sign: one below zero or past 32 bits is refused at its line, whatever its
+// spelling; a field that only begins with a number is no line (warning 33,
+// the directive ignored) unless the number it begins with is out of range;
+// a line in range is stored as its decimal spelling is (a float as its
+// bits, as it always was).
+enum class LocLineResult { STORED, IGNORED, REFUSED };
+
+struct LocLineCase {
+    const char* field;
+    LocLineResult result;
+    const char* plain;  // STORED: the line written plainly
+};
+
+const LocLineCase LOC_LINE_CASES[] = {
+    {"0b-1", LocLineResult::REFUSED, nullptr},
+    {"0b-101", LocLineResult::REFUSED, nullptr},
+    {"-1", LocLineResult::REFUSED, nullptr},
+    {"-0b1", LocLineResult::REFUSED, nullptr},
+    {"-0x1", LocLineResult::REFUSED, nullptr},
+    {"12x", LocLineResult::IGNORED, nullptr},
+    {"-5x", LocLineResult::REFUSED, nullptr},
+    {"4294967296", LocLineResult::REFUSED, nullptr},
+    {"4294967296x", LocLineResult::REFUSED, nullptr},
+    {"0x100000000", LocLineResult::REFUSED, nullptr},
+    {"0b-10000000000000000000000000000000", LocLineResult::REFUSED, nullptr},
+    {"0xFFFFFFFF", LocLineResult::STORED, "4294967295"},
+    {"0b+101", LocLineResult::STORED, "5"},
+    {"-0", LocLineResult::IGNORED, nullptr},
+    {"-0b-1", LocLineResult::IGNORED, nullptr},
+    {"+0b-1", LocLineResult::IGNORED, nullptr},
+    {"1.5", LocLineResult::STORED, "1069547520"},
+};
+
+TEST(LocLineSpelling, EachFieldGivesItsRun) {
+    SpellingRuns runs;
+    const char* const source = ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n";
+    // An ignored directive leaves the object as if it were not there.
+    const Assembled& withoutLoc = runs.assemble("cv6392", ".code\n.file 1 \"a.c\"\n\nNOP\n");
+    ASSERT_EQ(withoutLoc.run.status, 0) << withoutLoc.run.output;
+    for (const LocLineCase& c : LOC_LINE_CASES) {
+        const Assembled& run = runs.assemble("cv6392", placed(source, c.field));
+        switch (c.result) {
+            case LocLineResult::REFUSED:
+                EXPECT_EQ(run.run.output, std::string("corvAsm: ERROR: Invalid operand(exceeds 4294967295): ") +
+                                              c.field +
+                                              " in file <n.s> at line 3\n"
+                                              "corvAsm: INFO: File <n.s> assembled with 1 error(s), 0 warning(s)\n")
+                    << c.field;
+                EXPECT_EQ(run.run.status, 1) << c.field;
+                EXPECT_TRUE(run.object.empty()) << c.field;
+                break;
+            case LocLineResult::IGNORED:
+                EXPECT_EQ(run.run.output,
+                          "corvAsm: WARNING 33: Invalid line number in .loc directive in file <n.s> at line 3\n"
+                          "corvAsm: INFO: File <n.s> assembled successfully with 1 warning(s)\n")
+                    << c.field;
+                EXPECT_EQ(run.run.status, 0) << c.field;
+                EXPECT_EQ(run.object, withoutLoc.object) << c.field;
+                break;
+            case LocLineResult::STORED: {
+                const Assembled& plain = runs.assemble("cv6392", placed(source, c.plain));
+                EXPECT_EQ(run.run.output, "") << c.field;
+                EXPECT_EQ(run.run.status, 0) << c.field;
+                EXPECT_FALSE(run.object.empty()) << c.field;
+                EXPECT_EQ(run.object, plain.object) << c.field;
+                EXPECT_NE(run.object, withoutLoc.object) << c.field;
+                break;
+            }
+        }
+    }
+}
 
 // .nowarn takes warning numbers whole: "33x" is no warning 33, and ends the
 // list as a word does.
