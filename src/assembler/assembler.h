@@ -108,7 +108,7 @@ public:
     // --- listing and end of file -------------------------------------------
     // The symbol dump (with "-debug"), then the code buffer into the section
     // and the loops' label fields filled, as the pass ended.
-    void finishFile(std::ostream& listingStream, SectionRecord& section, FileEnd end = FileEnd::LAST_LINE);
+    void finishFile(std::ostream& listingStream, SectionRecord& section);
     void dumpSymbols(std::ostream& listingStream);
 
     // --- state ----------------------------------------------------------------

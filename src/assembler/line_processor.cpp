@@ -253,6 +253,7 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
     switch (id) {
     case DIRECTIVE_ABORT:
         Logger::instance().log(Log::MSG_ASM_ERR_ASSEMBLY_ABORTED(fileOf(line), line.line));
+        objectFile.passEnd = FileEnd::ABORTED;
         return LINE_ABORT;
     case DIRECTIVE_ALIAS: return alias(operands, line);
     case DIRECTIVE_ALIGN: return align(operands, line);

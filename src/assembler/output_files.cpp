@@ -39,13 +39,13 @@ void OutputFiles::close() {
     if (object.is_open()) object.close();
 }
 
-void Assembler::finishFile(std::ostream& listingStream, SectionRecord& section, FileEnd end) {
+void Assembler::finishFile(std::ostream& listingStream, SectionRecord& section) {
     dumpSymbols(listingStream);
     // A file that never entered a section keeps its bytes out of every section.
     if (section.name != "*") finalizeSection(objectFile, section, std::move(code));
     code.clear();
     // Every bundle is emitted: each loop label's count is complete.
-    fillLabelFields(objectFile, end);
+    fillLabelFields(objectFile);
 }
 
 void Assembler::dumpSymbols(std::ostream& listingStream) {

@@ -285,9 +285,9 @@ bool analyzeAndFold(FileAnalysis& analysis, int32_t& asmErrors, int32_t& asmWarn
     return true;
 }
 
-void finishCurrentSection(FileAssembly& file, FileEnd end) {
+void finishCurrentSection(FileAssembly& file) {
     SectionRecord* section = file.object.currentSectionRecord();
-    if (section != nullptr) file.assembler.finishFile(file.streams.listing, *section, end);
+    if (section != nullptr) file.assembler.finishFile(file.streams.listing, *section);
 }
 
 // A file that could not be read: no object for it.
@@ -371,7 +371,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     if (options.dumpPreprocessed) dumpPreprocessed(source, outputs.dump);
     const int32_t passStatus = lineProcessor.run();
     if (passStatus == 1) {
-        if (!file->object.sections.empty()) finishCurrentSection(*file, FileEnd::ABORTED);
+        if (!file->object.sections.empty()) finishCurrentSection(*file);
         writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
         closeFileOutputs(outputs);
         finalizeOutput(outputs);
@@ -386,7 +386,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
         runResult = -1;
         return FileOutcome::Failed;
     }
-    finishCurrentSection(*file, FileEnd::LAST_LINE);
+    finishCurrentSection(*file);
     writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
     closeFileOutputs(outputs);
     if (isWerrorAsm(options)) {

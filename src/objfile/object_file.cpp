@@ -110,16 +110,13 @@ void resetObjectTables(ObjectFile& objectFile) {
 namespace {
 
 // Writes the delay-slot byte count of the record's label into its section.
-void fillLabelField(ObjectFile& objectFile, const RelocationRecord& record, FileEnd end) {
+void fillLabelField(ObjectFile& objectFile, const RelocationRecord& record) {
     if (record.symbol.empty()) return;
     const LoopLabel label = assemblyPassFacts(objectFile).loopLabel(record.symbol);
     // A loop end that names no label, misspelt or never defined, would
     // leave a count of 0 in the field: a loop other than the one written.
-    // After ".abort" the label may be one of the lines never assembled, and
-    // the file keeps no object whose field it would leave wrong.
     if (label.kind == LoopLabel::Kind::UNDEFINED) {
-        if (end == FileEnd::LAST_LINE)
-            Logger::instance().log(Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED(record.file, record.line, record.symbol));
+        reportSymbolNotDefined(objectFile, Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED(record.file, record.line, record.symbol));
         return;
     }
     // No bundle follows a label in data: it has no delay slots to count.
@@ -179,8 +176,12 @@ void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector
     code.clear();
 }
 
-void fillLabelFields(ObjectFile& objectFile, FileEnd end) {
-    for (const RelocationRecord& record : objectFile.labelFields) fillLabelField(objectFile, record, end);
+void reportSymbolNotDefined(const ObjectFile& objectFile, const Log::LogMessage& message) {
+    if (objectFile.passEnd == FileEnd::LAST_LINE) Logger::instance().log(message);
+}
+
+void fillLabelFields(ObjectFile& objectFile) {
+    for (const RelocationRecord& record : objectFile.labelFields) fillLabelField(objectFile, record);
     objectFile.labelFields.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diag/log_message.h"
 #include "objfile/asm_symbol_table.h"
 #include "objfile/assembly_pass_facts.h"
 #include "objfile/call_frame_info.h"
@@ -64,6 +65,11 @@ struct ObjectFile {
     uint8_t cfiProcedureEnded = 0;
     uint8_t bundleSinceLocRow = 1;    // 1 until the file's first .loc row
     uint8_t bundleSinceLabel = 0;
+    // How the pass ended: at the file's last line, or at an ".abort" that
+    // left the lines after it unassembled. The checks made when the file
+    // ends report no symbol as not defined after an abort: it may be one of
+    // those lines, and the abort is the file's failure.
+    FileEnd passEnd = FileEnd::LAST_LINE;
     // Bytes were refused because the section would have grown past
     // MAX_SECTION_BYTES; the directive that asked for them reports it.
     bool sectionFull = false;
@@ -150,8 +156,11 @@ void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector
 // Fills every waiting label field with the delay-slot byte count of its
 // label, once the file's last bundle is emitted; a label defined outside
 // code is reported at the loop's line, and so is a label the file never
-// defines, unless an ".abort" ended the file: the label may stand in the
-// lines it left unassembled, and the abort is the file's failure.
-void fillLabelFields(ObjectFile& objectFile, FileEnd end = FileEnd::LAST_LINE);
+// defines, unless an ".abort" ended the file (`ObjectFile::passEnd`).
+void fillLabelFields(ObjectFile& objectFile);
+
+// Reports the symbol as defined nowhere in the file, unless an ".abort"
+// ended the pass before the file could define it.
+void reportSymbolNotDefined(const ObjectFile& objectFile, const Log::LogMessage& message);
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count);

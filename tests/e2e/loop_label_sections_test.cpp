@@ -166,9 +166,10 @@ const LoopLabelAtFileEnd LOOP_LABEL_AT_FILE_END[] = {
      "", 0},
 };
 
-TEST(LoopLabelAtFileEnd, TheLabelIsLookedUpWhereTheFileEnds) {
+template <size_t count>
+void expectEachRun(const LoopLabelAtFileEnd (&rows)[count]) {
     for (const char* chip : {"-cv:cv6392", "-cv:cv6752"}) {
-        for (const LoopLabelAtFileEnd& row : LOOP_LABEL_AT_FILE_END) {
+        for (const LoopLabelAtFileEnd& row : rows) {
             SCOPED_TRACE(std::string(chip) + ": " + row.name);
             TempFolder folder;
             folder.write("ab.s", row.source);
@@ -182,5 +183,31 @@ TEST(LoopLabelAtFileEnd, TheLabelIsLookedUpWhereTheFileEnds) {
         }
     }
 }
+
+TEST(LoopLabelAtFileEnd, TheLabelIsLookedUpWhereTheFileEnds) { expectEachRun(LOOP_LABEL_AT_FILE_END); }
+
+// The same holds for every symbol the end of the file looks up: a ".L"
+// symbol or a label difference that names a label after ".abort" is not
+// reported as defined nowhere; without ".abort" one defined nowhere is.
+const LoopLabelAtFileEnd SYMBOLS_PAST_ABORT[] = {
+    {"local data word", ".data\n.word .Lx\n.abort\n.Lx:\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 3\n", 1},
+    {"local immediate", ".code\nLSU0.LDIL I1, .Lx\nNOP 6\n.abort\n.Lx:\nNOP\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 4\n", 1},
+    {"local branch target", ".code\nBRU.BRA .Lx\nNOP 6\n.abort\n.Lx:\nNOP\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 4\n", 1},
+    {"label difference", ".data\na:\n.word a-nowhere\n.abort\nnowhere:\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 4\n", 1},
+    {"local data word, no .abort", ".data\n.word .Lx\n",
+     "corvAsm: ERROR: Local symbol .Lx not defined\n"
+     "corvAsm: INFO: File <ab.s> assembled with 1 error(s), 0 warning(s)\n",
+     1},
+    {"label difference, no .abort", ".data\na:\n.word a-nowhere\n",
+     "corvAsm: ERROR: Local symbol nowhere not defined\n"
+     "corvAsm: INFO: File <ab.s> assembled with 1 error(s), 0 warning(s)\n",
+     1},
+};
+
+TEST(SymbolsPastAbort, NoSymbolAfterTheAbortIsReported) { expectEachRun(SYMBOLS_PAST_ABORT); }
 
 }  // namespace

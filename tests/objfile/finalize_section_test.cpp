@@ -77,7 +77,8 @@ TEST_F(FinalizeSection, AnAbortedFileLeavesOnlyAnUnknownLabelUnreported) {
     labels.inData["table"] = true;
     labelField("table", 0, 0);
     finalizeSection(objectFile(), model().sections[text], std::vector<uint8_t>(8, 0));
-    fillLabelFields(objectFile(), FileEnd::ABORTED);
+    model().passEnd = FileEnd::ABORTED;
+    fillLabelFields(objectFile());
     const std::vector<uint8_t> expected{0, 0, 0, 0, 0, 0x50, 0x03, 0};
     EXPECT_EQ(model().sections[text].bytes, expected);
     EXPECT_TRUE(model().labelFields.empty());
