@@ -451,12 +451,17 @@ int32_t runChecked(int32_t argc, char** argv) {
         return 1;
     }
     if (!checkOutputsSpareInputs(options)) return 1;
-    // Refused before the error file is made: a run whose lines cannot be
-    // kept writes nothing.
-    if (!releaseRunLines(options)) return 1;
+    // Each output is followed once before anything is assembled. A run
+    // whose lines cannot be kept is refused before the error file is made:
+    // it writes nothing.
+    const RunOutputsSurvey outputs = surveyRunOutputs(options);
+    if (!releaseRunLines(outputs)) return 1;
     if (!openRequestedErrorFile(options)) return 1;
     if (options.debug) logger.log(Log::MSG_ASM_INFO_DEBUG_ENABLED());
-    if (!checkOutputsWritable(options)) return 1;
+    if (outputs.refusal != 0) {
+        reportOutputRefused(outputs.unwritable, outputs.refusal);
+        return 1;
+    }
 
     RunTotals totals;
     static const std::string noOutputSwitch;

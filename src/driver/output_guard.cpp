@@ -18,8 +18,6 @@
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "driver/driver.h"
-#include "driver/output_target.h"
-#include "driver/staged_output.h"
 
 namespace {
 
@@ -220,16 +218,6 @@ bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorF
             reportSharedOutput(error, output);
             return false;
         }
-    }
-    return true;
-}
-
-bool checkOutputsWritable(const AsmOptions& options) {
-    for (const std::string& name : runOutputNames(options)) {
-        const OutputTarget target = resolveOutputTarget(name);
-        if (target.road != OutputTarget::Road::REFUSED || target.refusal == 0) continue;
-        reportOutputRefused(name, target.refusal);
-        return false;
     }
     return true;
 }

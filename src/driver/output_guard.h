@@ -22,14 +22,6 @@ bool outputSparesInputs(const AsmOptions& options, const std::string& output);
 // dump of the run.
 bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorFile);
 
-// False (after reporting the first) when an output's name leads to what
-// cannot be written through: a descriptor the run was not started with open
-// for writing (closed, or open only for reading), a socket. Checked for
-// every output of the run (objects, listings, dumps, the error file) before
-// anything is assembled, so that no file is assembled, and no output
-// replaced, for a run that cannot end well.
-bool checkOutputsWritable(const AsmOptions& options);
-
 // The names of every output the command line asks for, as far as it was
 // read: objects, listings, dumps and the error file.
 std::vector<std::string> runOutputNames(const AsmOptions& options);

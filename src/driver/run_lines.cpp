@@ -9,7 +9,6 @@
 #include "common/asm_options.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-#include "diag/standard_output.h"
 #include "driver/error_file.h"
 #include "driver/output_guard.h"
 #include "driver/output_target.h"
@@ -39,34 +38,9 @@ struct StandardStream {
     }
 };
 
-struct LinesDecision {
-    PrintedLines where = PrintedLines::ON_STANDARD_OUTPUT;
-    bool refused = false;
-    std::string standardOutputCarries;
-    std::string standardErrorCarries;
-};
-
-LinesDecision whereLinesGo(const AsmOptions& options) {
-    StandardStream standardOutput(STDOUT_FILENO);
-    StandardStream standardError(STDERR_FILENO);
-    for (const std::string& name : runOutputNames(options)) {
-        const OutputTarget target = resolveOutputTarget(name);
-        standardOutput.note(name, target);
-        standardError.note(name, target);
-    }
-    LinesDecision decision;
-    if (standardOutput.carried.empty()) return decision;
-    decision.where = PrintedLines::ON_STANDARD_ERROR;
-    if (standardError.carried.empty()) return decision;
-    decision.refused = true;
-    decision.standardOutputCarries = standardOutput.carried;
-    decision.standardErrorCarries = standardError.carried;
-    return decision;
-}
-
-std::string refusalText(const LinesDecision& decision) {
-    const std::string& out = decision.standardOutputCarries;
-    const std::string& err = decision.standardErrorCarries;
+std::string refusalText(const RunOutputsSurvey& survey) {
+    const std::string& out = survey.standardOutputCarries;
+    const std::string& err = survey.standardErrorCarries;
     if (out == err) {
         return "Standard output and standard error are <" + out +
                ">, an output of this run: the run's messages would be lost in it";
@@ -77,14 +51,39 @@ std::string refusalText(const LinesDecision& decision) {
 
 }  // namespace
 
-bool releaseRunLines(const AsmOptions& options) {
+RunOutputsSurvey surveyRunOutputs(const AsmOptions& options) {
+    StandardStream standardOutput(STDOUT_FILENO);
+    StandardStream standardError(STDERR_FILENO);
+    RunOutputsSurvey survey;
+    for (const std::string& name : runOutputNames(options)) {
+        const OutputTarget target = resolveOutputTarget(name);
+        standardOutput.note(name, target);
+        standardError.note(name, target);
+        if (survey.refusal == 0 && target.road == OutputTarget::Road::REFUSED && target.refusal != 0) {
+            survey.unwritable = name;
+            survey.refusal = target.refusal;
+        }
+    }
+    if (standardOutput.carried.empty()) return survey;
+    survey.lines = PrintedLines::ON_STANDARD_ERROR;
+    if (standardError.carried.empty()) return survey;
+    survey.linesLost = true;
+    survey.standardOutputCarries = standardOutput.carried;
+    survey.standardErrorCarries = standardError.carried;
+    return survey;
+}
+
+bool releaseRunLines(const RunOutputsSurvey& survey) {
     Logger& logger = Logger::instance();
-    if (!logger.holdsOutput()) return true;
-    const LinesDecision decision = whereLinesGo(options);
-    sendPrintedLines(decision.where);
+    sendPrintedLines(survey.lines);
     logger.releaseOutput();
-    if (!decision.refused) return true;
+    if (!survey.linesLost) return true;
     forgoErrorFile();
-    logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(refusalText(decision)));
+    logger.log(Log::MSG_ASM_ERR_GENERAL_STRING(refusalText(survey)));
     return false;
+}
+
+bool releaseRunLines(const AsmOptions& options) {
+    if (!Logger::instance().holdsOutput()) return true;
+    return releaseRunLines(surveyRunOutputs(options));
 }
