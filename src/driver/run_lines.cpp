@@ -23,13 +23,16 @@ std::optional<FileIdentity> fileReceivedBy(int descriptor) {
 
 // One standard stream, and the first output of the run it carries.
 struct StandardStream {
+    // The descriptor whose outputs it carries whatever it is; -1 when it
+    // carries only the outputs whose file it is.
     int descriptor;
     // None for a terminal or the null device: no file of an output can be
     // one of those, though an output can be written through their descriptor.
     std::optional<FileIdentity> file;
     std::string carried;
 
-    explicit StandardStream(int number) : descriptor(number), file(fileReceivedBy(number)) {}
+    StandardStream(int number, bool byDescriptor)
+        : descriptor(byDescriptor ? number : -1), file(fileReceivedBy(number)) {}
 
     void note(const std::string& name, const OutputTarget& target) {
         if (!carried.empty()) return;
@@ -52,8 +55,14 @@ std::string refusalText(const RunOutputsSurvey& survey) {
 }  // namespace
 
 RunOutputsSurvey surveyRunOutputs(const AsmOptions& options) {
-    StandardStream standardOutput(STDOUT_FILENO);
-    StandardStream standardError(STDERR_FILENO);
+    // Any output written through standard output keeps the lines out of
+    // it, wherever it leads: into a device they would be lost with it, or
+    // mixed with its bytes on a terminal. Standard error stops them only as
+    // an output's file: a device there (a terminal, the null device) shows
+    // them or drops them as whoever started the run asked, and a refusal
+    // printed there would fare no better.
+    StandardStream standardOutput(STDOUT_FILENO, true);
+    StandardStream standardError(STDERR_FILENO, false);
     RunOutputsSurvey survey;
     for (const std::string& name : runOutputNames(options)) {
         const OutputTarget target = resolveOutputTarget(name);

@@ -256,8 +256,8 @@ namespace named_roads {
 // Runs that once gave a wrong result with status 0, lost an object or the
 // run's lines, or refused where the system resolves the name, each as a user
 // types it: `x.s`, `a.s` and `b.s` are quiet, `wv.s` has a warning and a
-// .print, `e.s` those and a bad line; `l0` and `l1` are the folder's own
-// links to the run's descriptors 0 and 1, `fd3.o` to its descriptor 3.
+// .print, `e.s` those and a bad line; `l0`, `l1` and `l2` are the folder's
+// own links to the run's descriptors 0, 1 and 2, `fd3.o` to its descriptor 3.
 TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
     const std::string WV = ".code\n.linkonce same_size\n.print \"hello\"\nIAU.ADD I1, I2, I3\n";
     const std::string WV_LINES = assemblerWarningLine("wv.s") + "hello \n";
@@ -286,6 +286,12 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
     const std::string LISTING_OF_W = "<listing of wv>";
     const std::string DUMP_OF_W = "<dump of wv>";
     const std::string ABSENT = "<absent>";
+    // What a terminal shows of lines: each ends with a carriage return too.
+    const auto onTerminal = [](const std::string& lines) {
+        std::string shown;
+        for (char c : lines) shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return shown;
+    };
     const auto refusedIn = [](const std::string& output) {
         return "corvAsm: ERROR: Standard output and standard error are <" + output +
                ">, an output of this run: the run's messages would be lost in it\n";
@@ -377,6 +383,11 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         // lines go to standard error all the same.
         {"an object through standard output on the null device", "corvAsm -o:./l1 e.s > /dev/null", 1, "", E_LINES,
          {{"e.o", ABSENT}}},
+        // Standard error a terminal that an output is written through too:
+        // the lines are shown there, before the error file, never refused.
+        {"an error file through standard error on a terminal, the object through standard output",
+         "script -qec \"corvAsm -o:./l1 -err:./l2 e.s > o.bin\" /dev/null", 1, onTerminal(E_LINES + E_ERROR), "",
+         {{"o.bin", ""}}},
         // An output that cannot be written through is refused before
         // anything is assembled, the error file as any other.
         {"an error file through a descriptor open only for reading", "corvAsm a.s b.s -err:./fd3.o 3< x.s", 1,
@@ -409,6 +420,7 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         folder.write("b.s", GOOD_SOURCE);
         link(folder, "/proc/self/fd/0", "l0");
         link(folder, "/proc/self/fd/1", "l1");
+        link(folder, "/proc/self/fd/2", "l2");
         link(folder, "/proc/self/fd/3", "fd3.o");
         std::string command = c.command;
         const std::string program = corvAsm();
@@ -430,7 +442,7 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         }
         for (const std::string& entry : folder.entries())
             EXPECT_EQ(entry.find("_tmp"), std::string::npos) << c.name << ": " << entry;
-        for (const char* name : {"l0", "l1", "fd3.o"})
+        for (const char* name : {"l0", "l1", "l2", "fd3.o"})
             EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << c.name << ": " << name;
     }
 }
