@@ -3,7 +3,7 @@
 # Runs two builds of corvAsm over the same sources with the same option sets
 # and compares, run by run, the exit status, everything printed, the object
 # and the listing. Sources: the encoding case files, the regression inputs,
-# the examples, the fuzz corpus (and any extra files named in
+# the tests' inline-expectation sources, the examples, the fuzz corpus (and any extra files named in
 # DIFF_EXTRA_SOURCES), generated sources of both generations written by the
 # bench's generator (GENSOURCE, default build/gensource, built when missing;
 # DIFF_GENERATED of each, default 20, 0 to go without them), and two sets
@@ -124,6 +124,7 @@ write_set() {  # name, folder under the work folder, mark, templates array, valu
 
 add_tree_set "encoding cases" tests/encodings/*.s
 add_tree_set "regression inputs" tests/regressions/*
+add_tree_set "inline-expectation sources" tests/e2e/symbol_expressions/*.s
 add_tree_set "examples" examples/*.s
 add_tree_set "fuzz corpus" fuzz/corpus/*
 add_set "extra sources" "${extra[@]}"
