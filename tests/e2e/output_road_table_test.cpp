@@ -5,11 +5,13 @@
 // left in the folder. The descriptors are set up for each run by the test
 // itself (standard output and error among them, as a shell's `>` and `2>`
 // would), the names into /proc and /dev are the test's own links in its own
-// folder, and nothing but the null device is written outside it.
+// folder, and nothing but the null device is written outside it. Each row
+// is a test of its own, so that the suite's shards share them out.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -19,13 +21,18 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/case_names.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
+
+extern char** environ;
 
 namespace output_road_table {
 
@@ -128,13 +135,23 @@ struct Made {
     std::string object;
 };
 
-Made madeUnderPlainNames(Kind kind, Source source) {
+// Made once for each kind and source a process's rows need, by the driver
+// run in the process: what plain names give is the same on any road to
+// them, and costs no process of its own.
+const Made& madeUnderPlainNames(Kind kind, Source source) {
+    static std::map<std::pair<Kind, Source>, Made> made;
+    const auto found = made.find({kind, source});
+    if (found != made.end()) return found->second;
     TempFolder plain;
     for (const auto& entry : SOURCES) plain.write(entry.second.first, entry.second.second);
     const std::string name = "plain" + extensionOf(kind);
-    runAssembler(argumentsFor(kind, name, source), plain.path());
-    const std::string object = kind == Kind::ERROR_FILE ? "" : plain.read("plain.o");
-    return {plain.read(name), object};
+    runInProcessIn(plain.path(), argumentsFor(kind, name, source));
+    // The error file is named apart from the object, which is named after
+    // its input.
+    const std::string& input = SOURCES.at(source).first;
+    const std::string object =
+        plain.read(kind == Kind::ERROR_FILE ? input.substr(0, input.rfind('.')) + ".o" : "plain.o");
+    return made[{kind, source}] = {plain.read(name), object};
 }
 
 // The line of a run refused since standard output and standard error are
@@ -190,6 +207,7 @@ struct Ended {
 // Runs the program in the folder with the row's descriptors set up: a file
 // opened as the row says, the write end of a pipe, FIFO or socket, the null
 // device, or none. Every other descriptor past standard error is closed.
+// Spawned, not forked: the test process is not copied for each run.
 Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& captures) {
     int streamEnds[2] = {-1, -1};
     int given = -1;
@@ -202,27 +220,27 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
             if (row.access == Access::WRITING) flags = O_WRONLY | O_TRUNC;
             if (row.access == Access::APPENDING) flags = O_WRONLY | O_APPEND;
             if (row.access == Access::READ_WRITE) flags = O_RDWR;
-            if (named && row.access != Access::CLOSED) given = ::open(cap.c_str(), flags);
+            if (named && row.access != Access::CLOSED) given = ::open(cap.c_str(), flags | O_CLOEXEC);
             break;
         }
         case Receiver::PIPE:
-            if (::pipe(streamEnds) == 0) {
+            if (::pipe2(streamEnds, O_CLOEXEC) == 0) {
                 reader = streamEnds[0];
                 given = streamEnds[1];
             }
             break;
         case Receiver::SOCKET:
-            if (named && ::socketpair(AF_UNIX, SOCK_STREAM, 0, streamEnds) == 0) {
+            if (named && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, streamEnds) == 0) {
                 reader = streamEnds[0];
                 given = streamEnds[1];
             }
             break;
         case Receiver::FIFO:
-            reader = ::open((folder / "f.o").c_str(), O_RDONLY | O_NONBLOCK);
-            if (named) given = ::open((folder / "f.o").c_str(), O_WRONLY);
+            reader = ::open((folder / "f.o").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            if (named) given = ::open((folder / "f.o").c_str(), O_WRONLY | O_CLOEXEC);
             break;
         case Receiver::NULL_DEVICE:
-            if (named) given = ::open("/dev/null", O_WRONLY);
+            if (named) given = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
             break;
         case Receiver::ABSENT: break;
     }
@@ -233,30 +251,35 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    constexpr int PARKED = 200;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int in = ::open("/dev/null", O_RDONLY);
-        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(120);
-        if (given >= 0 && ::dup2(given, PARKED) < 0) ::_exit(121);
-        for (int descriptor = 3; descriptor < 1024; ++descriptor) {
-            if (descriptor != PARKED) ::close(descriptor);
-        }
-        for (const int descriptor : row.descriptors) {
-            if (row.access == Access::CLOSED) ::close(descriptor);
-            else if (::dup2(PARKED, descriptor) < 0) ::_exit(122);
-        }
-        ::close(PARKED);
-        if (::chdir(folder.path().c_str()) != 0) ::_exit(123);
-        ::execv(argv[0], argv.data());
-        ::_exit(124);
+    // The row's file is parked past every descriptor a row names, and past
+    // standard error, until it is given those.
+    constexpr int PARKED = 10;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (given >= 0) posix_spawn_file_actions_adddup2(&actions, given, PARKED);
+    for (int descriptor = 3; descriptor < PARKED; ++descriptor) posix_spawn_file_actions_addclose(&actions, descriptor);
+    posix_spawn_file_actions_addclosefrom_np(&actions, PARKED + 1);
+    for (const int descriptor : row.descriptors) {
+        if (row.access == Access::CLOSED) posix_spawn_file_actions_addclose(&actions, descriptor);
+        else posix_spawn_file_actions_adddup2(&actions, PARKED, descriptor);
     }
+    posix_spawn_file_actions_addclose(&actions, PARKED);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (given >= 0) ::close(given);
+    Ended ended;
+    if (spawned != 0) {
+        ADD_FAILURE() << row.label << ": not started: " << std::strerror(spawned);
+        if (reader >= 0) ::close(reader);
+        return ended;
+    }
     int raw = 0;
     ::waitpid(child, &raw, 0);
-    Ended ended;
     ended.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     ended.output = readWholeFile(output);
     ended.errors = readWholeFile(errors);
@@ -267,11 +290,11 @@ Ended runRow(const RoadCase& row, const TempFolder& folder, const TempFolder& ca
     return ended;
 }
 
-TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
+const std::vector<RoadCase>& roadCases() {
     const std::string BAD_DESCRIPTOR = "Bad file descriptor";
     using enum Kind;
     using enum Source;
-    const std::vector<RoadCase> cases = {
+    static const std::vector<RoadCase> cases = {
         // Plain names: a file is replaced, whatever descriptor holds it.
         {"plain, absent", OBJECT, "new.o", QUIET, Receiver::ABSENT, {}, Access::NONE, 0, "", "", Holds::NOTHING,
          {{"new.o", Holds::OUTPUT}}},
@@ -443,56 +466,61 @@ TEST(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
         {"error file, a socket", ERROR_FILE, "s.o", QUIET, Receiver::SOCKET, {}, Access::NONE, 1,
          refusedAs("s.o", "No such device or address"), "", Holds::NOTHING, {}},
     };
-    std::map<std::pair<Kind, Source>, Made> plainOutputs;
-    for (const RoadCase& row : cases) {
-        if (plainOutputs.count({row.kind, row.source}) == 0)
-            plainOutputs[{row.kind, row.source}] = madeUnderPlainNames(row.kind, row.source);
+    return cases;
+}
+
+void PrintTo(const RoadCase& row, std::ostream* out) { *out << row.label; }
+
+class OutputRoadTable : public testing::TestWithParam<RoadCase> {};
+
+TEST_P(OutputRoadTable, EachNameTakesTheRoadOfWhatItLeadsTo) {
+    const RoadCase& row = GetParam();
+    TempFolder folder;
+    TempFolder captures;
+    std::set<std::string> made;
+    for (const auto& entry : SOURCES) {
+        folder.write(entry.second.first, entry.second.second);
+        made.insert(entry.second.first);
     }
-    ASSERT_LT(plainOutputs.at({OBJECT, QUIET}).output.size(), OLD.size());
-    for (const RoadCase& row : cases) {
-        TempFolder folder;
-        TempFolder captures;
-        std::set<std::string> made;
-        for (const auto& entry : SOURCES) {
-            folder.write(entry.second.first, entry.second.second);
-            made.insert(entry.second.first);
-        }
-        for (const auto& [name, target] : LINKS) {
-            std::filesystem::create_symlink(target, folder / name);
-            made.insert(name);
-        }
-        const std::string cap = "cap" + extensionOf(row.kind);
-        if (row.receiver == Receiver::REGULAR) {
-            folder.write(cap, OLD);
-            made.insert(cap);
-        }
-        if (row.receiver == Receiver::FIFO) {
-            ASSERT_EQ(::mkfifo((folder / "f.o").c_str(), 0644), 0);
-            made.insert("f.o");
-        }
-        if (row.receiver == Receiver::SOCKET && row.descriptors.empty()) {
-            makeSocketNode(folder / "s.o");
-            made.insert("s.o");
-        }
-        const Made& expected = plainOutputs.at({row.kind, row.source});
-        const Ended ended = runRow(row, folder, captures);
-        EXPECT_EQ(ended.status, row.status) << row.label;
-        EXPECT_EQ(ended.output, row.output) << row.label;
-        EXPECT_EQ(ended.errors, row.errors) << row.label;
-        EXPECT_EQ(ended.streamed, holding(row.streamed, expected, row.name)) << row.label;
-        std::set<std::string> left = made;
-        for (const auto& [name, holds] : row.files) {
-            left.insert(name);
-            EXPECT_FALSE(std::filesystem::is_symlink(folder / name)) << row.label << ": " << name;
-            EXPECT_EQ(folder.read(name), holding(holds, expected, row.name)) << row.label << ": " << name;
-        }
-        const std::vector<std::string> entries = folder.entries();
-        EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), left) << row.label;
-        for (const auto& [name, target] : LINKS) {
-            if (row.files.count(name) != 0) continue;
-            EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << row.label << ": " << name;
-        }
+    for (const auto& [name, target] : LINKS) {
+        std::filesystem::create_symlink(target, folder / name);
+        made.insert(name);
+    }
+    const std::string cap = "cap" + extensionOf(row.kind);
+    if (row.receiver == Receiver::REGULAR) {
+        folder.write(cap, OLD);
+        made.insert(cap);
+    }
+    if (row.receiver == Receiver::FIFO) {
+        ASSERT_EQ(::mkfifo((folder / "f.o").c_str(), 0644), 0);
+        made.insert("f.o");
+    }
+    if (row.receiver == Receiver::SOCKET && row.descriptors.empty()) {
+        makeSocketNode(folder / "s.o");
+        made.insert("s.o");
+    }
+    const Made& expected = madeUnderPlainNames(row.kind, row.source);
+    ASSERT_LT(expected.output.size(), OLD.size());
+    const Ended ended = runRow(row, folder, captures);
+    EXPECT_EQ(ended.status, row.status);
+    EXPECT_EQ(ended.output, row.output);
+    EXPECT_EQ(ended.errors, row.errors);
+    EXPECT_EQ(ended.streamed, holding(row.streamed, expected, row.name));
+    std::set<std::string> left = made;
+    for (const auto& [name, holds] : row.files) {
+        left.insert(name);
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / name)) << name;
+        EXPECT_EQ(folder.read(name), holding(holds, expected, row.name)) << name;
+    }
+    const std::vector<std::string> entries = folder.entries();
+    EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), left);
+    for (const auto& [name, target] : LINKS) {
+        if (row.files.count(name) != 0) continue;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, OutputRoadTable, testing::ValuesIn(roadCases()),
+                         [](const testing::TestParamInfo<RoadCase>& info) { return caseNameOf(info.param.label); });
 
 }  // namespace output_road_table

@@ -1,16 +1,21 @@
 // Where an output goes is decided by what its name opens. The links into
 // /proc are the tests' own, in their own folders: they stand for the
 // descriptors the shell of each run opens on files of that folder, so no
-// test writes to a system path.
+// test writes to a system path. What plain names give, to compare with, is
+// made by the driver run in the test's own process: only the runs on the
+// roads under test cost a process.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/case_names.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
@@ -22,15 +27,17 @@ const std::string INCLUDING = ".include \"inc.s\"\n";
 std::string corvAsm() { return shellQuote(CORVASM_BINARY); }
 
 // Runs a shell command line in the folder; its own redirections hold inside
-// the capture of what it prints.
+// the capture of what it prints. A group, not a subshell: the shell forks
+// no second shell for it.
 RunResult shell(const TempFolder& folder, const std::string& commandLine) {
-    return runCommand("(" + commandLine + ")", folder.path());
+    return runCommand("{ " + commandLine + "\n}", folder.path());
 }
 
-// The object a plain output name gets, for comparison.
-std::string plainObject(TempFolder& folder, const std::string& source, const std::string& options = "") {
-    const RunResult plain = shell(folder, corvAsm() + " " + options + " -o:plain.o " + source);
-    EXPECT_TRUE(plain.status == 0) << plain.output;
+// The object a plain output name gets, for comparison; the folder is left
+// as it was.
+std::string plainObject(const TempFolder& folder, const std::string& source) {
+    const InProcessRun plain = runInProcessIn(folder.path(), {"-o:plain.o", source});
+    EXPECT_EQ(plain.status, 0) << plain.output;
     std::string bytes = folder.read("plain.o");
     std::filesystem::remove(folder / "plain.o");
     return bytes;
@@ -124,10 +131,15 @@ TEST(OutputRoads, AnObjectOnStandardOutputIsTheObjectWarningsOrNot) {
                    "corvAsm: INFO: File <w.s> assembled successfully with 1 warning(s)\n"},
         {"descriptor 3 appended to", "-o:fd3.o w.s 3>> cap.o", ""},
     };
+    std::string object;
+    {
+        TempFolder plain;
+        plain.write("w.s", ASSEMBLER_WARNING_SOURCE);
+        object = plainObject(plain, "w.s");
+    }
     for (const auto& c : cases) {
         TempFolder folder;
         folder.write("w.s", ASSEMBLER_WARNING_SOURCE);
-        const std::string object = plainObject(folder, "w.s");
         link(folder, "/proc/self/fd/1", "fd1.o");
         link(folder, "/proc/self/fd/3", "fd3.o");
         folder.write("cap.o", "HEAD");
@@ -258,48 +270,52 @@ namespace named_roads {
 // types it: `x.s`, `a.s` and `b.s` are quiet, `wv.s` has a warning and a
 // .print, `e.s` those and a bad line; `l0`, `l1` and `l2` are the folder's
 // own links to the run's descriptors 0, 1 and 2, `fd3.o` to its descriptor 3.
-TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
-    const std::string WV = ".code\n.linkonce same_size\n.print \"hello\"\nIAU.ADD I1, I2, I3\n";
-    const std::string WV_LINES = assemblerWarningLine("wv.s") + "hello \n";
-    const std::string WV_SUMMARY = "corvAsm: INFO: File <wv.s> assembled successfully with 1 warning(s)\n";
-    const std::string E = ".code\n.linkonce same_size\nIAU.ADD I1, I2, I3\n.print \"hello\"\nbogus line\n";
-    const std::string E_ERROR = "corvAsm: ERROR: Invalid operation \"bogus\" in file <e.s> at line 5\n";
-    const std::string E_LINES = assemblerWarningLine("e.s") + "hello \n" + E_ERROR +
-                                "corvAsm: INFO: File <e.s> assembled with 1 error(s), 1 warning(s)\n";
-    const std::string DEBUG_ENABLED = "corvAsm: INFO: Debug enabled\n";
-    const std::string ASSEMBLED = "corvAsm: INFO: Assembly successful.\n";
-    const std::string FD3_REFUSED = "corvAsm: ERROR: Cannot write the <./fd3.o> file: Bad file descriptor\n";
-    const std::string DEEP = "D" + std::string(200, '0');
-    struct Case {
-        const char* name;
-        std::string command;  // `corvAsm` stands for the program
-        int status;
-        std::string output;
-        std::string errors;
-        // Files and what each holds: one of the outputs named below, made
-        // under plain names, the text given, or nothing at all.
-        std::vector<std::pair<std::string, std::string>> files;
-    };
-    const std::string X = "<x>";
-    const std::string W = "<wv>";
-    const std::string LISTING_OF_E = "<listing of e>";
-    const std::string LISTING_OF_W = "<listing of wv>";
-    const std::string DUMP_OF_W = "<dump of wv>";
-    const std::string ABSENT = "<absent>";
-    // What a terminal shows of lines: each ends with a carriage return too.
-    const auto onTerminal = [](const std::string& lines) {
-        std::string shown;
-        for (char c : lines) shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        return shown;
-    };
-    const auto refusedIn = [](const std::string& output) {
-        return "corvAsm: ERROR: Standard output and standard error are <" + output +
-               ">, an output of this run: the run's messages would be lost in it\n";
-    };
-    const std::vector<Case> cases = {
-        {"the output locked by another process", "corvAsm x.s && flock x.o corvAsm x.s -o:x.o", 0, "", "",
+struct RoadRun {
+    const char* name;
+    std::string command;  // `corvAsm` stands for the program
+    int status;
+    std::string output;
+    std::string errors;
+    // Files and what each holds: one of the outputs named below, made
+    // under plain names, the text given, or nothing at all.
+    std::vector<std::pair<std::string, std::string>> files;
+};
+
+const std::string WV = ".code\n.linkonce same_size\n.print \"hello\"\nIAU.ADD I1, I2, I3\n";
+const std::string WV_LINES = assemblerWarningLine("wv.s") + "hello \n";
+const std::string WV_SUMMARY = "corvAsm: INFO: File <wv.s> assembled successfully with 1 warning(s)\n";
+const std::string E = ".code\n.linkonce same_size\nIAU.ADD I1, I2, I3\n.print \"hello\"\nbogus line\n";
+const std::string E_ERROR = "corvAsm: ERROR: Invalid operation \"bogus\" in file <e.s> at line 5\n";
+const std::string E_LINES = assemblerWarningLine("e.s") + "hello \n" + E_ERROR +
+                            "corvAsm: INFO: File <e.s> assembled with 1 error(s), 1 warning(s)\n";
+const std::string DEBUG_ENABLED = "corvAsm: INFO: Debug enabled\n";
+const std::string ASSEMBLED = "corvAsm: INFO: Assembly successful.\n";
+const std::string FD3_REFUSED = "corvAsm: ERROR: Cannot write the <./fd3.o> file: Bad file descriptor\n";
+const std::string DEEP = "D" + std::string(200, '0');
+const std::string X = "<x>";
+const std::string W = "<wv>";
+const std::string LISTING_OF_E = "<listing of e>";
+const std::string LISTING_OF_W = "<listing of wv>";
+const std::string DUMP_OF_W = "<dump of wv>";
+const std::string ABSENT = "<absent>";
+// What a terminal shows of lines: each ends with a carriage return too.
+std::string onTerminal(const std::string& lines) {
+    std::string shown;
+    for (char c : lines) shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return shown;
+}
+
+std::string refusedIn(const std::string& output) {
+    return "corvAsm: ERROR: Standard output and standard error are <" + output +
+           ">, an output of this run: the run's messages would be lost in it\n";
+}
+
+const std::vector<RoadRun>& roadRuns() {
+    static const std::vector<RoadRun> runs = {
+        {"the output locked by another process", "echo OLD > x.o && flock x.o corvAsm x.s -o:x.o", 0, "", "",
          {{"x.o", X}}},
-        {"standard input read from the output", "corvAsm x.s && corvAsm x.s -o:x.o < x.o", 0, "", "", {{"x.o", X}}},
+        {"standard input read from the output", "echo OLD > x.o && corvAsm x.s -o:x.o < x.o", 0, "", "",
+         {{"x.o", X}}},
         {"the output held for appending", "echo OLDOLD > f.o && corvAsm -o:f.o x.s 3>>f.o", 0, "", "",
          {{"f.o", X}}},
         {"the output held for reading and writing", "head -c 3000 /dev/zero > y.o && corvAsm -o:y.o x.s 3<>y.o", 0,
@@ -397,54 +413,70 @@ TEST(OutputRoads, EachRunEndsAsItsRoadsSay) {
         {"a second object through a descriptor open only for reading", "corvAsm -o:a.o -o:./fd3.o a.s b.s 3< x.s", 1,
          FD3_REFUSED, "", {{"a.o", ABSENT}, {"b.o", ABSENT}, {"x.s", GOOD_SOURCE}}},
     };
-    std::map<std::string, std::string> made;
-    {
+    return runs;
+}
+
+// The outputs plain names give, made once for the process's runs.
+const std::map<std::string, std::string>& madeUnderPlainNames() {
+    static const std::map<std::string, std::string> made = [] {
+        std::map<std::string, std::string> outputs;
         TempFolder plain;
         plain.write("x.s", GOOD_SOURCE);
         plain.write("wv.s", WV);
         plain.write("e.s", E);
-        made[X] = plainObject(plain, "x.s");
-        made[W] = plainObject(plain, "wv.s");
-        shell(plain, corvAsm() + " -debug -o:e.o e.s; " + corvAsm() + " -debug -pp -o:wv.o wv.s");
-        made[LISTING_OF_E] = plain.read("e.log");
-        made[LISTING_OF_W] = plain.read("wv.log");
-        made[DUMP_OF_W] = plain.read("wv.pp");
-        for (const auto& [holds, bytes] : made) EXPECT_FALSE(bytes.empty()) << holds;
-    }
-    for (const Case& c : cases) {
-        TempFolder folder;
-        folder.write("x.s", GOOD_SOURCE);
-        folder.write("wv.s", WV);
-        folder.write("e.s", E);
-        folder.write("a.s", GOOD_SOURCE);
-        folder.write("b.s", GOOD_SOURCE);
-        link(folder, "/proc/self/fd/0", "l0");
-        link(folder, "/proc/self/fd/1", "l1");
-        link(folder, "/proc/self/fd/2", "l2");
-        link(folder, "/proc/self/fd/3", "fd3.o");
-        std::string command = c.command;
-        const std::string program = corvAsm();
-        for (size_t at = command.find("corvAsm"); at != std::string::npos;
-             at = command.find("corvAsm", at + program.size())) {
-            command.replace(at, 7, program);
-        }
-        const RunResult result = shell(folder, command);
-        EXPECT_EQ(result.status, c.status) << c.name;
-        EXPECT_EQ(result.output, c.output) << c.name;
-        EXPECT_EQ(result.errorOutput, c.errors) << c.name;
-        for (const auto& [file, holds] : c.files) {
-            if (holds == ABSENT) {
-                EXPECT_FALSE(folder.exists(file)) << c.name << ": " << file;
-                continue;
-            }
-            const auto named = made.find(holds);
-            EXPECT_EQ(folder.read(file), named == made.end() ? holds : named->second) << c.name << ": " << file;
-        }
-        for (const std::string& entry : folder.entries())
-            EXPECT_EQ(entry.find("_tmp"), std::string::npos) << c.name << ": " << entry;
-        for (const char* name : {"l0", "l1", "l2", "fd3.o"})
-            EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << c.name << ": " << name;
-    }
+        outputs[X] = plainObject(plain, "x.s");
+        outputs[W] = plainObject(plain, "wv.s");
+        runInProcessIn(plain.path(), {"-debug", "-o:e.o", "e.s"});
+        runInProcessIn(plain.path(), {"-debug", "-pp", "-o:wv.o", "wv.s"});
+        outputs[LISTING_OF_E] = plain.read("e.log");
+        outputs[LISTING_OF_W] = plain.read("wv.log");
+        outputs[DUMP_OF_W] = plain.read("wv.pp");
+        return outputs;
+    }();
+    return made;
 }
+
+void PrintTo(const RoadRun& run, std::ostream* out) { *out << run.name; }
+
+class OutputRoads : public testing::TestWithParam<RoadRun> {};
+
+TEST_P(OutputRoads, EachRunEndsAsItsRoadsSay) {
+    const RoadRun& c = GetParam();
+    const std::map<std::string, std::string>& made = madeUnderPlainNames();
+    for (const auto& [holds, bytes] : made) ASSERT_FALSE(bytes.empty()) << holds;
+    TempFolder folder;
+    folder.write("x.s", GOOD_SOURCE);
+    folder.write("wv.s", WV);
+    folder.write("e.s", E);
+    folder.write("a.s", GOOD_SOURCE);
+    folder.write("b.s", GOOD_SOURCE);
+    link(folder, "/proc/self/fd/0", "l0");
+    link(folder, "/proc/self/fd/1", "l1");
+    link(folder, "/proc/self/fd/2", "l2");
+    link(folder, "/proc/self/fd/3", "fd3.o");
+    std::string command = c.command;
+    const std::string program = corvAsm();
+    for (size_t at = command.find("corvAsm"); at != std::string::npos;
+         at = command.find("corvAsm", at + program.size())) {
+        command.replace(at, 7, program);
+    }
+    const RunResult result = shell(folder, command);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.errorOutput, c.errors);
+    for (const auto& [file, holds] : c.files) {
+        if (holds == ABSENT) {
+            EXPECT_FALSE(folder.exists(file)) << file;
+            continue;
+        }
+        const auto named = made.find(holds);
+        EXPECT_EQ(folder.read(file), named == made.end() ? holds : named->second) << file;
+    }
+    for (const std::string& entry : folder.entries()) EXPECT_EQ(entry.find("_tmp"), std::string::npos) << entry;
+    for (const char* name : {"l0", "l1", "l2", "fd3.o"}) EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, OutputRoads, testing::ValuesIn(roadRuns()),
+                         [](const testing::TestParamInfo<RoadRun>& info) { return caseNameOf(info.param.name); });
 
 }  // namespace named_roads

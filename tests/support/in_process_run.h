@@ -4,10 +4,15 @@
 // left; only the options of the test process itself are kept aside and put
 // back, for the tests that run after.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/asm_options.h"
@@ -21,12 +26,12 @@ struct InProcessRun {
     std::vector<uint8_t> object;
 };
 
-// `object`: the object the run writes, read back after it (removed first).
-inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::filesystem::path& object) {
+// Runs the driver with these arguments (the program's name put first) and
+// what it prints captured.
+inline InProcessRun runDriverInProcess(std::vector<std::string> arguments) {
     const AsmOptions testOptions = asmOptions();
     std::ostringstream captured;
     Logger::instance().setOutput(&captured);
-    std::filesystem::remove(object);
 
     arguments.insert(arguments.begin(), "corvAsm");
     std::vector<char*> argv;
@@ -35,9 +40,49 @@ inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::
     InProcessRun run;
     run.status = runAssembler(static_cast<int32_t>(arguments.size()), argv.data());
     run.output = captured.str();
-    run.object = readFileBytes(object);
 
     Logger::instance().setOutput(nullptr);
     asmOptions() = testOptions;
     return run;
+}
+
+// `object`: the object the run writes, read back after it (removed first).
+inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::filesystem::path& object) {
+    std::filesystem::remove(object);
+    InProcessRun run = runDriverInProcess(std::move(arguments));
+    run.object = readFileBytes(object);
+    return run;
+}
+
+// The same with `folder` as the current folder, as the program started
+// there: names are given as a user there gives them, and bytes that record
+// the current folder (the debug information) are that run's. For the
+// outputs it makes: what the run writes on standard output itself (.print
+// lines, which are not among the messages captured) goes to the null
+// device, not among the test's own lines. The test process's own current
+// folder and standard output are put back after.
+inline InProcessRun runInProcessIn(const std::filesystem::path& folder, std::vector<std::string> arguments) {
+    struct Inside {
+        std::filesystem::path before = std::filesystem::current_path();
+        int output = -1;
+        explicit Inside(const std::filesystem::path& there) {
+            std::filesystem::current_path(there);
+            std::fflush(stdout);
+            output = ::dup(STDOUT_FILENO);
+            const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            if (nowhere >= 0) {
+                ::dup2(nowhere, STDOUT_FILENO);
+                ::close(nowhere);
+            }
+        }
+        ~Inside() {
+            std::fflush(stdout);
+            if (output >= 0) {
+                ::dup2(output, STDOUT_FILENO);
+                ::close(output);
+            }
+            std::filesystem::current_path(before);
+        }
+    } inside(folder);
+    return runDriverInProcess(std::move(arguments));
 }
