@@ -222,9 +222,9 @@ bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorF
     return true;
 }
 
-std::vector<std::string> runOutputNames(const AsmOptions& options) {
-    std::vector<std::string> names;
-    const auto add = [&](RunOutput::Kind, std::string path) { names.push_back(std::move(path)); };
+std::vector<RunOutputName> runOutputNames(const AsmOptions& options) {
+    std::vector<RunOutputName> names;
+    const auto add = [&](RunOutput::Kind, std::string path) { names.push_back({std::move(path)}); };
     if (options.outputFiles.empty() || options.outputFiles.size() == options.inputFiles.size()) {
         for (size_t i = 0; i < options.inputFiles.size(); ++i) {
             forOutputsNamedAfter(options, outputObjectPath(options.inputFiles[i], outputSwitchValueOf(options, i)),
@@ -238,6 +238,6 @@ std::vector<std::string> runOutputNames(const AsmOptions& options) {
         }
     }
     const Logger& logger = Logger::instance();
-    if (logger.errorFileRequested()) names.push_back(logger.requestedErrorFileName());
+    if (logger.errorFileRequested()) names.push_back({logger.requestedErrorFileName(), true});
     return names;
 }

@@ -22,6 +22,13 @@ bool outputSparesInputs(const AsmOptions& options, const std::string& output);
 // dump of the run.
 bool errorFileSparesOutputs(const AsmOptions& options, const std::string& errorFile);
 
-// The names of every output the command line asks for, as far as it was
-// read: objects, listings, dumps and the error file.
-std::vector<std::string> runOutputNames(const AsmOptions& options);
+// An output the command line asks for, by the name it was given.
+struct RunOutputName {
+    std::string name;
+    // The "-err" file, which holds the run's own messages.
+    bool errorFile = false;
+};
+
+// Every output the command line asks for, as far as it was read: objects,
+// listings, dumps and the error file.
+std::vector<RunOutputName> runOutputNames(const AsmOptions& options);

@@ -34,10 +34,15 @@ struct StandardStream {
     StandardStream(int number, bool byDescriptor)
         : descriptor(byDescriptor ? number : -1), file(fileReceivedBy(number)) {}
 
-    void note(const std::string& name, const OutputTarget& target) {
+    void note(const RunOutputName& output, const OutputTarget& target) {
         if (!carried.empty()) return;
+        // The error file holds the run's own messages: written through what
+        // its name opens, it adds them there and replaces no file, so no
+        // line is lost by it (`-err:/dev/stderr 2>&1 | tee`). Renamed onto a
+        // stream's file it is an output like any other.
+        if (output.errorFile && target.road != OutputTarget::Road::STAGED) return;
         const bool throughIt = target.road == OutputTarget::Road::DESCRIPTOR && target.descriptor == descriptor;
-        if (throughIt || (file && target.receiver == file)) carried = name;
+        if (throughIt || (file && target.receiver == file)) carried = output.name;
     }
 };
 
@@ -55,21 +60,21 @@ std::string refusalText(const RunOutputsSurvey& survey) {
 }  // namespace
 
 RunOutputsSurvey surveyRunOutputs(const AsmOptions& options) {
-    // Any output written through standard output keeps the lines out of
-    // it, wherever it leads: into a device they would be lost with it, or
-    // mixed with its bytes on a terminal. Standard error stops them only as
-    // an output's file: a device there (a terminal, the null device) shows
-    // them or drops them as whoever started the run asked, and a refusal
-    // printed there would fare no better.
+    // Any output written through standard output but the error file keeps
+    // the lines out of it, wherever it leads: into a device they would be
+    // lost with it, or mixed with its bytes on a terminal. Standard error
+    // stops them only as an output's file: a device there (a terminal, the
+    // null device) shows them or drops them as whoever started the run
+    // asked, and a refusal printed there would fare no better.
     StandardStream standardOutput(STDOUT_FILENO, true);
     StandardStream standardError(STDERR_FILENO, false);
     RunOutputsSurvey survey;
-    for (const std::string& name : runOutputNames(options)) {
-        const OutputTarget target = resolveOutputTarget(name);
-        standardOutput.note(name, target);
-        standardError.note(name, target);
+    for (const RunOutputName& output : runOutputNames(options)) {
+        const OutputTarget target = resolveOutputTarget(output.name);
+        standardOutput.note(output, target);
+        standardError.note(output, target);
         if (survey.refusal == 0 && target.road == OutputTarget::Road::REFUSED && target.refusal != 0) {
-            survey.unwritable = name;
+            survey.unwritable = output.name;
             survey.refusal = target.refusal;
         }
     }

@@ -5,6 +5,8 @@
 // it (a name that leads to its descriptor, whatever it is: a file, a pipe,
 // a terminal, the null device) or when it is the file an output is written
 // through or renamed onto (by identity: a link to it is the same file).
+// An error file written through what its name opens is carried by neither:
+// it only adds the run's own messages to what the stream receives.
 // - Standard output carries none: the lines go there.
 // - Standard output carries one and standard error none: they go to
 //   standard error, so that they are neither mixed into that output nor

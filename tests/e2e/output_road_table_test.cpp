@@ -48,9 +48,20 @@ enum class Receiver { ABSENT, REGULAR, PIPE, FIFO, SOCKET, NULL_DEVICE };
 // How the run was started with the descriptors that receive it.
 enum class Access { NONE, WRITING, APPENDING, READ_WRITE, READING, CLOSED };
 // What a file or a stream holds afterwards: the named output, the object
-// a listing or dump is named after, the file's old bytes, the one line of a
-// run refused since its lines could not be kept.
-enum class Holds { OUTPUT, OBJECT, OLD, OLD_THEN_OUTPUT, OUTPUT_OVER_OLD, REFUSAL, OLD_THEN_REFUSAL, NOTHING };
+// a listing or dump is named after, the file's old bytes, the lines the run
+// prints, the one line of a run refused since its lines could not be kept.
+enum class Holds {
+    OUTPUT,
+    OBJECT,
+    OLD,
+    OLD_THEN_OUTPUT,
+    OUTPUT_OVER_OLD,
+    LINES_THEN_OUTPUT,
+    OLD_THEN_LINES_THEN_OUTPUT,
+    REFUSAL,
+    OLD_THEN_REFUSAL,
+    NOTHING
+};
 
 struct RoadCase {
     const char* label;
@@ -83,7 +94,7 @@ const std::string OLD(2000, 'H');
 // systems.
 const std::map<std::string, std::string> LINKS = {
     {"fd", "/proc/self/fd"},  {"l0.o", "/proc/self/fd/0"}, {"l1.o", "/proc/self/fd/1"},
-    {"l3.o", "/proc/self/fd/3"}, {"l87.o", "/proc/self/fd/87"}, {"lcap.o", "cap.o"},
+    {"l2.o", "/proc/self/fd/2"}, {"l3.o", "/proc/self/fd/3"}, {"l87.o", "/proc/self/fd/87"}, {"lcap.o", "cap.o"},
     {"dang.o", "missing.o"},  {"nul.o", "/dev/null"},     {"proc", "/proc/self"},
     {"d3.log", "/proc/self/fd/3"}, {"d3.pp", "/proc/self/fd/3"}, {"d1.log", "/proc/self/fd/1"},
     {"d1.pp", "/proc/self/fd/1"},
@@ -129,10 +140,22 @@ std::string refusedAs(const std::string& name, const std::string& reason) {
     return "corvAsm: ERROR: Cannot write the <" + name + "> file: " + reason + "\n";
 }
 
-// The bytes an output and the object it goes with get under plain names.
+// What each source prints under plain names, in order.
+std::string printedBy(Source source) {
+    switch (source) {
+        case Source::QUIET: break;
+        case Source::LINES: return W_LINES;
+        case Source::FAILING: return E_LINES;
+    }
+    return "";
+}
+
+// The bytes an output and the object it goes with get under plain names,
+// and the lines that run prints.
 struct Made {
     std::string output;
     std::string object;
+    std::string lines;
 };
 
 // Made once for each kind and source a process's rows need, by the driver
@@ -151,7 +174,7 @@ const Made& madeUnderPlainNames(Kind kind, Source source) {
     const std::string& input = SOURCES.at(source).first;
     const std::string object =
         plain.read(kind == Kind::ERROR_FILE ? input.substr(0, input.rfind('.')) + ".o" : "plain.o");
-    return made[{kind, source}] = {plain.read(name), object};
+    return made[{kind, source}] = {plain.read(name), object, printedBy(source)};
 }
 
 // The line of a run refused since standard output and standard error are
@@ -170,6 +193,8 @@ std::string holding(Holds holds, const Made& made, const std::string& name) {
         case Holds::OLD: return OLD;
         case Holds::OLD_THEN_OUTPUT: return OLD + made.output;
         case Holds::OUTPUT_OVER_OLD: return made.output + OLD.substr(made.output.size());
+        case Holds::LINES_THEN_OUTPUT: return made.lines + made.output;
+        case Holds::OLD_THEN_LINES_THEN_OUTPUT: return OLD + made.lines + made.output;
         case Holds::NOTHING: break;
     }
     return "";
@@ -430,16 +455,42 @@ const std::vector<RoadCase>& roadCases() {
          Holds::OUTPUT, {{"d1.o", Holds::OBJECT}}},
         {"dump through a pipe that is standard error too", DUMP, "d1.pp", LINES, Receiver::PIPE, {1, 2},
          Access::WRITING, 1, "", "", Holds::REFUSAL, {}},
-        {"error file through a device", ERROR_FILE, "l1.o", FAILING, Receiver::NULL_DEVICE, {1}, Access::WRITING, 1,
-         "", E_LINES, Holds::NOTHING, {}},
-        {"error file through a pipe", ERROR_FILE, "l1.o", FAILING, Receiver::PIPE, {1}, Access::WRITING, 1, "",
-         E_LINES, Holds::OUTPUT, {}},
-        {"error file through a pipe that is standard error too", ERROR_FILE, "l1.o", FAILING, Receiver::PIPE, {1, 2},
-         Access::WRITING, 1, "", "", Holds::REFUSAL, {}},
         // Standard error the null device as well: the lines go where they
         // were sent.
         {"object through a device that is standard error too", OBJECT, "l1.o", FAILING, Receiver::NULL_DEVICE,
          {1, 2}, Access::WRITING, 1, "", "", Holds::NOTHING, {}},
+
+        // The error file written through what its name opens (a standard
+        // stream, another descriptor of the same file) adds the run's own
+        // messages after the lines there: nothing is lost, so the lines go
+        // where they would go without it, and the run is not refused for it.
+        // Renamed onto a standard stream's file (above) it is an output like
+        // any other.
+        {"error file through standard output, the null device", ERROR_FILE, "l1.o", FAILING, Receiver::NULL_DEVICE,
+         {1}, Access::WRITING, 1, "", "", Holds::NOTHING, {}},
+        {"error file through standard output, a pipe", ERROR_FILE, "l1.o", FAILING, Receiver::PIPE, {1},
+         Access::WRITING, 1, "", "", Holds::LINES_THEN_OUTPUT, {}},
+        {"error file through standard output, a pipe that is standard error too", ERROR_FILE, "l1.o", FAILING,
+         Receiver::PIPE, {1, 2}, Access::WRITING, 1, "", "", Holds::LINES_THEN_OUTPUT, {}},
+        {"error file through standard output, a source without errors", ERROR_FILE, "l1.o", LINES, Receiver::PIPE,
+         {1}, Access::WRITING, 0, "", "", Holds::LINES_THEN_OUTPUT, {{"w.o", Holds::OBJECT}}},
+        {"error file through standard output, a file appended to", ERROR_FILE, "l1.o", FAILING, Receiver::REGULAR,
+         {1}, Access::APPENDING, 1, "", "", Holds::NOTHING, {{"cap.err", Holds::OLD_THEN_LINES_THEN_OUTPUT}}},
+        {"error file through standard output, a file that is standard error too, appended to", ERROR_FILE, "l1.o",
+         FAILING, Receiver::REGULAR, {1, 2}, Access::APPENDING, 1, "", "", Holds::NOTHING,
+         {{"cap.err", Holds::OLD_THEN_LINES_THEN_OUTPUT}}},
+        {"error file through standard error, a file", ERROR_FILE, "l2.o", FAILING, Receiver::REGULAR, {2},
+         Access::WRITING, 1, E_LINES, "", Holds::NOTHING, {{"cap.err", Holds::OUTPUT}}},
+        {"error file through standard error, the null device", ERROR_FILE, "l2.o", FAILING, Receiver::NULL_DEVICE,
+         {2}, Access::WRITING, 1, E_LINES, "", Holds::NOTHING, {}},
+        {"error file through standard error, a pipe that is standard output too", ERROR_FILE, "l2.o", FAILING,
+         Receiver::PIPE, {1, 2}, Access::WRITING, 1, "", "", Holds::LINES_THEN_OUTPUT, {}},
+        {"error file through standard error, a file that is standard output too", ERROR_FILE, "l2.o", FAILING,
+         Receiver::REGULAR, {1, 2}, Access::WRITING, 1, "", "", Holds::NOTHING,
+         {{"cap.err", Holds::LINES_THEN_OUTPUT}}},
+        {"error file through a descriptor that is standard output's file", ERROR_FILE, "l3.o", FAILING,
+         Receiver::REGULAR, {1, 3}, Access::WRITING, 1, "", "", Holds::NOTHING,
+         {{"cap.err", Holds::LINES_THEN_OUTPUT}}},
 
 
         // The listing, the dump and the error file take the object's roads

@@ -404,6 +404,28 @@ const std::vector<RoadRun>& roadRuns() {
         {"an error file through standard error on a terminal, the object through standard output",
          "script -qec \"corvAsm -o:./l1 -err:./l2 e.s > o.bin\" /dev/null", 1, onTerminal(E_LINES + E_ERROR), "",
          {{"o.bin", ""}}},
+        // The error file written through a standard stream adds the run's
+        // own messages to it, after the lines: the lines go where they would
+        // go without it, and no run is refused for it.
+        {"the lines and the error file through standard error, into one pipe",
+         "corvAsm -v -err:./l2 x.s 2>&1 | tee build.log", 0, ASSEMBLED, "", {{"build.log", ASSEMBLED}}},
+        {"a failing run's lines and error file through standard error, into one pipe",
+         "{ corvAsm -err:./l2 e.s 2>&1; echo $? > status; } | tee build.log", 0, E_LINES + E_ERROR, "",
+         {{"build.log", E_LINES + E_ERROR}, {"status", "1\n"}}},
+        {"the object through standard output, the error file through standard error",
+         "corvAsm -o:./l1 -err:./l2 e.s > x.o 2> build.log", 1, "", "",
+         {{"x.o", ""}, {"build.log", E_LINES + E_ERROR}}},
+        {"the object through standard output, the error file through standard error, no errors",
+         "corvAsm -o:./l1 -err:./l2 wv.s > x.o 2> build.log", 0, "", "",
+         {{"x.o", W}, {"build.log", WV_LINES + WV_SUMMARY}}},
+        {"the error file through standard output appended to a log",
+         "echo OLD > build.log && corvAsm -err:./l1 e.s >> build.log", 1, "", "",
+         {{"build.log", "OLD\n" + E_LINES + E_ERROR}}},
+        {"the error file through another descriptor of standard output's file",
+         "corvAsm -err:./fd3.o e.s > build.log 3>&1", 1, "", "", {{"build.log", E_LINES + E_ERROR}}},
+        {"the error file and the object both through standard output", "corvAsm -err:./l1 -o:./l1 x.s > o.bin", 1,
+         "", "corvAsm: ERROR: The error file and the object of <x.s> would both be written to <./l1>\n",
+         {{"o.bin", ""}}},
         // An output that cannot be written through is refused before
         // anything is assembled, the error file as any other.
         {"an error file through a descriptor open only for reading", "corvAsm a.s b.s -err:./fd3.o 3< x.s", 1,
