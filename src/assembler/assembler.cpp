@@ -485,8 +485,8 @@ void Assembler::reportUnusedAliases() {
     for (size_t position = 0; position < pendingAliases.size(); ++position) {
         if (aliasBound[position]) continue;
         const AliasRecord& record = pendingAliases[position];
-        Logger::instance().log(Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
-                                                              std::string(record.statement.text.str())));
+        reportMissingAtFileEnd(objectFile, Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
+                                                                         std::string(record.statement.text.str())));
     }
 }
 

@@ -79,7 +79,8 @@ public:
     int32_t checkLabelName(const std::string& what, const std::string& name, const std::string& file,
                            uint32_t line);
     void addAlias(const std::string& target, const std::string& alias, const AsmLine& statement);
-    // The last pipe, then the aliases that never found their symbol.
+    // The last pipe, then the aliases that never found their symbol (none
+    // after ".abort": the lines it left unread may define it).
     void finishPass();
     void reportUnusedAliases();
 

@@ -99,20 +99,19 @@ void LineProcessor::resetPass() {
 
 // The pass takes the preprocessed statements from the front, erasing each
 // once it is processed; after ".abort" the rest stays unprocessed.
-int32_t LineProcessor::run() {
-    int32_t status = LINE_DONE;
+FileEnd LineProcessor::run() {
     AsmLineList& lines = source->lines;
     while (!lines.empty()) {
-        status = processLine(lines.front());
+        processLine(lines.front());
         lines.pop_front();
-        if (status == LINE_ABORT) break;
+        if (objectFile.passEnd == FileEnd::ABORTED) break;
     }
     assembler->finishPass();
     if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded) {
         closeOpenProcedure();
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC());
     }
-    return status;
+    return objectFile.passEnd;
 }
 
 int32_t LineProcessor::processLine(const AsmLine& line) {
