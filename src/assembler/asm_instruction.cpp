@@ -402,6 +402,10 @@ private:
         const int32_t position = family == FieldFamily::REGISTER || family == FieldFamily::IMMEDIATE
                                      ? field.arg
                                      : keywordPositionOf(field.arg);
+        // The evaluator has given the operand's one message.
+        if (instruction.readingAt(position).holdsRefusedGroup()) {
+            return FIELD_ERROR;
+        }
         if (family == FieldFamily::REGISTER) {
             return counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
         }

@@ -35,6 +35,8 @@ struct OperandReading {
     // operand names (up to a blank, comma or semicolon, or a quoted string).
     static constexpr uint8_t NAMES_SYMBOL_EXPRESSION = 16;
     static constexpr uint8_t FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION = 32;
+    // The text holds a group the evaluator refused (holdsRefusedGroup).
+    static constexpr uint8_t HOLDS_REFUSED_GROUP = 64;
 
     OperandForm form = OperandForm::MISSING;
     uint8_t flags = 0;
@@ -49,6 +51,7 @@ struct OperandReading {
     bool continuesPastNumber() const { return has(CONTINUES_PAST_NUMBER); }
     bool namesSymbolExpression() const { return has(NAMES_SYMBOL_EXPRESSION); }
     bool firstTokenNamesSymbolExpression() const { return has(FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION); }
+    bool holdsRefusedGroup() const { return has(HOLDS_REFUSED_GROUP); }
 };
 static_assert(sizeof(OperandReading) <= 12, "kept compact: one per operand");
 
@@ -76,6 +79,11 @@ inline bool readShortDecimal(std::string_view text, uint32_t& value) {
     value = first != 0 ? 0u - magnitude : magnitude;
     return true;
 }
+
+// A parenthesised group left in a statement is one the evaluator refused
+// when the line was read, every other group having been replaced by its
+// value; the evaluator reported why, and that is the mistake's one message.
+inline bool holdsRefusedGroup(std::string_view text) { return text.find('(') != std::string_view::npos; }
 
 // Every other number, the expressions and the names.
 void readOtherOperand(std::string_view operand, OperandReading& reading);
