@@ -634,62 +634,36 @@ TEST(StoredNumberSpellingNowarn, NowarnTakesOnlyWholeNumbers) {
 struct BlankInNumber {
     const char* place;
     const char* source;  // "{}" stands for the number
-    const char* spelled;
-    const char* plain;  // the spelling whose run it gives, quoted as written
+    const char* plain;   // the spelling whose run each gives, quoted as written
+    std::vector<std::string> spellings;
 };
 
+const char* const CFA_OFFSET_SOURCE =
+    ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n";
+const char* const CFI_OFFSET_SOURCE = ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n";
+
 const BlankInNumber BLANK_IN_NUMBER_RUNS[] = {
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "0b 11", "0b12"},
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "-0b 11", "0b12"},
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "0b- 1", "0b12"},
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "- 5", "0b12"},
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "+ 5", "0b12"},
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "0x 11", "0b12"},
-    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "1 1", "0b12"},
-    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "0b 11", "0b12"},
-    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "-0b 11", "0b12"},
-    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "- 5", "0b12"},
-    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "1 1", "0b12"},
-    {"CfaOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n", "0b 11",
-     "0b12"},
-    {"CfaOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n", "-0b 11",
-     "0b12"},
-    {"CfaOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n", "1 1",
-     "0b12"},
-    {"CfiOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n", "0b 11",
-     "0b12"},
-    {"CfiOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n", "1 1", "0b12"},
-    {"CfiOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n", "0b1 1",
-     "0b12"},
-    {"CfiOffset", ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n", "- 5", "0b12"},
-    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "- 5", "0b12"},
-    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "+ 5", "0b12"},
-    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "0b 11", "0b12"},
-    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "-0b 11", "0b12"},
-    {"LocLine", ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n", "0b 11", "0b12"},
-    {"Longlong", ".data\n.longlong {}\n", "- 5", "0x"},
-    {"Longlong", ".data\n.longlong {}\n", "+ 5", "0x"},
-    {"Longlong", ".data\n.longlong 1 {}\n", "- 5", "0x"},
-    {"Longlong", ".data\n.longlong {}\n", "0b 11", "0x"},
-    {"Longlong", ".data\n.longlong {}\n", "0b- 1", "0x"},
-    {"Word", ".data\n.word 1, {}, 2\n", "0b 11", "0x1G"},
-    {"Word", ".data\n.word 1, {}, 2\n", "- 5", "0x1G"},
-    {"Word", ".data\n.word 1, {}, 2\n", "0b- 1", "0x1G"},
-    {"Word", ".data\n.word 1, {}, 2\n", "0x 11", "0x1G"},
-    {"FillValue", ".data\n.fill 2, 4, {}\n", "0b 11", "0x1G"},
-    {"FillValue", ".data\n.fill 2, 4, {}\n", "- 5", "0x1G"},
-    {"SetValue", ".data\n.set VALUE {}\n.word VALUE\n", "0b 11", "0x1G"},
-    {"Align", ".data\n.byte 1\n.align {}\n.byte 2\n", "0b 100", "0b12"},
-    {"Align", ".data\n.byte 1\n.align {}\n.byte 2\n", "- 4", "0b12"},
-    {"Align", ".data\n.byte 1\n.align {}\n.byte 2\n", "1 6", "0b12"},
-    {"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", "0b 11", "0b, 11"},
-    {"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", "1 1", "1, 1"},
-    {"IauAdd", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0b 11", "0b, 11"},
-    {"IauAdd", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0x 11", "0x, 11"},
-    {"IauAdd", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "- 5", "-, 5"},
-    {"IauIncs", ".code\nIAU.INCS I1, {}\nNOP 6\n", "0b 11", "0b, 11"},
-    {"Rpim", ".code\nBRU.RPIM {}\nNOP 6\n", "0b 11", "0b, 11"},
-    {"RegisterPart", ".code\nSAU.COS I1, V2.{}\nNOP 6\n", "0b 11", "0b, 11"},
+    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "0b12", {"0b 11", "-0b 11", "0b- 1", "- 5", "+ 5", "0x 11", "1 1"}},
+    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "0b12", {"0b 11", "-0b 11", "- 5", "1 1"}},
+    {"CfaOffset", CFA_OFFSET_SOURCE, "0b12", {"0b 11", "-0b 11", "1 1"}},
+    {"CfiOffset", CFI_OFFSET_SOURCE, "0b12", {"0b 11", "1 1", "0b1 1", "- 5"}},
+    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "0b12", {"- 5", "+ 5", "0b 11", "-0b 11"}},
+    {"LocLine", ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n", "0b12", {"0b 11"}},
+    {"Longlong", ".data\n.longlong {}\n", "0x", {"- 5", "+ 5", "0b 11", "0b- 1"}},
+    {"LonglongList", ".data\n.longlong 1 {}\n", "0x", {"- 5"}},
+    {"Word", ".data\n.word 1, {}, 2\n", "0x1G", {"0b 11", "- 5", "0b- 1", "0x 11"}},
+    {"FillValue", ".data\n.fill 2, 4, {}\n", "0x1G", {"0b 11", "- 5"}},
+    {"SetValue", ".data\n.set VALUE {}\n.word VALUE\n", "0x1G", {"0b 11"}},
+    {"Align", ".data\n.byte 1\n.align {}\n.byte 2\n", "0b12", {"0b 100", "- 4", "1 6"}},
+    // Blanks separate an instruction's operands as commas do.
+    {"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"LdilTwoNumbers", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", "1, 1", {"1 1"}},
+    {"IauAdd", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"IauAddHex", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0x, 11", {"0x 11"}},
+    {"IauAddSign", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "-, 5", {"- 5"}},
+    {"IauIncs", ".code\nIAU.INCS I1, {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"Rpim", ".code\nBRU.RPIM {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"RegisterPart", ".code\nSAU.COS I1, V2.{}\nNOP 6\n", "0b, 11", {"0b 11"}},
 };
 
 // The switches read the number their value begins with, and refuse one
@@ -700,9 +674,11 @@ TEST(BlankInNumber, IsRefusedAsAMalformedNumberIs) {
     for (const char* chip : CHIPS) {
         SpellingRuns runs;
         for (const BlankInNumber& c : BLANK_IN_NUMBER_RUNS) {
-            const Assembled& reference = runs.expectSameRun(chip, c.place, c.source, c.spelled, c.plain);
-            // The plain spelling is refused at its line (a .loc line with a warning).
-            EXPECT_NE(reference.run.output.find(" at line "), std::string::npos) << c.place << " " << chip << ": " << c.plain;
+            for (const std::string& spelled : c.spellings) {
+                const Assembled& reference = runs.expectSameRun(chip, c.place, c.source, spelled, c.plain);
+                // The plain spelling is refused at its line (a .loc line with a warning).
+                EXPECT_NE(reference.run.output.find(" at line "), std::string::npos) << c.place << " " << chip;
+            }
         }
         for (const char* spelled : SWITCH_BLANK_SPELLINGS) {
             const Assembled& run = runs.assemble(chip, ".data\n.word sym\n", {std::string("-relocBase:") + spelled});
