@@ -218,6 +218,9 @@ int32_t Assembler::addInstructionText(std::string_view text, const PooledString&
     }
     AsmInstruction& instruction = pipe.appendSlot();
     instruction.assignPooled(text, file, line, platform, analyzer);
+    if (refusedGroupInStatement) [[unlikely]] {
+        instruction.markRefusedGroup();
+    }
     if (!instruction.mnemonicKnown()) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic()));
         pipe.dropLast();

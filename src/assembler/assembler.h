@@ -169,6 +169,9 @@ public:
     uint32_t remainingLatency = 0;       // cycles until every issued result is written
     uint8_t continuation = 0;            // adding the instructions after a line's first "||"
     uint8_t listing = 0;                 // the line processor's listing switch
+    // The statement being added held a group the evaluator refused (the line
+    // processor sets it while it hands the statement over).
+    bool refusedGroupInStatement = false;
     std::vector<uint32_t> relocationTags;  // unit of each relocation moved by a pipe
     // Aliases waiting for their target, in the order written; a bound one
     // stays in place, marked, so that the positions below stay valid.

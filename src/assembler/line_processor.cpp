@@ -127,7 +127,9 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
 
     if (!marks.openParenthesis) return processStatement(line, line);
     const AsmLine statement(evaluateGroups(line), line.line, line.fileName);
-    return processStatement(statement, line);
+    const int32_t status = processStatement(statement, line);
+    assembler->refusedGroupInStatement = false;
+    return status;
 }
 
 int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine& line) {
@@ -205,6 +207,7 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
         }
         const std::string group(text.substr(position, close - position + 1));
         const std::string value = evaluateParenthesizedGroups(group, fileOf(line), line.line);
+        if (value == "ERROR") assembler->refusedGroupInStatement = true;
         result += value == "ERROR" ? group : value;
         position = close + 1;
     }

@@ -59,9 +59,6 @@ void readOtherOperand(std::string_view operand, OperandReading& reading) {
     if (token.size() == operand.size() ? namesSymbol : operatorJoinsName(token)) {
         flags |= OperandReading::FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION;
     }
-    if (holdsRefusedGroup(operand)) {
-        flags |= OperandReading::HOLDS_REFUSED_GROUP;
-    }
     reading.flags = flags;
     if ((flags & OperandReading::NUMBER_READ) != 0) {
         reading.form = (flags & OperandReading::CONTINUES_PAST_NUMBER) != 0 ? OperandForm::EXPRESSION

@@ -35,8 +35,6 @@ struct OperandReading {
     // operand names (up to a blank, comma or semicolon, or a quoted string).
     static constexpr uint8_t NAMES_SYMBOL_EXPRESSION = 16;
     static constexpr uint8_t FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION = 32;
-    // The text holds a group the evaluator refused (holdsRefusedGroup).
-    static constexpr uint8_t HOLDS_REFUSED_GROUP = 64;
 
     OperandForm form = OperandForm::MISSING;
     uint8_t flags = 0;
@@ -51,7 +49,6 @@ struct OperandReading {
     bool continuesPastNumber() const { return has(CONTINUES_PAST_NUMBER); }
     bool namesSymbolExpression() const { return has(NAMES_SYMBOL_EXPRESSION); }
     bool firstTokenNamesSymbolExpression() const { return has(FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION); }
-    bool holdsRefusedGroup() const { return has(HOLDS_REFUSED_GROUP); }
 };
 static_assert(sizeof(OperandReading) <= 12, "kept compact: one per operand");
 
