@@ -179,6 +179,7 @@ bool AsmInstruction::namesSwizzle() const { return traits != nullptr && traits->
 // not (a pipe's pieces keep the blanks around their "||").
 void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
+    refusedGroup = false;
     operandBounds.clear();
     laterReadings.clear();
     if (rest.size() > SEPARATOR_BITS_LIMIT) [[unlikely]] {
@@ -402,6 +403,10 @@ private:
         const int32_t position = family == FieldFamily::REGISTER || family == FieldFamily::IMMEDIATE
                                      ? field.arg
                                      : keywordPositionOf(field.arg);
+        // The evaluator has given the operand's one message.
+        if (instruction.refusedGroupAt(position)) {
+            return FIELD_ERROR;
+        }
         if (family == FieldFamily::REGISTER) {
             return counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
         }

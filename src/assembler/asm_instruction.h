@@ -120,6 +120,15 @@ public:
     }
     // What the operand at that position is, as the split read it; a missing
     // operand reads as MISSING_OPERAND.
+    // Set after assign() when the statement held a group the evaluator
+    // refused (and reported) when the line was read.
+    void markRefusedGroup() { refusedGroup = true; }
+    // Whether the operand at that position, or the operands as a whole,
+    // hold such a group (holdsRefusedGroup).
+    bool refusedGroupAt(int32_t position) const {
+        return refusedGroup && holdsRefusedGroup(operandTextAt(position));
+    }
+    bool refusedGroupInOperands() const { return refusedGroup && holdsRefusedGroup(parsed.operandText); }
     const OperandReading& readingAt(int32_t position) const {
         const size_t slot = static_cast<size_t>(position);
         if (position < 0 || slot >= operandBounds.size()) {
@@ -189,6 +198,9 @@ private:
     // takes with the texts (plainRegisterCount of them).
     std::array<RegisterToken, PLAIN_REGISTER_SLOTS> plainRegisters{};
     size_t plainRegisterCount = 0;
+    // The statement held a group the evaluator refused: only then is an
+    // operand's text searched for it.
+    bool refusedGroup = false;
     // Where each operand lies in operandSource().
     using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;

@@ -218,6 +218,9 @@ int32_t Assembler::addInstructionText(std::string_view text, const PooledString&
     }
     AsmInstruction& instruction = pipe.appendSlot();
     instruction.assignPooled(text, file, line, platform, analyzer);
+    if (refusedGroupInStatement) [[unlikely]] {
+        instruction.markRefusedGroup();
+    }
     if (!instruction.mnemonicKnown()) {
         Logger::instance().log(Log::MSG_ASM_ERR_INVALID_OPERATION(file, line, instruction.mnemonic()));
         pipe.dropLast();
@@ -485,8 +488,8 @@ void Assembler::reportUnusedAliases() {
     for (size_t position = 0; position < pendingAliases.size(); ++position) {
         if (aliasBound[position]) continue;
         const AliasRecord& record = pendingAliases[position];
-        Logger::instance().log(Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
-                                                              std::string(record.statement.text.str())));
+        reportMissingAtFileEnd(objectFile, Log::MSG_ASM_WARN_UNUSED_ALIAS(record.statement.fileName.str(), record.statement.line,
+                                                                         std::string(record.statement.text.str())));
     }
 }
 

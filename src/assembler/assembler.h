@@ -79,7 +79,8 @@ public:
     int32_t checkLabelName(const std::string& what, const std::string& name, const std::string& file,
                            uint32_t line);
     void addAlias(const std::string& target, const std::string& alias, const AsmLine& statement);
-    // The last pipe, then the aliases that never found their symbol.
+    // The last pipe, then the aliases that never found their symbol (none
+    // after ".abort": the lines it left unread may define it).
     void finishPass();
     void reportUnusedAliases();
 
@@ -168,6 +169,9 @@ public:
     uint32_t remainingLatency = 0;       // cycles until every issued result is written
     uint8_t continuation = 0;            // adding the instructions after a line's first "||"
     uint8_t listing = 0;                 // the line processor's listing switch
+    // The statement being added held a group the evaluator refused (the line
+    // processor sets it while it hands the statement over).
+    bool refusedGroupInStatement = false;
     std::vector<uint32_t> relocationTags;  // unit of each relocation moved by a pipe
     // Aliases waiting for their target, in the order written; a bound one
     // stays in place, marked, so that the positions below stay valid.

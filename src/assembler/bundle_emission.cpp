@@ -259,6 +259,7 @@ void Assembler::emitNopPipe(AsmInstruction& nop) {
     // build, where lines may add less); a negative one asks for no NOP.
     constexpr int64_t MAX_NOP_COUNT = std::min<int64_t>(INT32_MAX, MAX_NOP_CYCLES_OF_ONE_LINE);
     const std::string& text = nop.operandText();
+    if (nop.refusedGroupInOperands()) return;
     int64_t cycles = 0;
     const NumberReading reading = readWholeNumber(text, cycles);
     const bool floatCount = reading == NumberReading::NUMBER && cycles != 0 && isFloatLiteral(text);

@@ -330,7 +330,11 @@ int32_t storeItem(ObjectFile& objectFile, const std::string& item, const AsmLine
     bool allNumbers = true;
     for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
         words.push_back(boost::algorithm::trim_copy(it.token()));
-        if (allNumbers && !encodeNumber(words.back(), form, itemSize, bytes)) allNumbers = false;
+        // A sign alone among words is a number's sign with a blank after it
+        // ("- 5"), never a number of its own.
+        const std::string& word = words.back();
+        const bool loneSign = word == "-" || word == "+";
+        if (allNumbers && (loneSign || !encodeNumber(word, form, itemSize, bytes))) allNumbers = false;
     }
     if (allNumbers) {
         appendSectionBytes(objectFile, bytes.data(), bytes.size(), code);

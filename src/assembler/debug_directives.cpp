@@ -120,14 +120,16 @@ bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The number that begins a .file operand: its first word, up to a blank or
 // the quote of the name, when that begins with a digit (after an optional
-// sign). Returns the characters it takes (0 when the operand begins with no
+// sign, and the blanks after it: "- 5" is a number with a blank inside, no
+// name). Returns the characters it takes (0 when the operand begins with no
 // number); `valid` is false for a word that is no number as a whole, a
 // float, or a number outside 0 to the largest signed 32-bit one.
 size_t readFileNumber(const std::string& text, uint32_t& number, bool& valid) {
     valid = true;
-    const size_t digit = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    size_t digit = 0;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) digit = std::min(text.find_first_not_of(" \t", 1), text.size());
     if (digit >= text.size() || !isDecimalDigit(text[digit])) return 0;
-    const size_t end = std::min(text.find_first_of(" \t\""), text.size());
+    const size_t end = std::min(text.find_first_of(" \t\"", digit), text.size());
     const std::string word = text.substr(0, end);
     uint32_t value = 0;
     valid = parseNumber(word, value, NumberSpan::WHOLE) && !isFloatLiteral(word) &&
@@ -357,8 +359,13 @@ int32_t LineProcessor::cfiOffset(const std::string& operands, const AsmLine& lin
                                        : text.substr(offsetStart, offsetEnd == std::string::npos
                                                                       ? std::string::npos
                                                                       : offsetEnd - offsetStart);
+    // The offset is the last field: "8 1" is a number with a blank inside,
+    // no offset 8.
+    const bool fieldAfter =
+        offsetEnd != std::string::npos && text.find_first_not_of(OFFSET_FIELD_DELIMITERS, offsetEnd) != std::string::npos;
     uint32_t offset = 0;
-    if (!parseNumber(offsetText, offset, NumberSpan::WHOLE)) return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
+    if (fieldAfter || !parseNumber(offsetText, offset, NumberSpan::WHOLE))
+        return reportAt<Log::MSG_ASM_ERR_INVALID_OFFSET>(line);
     ObjectFile& object = objectFile;
     if (!objectFile.cfiProcedureOpen || object.cfi.fdes.empty()) {
         Logger::instance().log(Log::MSG_ASM_WARN_INVALID_CFI_OFFSET(fileOf(line), line.line));

@@ -99,20 +99,19 @@ void LineProcessor::resetPass() {
 
 // The pass takes the preprocessed statements from the front, erasing each
 // once it is processed; after ".abort" the rest stays unprocessed.
-int32_t LineProcessor::run() {
-    int32_t status = LINE_DONE;
+FileEnd LineProcessor::run() {
     AsmLineList& lines = source->lines;
     while (!lines.empty()) {
-        status = processLine(lines.front());
+        processLine(lines.front());
         lines.pop_front();
-        if (status == LINE_ABORT) break;
+        if (objectFile.passEnd == FileEnd::ABORTED) break;
     }
     assembler->finishPass();
     if (objectFile.cfiProcedureOpen && !objectFile.cfiProcedureEnded) {
         closeOpenProcedure();
         Logger::instance().log(Log::MSG_ASM_WARN_MISSING_CFI_ENDPROC());
     }
-    return status;
+    return objectFile.passEnd;
 }
 
 int32_t LineProcessor::processLine(const AsmLine& line) {
@@ -128,7 +127,9 @@ int32_t LineProcessor::processLine(const AsmLine& line) {
 
     if (!marks.openParenthesis) return processStatement(line, line);
     const AsmLine statement(evaluateGroups(line), line.line, line.fileName);
-    return processStatement(statement, line);
+    const int32_t status = processStatement(statement, line);
+    assembler->refusedGroupInStatement = false;
+    return status;
 }
 
 int32_t LineProcessor::processStatement(const AsmLine& statement, const AsmLine& line) {
@@ -206,6 +207,7 @@ std::string LineProcessor::evaluateGroups(const AsmLine& line) {
         }
         const std::string group(text.substr(position, close - position + 1));
         const std::string value = evaluateParenthesizedGroups(group, fileOf(line), line.line);
+        if (value == "ERROR") assembler->refusedGroupInStatement = true;
         result += value == "ERROR" ? group : value;
         position = close + 1;
     }

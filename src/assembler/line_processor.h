@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/string_pool.h"
+#include "objfile/assembly_pass_facts.h"
 #include "objfile/debug_line_rows.h"
 #include "objfile/line_row.h"
 #include "preprocessor/asm_line.h"
@@ -26,7 +27,8 @@ struct SectionRecord;
 struct FdeRecord;
 
 // Status of every line step and directive handler. The pass treats every
-// status but LINE_ABORT alike.
+// status alike: ".abort" returns LINE_ABORT, but what ends the pass is the
+// `ObjectFile::passEnd` it sets.
 inline constexpr int32_t LINE_DONE = 0;
 inline constexpr int32_t LINE_ABORT = 1;
 inline constexpr int32_t LINE_ERROR = 2;
@@ -51,8 +53,8 @@ public:
 
     // --- the pass ------------------------------------------------------------
     void resetPass();
-    // The whole pass; the status of the last line (LINE_ABORT after .abort).
-    int32_t run();
+    // The whole pass; how it ended (`ObjectFile::passEnd`).
+    FileEnd run();
     int32_t processLine(const AsmLine& line);
     int32_t dispatchDirective(const AsmLine& line);
     // The statement text with each top-level parenthesised group evaluated;

@@ -117,12 +117,16 @@ bool isEmptyHexPrefix(const char* prefixed) { return isDelimiter(prefixed[2]) ||
 
 // Whether a text that no number reads begins as one does: with a decimal
 // digit, after its blanks and one sign ("0x1G", "0b2", "4294967296",
-// "1e50F32"); "abc", "-" and ".x" begin with none.
+// "1e50F32"), blanks after the sign included ("- 5" is a sign and a number
+// with a blank inside, no sign alone); "abc", "-" and ".x" begin with none.
 bool beginsWithDigit(const char* text) {
     while (isStrtolSpace(*text))
         ++text;
-    if (*text == '+' || *text == '-')
+    if (*text == '+' || *text == '-') {
         ++text;
+        while (isStrtolSpace(*text))
+            ++text;
+    }
     return isDigit(*text);
 }
 
@@ -178,17 +182,15 @@ void readDecimal(const char* text, NumberScan& scan) {
     scan.signedValue = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
 }
 
-// The binary number after a "0b" prefix, by the signed 32-bit conversion in
-// base 2: white space, the sign (none when `signBefore`, the sign written
-// before the prefix, is one), then binary digits, all of the rest of the
-// text. Whichever side of the prefix the sign stands, the signed value must
-// lie in the signed 32-bit range: "-0b1" and 31 zeros is -2^31, "0b1" and
-// 31 zeros is past it (TOO_LARGE). MALFORMED for a second sign, no digit,
-// or anything else in the text.
+// The binary number after a "0b" prefix: the sign (none when `signBefore`,
+// the sign written before the prefix, is one), then binary digits, all of
+// the rest of the text. Whichever side of the prefix the sign stands, the
+// signed value must lie in the signed 32-bit range: "-0b1" and 31 zeros is
+// -2^31, "0b1" and 31 zeros is past it (TOO_LARGE). MALFORMED for a second
+// sign, no digit, or anything else in the text, a blank after the prefix
+// or the sign too ("0b 11", "0b- 1": a number holds no blank).
 void readBinary(std::string_view digits, char signBefore, NumberScan& scan) {
     size_t i = 0;
-    while (i < digits.size() && isStrtolSpace(digits[i]))
-        ++i;
     char sign = '\0';
     scan.found = Found::MALFORMED;
     if (!binarySign(signBefore, i < digits.size() ? digits[i] : '\0', sign))

@@ -37,7 +37,8 @@ bool parseNumber(const std::string& text, uint32_t& value, NumberSpan span = Num
 // as a whole: characters no number takes follow one ("12abc", "0FFh",
 // "1010b", "1e1" where no float is read, "2*3", "0x5.0", "0x" where no hex
 // digit follows), or the digits or signs do not fit the prefix ("0x10h",
-// "0b12", "0b", "0b-", "-0b-1"); or it is a whole integer past 32 bits
+// "0b12", "0b", "0b-", "-0b-1"), or a blank stands inside it ("0b 11",
+// "0b- 1", "- 5", "1 1"); or it is a whole integer past 32 bits
 // ("4294967296", a hex number of more than eight significant digits, or a
 // binary one outside the signed 32-bit range), which no place stores as the
 // bits that are left. A place refuses the last two, never storing a number

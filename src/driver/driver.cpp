@@ -369,8 +369,7 @@ FileOutcome assembleOneFile(FileContext& context, int32_t& runResult) {
     if (readResult != READ_OK) return endFileUnread(readResult, context, outputs, runResult);
     preprocessor.run();
     if (options.dumpPreprocessed) dumpPreprocessed(source, outputs.dump);
-    const int32_t passStatus = lineProcessor.run();
-    if (passStatus == 1) {
+    if (lineProcessor.run() == FileEnd::ABORTED) {
         if (!file->object.sections.empty()) finishCurrentSection(*file);
         writeObjectFile(file->object, file->streams.object, lineProcessor.lineRows, input, context.platform->elfMachine);
         closeFileOutputs(outputs);

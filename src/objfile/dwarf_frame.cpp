@@ -61,11 +61,19 @@ std::vector<uint8_t> buildCie(CallFrameInfo& cfi) {
     return bytes;
 }
 
-// A procedure begun where its section had no ".Lfunc_begin" symbol names a
-// number that is past the table or that a later symbol took.
+// A procedure begun where its section had no ".Lfunc_begin" symbol names the
+// number the next symbol takes: a start symbol, another symbol (the
+// procedure has no start), or none yet where the pass ended.
 bool namesFunctionStart(ObjectFile& objectFile, uint32_t symbolNumber) {
     const AsmSymbolTable& symbols = objectFile.asmSymbols;
     return symbols.contains(symbolNumber) && isFunctionBeginName(symbols.at(symbolNumber).name);
+}
+
+void reportNoFunctionStart(ObjectFile& objectFile, const FdeRecord& fde, uint32_t procedureNumber, uint32_t passSymbols) {
+    const Log::MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL message(fde.sourceFile, fde.sourceLine, procedureNumber);
+    // A symbol of the file that took the number stays, whatever followed it.
+    if (fde.initialLocation < passSymbols) Logger::instance().log(message);
+    else reportMissingAtFileEnd(objectFile, message);
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ uint32_t emitCie(ObjectFile& objectFile, const std::string& file) {
     return appendWriterSection(objectFile, ".debug_frame", objectFile.sectionAlignment, buildCie(cfi), true, file);
 }
 
-void emitFdes(ObjectFile& objectFile, SectionRecord& frame, CallFrameInfo& cfi) {
+void emitFdes(ObjectFile& objectFile, SectionRecord& frame, CallFrameInfo& cfi, uint32_t passSymbols) {
     ObjectFile& object = objectFile;
     const uint32_t sectionFrame = object.asmSymbols.find(SECTION_FRAME_SYMBOL);
     if (sectionFrame == ASM_SYMBOL_NOT_FOUND && !cfi.fdes.empty())
@@ -101,8 +109,7 @@ void emitFdes(ObjectFile& objectFile, SectionRecord& frame, CallFrameInfo& cfi) 
             addRelocation(objectFile, object.asmSymbols.at(fde.initialLocation).name, static_cast<uint32_t>(bytes.size()), 0, 32,
                           fde.initialLocation, frame.index, SECTION_TYPE_PROGBITS, RELOC_LOCAL_DATA_WORD, 0);
         } else {
-            Logger::instance().log(
-                Log::MSG_ASM_ERR_PROCEDURE_WITHOUT_START_SYMBOL(fde.sourceFile, fde.sourceLine, static_cast<uint32_t>(i + 1)));
+            reportNoFunctionStart(objectFile, fde, static_cast<uint32_t>(i + 1), passSymbols);
         }
         fde.initialLocation = 0;
         appendU32(bytes, 0);

@@ -295,9 +295,10 @@ bool ObjectWriter::write(uint16_t elfMachine) {
 void writeCallFrames(ObjectFile& objectFile, const std::string& file) {
     ObjectFile& object = objectFile;
     if (object.cfi.fdes.empty()) return;
+    const auto passSymbols = static_cast<uint32_t>(object.asmSymbols.size());
     const uint32_t frameIndex = emitCie(objectFile, file);
     defineAsmSymbol(objectFile, 0, SECTION_FRAME_SYMBOL, true, file, 0, object.sections[frameIndex].symbolIndex, frameIndex, 0, 0);
-    emitFdes(objectFile, object.sections[frameIndex], object.cfi);
+    emitFdes(objectFile, object.sections[frameIndex], object.cfi, passSymbols);
 }
 
 }  // namespace

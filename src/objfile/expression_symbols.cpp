@@ -52,7 +52,7 @@ bool differenceValueOf(ObjectFile& objectFile, const SymbolDifference& differenc
     const std::string* names[2] = {&difference.minuend, &difference.subtrahend};
     for (int side = 0; side < 2; ++side) {
         if (!symbolValue(objectFile, *names[side], sections, values[side], sectionsOf[side])) {
-            reportSymbolNotDefined(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(*names[side]));
+            reportMissingAtFileEnd(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(*names[side]));
             return false;
         }
     }
@@ -77,7 +77,7 @@ bool termsAreDefined(ObjectFile& objectFile, const std::string& name, const std:
         uint32_t section = 0;
         if (term.empty() || parseNumber(term, value)) return true;
         if (symbolValue(objectFile, term, sections, value, section)) return true;
-        reportSymbolNotDefined(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
+        reportMissingAtFileEnd(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(term));
         return false;
     });
 }
@@ -226,5 +226,5 @@ void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>
     if (!resolved) return;
     for (const AsmSymbol& symbol : object.asmSymbols.all())
         if (isLocalLabelName(symbol.name) && symbol.value == UNDEFINED_SYMBOL_VALUE)
-            reportSymbolNotDefined(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(symbol.name));
+            reportMissingAtFileEnd(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(symbol.name));
 }

@@ -116,7 +116,7 @@ void fillLabelField(ObjectFile& objectFile, const RelocationRecord& record) {
     // A loop end that names no label, misspelt or never defined, would
     // leave a count of 0 in the field: a loop other than the one written.
     if (label.kind == LoopLabel::Kind::UNDEFINED) {
-        reportSymbolNotDefined(objectFile, Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED(record.file, record.line, record.symbol));
+        reportMissingAtFileEnd(objectFile, Log::MSG_ASM_ERR_SYMBOL_NOT_DEFINED(record.file, record.line, record.symbol));
         return;
     }
     // No bundle follows a label in data: it has no delay slots to count.
@@ -176,7 +176,7 @@ void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector
     code.clear();
 }
 
-void reportSymbolNotDefined(const ObjectFile& objectFile, const Log::LogMessage& message) {
+void reportMissingAtFileEnd(const ObjectFile& objectFile, const Log::LogMessage& message) {
     if (objectFile.passEnd == FileEnd::LAST_LINE) Logger::instance().log(message);
 }
 

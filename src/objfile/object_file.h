@@ -66,9 +66,8 @@ struct ObjectFile {
     uint8_t bundleSinceLocRow = 1;    // 1 until the file's first .loc row
     uint8_t bundleSinceLabel = 0;
     // How the pass ended: at the file's last line, or at an ".abort" that
-    // left the lines after it unassembled. The checks made when the file
-    // ends report no symbol as not defined after an abort: it may be one of
-    // those lines, and the abort is the file's failure.
+    // left the lines after it unassembled. Set by ".abort" alone; the driver
+    // and every check made when the file ends read it here.
     FileEnd passEnd = FileEnd::LAST_LINE;
     // Bytes were refused because the section would have grown past
     // MAX_SECTION_BYTES; the directive that asked for them reports it.
@@ -159,8 +158,10 @@ void finalizeSection(ObjectFile& objectFile, SectionRecord& section, std::vector
 // defines, unless an ".abort" ended the file (`ObjectFile::passEnd`).
 void fillLabelFields(ObjectFile& objectFile);
 
-// Reports the symbol as defined nowhere in the file, unless an ".abort"
-// ended the pass before the file could define it.
-void reportSymbolNotDefined(const ObjectFile& objectFile, const Log::LogMessage& message);
+// Reports what the file lacks where its pass ended (a symbol defined
+// nowhere, a procedure's start symbol, an alias's target), unless an
+// ".abort" ended the pass: the lines it left unread may supply it, and the
+// abort is the file's failure.
+void reportMissingAtFileEnd(const ObjectFile& objectFile, const Log::LogMessage& message);
 
 void appendBytes(std::vector<uint8_t>& bytes, const void* source, size_t count);

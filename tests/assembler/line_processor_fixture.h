@@ -106,7 +106,7 @@ protected:
 
     // Reads, preprocesses and assembles the source; the object model then
     // holds the file as the pass left it (before the end-of-file step).
-    int32_t pass(const std::string& text, const std::string& name = "t.s") {
+    FileEnd pass(const std::string& text, const std::string& name = "t.s") {
         sourcePath = name;
         writeFile(name, text);
         sourceFile = std::make_unique<SourceFile>(name);

@@ -21,14 +21,14 @@ TEST_F(LineProcessorTest, SemicolonIsReportedAtTheCSourceLine) {
 }
 
 TEST_F(LineProcessorTest, EmptySourceMakesNoRowsAndSucceeds) {
-    EXPECT_EQ(pass(""), LINE_DONE);
+    EXPECT_EQ(pass(""), FileEnd::LAST_LINE);
     EXPECT_TRUE(objectFile().locRows.empty());
     EXPECT_TRUE(processor->lineRows.empty());
     EXPECT_EQ(logged(), "");
 }
 
 TEST_F(LineProcessorTest, AbortStopsThePassAndLeavesTheRest) {
-    EXPECT_EQ(pass(".code\n.cfi_startproc\n.data\n.byte 1\n.abort\n.byte 2\n"), LINE_ABORT);
+    EXPECT_EQ(pass(".code\n.cfi_startproc\n.data\n.byte 1\n.abort\n.byte 2\n"), FileEnd::ABORTED);
     EXPECT_EQ(sourceFile->lines.size(), 1u);
     EXPECT_EQ(logged(), "corvAsm: ERROR: Aborting assembly in file <t.s> at line 5\n");
     const ElfImage elf = finish();
@@ -36,7 +36,7 @@ TEST_F(LineProcessorTest, AbortStopsThePassAndLeavesTheRest) {
 }
 
 TEST_F(LineProcessorTest, AbortStillChecksTheOpenProcedure) {
-    EXPECT_EQ(pass(".code\n.cfi_startproc\nNOP\n.abort\n"), LINE_ABORT);
+    EXPECT_EQ(pass(".code\n.cfi_startproc\nNOP\n.abort\n"), FileEnd::ABORTED);
     EXPECT_EQ(logged(),
               "corvAsm: ERROR: Aborting assembly in file <t.s> at line 4\ncorvAsm: WARNING 29: Missing .cfi_endproc\n");
     ASSERT_EQ(objectFile().cfi.fdes.size(), 1u);

@@ -57,6 +57,14 @@ TEST(ParseNumber, WorkedExamples) {
         {"", false, 0},
         {"abc", false, 0},
         {"-", false, 0},
+        // A number holds no blank: what follows one is not read as digits.
+        {"0b 11", false, 0},
+        {"-0b 11", false, 0},
+        {"0b- 1", false, 0},
+        {"- 5", false, 0},
+        {"+ 5", false, 0},
+        {"0x 11", true, 0},
+        {"1 1", true, 1},
     };
     for (const NumberCase& c : cases) {
         uint32_t value = 0xDEADBEEF;
@@ -313,6 +321,9 @@ TEST(ParseNumber, WholeSpanRefusesWhatFollowsTheNumber) {
         // No digit after the prefix: the 0 before its letter, and no more.
         {"0x", true, false, 0},          {"-0x", true, false, 0},          {"0x:4", true, false, 0},
         {"0X,5", true, false, 0},        {"0b", false, false, 0},
+        // A blank ends a number, or makes none.
+        {"1 1", true, false, 1},         {"0x 11", true, false, 0},        {"0x1 1", true, false, 1},
+        {"0b 11", false, false, 0},      {"0b1 1", false, false, 0},       {"- 5", false, false, 0},
     };
     expectSpans(cases, [](const char* text, uint32_t& value, NumberSpan span) { return parseNumber(text, value, span); });
     // The count the reader gives is what the whole span compares.
@@ -361,6 +372,19 @@ TEST(ReadWholeNumber, TellsNoNumberFromAMalformedOrTooLargeOne) {
         {"0b--1", NumberReading::MALFORMED, 0, 0},
         {"0b-", NumberReading::MALFORMED, 0, 0},
         {"0b+", NumberReading::MALFORMED, 0, 0},
+        {"0b 11", NumberReading::MALFORMED, 0, 0},
+        {"-0b 11", NumberReading::MALFORMED, 0, 0},
+        {"0b- 1", NumberReading::MALFORMED, 0, 0},
+        {"0b+\t1", NumberReading::MALFORMED, 0, 0},
+        {"0x 11", NumberReading::MALFORMED, 0, 0},
+        {"1 1", NumberReading::MALFORMED, 0, 0},
+        {"0b1 1", NumberReading::MALFORMED, 0, 0},
+        {"- 5", NumberReading::MALFORMED, 0, 0},
+        {"+ 5", NumberReading::MALFORMED, 0, 0},
+        {"-\t5", NumberReading::MALFORMED, 0, 0},
+        {"- 0x5", NumberReading::MALFORMED, 0, 0},
+        {" 5", NumberReading::NUMBER, 5, 5},
+        {"- x", NumberReading::NO_NUMBER, 0, 0},
         {"0x10:4", NumberReading::NUMBER, 16, 16},
         {"1.5", NumberReading::NUMBER, 0x3FC00000, 0x3FC00000},
         {"", NumberReading::NO_NUMBER, 0, 0},
@@ -430,6 +454,9 @@ TEST(ReadLeadingNumber, GivesTheSignedNumberATextBeginsWith) {
         {"-0b12", NumberReading::MALFORMED, 0},
         {"-0b-1", NumberReading::MALFORMED, 0},
         {"0b-", NumberReading::MALFORMED, 0},
+        {"0b 11", NumberReading::MALFORMED, 0},
+        {"- 5", NumberReading::MALFORMED, 0},
+        {"1 1", NumberReading::NUMBER, 1},
         {"abc", NumberReading::NO_NUMBER, 0},
         {"-", NumberReading::NO_NUMBER, 0},
         {"", NumberReading::NO_NUMBER, 0},
@@ -469,6 +496,9 @@ TEST(ParseLiteral64, WholeSpanRefusesWhatFollowsTheLiteral) {
         {"-", true, true, 0},        {"12abc", false, false, 0},  {"0x10:4", false, false, 0},
         {"0x", true, false, 0},      {"0b", true, false, 0},      {"-0X", true, false, 0},
         {"0b,1", true, false, 0},
+        // A blank ends the literal: the data directives read it as a list.
+        {"0b 11", true, false, 0},   {"0b- 1", false, false, 0},  {"0x 11", true, false, 0},
+        {"1 1", true, false, 1},
     };
     // The text as a C string and as a string reads the same.
     expectSpans(cases, [](const char* text, uint64_t& value, NumberSpan span) {

@@ -210,4 +210,50 @@ const LoopLabelAtFileEnd SYMBOLS_PAST_ABORT[] = {
 
 TEST(SymbolsPastAbort, NoSymbolAfterTheAbortIsReported) { expectEachRun(SYMBOLS_PAST_ABORT); }
 
+// Every other check made where the file ends, alike: what the lines after
+// ".abort" would have supplied (a procedure's start symbol, an alias's
+// target, a sized symbol) is not reported missing, while what the file
+// holds before the abort is judged as at any end; the open procedure's
+// warning 29 is true at the abort and stays.
+const LoopLabelAtFileEnd CHECKS_PAST_ABORT[] = {
+    {"procedure start after .abort", ".code\nf:\n.cfi_startproc\nNOP\n.abort\n.Lfunc_begin0:\n.cfi_endproc\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 5\n"
+     "corvAsm: WARNING 29: Missing .cfi_endproc\n",
+     1},
+    {"procedure closed, its start after .abort", ".code\n.cfi_startproc\nNOP\n.cfi_endproc\n.abort\n.Lfunc_begin0:\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 5\n", 1},
+    {"procedure start nowhere, file aborted", ".code\n.cfi_startproc\nNOP\n.cfi_endproc\n.abort\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 5\n", 1},
+    {"procedure start taken by another symbol before .abort",
+     ".code\n.cfi_startproc\n.Lx:\nNOP\n.abort\n.Lfunc_begin0:\n.cfi_endproc\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 5\n"
+     "corvAsm: WARNING 29: Missing .cfi_endproc\n"
+     "corvAsm: ERROR: Call-frame procedure 1 has no function start symbol (.Lfunc_begin) in its section in file "
+     "<ab.s> at line 2\n",
+     2},
+    {"procedure start, no .abort", ".code\nf:\n.cfi_startproc\nNOP\n.Lfunc_begin0:\n.cfi_endproc\n", "", 0},
+    {"procedure start nowhere, no .abort", ".code\n.cfi_startproc\nNOP\n.cfi_endproc\n",
+     "corvAsm: ERROR: Call-frame procedure 1 has no function start symbol (.Lfunc_begin) in its section in file "
+     "<ab.s> at line 2\n"
+     "corvAsm: INFO: File <ab.s> assembled with 1 error(s), 0 warning(s)\n",
+     1},
+    {"alias target after .abort", ".code\n.alias other, f\nNOP\n.abort\nf:\nNOP\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 4\n", 1},
+    {"alias target nowhere, file aborted", ".code\n.alias other, f\nNOP\n.abort\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 4\n", 1},
+    {"alias target, no .abort", ".code\n.alias other, f\nNOP\nf:\nNOP\n", "", 0},
+    {"alias target nowhere, no .abort", ".code\n.alias other, f\nNOP\n",
+     "corvAsm: WARNING 41: Unused \".alias other, f\" in file <ab.s> at line 2\n"
+     "corvAsm: INFO: File <ab.s> assembled successfully with 1 warning(s)\n",
+     0},
+    {"sized local after .abort", ".code\n.size .Lx, 4\n.abort\n.Lx:\nNOP\n",
+     "corvAsm: ERROR: Aborting assembly in file <ab.s> at line 3\n", 1},
+    {"sized local nowhere, no .abort", ".code\n.size .Lx, 4\nNOP\n",
+     "corvAsm: ERROR: Local symbol .Lx not defined\n"
+     "corvAsm: INFO: File <ab.s> assembled with 1 error(s), 0 warning(s)\n",
+     1},
+};
+
+TEST(ChecksPastAbort, NoCheckReportsWhatTheAbortCut) { expectEachRun(CHECKS_PAST_ABORT); }
+
 }  // namespace

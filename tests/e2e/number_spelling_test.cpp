@@ -625,4 +625,68 @@ TEST(StoredNumberSpellingNowarn, NowarnTakesOnlyWholeNumbers) {
     expectSame("+0b100001", "33");
 }
 
+// A number holds no blank. Where a place reads its operand as one number, a
+// blank inside it (after a sign, after a "0x" or "0b" prefix or the sign
+// after it, between digits) makes it malformed: refused with the message a
+// malformed number ("0b12", "0x1G", "0x") gets there, never read as the
+// digits around the blank. Where blanks separate operands (an instruction,
+// the fields of .loc, a data list) they do so here too, as a comma would.
+struct BlankInNumber {
+    const char* place;
+    const char* source;  // "{}" stands for the number
+    const char* plain;   // the spelling whose run each gives, quoted as written
+    std::vector<std::string> spellings;
+};
+
+const char* const CFA_OFFSET_SOURCE =
+    ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_def_cfa_offset {}\nNOP\n.cfi_endproc\n";
+const char* const CFI_OFFSET_SOURCE = ".code\n.Lfunc_begin0:\n.cfi_startproc\nNOP\n.cfi_offset V3, {}\nNOP\n.cfi_endproc\n";
+
+const BlankInNumber BLANK_IN_NUMBER_RUNS[] = {
+    {"NopCount", ".code\nNOP {}\nIAU.ADD I1, I2, I3\n", "0b12", {"0b 11", "-0b 11", "0b- 1", "- 5", "+ 5", "0x 11", "1 1"}},
+    {"Size", ".code\nf:\nNOP\n.size f, {}\n", "0b12", {"0b 11", "-0b 11", "- 5", "1 1"}},
+    {"CfaOffset", CFA_OFFSET_SOURCE, "0b12", {"0b 11", "-0b 11", "1 1"}},
+    {"CfiOffset", CFI_OFFSET_SOURCE, "0b12", {"0b 11", "1 1", "0b1 1", "- 5"}},
+    {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "0b12", {"- 5", "+ 5", "0b 11", "-0b 11"}},
+    {"LocLine", ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n", "0b12", {"0b 11"}},
+    {"Longlong", ".data\n.longlong {}\n", "0x", {"- 5", "+ 5", "0b 11", "0b- 1"}},
+    {"LonglongList", ".data\n.longlong 1 {}\n", "0x", {"- 5"}},
+    {"Word", ".data\n.word 1, {}, 2\n", "0x1G", {"0b 11", "- 5", "0b- 1", "0x 11"}},
+    {"FillValue", ".data\n.fill 2, 4, {}\n", "0x1G", {"0b 11", "- 5"}},
+    {"SetValue", ".data\n.set VALUE {}\n.word VALUE\n", "0x1G", {"0b 11"}},
+    {"Align", ".data\n.byte 1\n.align {}\n.byte 2\n", "0b12", {"0b 100", "- 4", "1 6"}},
+    // Blanks separate an instruction's operands as commas do.
+    {"Ldil", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"LdilTwoNumbers", ".code\nLSU0.LDIL I1, {}\nNOP 6\n", "1, 1", {"1 1"}},
+    {"IauAdd", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"IauAddHex", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "0x, 11", {"0x 11"}},
+    {"IauAddSign", ".code\nIAU.ADD I1, I2, {}\nNOP 6\n", "-, 5", {"- 5"}},
+    {"IauIncs", ".code\nIAU.INCS I1, {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"Rpim", ".code\nBRU.RPIM {}\nNOP 6\n", "0b, 11", {"0b 11"}},
+    {"RegisterPart", ".code\nSAU.COS I1, V2.{}\nNOP 6\n", "0b, 11", {"0b 11"}},
+};
+
+// The switches read the number their value begins with, and refuse one
+// malformed as a whole.
+const char* const SWITCH_BLANK_SPELLINGS[] = {"0b 11", "-0b 11", "0b- 1", "- 5"};
+
+TEST(BlankInNumber, IsRefusedAsAMalformedNumberIs) {
+    for (const char* chip : CHIPS) {
+        SpellingRuns runs;
+        for (const BlankInNumber& c : BLANK_IN_NUMBER_RUNS) {
+            for (const std::string& spelled : c.spellings) {
+                const Assembled& reference = runs.expectSameRun(chip, c.place, c.source, spelled, c.plain);
+                // The plain spelling is refused at its line (a .loc line with a warning).
+                EXPECT_NE(reference.run.output.find(" at line "), std::string::npos) << c.place << " " << chip;
+            }
+        }
+        for (const char* spelled : SWITCH_BLANK_SPELLINGS) {
+            const Assembled& run = runs.assemble(chip, ".data\n.word sym\n", {std::string("-relocBase:") + spelled});
+            EXPECT_EQ(run.run.output, std::string("corvAsm: ERROR: Invalid number <") + spelled + ">\n") << spelled;
+            EXPECT_EQ(run.run.status, REFUSED) << spelled;
+            EXPECT_TRUE(run.object.empty()) << spelled;
+        }
+    }
+}
+
 }  // namespace

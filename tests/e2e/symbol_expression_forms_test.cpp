@@ -422,10 +422,9 @@ const SymbolFormCase IMMEDIATE_CASES[] = {
          "S.text\n"
          "bytes c6408401c6408401c6408401820a080050\n"},
     {"LSU0.LDIL I1, (sym)",
-     "status 2\n"
+     "status 1\n"
          "corvAsm: ERROR: Invalid operator sym in file <c.s> at line 9\n"
-         "corvAsm: ERROR: Expression (sym) cannot be stored in the field of this instruction in file <c.s> at line 9\n"
-         "corvAsm: INFO: File <c.s> assembled with 2 error(s), 0 warning(s)\n"},
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {"LSU0.LDIL I1, .La",
      "status 0\n"
          "S.text\n"
@@ -656,11 +655,10 @@ const SymbolFormCase IMMEDIATE_CASES[] = {
          "rela 13 204  8\n"
          "bytes c6408401c6408401c6408401c704000150\n"},
     {"BRU.BRA (sym)",
-     "status 2\n"
+     "status 1\n"
          "corvAsm: ERROR: Invalid operator sym in file <c.s> at line 9\n"
          "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"
-         "corvAsm: ERROR: Expression (sym) cannot be stored in the field of this instruction in file <c.s> at line 9\n"
-         "corvAsm: INFO: File <c.s> assembled with 2 error(s), 1 warning(s)\n"},
+         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 1 warning(s)\n"},
     {"BRU.BRA sym*2",
      "status 1\n"
          "corvAsm: WARNING 40: There are side effects after delay slots, remaining latency cycles: 13 in file <c.s> at line 9\n"

@@ -114,8 +114,9 @@ TEST_F(CallFrames, ProcedureWithoutFunctionStartIsReported) {
 
 TEST_F(CallFrames, MissingSectionFrameSymbolIsReported) {
     startProcedure(".Lfunc_begin0", 0);
+    const auto passSymbols = static_cast<uint32_t>(model().asmSymbols.size());
     const uint32_t frame = emitCie(objectFile(), "unit.s");
-    emitFdes(objectFile(), model().sections[frame], model().cfi);
+    emitFdes(objectFile(), model().sections[frame], model().cfi, passSymbols);
     EXPECT_EQ(logText(), "corvAsm: ERROR: Symbol .Lsection_frame is not defined at the start of .debug_frame\n");
     ASSERT_EQ(model().relocations.size(), 1u);  // only the start symbol's
     EXPECT_EQ(model().relocations.at(0).symbol, ".Lfunc_begin0");

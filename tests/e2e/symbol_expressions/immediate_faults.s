@@ -47,3 +47,39 @@ LSU0.LDIL I1, second--first
 NOP 6
 BRU.BRA second-first-4
 NOP 6
+/* One mistake in an immediate is one message: the evaluator's, for a group it refuses. */
+LSU0.LDIL I1, (0b11)
+NOP 6
+LSU0.LDIL I1, (4*)
+NOP 6
+LSU0.LDIH I1, (0b11)
+NOP 6
+IAU.ADD I1, I2, (0b11)
+NOP 6
+IAU.ADD I1, I2, (4*)
+NOP 6
+IAU.INCS I1, (0b11)
+NOP 6
+IAU.INCS I1, (4*)
+NOP 6
+BRU.RPIM (0b11)
+NOP 6
+BRU.RPIM (4*)
+NOP 6
+LSU0.LDIL I1, (1/0)
+NOP 6
+IAU.ADD I1, I2, 4+(0b11)
+NOP 6
+LSU0.LDIL I1, 4+(0b11)
+NOP 6
+IAU.ADD I1, I2, (1 + x)
+NOP 6
+IAU.ADD (I1), I2, I3
+NOP 6
+IAU.ADD I1, I2, (0b11) || LSU0.LDIL I3, (4*)
+NOP 6
+NOP 4+(0b11)
+IAU.ADD I1, I2, V3
+NOP 6
+LSU0.LDIL I1, 4*
+NOP 6
