@@ -41,3 +41,18 @@ inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::
     asmOptions() = testOptions;
     return run;
 }
+
+// The current folder of the test process while the object lives: a run in
+// it names its files as given, as the program started in that folder does.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& folder) : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(previous); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
