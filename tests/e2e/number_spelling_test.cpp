@@ -12,8 +12,8 @@
 // own, and a test runs each distinct source once: the reference run that
 // several spellings are compared with is made the first time it is asked
 // for and kept. The runs are made by the driver in the test's process,
-// which costs a small part of starting the program; the first run of each
-// test is made by the program as well, and must agree with it.
+// which costs a small part of starting the program; for each place and
+// chip one run is made by the program as well, and must agree with it.
 
 #include <gtest/gtest.h>
 
@@ -120,9 +120,16 @@ public:
         arguments.push_back("-cv:" + chip);
         arguments.push_back("n.s");
         Assembled result = assembledInProcess(arguments);
-        if (runs.empty()) expectTheProgramsRun(arguments, result);
+        if (programRunPending) expectTheProgramsRun(arguments, result);
+        programRunPending = false;
         return runs.emplace(key, std::move(result)).first->second;
     }
+
+    // The next source assembled is assembled by the program as well, which
+    // must exit, print and write what the run in this process gave: so the
+    // runs compared are the program's. Asked for once for each place and
+    // chip.
+    void alsoRunTheProgram() { programRunPending = true; }
 
     // The spelled run must be the plain run: the same status, the same
     // object and the same messages, where a message quoting the operand
@@ -162,9 +169,6 @@ private:
         return {exitStatusOf(run.status) & 0xFF, run.output, std::string(run.object.begin(), run.object.end())};
     }
 
-    // The first source of a test is assembled by the program as well, which
-    // must exit, print and write what the run in this process gave: so the
-    // runs compared are the program's.
     void expectTheProgramsRun(const std::vector<std::string>& arguments, const Assembled& inProcess) const {
         std::filesystem::remove(folder / "n.o");
         const RunResult program = runAssembler(arguments, folder.path());
@@ -183,6 +187,7 @@ private:
 
     TempFolder folder;
     std::map<std::string, Assembled> runs;
+    bool programRunPending = false;
 };
 
 // A signed hex or binary number and its decimal value.
@@ -223,6 +228,7 @@ TEST_P(NumberSpelling, ASignBeforeAPrefixAppliesToTheNumber) {
     // Where the value is refused (a negative one in an unsigned field, one
     // that is no power of two as an alignment), both spellings are refused
     // alike, the message quoting each as written.
+    runs.alsoRunTheProgram();
     for (const SignedSpelling& spelling : SIGNED_SPELLINGS)
         runs.expectSameRun(chip(), place().name, place().source, spelling.spelled, spelling.plain,
                            place().accepts(std::stoll(spelling.plain)) ? ACCEPTED : REFUSED);
@@ -395,6 +401,7 @@ protected:
 };
 
 TEST_P(NumberSpellingElsewhere, EachSpellingGivesThePlainRun) {
+    runs.alsoRunTheProgram();
     for (const SameRun& c : group().runs) {
         if (c.switchPrefix.empty()) {
             runs.expectSameRun(chip(), c.source, c.source, c.spelled, c.plain, c.status);
@@ -506,6 +513,7 @@ TEST_P(StoredNumberSpelling, OnlyAWholeNumberIsStored) {
 }
 
 TEST_P(StoredNumberSpelling, AHexOrBinaryNumberGivesTheRunOfItsDecimalValue) {
+    runs.alsoRunTheProgram();
     for (const SignedSpelling& spelling : STORED_SIGNED_SPELLINGS) {
         if (place().takesSign || !carriesSign(spelling.spelled)) expectSameStoredRun(spelling.spelled, spelling.plain);
     }
@@ -550,6 +558,7 @@ protected:
 TEST_P(NopCountSpelling, ACountPast31BitsIsRefusedAsOutOfRange) {
     const std::string chip = GetParam();
     const char* const source = ".code\nNOP {}\nIAU.ADD I1, I2, I3\n";
+    runs.alsoRunTheProgram();
     const Assembled& refused = runs.assemble(chip, placed(source, "2147483648"));
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.output,
@@ -599,6 +608,7 @@ const LocLineCase LOC_LINE_CASES[] = {
 TEST(LocLineSpelling, EachFieldGivesItsRun) {
     SpellingRuns runs;
     const char* const source = ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n";
+    runs.alsoRunTheProgram();
     // An ignored directive leaves the object as if it were not there.
     const Assembled& withoutLoc = runs.assemble("cv6392", ".code\n.file 1 \"a.c\"\n\nNOP\n");
     ASSERT_EQ(withoutLoc.status, 0) << withoutLoc.output;
@@ -639,6 +649,7 @@ TEST(LocLineSpelling, EachFieldGivesItsRun) {
 TEST(StoredNumberSpellingNowarn, NowarnTakesOnlyWholeNumbers) {
     SpellingRuns runs;
     const char* const source = ".code\n.file 1 \"a.c\"\n.nowarn {}\n.loc 1 0 0\nNOP\n";
+    runs.alsoRunTheProgram();
     const Assembled& quiet = runs.assemble("cv6392", placed(source, "33"));
     EXPECT_EQ(quiet.output, "");
     const auto expectSame = [&](const std::string& spelled, const std::string& plain) {
