@@ -147,10 +147,7 @@ protected:
         return found ? found->data : Bytes{};
     }
 
-    static Bytes readFile(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    static Bytes readFile(const std::string& name) { return readFileBytes(name); }
 
     std::string objectName() const { return "t.o"; }
     std::string logged() const { return log.str(); }

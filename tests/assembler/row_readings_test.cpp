@@ -6,6 +6,7 @@
 // longer instruction before (as a pipe reuses its objects): the same status,
 // word, row and messages, with nothing of the earlier readings left over.
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,14 +32,16 @@ const char* const READ_OPERANDS[] = {"I3",   "I12",  "V5",   "V31",  "v2",   "V4
 
 class RowReadingsTest : public EncoderFixture {
 protected:
-    RowOutcome outcome(const std::string& mnemonic, const std::vector<std::string>& operands, bool reused) {
+    // `longer`: the instruction the object tried held before.
+    RowOutcome outcome(const std::string& mnemonic, const std::vector<std::string>& operands, bool reused,
+                       const AsmInstruction& longer) {
         output.str("");
         output.clear();
         std::string text = mnemonic;
         for (size_t position = 0; position < operands.size(); ++position) {
             text += (position == 0 ? " " : ", ") + operands[position];
         }
-        AsmInstruction tried = instruction(mnemonic + " V9.1, I0x2, V31, I2.L, 0x1F, I5, I6, V7, V8, I9");
+        AsmInstruction tried = longer;
         if (reused) {
             tried.assign(text, "t.s", 7, &platform);
         } else {
@@ -60,6 +63,8 @@ protected:
         if (pool.empty()) {
             pool.assign(std::begin(READ_OPERANDS), std::end(READ_OPERANDS));
         }
+        // Read once, copied for every trial: a copy holds all the original holds.
+        const AsmInstruction longer = instruction(mnemonic + " V9.1, I0x2, V31, I2.L, 0x1F, I5, I6, V7, V8, I9");
         int encoded = 0;
         std::vector<size_t> picks;
         for (size_t count = 0; count <= most; ++count) {
@@ -67,8 +72,8 @@ protected:
             while (true) {
                 std::vector<std::string> operands;
                 for (size_t pick : picks) operands.push_back(pool[pick]);
-                const RowOutcome read = outcome(mnemonic, operands, false);
-                const RowOutcome full = outcome(mnemonic, operands, true);
+                const RowOutcome read = outcome(mnemonic, operands, false, longer);
+                const RowOutcome full = outcome(mnemonic, operands, true, longer);
                 std::string where = mnemonic;
                 for (const std::string& operand : operands) where += " '" + operand + "'";
                 EXPECT_EQ(read.status, full.status) << where;
@@ -104,33 +109,57 @@ TEST_F(RowReadingsTest, HandMadeRowsDecideAsTheTrialOfTheirFields) {
     EXPECT_GT(compareAll("T.LAST", 2), 10);
 }
 
-// The rows of the generation-B instructions that the bench's code uses most,
+// The rows of the shipped tables, one mnemonic a case so that shards spread
+// them. Of generation B, the instructions that the bench's code uses most,
 // where a copy of two vector registers passes three rows over and a 64-bit
-// load or store of an element one.
-TEST_F(RowReadingsTest, GenerationBRowsDecideAsTheTrialOfTheirFields) {
-    CV6x5xPlatform generationB;
-    platform = generationB;
-    int encoded = 0;
-    for (const char* mnemonic : {"CMU.CP.128", "CMU.CP.32", "LSU0.LD.64", "LSU1.ST.64", "IAU.ADD", "VAU.ADD.I32"}) {
-        encoded += compareAll(mnemonic, 3);
-    }
-    EXPECT_GT(encoded, 100);
+// load or store of an element one; and the default chip's.
+struct ShippedRows {
+    const char* mnemonic;
+    // The operand lists that encode, at least: together, more than a hundred
+    // of generation B and more than thirty of the default chip.
+    int fewestEncoded;
+};
+
+const ShippedRows GENERATION_B_ROWS[] = {
+    {"CMU.CP.128", 25}, {"CMU.CP.32", 40}, {"LSU0.LD.64", 60}, {"LSU1.ST.64", 60}, {"IAU.ADD", 8}, {"VAU.ADD.I32", 20},
+};
+
+const ShippedRows DEFAULT_CHIP_ROWS[] = {
+    {"CMU.CPII", 4}, {"CMU.CPVV", 9}, {"LSU0.LD.64.L", 6}, {"IAU.SHL", 8}, {"SAU.ADD.I16", 8},
+};
+
+void PrintTo(const ShippedRows& rows, std::ostream* out) { *out << rows.mnemonic; }
+
+std::string shippedRowsName(const ::testing::TestParamInfo<ShippedRows>& info) {
+    std::string name = info.param.mnemonic;
+    for (char& c : name) c = c == '.' ? '_' : c;
+    return name;
 }
 
-TEST_F(RowReadingsTest, DefaultChipRowsDecideAsTheTrialOfTheirFields) {
-    Zenthra2Platform generationA;
-    int encoded = 0;
-    for (const char* mnemonic : {"CMU.CPII", "CMU.CPVV", "LSU0.LD.64.L", "IAU.SHL", "SAU.ADD.I16"}) {
-        const std::span<const EncodingRow> rows = generationA.findMnemonic(mnemonic).rows;
-        ASSERT_FALSE(rows.empty()) << mnemonic;
-        EncodingTable copies;
-        for (const EncodingRow& row : rows) {
-            copies.emplace_back(std::string(row.mnemonic), builtFieldsOf(row.fields));
-        }
-        useRows(std::move(copies));
-        encoded += compareAll(mnemonic, 3);
-    }
-    EXPECT_GT(encoded, 30);
+class GenerationBRowReadings : public RowReadingsTest, public ::testing::WithParamInterface<ShippedRows> {};
+
+TEST_P(GenerationBRowReadings, DecideAsTheTrialOfTheirFields) {
+    platform = CV6x5xPlatform();
+    EXPECT_GE(compareAll(GetParam().mnemonic, 3), GetParam().fewestEncoded);
 }
+
+INSTANTIATE_TEST_SUITE_P(RowReadings, GenerationBRowReadings, ::testing::ValuesIn(GENERATION_B_ROWS), shippedRowsName);
+
+class DefaultChipRowReadings : public RowReadingsTest, public ::testing::WithParamInterface<ShippedRows> {};
+
+TEST_P(DefaultChipRowReadings, DecideAsTheTrialOfTheirFields) {
+    const char* const mnemonic = GetParam().mnemonic;
+    Zenthra2Platform generationA;
+    const std::span<const EncodingRow> rows = generationA.findMnemonic(mnemonic).rows;
+    ASSERT_FALSE(rows.empty()) << mnemonic;
+    EncodingTable copies;
+    for (const EncodingRow& row : rows) {
+        copies.emplace_back(std::string(row.mnemonic), builtFieldsOf(row.fields));
+    }
+    useRows(std::move(copies));
+    EXPECT_GE(compareAll(mnemonic, 3), GetParam().fewestEncoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(RowReadings, DefaultChipRowReadings, ::testing::ValuesIn(DEFAULT_CHIP_ROWS), shippedRowsName);
 
 }  // namespace

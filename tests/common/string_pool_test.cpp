@@ -232,8 +232,12 @@ TEST(PooledString, FilesInARowReuseTheEntriesOfEarlierFiles) {
             StringPool::instance().reserve(static_cast<size_t>(texts));
             std::vector<PooledString> lines;
             lines.reserve(static_cast<size_t>(texts));
+            std::string text = "pool-file-" + std::to_string(file) + "-line-";
+            const size_t stem = text.size();
             for (int i = 0; i < texts; ++i) {
-                lines.emplace_back("pool-file-" + std::to_string(file) + "-line-" + std::to_string(i));
+                text.resize(stem);
+                text += std::to_string(i);
+                lines.emplace_back(std::string(text));
             }
             ++file;
         }

@@ -173,18 +173,18 @@ TEST_P(FilesInRunsInOneProcess, EachFileAsWhenAssembledAlone) {
         std::vector<std::vector<uint8_t>> objects;
     };
     std::vector<RunOutcome> runs;
-    // In the folder the runs of the program are made in: "-g" names it.
-    const std::filesystem::path testFolder = std::filesystem::current_path();
-    std::filesystem::current_path(base);
-    for (int run = 0; run < 2; ++run) {
-        RunOutcome outcome{runInProcess(arguments, outputOf(0)), {}};
-        for (size_t i = 0; i < inputs.size(); ++i) {
-            outcome.objects.push_back(readFileBytes(outputOf(i)));
-            std::filesystem::remove(outputOf(i));
+    {
+        // In the folder the runs of the program are made in: "-g" names it.
+        const InFolder inFolder(base);
+        for (int run = 0; run < 2; ++run) {
+            RunOutcome outcome{runInProcess(arguments, outputOf(0)), {}};
+            for (size_t i = 0; i < inputs.size(); ++i) {
+                outcome.objects.push_back(readFileBytes(outputOf(i)));
+                std::filesystem::remove(outputOf(i));
+            }
+            runs.push_back(std::move(outcome));
         }
-        runs.push_back(std::move(outcome));
     }
-    std::filesystem::current_path(testFolder);
 
     std::string aloneOutput;
     int aloneErrors = 0;

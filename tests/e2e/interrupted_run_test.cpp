@@ -87,6 +87,11 @@ constexpr bool SANITIZER_BUILD = true;
 constexpr bool SANITIZER_BUILD = false;
 #endif
 
+// How long a test waits for a run before it calls the run hung. Only a
+// guard: every wait ends at the event it waits for, and a loaded machine
+// may keep a sound run from the processor for many seconds.
+constexpr std::chrono::minutes HANG_GUARD{10};
+
 struct NamedSignal {
     int number;
     const char* name;
@@ -143,12 +148,12 @@ const CrashSignal CRASH_SIGNALS[] = {
 void PrintTo(const NamedSignal& signal, std::ostream* out) { *out << signal.name; }
 void PrintTo(const CrashSignal& signal, std::ostream* out) { *out << signal.name; }
 
-// Some twenty thousand bundles, so that each temporary holds real content
-// when the run is stopped, and a data section whose last line reads the
-// file named data.bin.
+// Some thousands of bundles, so that the listing and the dump hold real
+// content when the run is stopped (the test makes sure they do), and a data
+// section whose last line reads the file named data.bin.
 std::string interruptedRunSource() {
     std::string text = ".code\nstart:\n";
-    for (int i = 0; i < 20000; ++i) text += "IAU.ADD I1, I2, I3\n";
+    for (int i = 0; i < 2000; ++i) text += "IAU.ADD I1, I2, I3\n";
     return text + ".data\nblob:\n.incbin \"data.bin\"\n";
 }
 
@@ -279,9 +284,9 @@ public:
         const size_t field = status.find("\nVmHWM:");
         return field == std::string::npos ? 0 : std::strtol(status.c_str() + field + 7, nullptr, 10);
     }
-    // Waits for the end, at most `limit`; false when it did not end.
-    bool waitForEnd(std::chrono::milliseconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
+    // Waits for the end; false when the run seems hung.
+    bool waitForEnd() {
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while (!hasEnded()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -321,13 +326,14 @@ protected:
     }
 
     // Waits until the run waits to read the FIFO: it holds its four
-    // temporaries by then, and makes no other. A FIFO opens for writing
-    // without waiting once a reader has it open or waits to open it; the
-    // writing end stays open and is never written, so the run goes on
-    // waiting, in its read.
+    // temporaries by then, the listing's and the dump's with the lines of
+    // the code before, and makes no other. A FIFO opens for writing without
+    // waiting once a reader has it open or waits to open it; the writing end
+    // stays open and is never written, so the run goes on waiting, in its
+    // read.
     void waitUntilHeldAtTheFifo(StartedAssembler& run) {
         ASSERT_TRUE(run.started());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         while ((fifoWriter = ::open((folder / "data.bin").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
             const int reason = errno;
             ASSERT_EQ(reason, ENXIO) << std::strerror(reason);
@@ -335,8 +341,14 @@ protected:
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run did not come to the FIFO";
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        const std::vector<std::string> held = temporariesIn(folder.path());
         const std::vector<std::string> all = {"big.log_tmp", "big.o_tmp", "big.pp_tmp", "e.err_tmp"};
-        ASSERT_EQ(temporaryKinds(temporariesIn(folder.path())), all);
+        ASSERT_EQ(temporaryKinds(held), all);
+        for (const std::string& name : held) {
+            if (name.rfind("big.log_tmp", 0) == 0 || name.rfind("big.pp_tmp", 0) == 0) {
+                EXPECT_GT(std::filesystem::file_size(folder / name), 20000u) << name;
+            }
+        }
     }
 
     void expectEarlierOutputsAndNoTemporary(const std::string& context) {
@@ -360,7 +372,7 @@ TEST_P(InterruptedRunBySignal, RemovesTheTemporariesAndEndsTheRunAsKilled) {
     StartedAssembler run(folder.path(), ARGUMENTS);
     ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run)) << context;
     run.send(signalNumber);
-    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << context << ": the run did not end";
+    ASSERT_TRUE(run.waitForEnd()) << context << ": the run did not end";
     ASSERT_TRUE(WIFSIGNALED(run.status)) << context << ": " << describeEnd(run.status);
     EXPECT_EQ(WTERMSIG(run.status), signalNumber) << context;
     expectEarlierOutputsAndNoTemporary(context);
@@ -385,7 +397,7 @@ TEST_P(CrashedRun, RemovesTheTemporariesAndEndsAsTheCrashWould) {
     StartedAssembler run(folder.path(), ARGUMENTS, conditions);
     ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run)) << context;
     run.send(crash.number);
-    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << context << ": the run did not end";
+    ASSERT_TRUE(run.waitForEnd()) << context << ": the run did not end";
     const std::string errorOutput = folder.read("run.stderr");
     if (SANITIZER_BUILD && crash.reportedBySanitizer) {
         EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) != 0) << context << ": " << describeEnd(run.status);
@@ -404,18 +416,20 @@ INSTANTIATE_TEST_SUITE_P(CrashSignals, CrashedRun, ::testing::ValuesIn(CRASH_SIG
                          });
 
 // A run started with hang-ups ignored (nohup) goes on when its terminal
-// closes; what ends it later still cleans up.
+// closes; what ends it later still cleans up. The hang-up is sent first:
+// of two signals waiting, the lower numbered is taken first, and the run's
+// handler holds the other back while it runs, so a hang-up that was not
+// ignored would end the run as a hang-up.
 TEST_F(InterruptedRun, ASignalIgnoredByWhoStartedTheRunStaysIgnored) {
     StartConditions conditions;
     conditions.ignoredSignal = SIGHUP;
     StartedAssembler run(folder.path(), ARGUMENTS, conditions);
     ASSERT_NO_FATAL_FAILURE(waitUntilHeldAtTheFifo(run));
     run.send(SIGHUP);
-    EXPECT_FALSE(run.waitForEnd(std::chrono::milliseconds(300))) << "a hang-up ended a run that ignores it";
     run.send(SIGTERM);
-    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60)));
+    ASSERT_TRUE(run.waitForEnd());
     ASSERT_TRUE(WIFSIGNALED(run.status)) << describeEnd(run.status);
-    EXPECT_EQ(WTERMSIG(run.status), SIGTERM);
+    EXPECT_EQ(WTERMSIG(run.status), SIGTERM) << "a hang-up ended a run that ignores it";
     expectEarlierOutputsAndNoTemporary("terminated after an ignored hang-up");
 }
 
@@ -437,6 +451,8 @@ public:
     OutputPipe& operator=(const OutputPipe&) = delete;
 
     bool made() const { return readEnd >= 0; }
+    // The most the pipe holds unread.
+    size_t capacity() const { return static_cast<size_t>(std::max(::fcntl(readEnd, F_GETPIPE_SZ), 0)); }
     // For the run's standard output; the run's copy is the only one left
     // once closeWriteEnd has closed this one.
     int writing() const { return writeEnd; }
@@ -444,16 +460,17 @@ public:
         if (writeEnd >= 0) ::close(writeEnd);
         writeEnd = -1;
     }
-    // Reads until two lines have come (or the writer is gone, or a minute
-    // has passed), closes the pipe, and returns the first two lines read.
+    // Reads until two lines have come (or the writer is gone, or the run
+    // seems hung), closes the pipe, and returns the first two lines read.
+    // Each read takes at most READ_SIZE bytes.
     std::string readTwoLinesAndClose() {
         std::string read;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
         size_t secondEnd = std::string::npos;
         while (secondEnd == std::string::npos && std::chrono::steady_clock::now() < deadline) {
             struct pollfd readable {readEnd, POLLIN, 0};
             if (::poll(&readable, 1, 100) <= 0) continue;
-            char buffer[4096];
+            char buffer[READ_SIZE];
             const ssize_t count = ::read(readEnd, buffer, sizeof buffer);
             if (count <= 0) break;
             read.append(buffer, static_cast<size_t>(count));
@@ -465,6 +482,8 @@ public:
         return secondEnd == std::string::npos ? read : read.substr(0, secondEnd + 1);
     }
 
+    static constexpr size_t READ_SIZE = 4096;
+
 private:
     int readEnd = -1;
     int writeEnd = -1;
@@ -474,12 +493,20 @@ class RunReadByHead : public ::testing::Test {
 protected:
     const std::vector<std::string> ARGUMENTS = {"-cv:cv6752", "-debug", "-pp", "-keepOutput", "-err:s.err", "s.s"};
     const std::vector<std::string> OUTPUTS = {"s.o", "s.log", "s.pp", "s.err"};
-    // Far more messages than a pipe holds: the run is still writing them
-    // when the reader goes.
-    const int FAULTY_LINES = 200000;
     const std::string FIRST_TWO_LINES =
         "corvAsm: INFO: Debug enabled\n"
         "corvAsm: ERROR: Invalid number <Q3> in file <s.s> at line 3\n";
+
+    // A source of far more messages than the pipe holds and the reader
+    // takes before it goes (two reads at most: the first two lines may come
+    // one by one), each message no shorter than the first: the run is still
+    // writing them when the reader goes.
+    std::string faultySourceBeyond(const OutputPipe& output) const {
+        const size_t messageSize = FIRST_TWO_LINES.size() - FIRST_TWO_LINES.find('\n') - 1;
+        const size_t taken = output.capacity() + 2 * OutputPipe::READ_SIZE;
+        return faultySource(static_cast<int>(4 * taken / messageSize));
+    }
+
     TempFolder folder;
 };
 
@@ -490,17 +517,17 @@ TEST_F(RunReadByHead, EndsByTheClosedPipeLeavingNoTemporaryAndTheEarlierOutputs)
     const RunResult earlier = runAssembler(ARGUMENTS, folder.path());
     ASSERT_EQ(earlier.status, 3) << earlier.output;
     const std::map<std::string, std::string> earlierOutputs = contentsOf(folder, OUTPUTS);
-    folder.write("s.s", faultySource(FAULTY_LINES));
 
     OutputPipe output;
     ASSERT_TRUE(output.made()) << std::strerror(errno);
+    folder.write("s.s", faultySourceBeyond(output));
     StartConditions conditions;
     conditions.standardOutput = output.writing();
     StartedAssembler run(folder.path(), ARGUMENTS, conditions);
     ASSERT_TRUE(run.started());
     output.closeWriteEnd();
     EXPECT_EQ(output.readTwoLinesAndClose(), FIRST_TWO_LINES);
-    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(60))) << "the run did not end";
+    ASSERT_TRUE(run.waitForEnd()) << "the run did not end";
     ASSERT_TRUE(WIFSIGNALED(run.status)) << describeEnd(run.status);
     EXPECT_EQ(WTERMSIG(run.status), SIGPIPE);
     EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
@@ -510,15 +537,15 @@ TEST_F(RunReadByHead, EndsByTheClosedPipeLeavingNoTemporaryAndTheEarlierOutputs)
 // Whoever ignores SIGPIPE gets the run's end and outputs as with a reader
 // that reads everything: the lost messages are only lost.
 TEST_F(RunReadByHead, WithTheClosedPipeIgnoredTheRunGoesOnToItsUsualEnd) {
-    folder.write("s.s", faultySource(FAULTY_LINES));
+    OutputPipe output;
+    ASSERT_TRUE(output.made()) << std::strerror(errno);
+    folder.write("s.s", faultySourceBeyond(output));
     const RunResult whole = runAssembler(ARGUMENTS, folder.path());
     ASSERT_EQ(whole.status, 255);
     ASSERT_EQ(whole.output.substr(0, FIRST_TWO_LINES.size()), FIRST_TWO_LINES);
     const std::map<std::string, std::string> wholeOutputs = contentsOf(folder, OUTPUTS);
     for (const std::string& name : OUTPUTS) std::filesystem::remove(folder / name);
 
-    OutputPipe output;
-    ASSERT_TRUE(output.made()) << std::strerror(errno);
     StartConditions conditions;
     conditions.ignoredSignal = SIGPIPE;
     conditions.standardOutput = output.writing();
@@ -526,7 +553,7 @@ TEST_F(RunReadByHead, WithTheClosedPipeIgnoredTheRunGoesOnToItsUsualEnd) {
     ASSERT_TRUE(run.started());
     output.closeWriteEnd();
     EXPECT_EQ(output.readTwoLinesAndClose(), FIRST_TWO_LINES);
-    ASSERT_TRUE(run.waitForEnd(std::chrono::seconds(120))) << "the run did not end";
+    ASSERT_TRUE(run.waitForEnd()) << "the run did not end";
     ASSERT_TRUE(WIFEXITED(run.status)) << describeEnd(run.status);
     EXPECT_EQ(WEXITSTATUS(run.status), 255);
     EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{});
@@ -560,7 +587,7 @@ TEST(CpuLimitedRun, EndsByTheLimitLeavingNoTemporary) {
     StartedAssembler run(folder.path(), arguments, conditions);
     ASSERT_TRUE(run.started());
     long peakKilobytes = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
     while (!run.hasEnded()) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the run did not end";
         peakKilobytes = std::max(peakKilobytes, run.assemblerPeakKilobytes());

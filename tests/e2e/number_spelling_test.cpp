@@ -1,4 +1,4 @@
-// Numbers as a user spells them, through the real program: a sign before a
+// Numbers as a user spells them, through the driver: a sign before a
 // "0x" or "0b" number applies to it, and a number followed by characters
 // the reader does not take ("12abc", "0FFh", "1010b", "1e5" where an
 // integer is read, "2*8" as an alignment), or that begins as a number but
@@ -11,7 +11,9 @@
 // Each place (and each group of spellings) on each chip is a test of its
 // own, and a test runs each distinct source once: the reference run that
 // several spellings are compared with is made the first time it is asked
-// for and kept.
+// for and kept. The runs are made by the driver in the test's process,
+// which costs a small part of starting the program; for each place and
+// chip one run is made by the program as well, and must agree with it.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,8 @@
 #include <tuple>
 #include <vector>
 
+#include "driver/driver.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -93,13 +97,16 @@ constexpr int ACCEPTED = 0;
 constexpr int REFUSED = 1;
 
 struct Assembled {
-    RunResult run;
+    int status = -1;     // as the shell sees it
+    std::string output;  // the lines printed
     std::string object;  // empty when no object was written
 };
 
-// The runs of one test. Every source is assembled from the same file name
-// in the same folder, so that everything in the object but the number is
-// the same; a source assembled once is not assembled again.
+// The runs of one test, made through the driver in this process. Every
+// source is assembled from the same file name in the same folder, the
+// current one during the run, so that everything in the object but the
+// number is the same and messages name the file as given; a source
+// assembled once is not assembled again.
 class SpellingRuns {
 public:
     const Assembled& assemble(const std::string& chip, const std::string& source,
@@ -108,16 +115,21 @@ public:
         for (const std::string& option : switches) key += '\n' + option;
         auto found = runs.find(key);
         if (found != runs.end()) return found->second;
-        std::filesystem::remove(folder / "n.o");
         folder.write("n.s", source);
         std::vector<std::string> arguments = switches;
         arguments.push_back("-cv:" + chip);
         arguments.push_back("n.s");
-        Assembled result;
-        result.run = runAssembler(arguments, folder.path());
-        if (folder.exists("n.o")) result.object = folder.read("n.o");
+        Assembled result = assembledInProcess(arguments);
+        if (programRunPending) expectTheProgramsRun(arguments, result);
+        programRunPending = false;
         return runs.emplace(key, std::move(result)).first->second;
     }
+
+    // The next source assembled is assembled by the program as well, which
+    // must exit, print and write what the run in this process gave: so the
+    // runs compared are the program's. Asked for once for each place and
+    // chip.
+    void alsoRunTheProgram() { programRunPending = true; }
 
     // The spelled run must be the plain run: the same status, the same
     // object and the same messages, where a message quoting the operand
@@ -127,9 +139,9 @@ public:
         const Assembled& mine = assemble(chip, placed(source, spelled));
         const Assembled& reference = assemble(chip, placed(source, plain));
         const std::string where = name + " " + chip + ": " + spelled + " against " + plain;
-        EXPECT_EQ(mine.run.status, reference.run.status) << where;
-        EXPECT_EQ(mine.run.output, quotesUpperCase ? quotedAs(reference.run.output, upperCased(plain), upperCased(spelled))
-                                                   : quotedAs(reference.run.output, plain, spelled))
+        EXPECT_EQ(mine.status, reference.status) << where;
+        EXPECT_EQ(mine.output, quotesUpperCase ? quotedAs(reference.output, upperCased(plain), upperCased(spelled))
+                                               : quotedAs(reference.output, plain, spelled))
             << where;
         EXPECT_EQ(mine.object, reference.object) << where;
         return reference;
@@ -141,7 +153,7 @@ public:
                        const std::string& spelled, const std::string& plain, int status) {
         const Assembled& reference = expectSameRun(chip, name, source, spelled, plain);
         const std::string where = name + " " + chip + ": " + plain;
-        EXPECT_EQ(reference.run.status, status) << where << "\n" << reference.run.output;
+        EXPECT_EQ(reference.status, status) << where << "\n" << reference.output;
         if (status == ACCEPTED) {
             EXPECT_FALSE(reference.object.empty()) << where;
         }
@@ -151,6 +163,23 @@ public:
     bool quotesUpperCase = false;
 
 private:
+    Assembled assembledInProcess(const std::vector<std::string>& arguments) const {
+        const InFolder inFolder(folder.path());
+        const InProcessRun run = runInProcess(arguments, folder / "n.o");
+        return {exitStatusOf(run.status) & 0xFF, run.output, std::string(run.object.begin(), run.object.end())};
+    }
+
+    void expectTheProgramsRun(const std::vector<std::string>& arguments, const Assembled& inProcess) const {
+        std::filesystem::remove(folder / "n.o");
+        const RunResult program = runAssembler(arguments, folder.path());
+        std::string where = "the program's run of";
+        for (const std::string& argument : arguments) where += " " + argument;
+        EXPECT_EQ(program.status, inProcess.status) << where;
+        EXPECT_EQ(program.output, inProcess.output) << where;
+        EXPECT_EQ(program.errorOutput, "") << where;
+        EXPECT_EQ(folder.exists("n.o") ? folder.read("n.o") : "", inProcess.object) << where;
+    }
+
     static std::string upperCased(std::string text) {
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return text;
@@ -158,6 +187,7 @@ private:
 
     TempFolder folder;
     std::map<std::string, Assembled> runs;
+    bool programRunPending = false;
 };
 
 // A signed hex or binary number and its decimal value.
@@ -198,6 +228,7 @@ TEST_P(NumberSpelling, ASignBeforeAPrefixAppliesToTheNumber) {
     // Where the value is refused (a negative one in an unsigned field, one
     // that is no power of two as an alignment), both spellings are refused
     // alike, the message quoting each as written.
+    runs.alsoRunTheProgram();
     for (const SignedSpelling& spelling : SIGNED_SPELLINGS)
         runs.expectSameRun(chip(), place().name, place().source, spelling.spelled, spelling.plain,
                            place().accepts(std::stoll(spelling.plain)) ? ACCEPTED : REFUSED);
@@ -370,6 +401,7 @@ protected:
 };
 
 TEST_P(NumberSpellingElsewhere, EachSpellingGivesThePlainRun) {
+    runs.alsoRunTheProgram();
     for (const SameRun& c : group().runs) {
         if (c.switchPrefix.empty()) {
             runs.expectSameRun(chip(), c.source, c.source, c.spelled, c.plain, c.status);
@@ -378,8 +410,8 @@ TEST_P(NumberSpellingElsewhere, EachSpellingGivesThePlainRun) {
         const Assembled& mine = runs.assemble(chip(), c.source, {c.switchPrefix + c.spelled});
         const Assembled& reference = runs.assemble(chip(), c.source, {c.switchPrefix + c.plain});
         const std::string where = c.switchPrefix + c.spelled + " " + chip();
-        EXPECT_EQ(reference.run.status, 0) << where << "\n" << reference.run.output;
-        EXPECT_EQ(mine.run.output, reference.run.output) << where;
+        EXPECT_EQ(reference.status, 0) << where << "\n" << reference.output;
+        EXPECT_EQ(mine.output, reference.output) << where;
         EXPECT_EQ(mine.object, reference.object) << where;
         EXPECT_FALSE(mine.object.empty()) << where;
     }
@@ -476,11 +508,12 @@ protected:
 TEST_P(StoredNumberSpelling, OnlyAWholeNumberIsStored) {
     // The refusal is a message at the line, never a silent store.
     const Assembled& refused = runs.assemble(chip(), placed(place().source, place().refused));
-    EXPECT_NE(refused.run.output.find(" at line "), std::string::npos) << place().name << "\n" << refused.run.output;
+    EXPECT_NE(refused.output.find(" at line "), std::string::npos) << place().name << "\n" << refused.output;
     for (const char* spelled : LEADING_ONLY_SPELLINGS) expectSameStoredRun(spelled, place().refused);
 }
 
 TEST_P(StoredNumberSpelling, AHexOrBinaryNumberGivesTheRunOfItsDecimalValue) {
+    runs.alsoRunTheProgram();
     for (const SignedSpelling& spelling : STORED_SIGNED_SPELLINGS) {
         if (place().takesSign || !carriesSign(spelling.spelled)) expectSameStoredRun(spelling.spelled, spelling.plain);
     }
@@ -495,8 +528,8 @@ TEST_P(StoredNumberSpelling, ASignAfterABinaryPrefixIsTheSignBeforeIt) {
 
 TEST_P(StoredNumberSpelling, AnIntegerPast32BitsIsRefusedAsOutOfRange) {
     const Assembled& refused = runs.assemble(chip(), placed(place().source, place().outOfRange));
-    EXPECT_NE(refused.run.status, 0) << place().name;
-    EXPECT_NE(refused.run.output.find(" at line "), std::string::npos) << place().name << "\n" << refused.run.output;
+    EXPECT_NE(refused.status, 0) << place().name;
+    EXPECT_NE(refused.output.find(" at line "), std::string::npos) << place().name << "\n" << refused.output;
     for (const char* spelled : TOO_LARGE_SPELLINGS) {
         if (place().takesSign || !carriesSign(spelled)) expectSameStoredRun(spelled, place().outOfRange);
     }
@@ -525,9 +558,10 @@ protected:
 TEST_P(NopCountSpelling, ACountPast31BitsIsRefusedAsOutOfRange) {
     const std::string chip = GetParam();
     const char* const source = ".code\nNOP {}\nIAU.ADD I1, I2, I3\n";
+    runs.alsoRunTheProgram();
     const Assembled& refused = runs.assemble(chip, placed(source, "2147483648"));
-    EXPECT_EQ(refused.run.status, 1);
-    EXPECT_EQ(refused.run.output,
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output,
               "corvAsm: ERROR: Invalid operand(exceeds 2147483647): 2147483648 in file <n.s> at line 2\n"
               "corvAsm: INFO: File <n.s> assembled with 1 error(s), 0 warning(s)\n");
     EXPECT_TRUE(refused.object.empty());
@@ -574,33 +608,33 @@ const LocLineCase LOC_LINE_CASES[] = {
 TEST(LocLineSpelling, EachFieldGivesItsRun) {
     SpellingRuns runs;
     const char* const source = ".code\n.file 1 \"a.c\"\n.loc 1 {} 3\nNOP\n";
+    runs.alsoRunTheProgram();
     // An ignored directive leaves the object as if it were not there.
     const Assembled& withoutLoc = runs.assemble("cv6392", ".code\n.file 1 \"a.c\"\n\nNOP\n");
-    ASSERT_EQ(withoutLoc.run.status, 0) << withoutLoc.run.output;
+    ASSERT_EQ(withoutLoc.status, 0) << withoutLoc.output;
     for (const LocLineCase& c : LOC_LINE_CASES) {
         const Assembled& run = runs.assemble("cv6392", placed(source, c.field));
         switch (c.result) {
             case LocLineResult::REFUSED:
-                EXPECT_EQ(run.run.output, std::string("corvAsm: ERROR: Invalid operand(exceeds 4294967295): ") +
-                                              c.field +
-                                              " in file <n.s> at line 3\n"
-                                              "corvAsm: INFO: File <n.s> assembled with 1 error(s), 0 warning(s)\n")
+                EXPECT_EQ(run.output, std::string("corvAsm: ERROR: Invalid operand(exceeds 4294967295): ") + c.field +
+                                          " in file <n.s> at line 3\n"
+                                          "corvAsm: INFO: File <n.s> assembled with 1 error(s), 0 warning(s)\n")
                     << c.field;
-                EXPECT_EQ(run.run.status, 1) << c.field;
+                EXPECT_EQ(run.status, 1) << c.field;
                 EXPECT_TRUE(run.object.empty()) << c.field;
                 break;
             case LocLineResult::IGNORED:
-                EXPECT_EQ(run.run.output,
+                EXPECT_EQ(run.output,
                           "corvAsm: WARNING 33: Invalid line number in .loc directive in file <n.s> at line 3\n"
                           "corvAsm: INFO: File <n.s> assembled successfully with 1 warning(s)\n")
                     << c.field;
-                EXPECT_EQ(run.run.status, 0) << c.field;
+                EXPECT_EQ(run.status, 0) << c.field;
                 EXPECT_EQ(run.object, withoutLoc.object) << c.field;
                 break;
             case LocLineResult::STORED: {
                 const Assembled& plain = runs.assemble("cv6392", placed(source, c.plain));
-                EXPECT_EQ(run.run.output, "") << c.field;
-                EXPECT_EQ(run.run.status, 0) << c.field;
+                EXPECT_EQ(run.output, "") << c.field;
+                EXPECT_EQ(run.status, 0) << c.field;
                 EXPECT_FALSE(run.object.empty()) << c.field;
                 EXPECT_EQ(run.object, plain.object) << c.field;
                 EXPECT_NE(run.object, withoutLoc.object) << c.field;
@@ -615,8 +649,9 @@ TEST(LocLineSpelling, EachFieldGivesItsRun) {
 TEST(StoredNumberSpellingNowarn, NowarnTakesOnlyWholeNumbers) {
     SpellingRuns runs;
     const char* const source = ".code\n.file 1 \"a.c\"\n.nowarn {}\n.loc 1 0 0\nNOP\n";
+    runs.alsoRunTheProgram();
     const Assembled& quiet = runs.assemble("cv6392", placed(source, "33"));
-    EXPECT_EQ(quiet.run.output, "");
+    EXPECT_EQ(quiet.output, "");
     const auto expectSame = [&](const std::string& spelled, const std::string& plain) {
         runs.expectSameRun("cv6392", "Nowarn", source, spelled, plain);
     };

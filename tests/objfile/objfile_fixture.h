@@ -88,10 +88,7 @@ protected:
         return readElf(writeObject(rows, machine));
     }
 
-    static std::vector<uint8_t> fileBytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    static std::vector<uint8_t> fileBytes(const std::string& path) { return readFileBytes(path); }
 
     std::string logText() const { return log.str(); }
     int32_t errors() const { return Logger::instance().errorCount(); }

@@ -46,6 +46,21 @@ inline InProcessRun runDriverInProcess(std::vector<std::string> arguments) {
     return run;
 }
 
+// The current folder of the test process while the object lives: a run in
+// it names its files as given, as the program started in that folder does.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& folder) : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(previous); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
+
 // `object`: the object the run writes, read back after it (removed first).
 inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::filesystem::path& object) {
     std::filesystem::remove(object);
@@ -63,10 +78,9 @@ inline InProcessRun runInProcess(std::vector<std::string> arguments, const std::
 // folder and standard output are put back after.
 inline InProcessRun runInProcessIn(const std::filesystem::path& folder, std::vector<std::string> arguments) {
     struct Inside {
-        std::filesystem::path before = std::filesystem::current_path();
+        InFolder inFolder;
         int output = -1;
-        explicit Inside(const std::filesystem::path& there) {
-            std::filesystem::current_path(there);
+        explicit Inside(const std::filesystem::path& there) : inFolder(there) {
             std::fflush(stdout);
             output = ::dup(STDOUT_FILENO);
             const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -81,7 +95,6 @@ inline InProcessRun runInProcessIn(const std::filesystem::path& folder, std::vec
                 ::dup2(output, STDOUT_FILENO);
                 ::close(output);
             }
-            std::filesystem::current_path(before);
         }
     } inside(folder);
     return runDriverInProcess(std::move(arguments));
