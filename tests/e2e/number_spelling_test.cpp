@@ -712,13 +712,13 @@ TEST(BlankInNumber, IsRefusedAsAMalformedNumberIs) {
             for (const std::string& spelled : c.spellings) {
                 const Assembled& reference = runs.expectSameRun(chip, c.place, c.source, spelled, c.plain);
                 // The plain spelling is refused at its line (a .loc line with a warning).
-                EXPECT_NE(reference.run.output.find(" at line "), std::string::npos) << c.place << " " << chip;
+                EXPECT_NE(reference.output.find(" at line "), std::string::npos) << c.place << " " << chip;
             }
         }
         for (const char* spelled : SWITCH_BLANK_SPELLINGS) {
             const Assembled& run = runs.assemble(chip, ".data\n.word sym\n", {std::string("-relocBase:") + spelled});
-            EXPECT_EQ(run.run.output, std::string("corvAsm: ERROR: Invalid number <") + spelled + ">\n") << spelled;
-            EXPECT_EQ(run.run.status, REFUSED) << spelled;
+            EXPECT_EQ(run.output, std::string("corvAsm: ERROR: Invalid number <") + spelled + ">\n") << spelled;
+            EXPECT_EQ(run.status, REFUSED) << spelled;
             EXPECT_TRUE(run.object.empty()) << spelled;
         }
     }
