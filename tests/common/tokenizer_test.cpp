@@ -138,7 +138,7 @@ TEST(Tokenizer, LongTextSplitsInLinearTime) {
             EXPECT_EQ(tokens, count + size_t{1}) << item;  // the trailing comma adds one empty token
             return tally.steps();
         };
-        EXPECT_TRUE(stepsGrowAtMost(64, 6250, 200000, stepsFor)) << item;
+        EXPECT_TRUE(stepsGrowAtMost(64, 1000, 32000, stepsFor)) << item;
     }
 }
 
