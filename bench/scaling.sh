@@ -7,7 +7,8 @@
 # RUNS runs, default 3: the run the machine's other work disturbed least)
 # and flags any step of 4 times the items whose time grows more than 5
 # times: nothing may grow with the square of a file's sections, symbols or
-# lines. Then the targets, timed side by side with the system assembler
+# lines, nor of a run's inputs (one-line files, each with its own "-o:", a
+# listing and a dump, whose outputs the driver checks against one another). Then the targets, timed side by side with the system assembler
 # (SYSTEM_AS, default "as") in runs interleaved RUNS times (median processor
 # seconds): 65,000 sections, 320,000 functions with ".Lfunc_begin" and
 # 200,000 ".file" entries each within 1.5 times its time, 80,000 includes of
@@ -83,6 +84,7 @@ label_of() {  # kind
     set_symbols) echo '`.set` symbols' ;;
     includes) echo '`.include` of one header' ;;
     file_entries) echo '`.file` entries' ;;
+    inputs) echo 'inputs of one run, each with `-o:`, `-debug` and `-pp`' ;;
     *) echo "$1" ;;
   esac
 }
@@ -117,6 +119,26 @@ source_of() {  # kind, count, file
   }' >"$3"
 }
 
+# A folder of `count` one-line sources, for the inputs of one run.
+inputs_of() {  # count, folder
+  [ -d "$2" ] && return
+  mkdir -p "$2"
+  awk -v n="$1" -v d="$2" -v ins="$instruction" 'BEGIN {
+    for (i = 0; i < n; i++) { f = d "/in" i ".s"; print ".code .text\n" ins >f; close(f) } }'
+}
+
+# The arguments of corvAsm's run over `count` items of a kind, in `run_args`.
+set_run_args() {  # kind, count
+  if [ "$1" = inputs ]; then
+    inputs_of "$2" "inputs_$2"
+    run_args=(-debug -pp)
+    for ((i = 0; i < $2; i++)); do run_args+=("-o:inputs_$2/in$i.o" "inputs_$2/in$i.s"); done
+  else
+    source_of "$1" "$2" "$1_$2.s"
+    run_args=(-o:out.o "$1_$2.s")
+  fi
+}
+
 # The same items for the system assembler, for the targets.
 x86_source_of() {  # kind, count, file
   [ -f "$3" ] && return
@@ -135,7 +157,7 @@ x86_source_of() {  # kind, count, file
 # ELF32 limit of 65,280 sections).
 sweep=(lines:80000 labels:20000 local_labels:20000 globals:20000 external_refs:20000 label_differences:20000
   set_symbols:20000 macros:10000 includes:5000 file_entries:10000 functions:10000 sections:4000 errors:20000
-  warnings:20000)
+  warnings:20000 inputs:1000)
 
 failed=0
 flagged=()
@@ -150,9 +172,9 @@ for entry in "${sweep[@]}"; do
   times=()
   for factor in 1 4 16; do
     count=$((n * factor))
-    source_of "$kind" "$count" "${kind}_$count.s"
+    set_run_args "$kind" "$count"
     : >times
-    for _ in $(seq "$runs"); do timed "$clean" "$corv" -o:out.o "${kind}_$count.s" >>times; done
+    for _ in $(seq "$runs"); do timed "$clean" "$corv" "${run_args[@]}" >>times; done
     times+=("$(sort -n times | head -1)")
   done
   steps=$(awk -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" 'BEGIN { printf "%.2f %.2f", b / a, c / b }')

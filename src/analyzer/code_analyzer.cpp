@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/chip.h"
+#include "common/work_count.h"
 
 // Pipe flags under which every instruction of the pipe takes the pipe's port
 // mask as its lane mask: repeat loops, lane pairs and element masks.
@@ -169,6 +170,7 @@ void CodeAnalyzer::append(CAsmObject* object) {
 
 void CodeAnalyzer::dropUnreachableObjects(uint32_t currentCycle) {
     while (objectCount > KEPT_OBJECTS && firstObject != currentInstruction) {
+        countWork(WorkKind::AnalyzerVisits);
         const CAsmObject* oldest = firstObject;
         // An accumulating instruction one cycle back still delays a result.
         // Worked out for any object and masked, rather than branched on

@@ -8,6 +8,7 @@
 #include "analyzer/code_analyzer.h"
 #include "analyzer/element_lanes.h"
 #include "analyzer/timeline.h"
+#include "common/work_count.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 
@@ -71,6 +72,7 @@ static bool holdsAt(const CInstruction& instruction, int32_t id, Cycle cycle, co
 const CInstruction* CodeAnalyzer::earlierHolder(const CInstruction& instruction, int32_t id, Cycle cycle,
                                                 int32_t earlierReach) const {
     for (const CAsmObject* object = instruction.prev(); object != nullptr; object = object->prev()) {
+        countWork(WorkKind::AnalyzerVisits);
         const CInstruction* earlier = asInstruction(object);
         if (earlier == nullptr) {
             continue;

@@ -4,6 +4,7 @@
 
 #include "analyzer/analyzer_objects.h"
 #include "analyzer/resource_table.h"
+#include "common/work_count.h"
 
 UsageIds wrappedUsageIds(const ResourceUsage& usage, const ResourceTable& resources) {
     UsageIds ids;
@@ -44,6 +45,7 @@ static constexpr size_t FIRST_RING_SIZE = 32;
 
 void Timeline::grow() {
     std::vector<TimelineSlot> larger(ring.empty() ? FIRST_RING_SIZE : 2 * ring.size());
+    countWork(WorkKind::AnalyzerVisits, slotCount);
     for (size_t position = 0; position < slotCount; ++position) {
         larger[position] = std::move(ring[(firstSlot + position) & (ring.size() - 1)]);
     }
@@ -291,6 +293,7 @@ void Timeline::takeBackPlacement() {
         slot->reservations.erase(slot->reservations.begin() + static_cast<std::ptrdiff_t>(slot->heldBefore),
                                  slot->reservations.end());
         slot->clashCandidates.clear();
+        countWork(WorkKind::AnalyzerVisits, slot->reservations.size());
         for (const Reservation& held : slot->reservations) {
             if (held.kind != READ) {
                 addClashCandidates(slot->clashCandidates, held.first, held.last, memId);
@@ -367,6 +370,7 @@ int32_t Timeline::findClashes(std::span<const ResourceUsage> usages, Cycle cycle
             }
             int32_t countBefore = clashes.count;
             size_t heldBefore = heldBeforePlacement(*slot);
+            countWork(WorkKind::AnalyzerVisits, heldBefore);
             for (size_t index = 0; index < heldBefore; ++index) {
                 const Reservation& held = slot->reservations[index];
                 if (held.kind == READ || halvesOfOneWrite(held.kind, usage.kind)) {

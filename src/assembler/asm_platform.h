@@ -18,6 +18,7 @@
 #include "assembler/encoding_row_table.h"
 #include "assembler/mnemonic_hash.h"
 #include "common/short_text.h"
+#include "common/work_count.h"
 #include "isa/encoding_entry.h"
 
 enum class PlatformKind : uint8_t {
@@ -56,6 +57,7 @@ public:
     MnemonicLookup findMnemonic(std::string_view mnemonic, uint64_t hash) {
         const size_t mask = rowTable.slots.size() - 1;
         for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            countWork(WorkKind::IndexProbes);
             const MnemonicSlot& range = rowTable.slots[slot];
             if (range.count == 0) {
                 return {};

@@ -11,6 +11,7 @@
 #include "assembler/output_files.h"
 #include "common/asm_options.h"
 #include "common/tokenizer.h"
+#include "common/work_count.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "objfile/assembly_pass_facts.h"
@@ -267,6 +268,7 @@ void Assembler::assemblePipe() {
     // first one's relocations, and no analyzer feed.
     const bool analyzerDisabled = asmOptions().analyzerDisabled;
     for (uint32_t repetition = 0; repetition < pipe.repeatCount; ++repetition) {
+        countWork(WorkKind::PipeRepetitions);
         const bool first = repetition == 0;
         bool anyAssembled = false;
         for (size_t i = 0; i < count; ++i) {

@@ -20,10 +20,15 @@ std::optional<FileIdentity> identityOfDescriptor(int descriptor) {
 }
 
 void FilesRead::note(const std::optional<FileIdentity>& identity) {
-    if (identity) identities.insert(*identity);
+    if (!identity) return;
+    countWork(WorkKind::FileChecks);
+    identities.insert(*identity);
 }
 
-bool FilesRead::holds(const FileIdentity& identity) const { return identities.count(identity) != 0; }
+bool FilesRead::holds(const FileIdentity& identity) const {
+    countWork(WorkKind::FileChecks);
+    return identities.count(identity) != 0;
+}
 
 FilesRead& filesReadThisRun() {
     static FilesRead files;

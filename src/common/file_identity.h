@@ -11,10 +11,15 @@
 #include <string>
 #include <unordered_set>
 
+#include "common/work_count.h"
+
 struct FileIdentity {
     uint64_t device = 0;
     uint64_t inode = 0;
-    bool operator==(const FileIdentity&) const = default;
+    bool operator==(const FileIdentity& other) const {
+        countWork(WorkKind::FileChecks);
+        return device == other.device && inode == other.inode;
+    }
 };
 
 // Files are looked up by identity among all those of a run (every input,

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/work_count.h"
+
 template <class Slot>
 class OpenSlots {
 public:
@@ -19,6 +21,7 @@ public:
     size_t probe(size_t home, const Holds& holds) const {
         const size_t mask = slots.size() - 1;
         for (size_t at = home & mask;; at = (at + 1) & mask) {
+            countWork(WorkKind::IndexProbes);
             const Slot& slot = slots[at];
             if (slot.isFree() || holds(slot)) return at;
         }
@@ -70,6 +73,7 @@ private:
         std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
         const size_t mask = slots.size() - 1;
+        countWork(WorkKind::IndexProbes, old.size());
         for (const Slot& slot : old) {
             if (slot.isFree()) continue;
             size_t at = slot.home() & mask;

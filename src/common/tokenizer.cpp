@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "common/work_count.h"
+
 namespace {
 
 constexpr char kBlank = ' ';
@@ -47,6 +49,11 @@ bool TokenIterator::operator==(const TokenIterator& other) const {
            delimiters == other.delimiters;
 }
 
+std::string TokenIterator::remainder() const {
+    countWork(WorkKind::TokenBytes, static_cast<uint64_t>(end - cursor));
+    return std::string(cursor, end);
+}
+
 char TokenIterator::lastDelimiter() const {
     return cursor > pos ? cursor[-1] : '\0';
 }
@@ -90,6 +97,7 @@ void TokenIterator::plainStep(const char* from) {
     if (p != end && isDelimiterByte(*p))
         ++p;
     cursor = p;
+    countWork(WorkKind::TokenBytes, static_cast<uint64_t>(p - from));
 }
 
 void TokenIterator::quoteAwareStep() {
@@ -101,6 +109,7 @@ void TokenIterator::quoteAwareStep() {
                 ++q;
             ++q;
         }
+        countWork(WorkKind::TokenBytes, static_cast<uint64_t>(q - p));
         if (q != end) {
             tokenBegin = p + 1;
             tokenEnd = q;

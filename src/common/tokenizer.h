@@ -30,7 +30,7 @@ public:
 
     std::string token() const { return std::string(tokenBegin, tokenEnd); }
     std::string_view tokenView() const { return std::string_view(tokenBegin, tokenEnd - tokenBegin); }
-    std::string remainder() const { return std::string(cursor, end); }
+    std::string remainder() const;
     // The byte just before the cursor: the delimiter a step consumed, else the last byte passed.
     char lastDelimiter() const;
     bool isQuoted() const;

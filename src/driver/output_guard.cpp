@@ -15,6 +15,7 @@
 #include "common/asm_options.h"
 #include "common/file_identity.h"
 #include "common/paths.h"
+#include "common/work_count.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "driver/driver.h"
@@ -49,6 +50,7 @@ struct KnownFile {
     explicit KnownFile(std::optional<FileIdentity> fileIdentity) : identity(fileIdentity) {}
 
     bool sameAs(const KnownFile& other) const {
+        countWork(WorkKind::FileChecks);
         if (!comparable.empty() && comparable == other.comparable) return true;
         return identity && other.identity && *identity == *other.identity;
     }
@@ -65,6 +67,7 @@ public:
     // The position given to the first file entered that is the same file as
     // this one; NONE when there is none.
     size_t find(const KnownFile& file) const {
+        countWork(WorkKind::FileChecks);
         size_t first = NONE;
         if (!file.comparable.empty()) {
             const auto named = byName.find(file.comparable);
@@ -79,6 +82,7 @@ public:
 
     // An earlier file under the same key keeps its position.
     void add(const KnownFile& file, size_t position) {
+        countWork(WorkKind::FileChecks);
         if (!file.comparable.empty()) byName.emplace(file.comparable, position);
         if (file.identity) byIdentity.emplace(*file.identity, position);
     }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/open_slots.h"
+#include "common/work_count.h"
 
 // What a look-up learns of one candidate position.
 enum class Candidate {
@@ -67,6 +68,7 @@ public:
         std::vector<uint32_t>& positions = lists[slot->state - LIST_BASE];
         for (size_t i = 0; i < positions.size();) {
             const uint32_t position = positions[i];
+            countWork(WorkKind::IndexProbes);
             const Candidate answer = look(position);
             if (answer == Candidate::Match) return position;
             if (answer == Candidate::Gone) positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(i));
@@ -84,6 +86,7 @@ public:
         std::vector<uint32_t>& positions = lists[slot->state - LIST_BASE];
         for (size_t i = positions.size(); i-- > 0;) {
             const uint32_t position = positions[i];
+            countWork(WorkKind::IndexProbes);
             const Candidate answer = look(position);
             if (answer == Candidate::Match) return position;
             if (answer == Candidate::Gone) positions.erase(positions.begin() + static_cast<std::ptrdiff_t>(i));
@@ -108,6 +111,7 @@ public:
             return;
         }
         std::vector<uint32_t>& positions = lists[slot->state - LIST_BASE];
+        countWork(WorkKind::IndexProbes, positions.size());
         std::erase_if(positions, [&](uint32_t position) { return !has(position); });
         const std::vector<uint32_t> current = positions;
         for (uint32_t position : current) visit(position);
@@ -151,6 +155,7 @@ private:
 
     template <class Look>
     static uint32_t lookAtOne(Slot& slot, const Look& look) {
+        countWork(WorkKind::IndexProbes);
         const Candidate answer = look(slot.position);
         if (answer == Candidate::Match) return slot.position;
         if (answer == Candidate::Gone) slot.state = NONE;

@@ -8,6 +8,7 @@
 #include "common/expression.h"
 #include "common/paths.h"
 #include "common/tokenizer.h"
+#include "common/work_count.h"
 #include "preprocessor/line_report.h"
 #include "preprocessor/preprocessor.h"
 
@@ -63,7 +64,10 @@ AsmLinePos Preprocessor::rejectIncludeTooDeep(AsmLinePos cursor) {
 // is empty or begins with '.', which must be the closing ".endr".
 bool Preprocessor::findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing) {
     AsmLinePos position = std::next(directive);
-    while (position != source->lines.end() && !position->text.empty() && position->text.str().front() != '.') ++position;
+    while (position != source->lines.end() && !position->text.empty() && position->text.str().front() != '.') {
+        countWork(WorkKind::LinesScanned);
+        ++position;
+    }
     closing = position;
     return position != source->lines.end() && lookupLineDirectiveId(position->text.str()) == DIRECTIVE_ENDR;
 }

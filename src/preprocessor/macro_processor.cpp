@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/tokenizer.h"
+#include "common/work_count.h"
 #include "preprocessor/line_report.h"
 
 uint32_t macroExpansionCounter = 0;
@@ -69,6 +70,7 @@ AsmLinePos MacroProcessor::defineMacro(AsmLinePos cursor) {
     bool holdsNestedMacro = false;
     while (closing != lines.end() && lookupDirectiveId(closing->text.str()) != DIRECTIVE_ENDM) {
         if (lookupLineDirectiveId(closing->text.str()) == DIRECTIVE_MACRO) holdsNestedMacro = true;
+        countWork(WorkKind::LinesScanned);
         ++closing;
     }
     if (closing == lines.end()) {

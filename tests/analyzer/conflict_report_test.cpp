@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analyzer_fixture.h"
-#include "support/processor_time.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -256,10 +256,10 @@ TEST_F(ByteLaneReport, ByteLanesAreReportedAsElements) {
 
 // The pipes of a loop body that keeps several units busy, classified once
 // and handed over again and again, as the pass does for a long file. Sixteen
-// times the instructions take about sixteen times as long, and the analysis
-// keeps only the latest of them: a window that grew with the file would hold
-// every one.
-TEST_F(ConflictReport, TimeGrowsInProportionToTheInstructions) {
+// times the instructions take about sixteen times the analyzer's steps over
+// its objects, slots and reservations, and the analysis keeps only the
+// latest of them: a window that grew with the file would hold every one.
+TEST_F(ConflictReport, WorkGrowsInProportionToTheInstructions) {
     const std::vector<std::vector<std::string>> bodies = {
         {"IAU.ADD I1, I2, I3", "SAU.ADD.I32 I4, I5, I6", "VAU.ADD.F32 V1, V2, V3"},
         {"LSU0.LD.32 I7, I8", "LSU1.ST.32 I9, I10", "CMU.CPII I11, I12"},
@@ -276,8 +276,8 @@ TEST_F(ConflictReport, TimeGrowsInProportionToTheInstructions) {
             pipeFlags.back() |= pipes.back().back().categoryFlags();
         }
     }
-    auto secondsFor = [&](uint32_t instructions) {
-        const double start = threadSeconds();
+    auto stepsFor = [&](uint32_t instructions) {
+        const WorkTally tally{WorkKind::AnalyzerVisits};
         uint32_t fed = 0;
         uint32_t pipesFed = 0;
         for (uint32_t i = 0; fed < instructions; ++i, ++pipesFed) {
@@ -291,15 +291,15 @@ TEST_F(ConflictReport, TimeGrowsInProportionToTheInstructions) {
         const size_t count = instructionsOf(analyzer()).size();
         const uint32_t cycles = analyzer().cycleCounter();
         const std::string report = analyse();
-        const double seconds = threadSeconds() - start;
+        const uint64_t steps = tally.steps();
         // Every pipe took its cycle, while the list kept only its latest objects.
         EXPECT_EQ(cycles, pipesFed);
         EXPECT_GE(count, CodeAnalyzer::KEPT_OBJECTS / 2);
         EXPECT_LE(count, CodeAnalyzer::KEPT_OBJECTS);
         EXPECT_EQ(report, "");
-        return seconds;
+        return steps;
     };
-    EXPECT_TRUE(growsAtMost(48, 6250, 100000, secondsFor));
+    EXPECT_TRUE(stepsGrowAtMost(32, 6250, 100000, stepsFor));
 }
 
 }  // namespace

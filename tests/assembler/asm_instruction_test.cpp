@@ -10,7 +10,7 @@
 #include "assembler/analyzer_view.h"
 #include "common/chip.h"
 #include "common/instr_resource_record.h"
-#include "support/processor_time.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -512,8 +512,8 @@ TEST_F(AnalyzerClassificationTest, LatencyComesFromTheRowOrIsTheLargest) {
 
 // Finding a mnemonic and its variants is one look-up in an index of the
 // table sorted once: a table a thousand times larger must not make each
-// instruction slower in proportion (a walk over the rows makes it hundreds
-// of times slower).
+// instruction probe more slots (a walk over the slots probes hundreds of
+// times as many).
 TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
     auto tableOf = [](size_t rowCount) {
         EncodingTable rows;
@@ -523,18 +523,17 @@ TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
         }
         return rows;
     };
-    auto secondsFor = [this, &tableOf](uint32_t rowCount) {
+    auto stepsFor = [this, &tableOf](uint32_t rowCount) {
         useRows(tableOf(rowCount));
-        platform.hasMnemonic("IAU.M");  // the one-time sort is not what is measured
-        const double start = threadSeconds();
+        const WorkTally tally{WorkKind::IndexProbes};
         for (size_t n = 0; n < 5000; ++n) {
             std::string text = "IAU.M" + std::to_string(1000000 + (n * 7919) % rowCount) + " I1";
             AsmInstruction one = instruction(text);
             EXPECT_EQ(one.encode(fixups), ENCODE_OK);
         }
-        return threadSeconds() - start;
+        return tally.steps();
     };
-    EXPECT_TRUE(growsAtMost(4, 100, 100000, secondsFor));
+    EXPECT_TRUE(stepsGrowAtMost(2, 100, 100000, stepsFor));
 }
 
 TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assembler/label_table.h"
-#include "support/processor_time.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -117,15 +117,15 @@ TEST(LabelTableTest, FindsEachNameAtItsFirstDefinition) {
     EXPECT_EQ(table.size(), 0u);
 }
 
-// A label is looked up at every label and symbol definition: sixty-four times
-// the labels take up to about a hundred and fifty times as long (more than 64
-// as the table outgrows the caches), a look-up that walks the labels or a
-// table kept sorted thousands of times. The names come in no order, as in a
-// file, so that a table kept sorted moves half its names each time.
+// A label is looked up at every label and symbol definition: thirty-two
+// times the labels take about thirty-two times the probes of the name
+// index; an index whose names all fell in one place, or that walked the
+// labels, a thousand times as many. The names come in no order, as in a
+// file.
 TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
-    auto secondsFor = [](uint32_t count) {
+    auto stepsFor = [](uint32_t count) {
         LabelTable table;
-        const double start = threadSeconds();
+        const WorkTally tally{WorkKind::IndexProbes};
         for (uint32_t n = 0; n < count; ++n) {
             std::string name = "label_" + std::to_string(uint64_t{n} * 7919 % count);
             if (table.find(name) == table.end()) {
@@ -133,11 +133,10 @@ TEST(LabelTableTest, DefiningManyLabelsStaysLinear) {
             }
             table.countBundle(8, 6, 1, 0);
         }
-        const double seconds = threadSeconds() - start;
         EXPECT_EQ(table.size(), count);
-        return seconds;
+        return tally.steps();
     };
-    EXPECT_TRUE(growsAtMost(400, 6250, 400000, secondsFor));
+    EXPECT_TRUE(stepsGrowAtMost(64, 1000, 32000, stepsFor));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "analyzer/code_analyzer.h"
 #include "bundle_fixture.h"
-#include "support/processor_time.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -28,19 +28,19 @@ protected:
 // A refused repeat count must not repeat the rest of the pipe: before, the
 // out-of-range count still drove three million repetitions into the analyzer.
 TEST_F(RepeatCountTest, RefusedCountRepeatsNothing) {
-    const double start = threadSeconds();
+    const WorkTally repetitions{WorkKind::PipeRepetitions};
     statement("BRU.RPIM 3000000 || IAU.ADD I1, I2, I3");
     assembled();
-    const double seconds = threadSeconds() - start;
-    // One repetition takes microseconds; three million took many seconds.
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ(repetitions.steps(), 1u);
     EXPECT_NE(output.str().find("Invalid operand(exceeds 31): 3000000"), std::string::npos) << output.str();
     EXPECT_LE(fileAnalyzer->cycleCounter(), 1u);
 }
 
 TEST_F(RepeatCountTest, ValidCountRepeatsThePipe) {
+    const WorkTally repetitions{WorkKind::PipeRepetitions};
     statement("BRU.RPIM 3 || IAU.ADD I1, I2, I3");
     assembled();
+    EXPECT_EQ(repetitions.steps(), 3u);
     EXPECT_EQ(fileAnalyzer->cycleCounter(), 3u);
 }
 

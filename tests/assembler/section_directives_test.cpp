@@ -3,7 +3,7 @@
 // when a section is entered again.
 
 #include "line_processor_fixture.h"
-#include "support/processor_time.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -191,13 +191,12 @@ TEST_F(LineProcessorTest, EachLookUpFindsTheFirstSectionOfTheNameAndTypeItHasNow
 }
 
 // Every ".data A" after a ".bss" makes one more section of that name: the
-// look-up of the data section passes none of the sections of no bits. Sixty-
-// four times the sections take up to about a hundred times as long (more
-// than 64 as the caches fill, and more again on a loaded machine); a look-up
-// that walks the sections before it, or every section of the name, takes
-// thousands of times as long.
+// look-up of the data section passes none of the sections of no bits.
+// Thirty-two times the sections take about thirty-two times the probes of
+// the pass's indexes; a look-up that walks the sections before it, or every
+// section of the name, a thousand times as many.
 TEST_F(LineProcessorTest, ManySectionsOfOneNameStayLinear) {
-    auto secondsFor = [&](uint32_t count) {
+    auto stepsFor = [&](uint32_t count) {
         std::string text;
         for (uint32_t i = 0; i < count; ++i) text += ".data A\n.bss\n";
         // A pass of its own for each count.
@@ -205,13 +204,13 @@ TEST_F(LineProcessorTest, ManySectionsOfOneNameStayLinear) {
         processor.reset();
         assembler.reset();
         resetObjectState();
-        const double start = threadSeconds();
+        const WorkTally tally{WorkKind::IndexProbes};
         pass(text);
-        const double seconds = threadSeconds() - start;
+        const uint64_t steps = tally.steps();
         EXPECT_EQ(objectFile().sections.size(), static_cast<size_t>(count) + 1);
-        return seconds;
+        return steps;
     };
-    EXPECT_TRUE(growsAtMost(400, 1000, 64000, secondsFor));
+    EXPECT_TRUE(stepsGrowAtMost(64, 1000, 32000, stepsFor));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/tokenizer.h"
-#include "support/processor_time.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -120,25 +120,26 @@ TEST(Tokenizer, ExhaustedIteratorEqualsEnd) {
     EXPECT_TRUE(empty.begin() == empty.end());
 }
 
-// Each step starts where the one before it ended: sixty-four times the
-// tokens take about sixty-four times as long (more as the text outgrows the
-// caches), where steps that copied or searched the rest of the text would
-// take thousands of times as long.
+// Each step starts where the one before it ended: thirty-two times the
+// tokens pass over thirty-two times the bytes, plain or quoted, where steps
+// that copied or searched the rest of the text would pass over a thousand
+// times as many.
 TEST(Tokenizer, LongTextSplitsInLinearTime) {
-    auto secondsFor = [](uint32_t count) {
-        std::string text;
-        for (uint32_t i = 0; i < count; ++i)
-            text += "ab,";
-        const double start = threadSeconds();
-        Tokenizer tokenizer(text, TokenSeparator{" ,;", TOKEN_MODE_QUOTE_AWARE});
-        size_t tokens = 0;
-        for (TokenIterator it = tokenizer.begin(); it != tokenizer.end(); ++it)
-            ++tokens;
-        const double seconds = threadSeconds() - start;
-        EXPECT_EQ(tokens, count + size_t{1});  // the trailing comma adds one empty token
-        return seconds;
-    };
-    EXPECT_TRUE(growsAtMost(400, 6250, 400000, secondsFor));
+    for (const char* item : {"ab,", "\"a,b\","}) {
+        auto stepsFor = [item](uint32_t count) {
+            std::string text;
+            for (uint32_t i = 0; i < count; ++i)
+                text += item;
+            const WorkTally tally{WorkKind::TokenBytes};
+            Tokenizer tokenizer(text, TokenSeparator{" ,;", TOKEN_MODE_QUOTE_AWARE});
+            size_t tokens = 0;
+            for (TokenIterator it = tokenizer.begin(); it != tokenizer.end(); ++it)
+                ++tokens;
+            EXPECT_EQ(tokens, count + size_t{1}) << item;  // the trailing comma adds one empty token
+            return tally.steps();
+        };
+        EXPECT_TRUE(stepsGrowAtMost(64, 1000, 32000, stepsFor)) << item;
+    }
 }
 
 struct FirstRestCase {

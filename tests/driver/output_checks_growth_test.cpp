@@ -1,7 +1,9 @@
 // The checks that a run's outputs spare its inputs and one another look
 // each file up once among all the others: a build that hands one run
 // thousands of inputs, each with its object, listing and dump, pays for
-// them in proportion, not with their square.
+// them in proportion, not with their square. Thirty-two times the files
+// take about thirty-two times the look-ups; comparing each file with every
+// other takes about a thousand times as many.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +12,15 @@
 #include "common/asm_options.h"
 #include "common/file_identity.h"
 #include "driver/output_guard.h"
-#include "support/processor_time.h"
 #include "support/run_binary.h"
+#include "support/work_growth.h"
 
 namespace {
 
 TEST(OutputChecksGrowth, OutputsAreCheckedInProportionToTheirCount) {
     TempFolder folder;
     const AsmOptions testOptions = asmOptions();
-    const auto secondsFor = [&](uint32_t count) {
+    const auto stepsFor = [&](uint32_t count) {
         AsmOptions& options = asmOptions();
         options = AsmOptions{};
         options.debug = true;
@@ -30,30 +32,30 @@ TEST(OutputChecksGrowth, OutputsAreCheckedInProportionToTheirCount) {
             options.inputFiles.push_back(base + "in" + std::to_string(i) + ".s");
             options.outputFiles.push_back(base + "objs/in" + std::to_string(i) + ".o");
         }
-        const double start = threadSeconds();
-        const bool spared = checkOutputsSpareInputs(options);
-        const double seconds = threadSeconds() - start;
-        EXPECT_TRUE(spared);
-        return seconds;
+        const WorkTally tally{WorkKind::FileChecks};
+        EXPECT_TRUE(checkOutputsSpareInputs(options));
+        return tally.steps();
     };
-    EXPECT_TRUE(growsAtMost(48, 250, 8000, secondsFor));
+    EXPECT_TRUE(stepsGrowAtMost(64, 100, 3200, stepsFor));
     asmOptions() = testOptions;
 }
 
 // Every file a run reads is noted, and every output put in place is looked
-// up among them.
+// up among them, found or not.
 TEST(OutputChecksGrowth, FilesReadAreLookedUpInProportionToTheirCount) {
-    const auto secondsFor = [](uint32_t count) {
+    const auto stepsFor = [](uint32_t count) {
         FilesRead files;
-        const double start = threadSeconds();
+        const WorkTally tally{WorkKind::FileChecks};
         for (uint32_t i = 0; i < count; ++i) files.note(FileIdentity{1, i});
         uint32_t held = 0;
-        for (uint32_t i = 0; i < count; ++i) held += files.holds(FileIdentity{2, i}) ? 1 : 0;
-        const double seconds = threadSeconds() - start;
-        EXPECT_EQ(held, 0u);
-        return seconds;
+        for (uint32_t i = 0; i < count; ++i) {
+            held += files.holds(FileIdentity{1, i}) ? 1 : 0;
+            held += files.holds(FileIdentity{2, i}) ? 1 : 0;
+        }
+        EXPECT_EQ(held, count);
+        return tally.steps();
     };
-    EXPECT_TRUE(growsAtMost(400, 1000, 200000, secondsFor));
+    EXPECT_TRUE(stepsGrowAtMost(64, 1000, 32000, stepsFor));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/robustness_support.h"
 #include "support/run_binary.h"
 #include "support/sample_sources.h"
 
@@ -103,10 +104,14 @@ TEST(DriverFileFaults, AnOutputThatIsNoPlainFileIsWrittenInPlace) {
         EXPECT_TRUE(S_ISCHR(status.st_mode));
     }
 
-    // A reader drains the FIFO while the object is written into it.
+    // A reader drains the FIFO while the object is written into it. Once the
+    // run has ended, a writer opened and closed at once ends a reader still
+    // waiting for one (a run that never opened the FIFO), and the reader is
+    // waited for: what it drained is whole.
     ASSERT_EQ(::mkfifo((folder / "out.fifo").c_str(), 0600), 0);
-    const RunResult toFifo = runCommand("(timeout 20 cat out.fifo > drained &); timeout 20 " + shellQuote(CORVASM_BINARY) +
-                                            " -o:out.fifo a.s; status=$?; sleep 0.2; exit $status",
+    const RunResult toFifo = runCommand("{ " + boundedShellCommand("cat out.fifo") + " > drained & reader=$!; " +
+                                            boundedShellCommand(shellQuote(CORVASM_BINARY) + " -o:out.fifo a.s") +
+                                            "; status=$?; exec 3<>out.fifo 3>&-; wait $reader; exit $status; }",
                                         folder.path());
     EXPECT_EQ(toFifo.status, 0);
     ASSERT_EQ(::stat((folder / "out.fifo").c_str(), &status), 0);
@@ -159,9 +164,9 @@ TEST(DriverFileFaults, AFifoInputIsReadThroughOneOpen) {
     TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "p.s").c_str(), 0600), 0);
     const RunResult result = runCommand(
-        "(printf '.code\\nNOP\\n' > p.s &); timeout 20 " + shellQuote(CORVASM_BINARY) + " p.s",
+        "(printf '.code\\nNOP\\n' > p.s &); " + boundedShellCommand(shellQuote(CORVASM_BINARY) + " p.s"),
         folder.path());
-    EXPECT_NE(result.status, 124) << "the run waited for a second writer";
+    EXPECT_NE(result.status, CUT_OFF_AS_HUNG) << "the run waited for a second writer";
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(folder.exists("p.o"));
 }
@@ -186,8 +191,8 @@ TEST(DriverFileFaults, SubstitutionStopsAtItsBoundWithOneError) {
     }
     source += ".code\nNOP\n";
     folder.write("a.s", source);
-    const RunResult result = runCommand("timeout 60 " + shellQuote(CORVASM_BINARY) + " a.s",
-                                        folder.path());
+    const GuardedRun result = runBounded({"a.s"}, folder.path());
+    ASSERT_TRUE(result.finished) << "the substitution did not stop";
     EXPECT_EQ(result.output,
               "corvAsm: ERROR: Symbol substitution makes the line longer than 1048576 bytes in file <a.s> at line 21\n"
               "corvAsm: INFO: File <a.s> assembled with 1 error(s), 0 warning(s)\n");

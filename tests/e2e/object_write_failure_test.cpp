@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "e2e/robustness_support.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -42,10 +43,9 @@ TEST(ObjectWriteFailure, AnUnusableTemporaryNameKeepsThePreviousObject) {
     folder.write(base + ".o", earlier);
     folder.write(base + ".s", SMALL_SOURCE);
     // A program that kept looking for a usable temporary name would never
-    // end: the run is cut off after a generous time.
-    const RunResult run =
-        runCommand("timeout 20 " + shellQuote(CORVASM_BINARY) + " -a " + shellQuote(base + ".s"), folder.path());
-    ASSERT_NE(run.status, 124) << "the program did not end";
+    // end: the run is cut off at its processor limit.
+    const GuardedRun run = runBounded({"-a", base + ".s"}, folder.path());
+    ASSERT_TRUE(run.finished) << "the program did not end";
     EXPECT_EQ(run.output, "corvAsm: ERROR: Cannot create the <" + base + ".o_tmp> file\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(folder.read(base + ".o"), earlier);

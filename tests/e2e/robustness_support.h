@@ -1,13 +1,15 @@
 #pragma once
-// Helpers of the robustness tests: the real binary run under a time bound
-// (and, outside sanitizer builds, a memory bound), with its end told apart
-// exactly: an exit status, a signal, or a run cut off for taking too long;
-// and the check that a failed run left no damaged object behind.
+// Helpers of the robustness tests: the real binary run under a bound of
+// processor time (and, outside sanitizer builds, a memory bound), with its
+// end told apart exactly: an exit status, a signal, or a run cut off for
+// taking too long; and the check that a failed run left no damaged object
+// behind.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,19 +29,35 @@
 #endif
 #endif
 
-// Every run is bounded: a hang fails the test instead of stalling the suite,
-// and a runaway allocation fails the run instead of the machine.
-inline constexpr int RUN_TIME_LIMIT_SECONDS = 120;
+// Every run is bounded: a runaway fails the test instead of stalling the
+// suite, and a runaway allocation fails the run instead of the machine. The
+// bound is the run's own processor time (RLIMIT_CPU), which a busy machine
+// does not use up: at a load of forty a run waits ten times as long as it
+// works. The wall clock bounds only a run that hangs without working (on a
+// FIFO, say), and so generously that no load reaches it.
+inline constexpr int RUN_PROCESSOR_LIMIT_SECONDS = 120;
+inline constexpr int RUN_HANG_LIMIT_SECONDS = 30 * 60;
 inline constexpr rlim_t RUN_MEMORY_LIMIT_BYTES = rlim_t{8} << 30;
 
 struct GuardedRun {
-    bool finished = false;  // ended by itself within the time limit
+    bool finished = false;  // ended by itself within the limits
     bool signaled = false;  // ended by a signal (a crash)
     int signal = 0;
     int status = -1;        // exit status when it exited
+    double processorSeconds = 0;
     std::string output;
     std::string errorOutput;
 };
+
+// The limits of runBounded for a command line of the shell ("ulimit",
+// "timeout"): a command cut off at the processor limit ends by SIGXCPU
+// (status 152), one cut off as hung with status CUT_OFF_AS_HUNG.
+inline constexpr int CUT_OFF_AS_HUNG = 124;
+inline std::string boundedShellCommand(const std::string& command) {
+    return "(ulimit -c 0; ulimit -S -t " + std::to_string(RUN_PROCESSOR_LIMIT_SECONDS) + "; ulimit -H -t " +
+           std::to_string(RUN_PROCESSOR_LIMIT_SECONDS + 5) + "; exec timeout " +
+           std::to_string(RUN_HANG_LIMIT_SECONDS) + " " + command + ")";
+}
 
 inline bool runningAsRoot() { return ::geteuid() == 0; }
 
@@ -70,25 +88,39 @@ inline GuardedRun runBounded(const std::vector<std::string>& arguments, const st
         const rlimit memory{memoryLimit, memoryLimit};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
+        // SIGXCPU at the limit; SIGKILL a few seconds on, should the program
+        // outlive the signal. A run cut off leaves no core file behind.
+        const rlimit processor{RUN_PROCESSOR_LIMIT_SECONDS, RUN_PROCESSOR_LIMIT_SECONDS + 5};
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CPU, &processor);
+        ::setrlimit(RLIMIT_CORE, &noCore);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     if (child < 0) return run;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(RUN_TIME_LIMIT_SECONDS);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(RUN_HANG_LIMIT_SECONDS);
     int raw = 0;
+    rusage usage {};
     for (;;) {
-        const pid_t done = ::waitpid(child, &raw, WNOHANG);
+        const pid_t done = ::wait4(child, &raw, WNOHANG, &usage);
         if (done == child) {
             run.finished = true;
             break;
         }
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
-            ::waitpid(child, &raw, 0);
+            ::wait4(child, &raw, 0, &usage);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    };
+    run.processorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    // Ended by the processor limit: cut off, not crashed.
+    const bool overLimit = run.processorSeconds >= RUN_PROCESSOR_LIMIT_SECONDS;
+    if (WIFSIGNALED(raw) && (WTERMSIG(raw) == SIGXCPU || (WTERMSIG(raw) == SIGKILL && overLimit))) run.finished = false;
     if (run.finished && WIFSIGNALED(raw)) {
         run.signaled = true;
         run.signal = WTERMSIG(raw);
@@ -106,7 +138,9 @@ inline GuardedRun runBounded(const std::vector<std::string>& arguments, const st
 // The run ended by itself with an exit status, printed no sanitizer report
 // and nothing on standard error (every diagnostic goes to standard output).
 inline void expectCleanEnd(const GuardedRun& run) {
-    EXPECT_TRUE(run.finished) << "corvAsm did not finish within " << RUN_TIME_LIMIT_SECONDS << " s";
+    EXPECT_TRUE(run.finished) << "corvAsm did not finish within " << RUN_PROCESSOR_LIMIT_SECONDS
+                              << " s of processor time (" << run.processorSeconds << " s used) or "
+                              << RUN_HANG_LIMIT_SECONDS << " s of wall time";
     EXPECT_FALSE(run.signaled) << "corvAsm ended by signal " << run.signal << "\n" << run.errorOutput;
     EXPECT_EQ(run.errorOutput, "");
 }
