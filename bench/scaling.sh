@@ -8,7 +8,8 @@
 # and flags any step of 4 times the items whose time grows more than 5
 # times: nothing may grow with the square of a file's sections, symbols or
 # lines, nor of a run's inputs (one-line files, each with its own "-o:", a
-# listing and a dump, whose outputs the driver checks against one another). Then the targets, timed side by side with the system assembler
+# listing and a dump, whose outputs the driver checks against one
+# another). Then the targets, timed side by side with the system assembler
 # (SYSTEM_AS, default "as") in runs interleaved RUNS times (median processor
 # seconds): 65,000 sections, 320,000 functions with ".Lfunc_begin" and
 # 200,000 ".file" entries each within 1.5 times its time, 80,000 includes of
