@@ -6,10 +6,10 @@ const char FUNCTION_BEGIN_MARK[] = ".Lfunc_begin";
 
 bool isFunctionBeginName(const std::string& name) { return name.find(FUNCTION_BEGIN_MARK) != std::string::npos; }
 
-AsmSymbolTable::AsmSymbolTable() : index(NameOrder{&records}), differenceIndex(DifferenceOrder{&differenceRecords}) {}
+AsmSymbolTable::AsmSymbolTable() : differenceIndex(DifferenceOrder{&differenceRecords}) {}
 
 void AsmSymbolTable::clear() {
-    index.clear();
+    names.clear();
     records.clear();
     functionBegins.clear();
     functionBeginPositions.clear();
@@ -49,11 +49,7 @@ uint32_t AsmSymbolTable::nameDifference(std::string_view minuend, std::string_vi
     return number;
 }
 
-uint32_t AsmSymbolTable::find(const std::string& name) const {
-    auto found = index.lower_bound(std::string_view(name));
-    if (found == index.end() || records[*found].name != name) return ASM_SYMBOL_NOT_FOUND;
-    return *found;
-}
+uint32_t AsmSymbolTable::find(const std::string& name) const { return names.find(name, nameAt()); }
 
 uint32_t AsmSymbolTable::functionBegin(uint32_t section) const {
     auto found = functionBegins.find(section);
@@ -71,27 +67,16 @@ void AsmSymbolTable::add(AsmSymbol record) {
     const bool beginsFunction = isFunctionBeginName(record.name);
     const uint32_t section = record.section;
     records.push_back(std::move(record));
-    index.insert(position);
+    names.addIfAbsent(records.back().name, position, nameAt());
     if (beginsFunction) {
         functionBeginPositions[section].insert(position);
         functionBegins[section] = position;
     }
 }
 
-void AsmSymbolTable::removeFromIndex(uint32_t position) {
-    auto range = index.equal_range(std::string_view(records[position].name));
-    for (auto it = range.first; it != range.second; ++it) {
-        if (*it == position) {
-            index.erase(it);
-            return;
-        }
-    }
-}
-
 void AsmSymbolTable::replace(uint64_t position64, AsmSymbol record) {
     if (position64 >= records.size()) return;
     const auto position = static_cast<uint32_t>(position64);
-    removeFromIndex(position);
     const uint32_t oldSection = records[position].section;
     if (isFunctionBeginName(records[position].name)) {
         auto positions = functionBeginPositions.find(oldSection);
@@ -101,7 +86,7 @@ void AsmSymbolTable::replace(uint64_t position64, AsmSymbol record) {
         }
     }
     records[position] = std::move(record);
-    index.insert(position);
+    names.addIfAbsent(records[position].name, position, nameAt());
     if (isFunctionBeginName(records[position].name)) functionBeginPositions[records[position].section].insert(position);
 
     auto oldEntry = functionBegins.find(oldSection);

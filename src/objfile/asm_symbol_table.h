@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "objfile/first_position_index.h"
+
 struct AsmSymbol {
     std::string name;
     uint32_t value = 0;           // 0xFFFFFFFF while undefined
@@ -55,8 +57,9 @@ public:
     AsmSymbolTable(const AsmSymbolTable&) = delete;
     AsmSymbolTable& operator=(const AsmSymbolTable&) = delete;
 
-    // Position of the record with that name (the first in name order), or
-    // ASM_SYMBOL_NOT_FOUND.
+    // Position of the record with that name, or ASM_SYMBOL_NOT_FOUND. A name
+    // is added only when no record has it, so records share a name only
+    // where resolved expression symbols are emptied: the first of those.
     uint32_t find(const std::string& name) const;
     // The last ".Lfunc_begin" record of a section, or ASM_SYMBOL_NOT_FOUND.
     uint32_t functionBegin(uint32_t section) const;
@@ -81,15 +84,6 @@ public:
     const std::vector<AsmSymbol>& all() const { return records; }
 
 private:
-    struct NameOrder {
-        using is_transparent = void;
-        const std::vector<AsmSymbol>* records;
-        std::string_view nameOf(uint32_t position) const { return (*records)[position].name; }
-        bool operator()(uint32_t a, uint32_t b) const { return nameOf(a) < nameOf(b); }
-        bool operator()(uint32_t a, std::string_view b) const { return nameOf(a) < b; }
-        bool operator()(std::string_view a, uint32_t b) const { return a < nameOf(b); }
-    };
-
     struct DifferenceKey {
         std::string_view minuend;
         std::string_view subtrahend;
@@ -109,11 +103,16 @@ private:
         bool operator()(const DifferenceKey& a, uint32_t b) const { return a < keyOf(b); }
     };
 
-    void removeFromIndex(uint32_t position);
+    // The name of a record, for the index to compare against.
+    auto nameAt() const {
+        return [this](uint32_t position) -> const std::string& { return records[position].name; };
+    }
 
     std::vector<AsmSymbol> records;
-    // Positions sorted by name; equal names in the order they were inserted.
-    std::multiset<uint32_t, NameOrder> index;
+    // The position of each name. A record renamed keeps its slot under the
+    // old name, which no longer matches it: the old name is then found
+    // nowhere, or at a record added with it later.
+    FirstPositionIndex names;
     // Section position -> highest position of a ".Lfunc_begin" record there.
     std::map<uint32_t, uint32_t> functionBegins;
     // Section position -> every position of a ".Lfunc_begin" record there, so
