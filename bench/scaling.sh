@@ -6,7 +6,8 @@
 # corvAsm on sources of n, 4n and 16n items (the least processor seconds of
 # RUNS runs, default 3: the run the machine's other work disturbed least)
 # and flags any step of 4 times the items whose time grows more than 5
-# times: nothing may grow with the square of a file's sections, symbols or
+# times, timed again (RUNS more runs of each size) before it is flagged:
+# nothing may grow with the square of a file's sections, symbols or
 # lines, nor of a run's inputs (one-line files, each with its own "-o:", a
 # listing and a dump, whose outputs the driver checks against one
 # another). Then the targets, timed side by side with the system assembler
@@ -162,7 +163,7 @@ sweep=(lines:80000 labels:20000 local_labels:20000 globals:20000 external_refs:2
 
 failed=0
 flagged=()
-echo "Scaling sweep ($clock): least processor seconds of $runs runs at n, 4n and 16n items; a step flagged when its time grows more than 5 times"
+echo "Scaling sweep ($clock): least processor seconds of $runs runs at n, 4n and 16n items; a step flagged when its time grows more than 5 times, and again when timed anew"
 echo
 echo "| items | n | n items, s | 4n items, s | 16n items, s | 4n / n | 16n / 4n |"
 echo "|---|---|---|---|---|---|---|"
@@ -170,15 +171,21 @@ for entry in "${sweep[@]}"; do
   IFS=: read -r kind n <<<"$entry"
   clean=1
   case "$kind" in errors | warnings) clean=0 ;; esac
-  times=()
-  for factor in 1 4 16; do
-    count=$((n * factor))
-    set_run_args "$kind" "$count"
-    : >times
-    for _ in $(seq "$runs"); do timed "$clean" "$corv" "${run_args[@]}" >>times; done
-    times+=("$(sort -n times | head -1)")
+  # A step above 5 times is timed again, RUNS more runs of each size, each
+  # size's least time kept over all its runs: a cost that grows with the
+  # square is slow on every run, a run the machine disturbed only on some.
+  for factor in 1 4 16; do : >"times_$factor"; done
+  for _round in 1 2; do
+    times=()
+    for factor in 1 4 16; do
+      count=$((n * factor))
+      set_run_args "$kind" "$count"
+      for _ in $(seq "$runs"); do timed "$clean" "$corv" "${run_args[@]}" >>"times_$factor"; done
+      times+=("$(sort -n "times_$factor" | head -1)")
+    done
+    steps=$(awk -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" 'BEGIN { printf "%.2f %.2f", b / a, c / b }')
+    awk -v s="$steps" 'BEGIN { split(s, r, " "); exit !(r[1] > 5 || r[2] > 5) }' || break
   done
-  steps=$(awk -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" 'BEGIN { printf "%.2f %.2f", b / a, c / b }')
   awk -v k="$(label_of "$kind")" -v n="$(grouped "$n")" -v a="${times[0]}" -v b="${times[1]}" -v c="${times[2]}" \
     -v s="$steps" 'BEGIN { split(s, r, " "); printf "| %s | %s | %.3f | %.3f | %.3f | %s | %s |\n", k, n, a, b, c, r[1], r[2] }'
   if awk -v s="$steps" 'BEGIN { split(s, r, " "); exit !(r[1] > 5 || r[2] > 5) }'; then
