@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "objfile/asm_symbol_table.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -91,6 +94,46 @@ TEST(AsmSymbolTable, FindsByNameAndKeepsPositions) {
     table.clear();
     EXPECT_EQ(table.size(), 0u);
     EXPECT_EQ(table.find(".La"), ASM_SYMBOL_NOT_FOUND);
+}
+
+// An expression symbol resolved is emptied of its name: that name is found
+// nowhere after it, or at the symbol given the name later; a symbol
+// replaced under its own name stays where it was.
+TEST(AsmSymbolTable, ARenamedSymbolIsNoLongerFoundByItsOldName) {
+    AsmSymbolTable table;
+    table.add(symbolIn(".La", 1));
+    table.add(symbolIn("x+4", 1));
+    table.replace(0, symbolIn(".La", 2, 8));
+    EXPECT_EQ(table.find(".La"), 0u);
+    EXPECT_EQ(table.at(0).section, 2u);
+    table.replace(1, AsmSymbol{});
+    EXPECT_EQ(table.find("x+4"), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_EQ(table.find(""), 1u);
+    table.add(symbolIn("x+4", 3));
+    EXPECT_EQ(table.find("x+4"), 2u);
+    table.replace(0, AsmSymbol{});
+    EXPECT_EQ(table.find(""), 1u);
+    EXPECT_EQ(table.find(".La"), ASM_SYMBOL_NOT_FOUND);
+}
+
+// Every label of a file is looked up and added: thirty-two times the
+// functions take about thirty-two times the probes of the name index, where
+// names that all fell in one place would take a thousand times as many.
+TEST(AsmSymbolTable, ManyFunctionsAreFoundInProportionToTheirCount) {
+    auto stepsFor = [](uint32_t count) {
+        AsmSymbolTable table;
+        const WorkTally tally{WorkKind::IndexProbes};
+        for (uint32_t n = 0; n < count; ++n) {
+            for (const char* prefix : {".Lfunc_begin", ".Lfunc_end"}) {
+                const std::string name = prefix + std::to_string(n);
+                if (table.find(name) == ASM_SYMBOL_NOT_FOUND) table.add(symbolIn(name, 1, n));
+            }
+        }
+        EXPECT_EQ(table.size(), size_t{2} * count);
+        EXPECT_EQ(table.find(".Lfunc_end" + std::to_string(count - 1)), 2 * count - 1);
+        return tally.steps();
+    };
+    EXPECT_TRUE(stepsGrowAtMost(64, 1000, 32000, stepsFor));
 }
 
 }  // namespace
