@@ -118,8 +118,6 @@ public:
         }
         return operandView(static_cast<size_t>(position));
     }
-    // What the operand at that position is, as the split read it; a missing
-    // operand reads as MISSING_OPERAND.
     // Set after assign() when the statement held a group the evaluator
     // refused (and reported) when the line was read.
     void markRefusedGroup() { refusedGroup = true; }
@@ -129,6 +127,8 @@ public:
         return refusedGroup && holdsRefusedGroup(operandTextAt(position));
     }
     bool refusedGroupInOperands() const { return refusedGroup && holdsRefusedGroup(parsed.operandText); }
+    // What the operand at that position is, as the split read it; a missing
+    // operand reads as MISSING_OPERAND.
     const OperandReading& readingAt(int32_t position) const {
         const size_t slot = static_cast<size_t>(position);
         if (position < 0 || slot >= operandBounds.size()) {

@@ -256,7 +256,7 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
     case DIRECTIVE_ABORT:
         Logger::instance().log(Log::MSG_ASM_ERR_ASSEMBLY_ABORTED(fileOf(line), line.line));
         objectFile.passEnd = FileEnd::ABORTED;
-        return LINE_ABORT;
+        return LINE_ERROR;
     case DIRECTIVE_ALIAS: return alias(operands, line);
     case DIRECTIVE_ALIGN: return align(operands, line);
     case DIRECTIVE_LALIGN: return lalign(operands, line);

@@ -27,10 +27,9 @@ struct SectionRecord;
 struct FdeRecord;
 
 // Status of every line step and directive handler. The pass treats every
-// status alike: ".abort" returns LINE_ABORT, but what ends the pass is the
-// `ObjectFile::passEnd` it sets.
+// status alike: what ends it early is the `ObjectFile::passEnd` that
+// ".abort" sets.
 inline constexpr int32_t LINE_DONE = 0;
-inline constexpr int32_t LINE_ABORT = 1;
 inline constexpr int32_t LINE_ERROR = 2;
 
 // The section name before the first section directive.
