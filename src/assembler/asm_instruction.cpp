@@ -531,6 +531,11 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         if (trial.armedBranchFixup) {
             assembler.disarmBranchFixup();
         }
+        // A refused group split at its blank makes one operand more: the
+        // count is off because of the group, whose message was given.
+        if (refusedGroupInOperands() && (isLast || trial.matchedOperands == 0)) {
+            return fail();
+        }
         if (trial.matchedOperands == 0) {
             Logger::instance().log(Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER(parsed.file, parsed.line));
             return fail();

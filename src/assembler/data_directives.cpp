@@ -40,6 +40,7 @@ const TokenSeparator ITEM_SEPARATOR{",;", TOKEN_MODE_PLAIN};
 const TokenSeparator ITEM_WORD_SEPARATOR{" ", TOKEN_MODE_PLAIN};
 const char DEBUG_SECTION_PREFIX[] = ".debug_";
 const uint32_t MAX_FILL_SIZE = 8;
+const size_t FILL_OPERANDS = 3;  // count, size, value
 const uint32_t LARGEST_BYTE_VALUE = 255;
 
 // How the numbers of a data directive are read.
@@ -263,9 +264,8 @@ namespace {
 
 int32_t storeStrings(ObjectFile& objectFile, const std::string& operands, const AsmLine& line, uint32_t terminatorSize,
                      std::vector<uint8_t>& code) {
-    // An operand text that reads as one symbol expression (two one-word
-    // strings, or a word and a number) stands for its first string only.
-    const bool firstOnly = symbolExpressionOf(operands).terms != SymbolTerms::NEITHER;
+    // Every string written is stored, each with its terminator: a list of
+    // strings is a list, whatever else its text might read as.
     Tokenizer tokens(operands, OPERAND_SEPARATOR);
     for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
         // A quoted empty string is a string all the same.
@@ -275,7 +275,6 @@ int32_t storeStrings(ObjectFile& objectFile, const std::string& operands, const 
         if (!bytes.empty()) appendSectionBytes(objectFile, bytes.data(), bytes.size(), code);
         // Strings need no alignment, but what an earlier .align asked for stays.
         objectFile.sectionAlignment = std::max<uint32_t>(objectFile.sectionAlignment, 1);
-        if (firstOnly) break;
     }
     return LINE_DONE;
 }
@@ -328,12 +327,13 @@ int32_t storeItem(ObjectFile& objectFile, const std::string& item, const AsmLine
     std::vector<std::string> words;
     std::vector<uint8_t> bytes;
     bool allNumbers = true;
+    bool loneSign = false;
     for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
         words.push_back(boost::algorithm::trim_copy(it.token()));
         // A sign alone among words is a number's sign with a blank after it
         // ("- 5"), never a number of its own.
         const std::string& word = words.back();
-        const bool loneSign = word == "-" || word == "+";
+        if (word == "-" || word == "+") loneSign = true;
         if (allNumbers && (loneSign || !encodeNumber(word, form, itemSize, bytes))) allNumbers = false;
     }
     if (allNumbers) {
@@ -344,6 +344,9 @@ int32_t storeItem(ObjectFile& objectFile, const std::string& item, const AsmLine
     DataSymbol symbol;
     const SymbolExpression whole = symbolExpressionOf(item);
     if (takeDataSymbol(whole, symbol)) return storeSymbolWord(objectFile, symbol, itemSize, line, code);
+    // Outside a symbol expression a lone sign joins nothing: the item ("4 +
+    // 5", "7 - 2") is refused at its line, whichever sign it is.
+    if (loneSign) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
     if (words.size() == 1 || whole.unreadableOffset) {
         reportDataSymbolRefusal(whole, line);
         return LINE_ERROR;
@@ -391,12 +394,17 @@ int32_t storeFill(ObjectFile& objectFile, const std::string& operands, const Asm
                                  ? operands
                                  : evaluateParenthesizedGroups(operands, fileOf(line), line.line);
     if (text == "ERROR") return LINE_ERROR;
-    uint32_t values[3] = {0, 1, 0};
+    uint32_t values[FILL_OPERANDS] = {0, 1, 0};
     Tokenizer tokens(text, OPERAND_SEPARATOR);
     size_t read = 0;
-    for (TokenIterator it = tokens.begin(); it != tokens.end() && read < 3; ++it, ++read)
+    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it, ++read) {
+        // A fourth operand is no part of the fill: a blank typed inside a
+        // number ("1 6") or an expression without parentheses ("4 + 5")
+        // would otherwise leave its rest unread.
+        if (read == FILL_OPERANDS) return reportAt<Log::MSG_ASM_ERR_MANY_OPERANDS>(line, std::string());
         if (!parseNumber(it.token(), values[read], NumberSpan::WHOLE))
             return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
+    }
     // A negative count or size counts by its magnitude; the one value
     // without a magnitude, 0x80000000, fills nothing as a count and counts
     // as size 0. The fill value is stored by its low bytes, as every other

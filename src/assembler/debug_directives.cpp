@@ -26,6 +26,7 @@
 namespace {
 
 const char OFFSET_FIELD_DELIMITERS[] = " ,;";
+const TokenSeparator FILE_NAME_SEPARATOR{" ", TOKEN_MODE_QUOTE_AWARE};
 const uint32_t FIRST_VECTOR_DWARF_REGISTER = 31;
 
 
@@ -199,7 +200,14 @@ int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
     if (!valid) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
     std::string rest = operands.substr(numberLength);
     if (numberLength != 0) rest.erase(0, rest.find_first_not_of(' '));
-    if (!rest.empty() && rest[0] == '"') rest = unquote(rest);
+    if (!rest.empty() && rest[0] == '"') {
+        // A quoted name is the whole name: text after its closing quote
+        // (a second name, a checksum) would be kept as part of it.
+        const TokenIterator quoted(rest, FILE_NAME_SEPARATOR);
+        if (quoted.isQuoted() && quoted.remainder().find_first_not_of(' ') != std::string::npos)
+            return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
+        rest = unquote(rest);
+    }
     const std::string directory = directoryOf(rest);
     const std::string name = fileNameOf(rest);
     if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);

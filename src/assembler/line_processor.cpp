@@ -69,6 +69,21 @@ uint8_t dataItemSize(DirectiveId id) {
     return id >= 0 && id <= DIRECTIVE_NONE ? DATA_DIRECTIVE_SIZES.sizeOf[id] : NOT_DATA;
 }
 
+// The directives that read nothing after their word. An operand written
+// there would be dropped unread, so the line is refused instead (.equiv
+// defines nothing here: its name and value would be lost without a word).
+constexpr DirectiveId DIRECTIVES_WITHOUT_OPERANDS[] = {
+    DIRECTIVE_CSR,      DIRECTIVE_EQUIV, DIRECTIVE_LIST, DIRECTIVE_NOLIST, DIRECTIVE_NOWARNEND,
+    DIRECTIVE_ESC_DBRK, DIRECTIVE_128,   DIRECTIVE_64,   DIRECTIVE_ENDB,   DIRECTIVE_CFI_STARTPROC,
+    DIRECTIVE_CFI_ENDPROC,
+};
+
+bool takesNoOperand(DirectiveId id) {
+    for (DirectiveId entry : DIRECTIVES_WITHOUT_OPERANDS)
+        if (entry == id) return true;
+    return false;
+}
+
 // The text after the directive word (a view into the text) and the blanks
 // that follow it, as restAfterFirstWord gives it, without finding the word again.
 std::string_view operandsAfter(std::string_view text, std::string_view word) {
@@ -252,6 +267,7 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
     const uint8_t itemSize = dataItemSize(id);
     if (itemSize != NOT_DATA) return dataDirective(operands, line, id, itemSize);
+    if (!operands.empty() && takesNoOperand(id)) return reportAt<Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER>(line);
     switch (id) {
     case DIRECTIVE_ABORT:
         Logger::instance().log(Log::MSG_ASM_ERR_ASSEMBLY_ABORTED(fileOf(line), line.line));

@@ -80,7 +80,9 @@ inline bool readShortDecimal(std::string_view text, uint32_t& value) {
 // A parenthesised group left in a statement is one the evaluator refused
 // when the line was read, every other group having been replaced by its
 // value; the evaluator reported why, and that is the mistake's one message.
-inline bool holdsRefusedGroup(std::string_view text) { return text.find('(') != std::string_view::npos; }
+// A blank inside the group ("(2 3)") splits it over two operands, the
+// second holding only its closing parenthesis.
+inline bool holdsRefusedGroup(std::string_view text) { return text.find_first_of("()") != std::string_view::npos; }
 
 // Every other number, the expressions and the names.
 void readOtherOperand(std::string_view operand, OperandReading& reading);

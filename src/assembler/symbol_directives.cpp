@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/predicate.hpp>
@@ -214,8 +215,12 @@ bool LineProcessor::substituteName(const std::string& name, const AsmLine& line,
 int32_t LineProcessor::alias(const std::string& operands, const AsmLine& line) {
     if (operands.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
     const std::string name = firstToken(operands, OPERAND_SEPARATOR);
-    const std::string target = firstToken(restAfterFirstToken(operands, OPERAND_SEPARATOR), OPERAND_SEPARATOR);
+    const std::string afterName = restAfterFirstToken(operands, OPERAND_SEPARATOR);
+    const std::string target = firstToken(afterName, OPERAND_SEPARATOR);
     if (target.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
+    // An alias names one target: a third name would be dropped unread.
+    if (!restAfterFirstToken(afterName, OPERAND_SEPARATOR).empty())
+        return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
     assembler->addAlias(target, name, line);
     return LINE_DONE;
 }
@@ -242,16 +247,23 @@ int32_t LineProcessor::nowarn(const AsmLine& line) {
     const std::string first = firstToken(rest, OPERAND_SEPARATOR);
     if (first.empty()) {
         logger.nowarnLevel = 2;
-    } else if (boost::algorithm::iequals(first, "LOW")) {
-        logger.nowarnLevel = 1;
-    } else {
-        Tokenizer numbers(rest, NOWARN_LIST_SEPARATOR);
-        for (TokenIterator it = numbers.begin(); it != numbers.end(); ++it) {
-            uint32_t number = 0;
-            if (!parseNumber(it.token(), number, NumberSpan::WHOLE)) break;
-            logger.disableWarningSrc(static_cast<int32_t>(number));
-        }
+        return LINE_DONE;
     }
+    if (boost::algorithm::iequals(first, "LOW")) {
+        if (!restAfterFirstToken(rest, OPERAND_SEPARATOR).empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+        logger.nowarnLevel = 1;
+        return LINE_DONE;
+    }
+    // The whole list is read before any warning is turned off: a word that
+    // is no number refuses the line, never ends the list unread.
+    std::vector<uint32_t> numbers;
+    Tokenizer words(rest, NOWARN_LIST_SEPARATOR);
+    for (TokenIterator it = words.begin(); it != words.end(); ++it) {
+        uint32_t number = 0;
+        if (!parseNumber(it.token(), number, NumberSpan::WHOLE)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+        numbers.push_back(number);
+    }
+    for (uint32_t number : numbers) logger.disableWarningSrc(static_cast<int32_t>(number));
     return LINE_DONE;
 }
 

@@ -114,6 +114,12 @@ AsmLinePos Preprocessor::endOfSource(AsmLinePos cursor) {
 }
 
 AsmLinePos Preprocessor::clearSymbols(AsmLinePos cursor, bool deprecatedSpelling) {
+    // A name after the word would read as "remove this one" while every
+    // symbol goes: the line is refused and nothing is removed.
+    if (!restAfterFirstWordView(cursor->text.str()).empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER>(*cursor);
+        return eraseLine(cursor);
+    }
     symbols.clear();
     if (deprecatedSpelling) {
         reportAtLine<Log::MSG_ASM_WARN_DEPRECATED_DIRECTIVE>(*cursor,

@@ -63,10 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         DataCase{".ascii \"\\\"\\t\\\\\\q\"", {0x22, 0x09, 0x5C, 0x71}},
         DataCase{".ascii \"\\x41\\x4a\"", {0x41, 0x4A}},
         DataCase{".ascii \"a;b, c\"", {0x61, 0x3B, 0x62, 0x2C, 0x20, 0x63}},
-        // Two one-word strings read as a two-name expression: only the
-        // first is stored. Three words read as no expression at all.
-        DataCase{".ascii \"ab\", \"cd\"", {0x61, 0x62}},
-        DataCase{".ascii \"ab\", 7", {0x61, 0x62}},
+        // Every string of a list is stored, also where the list would read
+        // as a two-name expression or a name and a number.
+        DataCase{".ascii \"ab\", \"cd\"", {0x61, 0x62, 0x63, 0x64}},
+        DataCase{".ascii \"ab\", 7", {0x61, 0x62, 0x37}},
+        DataCase{".asciiz \"ab\" \"cd\"", {0x61, 0x62, 0x00, 0x63, 0x64, 0x00}},
         DataCase{".asciiz \"a\", \"b\", \"c\"", {0x61, 0x00, 0x62, 0x00, 0x63, 0x00}},
         DataCase{".asciiz \"\"", {0x00}},
         DataCase{".fill 3,2,0x1234", {0x34, 0x12, 0x34, 0x12, 0x34, 0x12}},

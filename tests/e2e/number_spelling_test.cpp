@@ -644,8 +644,8 @@ TEST(LocLineSpelling, EachFieldGivesItsRun) {
     }
 }
 
-// .nowarn takes warning numbers whole: "33x" is no warning 33, and ends the
-// list as a word does.
+// .nowarn takes warning numbers whole: "33x" is no warning 33, and refuses
+// the line as a word does.
 TEST(StoredNumberSpellingNowarn, NowarnTakesOnlyWholeNumbers) {
     SpellingRuns runs;
     const char* const source = ".code\n.file 1 \"a.c\"\n.nowarn {}\n.loc 1 0 0\nNOP\n";
@@ -655,7 +655,8 @@ TEST(StoredNumberSpellingNowarn, NowarnTakesOnlyWholeNumbers) {
     const auto expectSame = [&](const std::string& spelled, const std::string& plain) {
         runs.expectSameRun("cv6392", "Nowarn", source, spelled, plain);
     };
-    for (const char* spelled : {"33x", "33h", "0x21h", "3*11"}) expectSame(spelled, "x");
+    for (const char* spelled : {"33x", "33h", "0x21h", "3*11"})
+        runs.expectSameRun("cv6392", "Nowarn", source, spelled, "word", 1);
     expectSame("0x21", "33");
     expectSame("+0b100001", "33");
 }

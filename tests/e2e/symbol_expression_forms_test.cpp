@@ -250,7 +250,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word 4 + sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word a - b",
      "status 0\n"
@@ -287,7 +287,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym + 1 + 2",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym-",
      "status 1\n"

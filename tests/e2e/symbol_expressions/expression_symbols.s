@@ -1,6 +1,7 @@
 /* Names that stand for expressions over other names, computed before the
    object is written: the differences data words and immediates store, the
-   names directives declare, and the string lists read as such a name. */
+   names directives declare; and string lists that read like such a name
+   (two names, a name and a number) but store every string written. */
 .data
 a:
 .word 1

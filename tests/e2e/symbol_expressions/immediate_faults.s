@@ -83,3 +83,10 @@ IAU.ADD I1, I2, V3
 NOP 6
 LSU0.LDIL I1, 4*
 NOP 6
+/* A blank inside a refused group splits it over two operands: still its one message. */
+BRU.RPL I1, I2, (2 3)
+NOP 6
+LSU0.LDA.32 I1, (2 3), 5
+NOP 6
+IAU.ADD I1, I2, (2 3)
+NOP 6
