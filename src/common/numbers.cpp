@@ -148,6 +148,9 @@ struct NumberScan {
     int64_t signedValue = 0;
     // A hex number whose digits past the last eight were not kept.
     bool wide = false;
+    // A hex number, and one of no digit ("0x" read as the 0 before the 'x').
+    bool hex = false;
+    bool emptyPrefix = false;
     size_t length = 0;
 };
 
@@ -284,7 +287,9 @@ NumberScan scanNumber(const std::string& text) {
         uint32_t magnitude = 0;
         size_t digits = 1;  // "0x" with no digit after it: the 0 before the 'x'
         scan.found = Found::NUMBER;
-        if (!isEmptyHexPrefix(prefixed) && !readHexDigits(prefixed, magnitude, digits, scan.wide))
+        scan.hex = true;
+        scan.emptyPrefix = isEmptyHexPrefix(prefixed);
+        if (!scan.emptyPrefix && !readHexDigits(prefixed, magnitude, digits, scan.wide))
             scan.found = Found::MALFORMED;
         scan.value = applySign(start[0], magnitude);
         scan.signedValue = start[0] == '-' ? -int64_t{magnitude} : int64_t{magnitude};
@@ -327,7 +332,33 @@ NumberReading wholeReading(const NumberScan& scan, size_t size) {
     return scan.wide ? NumberReading::OUT_OF_RANGE : NumberReading::NUMBER;
 }
 
+// Whether blanks after the number lead to more of it, so that the blanks
+// stand inside it: a digit of its base, or a point of a decimal ("1 1",
+// "0x1 0", "1 .5", "5. 5").
+bool continuesPastBlank(const std::string& text, const NumberScan& scan) {
+    size_t at = scan.length;
+    if (at == text.size() || !isStrtolSpace(text[at]))
+        return false;
+    while (at < text.size() && isStrtolSpace(text[at]))
+        ++at;
+    if (at == text.size())
+        return false;
+    return scan.hex ? hexDigitValue(text[at]) >= 0 : isDigit(text[at]) || text[at] == '.';
+}
+
 }  // namespace
+
+bool parseSwitchNumber(const std::string& text, uint32_t& value) {
+    size_t start = 0;
+    while (start < text.size() && isStrtolSpace(text[start]))
+        ++start;
+    const std::string number = text.substr(start);
+    const NumberScan scan = scanNumber(number);
+    if (scan.found != Found::NUMBER || scan.emptyPrefix || continuesPastBlank(number, scan))
+        return false;
+    value = scan.value;
+    return true;
+}
 
 bool readNumber(const std::string& text, uint32_t& value, bool& isDecimal, size_t& length) {
     length = 0;

@@ -31,6 +31,11 @@ enum class NumberSpan : uint8_t { LEADING, WHOLE };
 // the decimal would.
 bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, NumberSpan span = NumberSpan::LEADING);
 bool parseNumber(const std::string& text, uint32_t& value, NumberSpan span = NumberSpan::LEADING);
+// The number a switch's value begins with, blanks before it allowed, what
+// follows it ignored ("5x" is 5, " 0x10" is 16); but a prefix with no digit
+// after it ("0x", "0x 10") and a blank inside the number ("1 1", "0x1 0",
+// "- 5", "0b 11") make no number, as they do wherever a number is read.
+bool parseSwitchNumber(const std::string& text, uint32_t& value);
 // How a text reads where a number is stored: the whole text is the number;
 // nothing that begins a number begins it ("abc", "-", "SYNC"); it begins as
 // a number does, with a digit after its blanks and sign, but is no number

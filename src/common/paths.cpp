@@ -1,6 +1,8 @@
 #include "common/paths.h"
 
 #include <boost/algorithm/string/trim.hpp>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +14,9 @@ constinit std::vector<std::string> includePaths;
 bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
 
 namespace {
+
+// Enough for most folders; a deeper one costs a second call or a few.
+constexpr size_t CURRENT_DIRECTORY_FIRST_GUESS = 256;
 
 // A walk from the end: find_last_of searches its set once per character.
 size_t lastSeparator(const std::string& path) {
@@ -71,11 +76,19 @@ FoundFile resolveIncludeFile(const std::string& name, const std::vector<std::str
     return searchIncludePaths(name, directories);
 }
 
+// A build tree may lie deeper than any buffer guessed in advance: the
+// buffer grows until the whole name fits.
 std::string currentDirectory() {
-    char buffer[CURRENT_DIRECTORY_BUFFER_SIZE];
-    if (getcwd(buffer, sizeof buffer) == nullptr)
-        return std::string();
-    return std::string(buffer);
+    std::string buffer(CURRENT_DIRECTORY_FIRST_GUESS, '\0');
+    for (;;) {
+        if (getcwd(buffer.data(), buffer.size()) != nullptr) {
+            buffer.resize(std::strlen(buffer.c_str()));
+            return buffer;
+        }
+        if (errno != ERANGE)
+            return std::string();
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 std::string directoryOf(const std::string& path) {

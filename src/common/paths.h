@@ -19,8 +19,6 @@ struct FoundFile {
     std::string path;  // empty when not found
 };
 
-inline constexpr size_t CURRENT_DIRECTORY_BUFFER_SIZE = 260;
-
 std::string replaceExtension(const std::string& path, const std::string& extension);
 std::string joinPath(const std::string& directory, const std::string& name);
 bool fileExists(const std::string& path);
@@ -28,8 +26,9 @@ FoundFile searchIncludePaths(const std::string& name, const std::vector<std::str
 // Next to the including file first, then along the include directories.
 FoundFile resolveIncludeFile(const std::string& name, const std::vector<std::string>& directories,
                              const std::string& baseDirectory);
-// The working directory, or an empty text when it cannot be had or needs
-// more than CURRENT_DIRECTORY_BUFFER_SIZE - 1 characters.
+// The whole working directory, however long; an empty text only when the
+// system gives it no name (the folder was removed, or a folder above it may
+// not be read).
 std::string currentDirectory();
 std::string directoryOf(const std::string& path);
 std::string fileNameOf(const std::string& path);

@@ -152,7 +152,7 @@ SwitchResult applyDebug(SwitchContext& context, const SwitchArgument& argument) 
 SwitchResult applyRelocBase(SwitchContext& context, const SwitchArgument& argument) {
     if (argument.value.empty()) return SwitchResult::Continue;
     uint32_t base = 0;
-    if (!parseNumber(argument.value, base)) return fail(Log::MSG_ASM_ERR_INVALID_NUMBER(argument.value));
+    if (!parseSwitchNumber(argument.value, base)) return fail(Log::MSG_ASM_ERR_INVALID_NUMBER(argument.value));
     context.options.relocBase = base;
     return SwitchResult::Continue;
 }
@@ -167,7 +167,7 @@ SwitchResult applySuggest(SwitchContext& context, const SwitchArgument&) {
 SwitchResult applyShowWarnings(SwitchContext&, const SwitchArgument& argument) {
     if (argument.value.empty()) return fail(Log::MSG_ASM_NOTE_HELP_LINE());
     uint32_t limit = 0;
-    if (!parseNumber(argument.value, limit) || limit >= 0x80000000u) {
+    if (!parseSwitchNumber(argument.value, limit) || limit >= 0x80000000u) {
         return fail(Log::MSG_ASM_ERR_INVALID_MAX_WARNINGS());
     }
     return SwitchResult::Continue;
@@ -179,7 +179,7 @@ SwitchResult applyNowarnParameter(SwitchContext& context, const SwitchArgument& 
     if (token.empty()) return fail(Log::MSG_ASM_ERR_INVALID_NOWARN_PARAMETER());
     if (boost::algorithm::iequals(token, "low")) return SwitchResult::Continue;
     uint32_t warningNumber = 0;
-    if (!parseNumber(token, warningNumber)) return fail(Log::MSG_ASM_ERR_INVALID_NOWARN_PARAMETER());
+    if (!parseSwitchNumber(token, warningNumber)) return fail(Log::MSG_ASM_ERR_INVALID_NOWARN_PARAMETER());
     context.logger.disableWarningCmd(static_cast<int32_t>(warningNumber));
     return SwitchResult::Continue;
 }

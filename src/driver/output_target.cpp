@@ -5,9 +5,10 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "driver/run_descriptors.h"
@@ -120,6 +121,26 @@ struct NameEnd {
     struct stat status {};
 };
 
+// The whole text of the link `name` in `folder`, read into room for the
+// length the link's status gives. A link of the system's own file systems
+// gives no true length, and a link may be replaced meanwhile: while a read
+// fills all the room, the room grows and the link is read again. False for
+// a link that cannot be read or holds nothing.
+bool readLink(int folder, const std::string& name, const struct stat& status, std::string& text) {
+    const size_t FIRST_ROOM = 64;
+    std::string linked(std::max(static_cast<size_t>(status.st_size) + 1, FIRST_ROOM), '\0');
+    for (;;) {
+        const ssize_t length = ::readlinkat(folder, name.c_str(), linked.data(), linked.size());
+        if (length <= 0) return false;
+        if (static_cast<size_t>(length) < linked.size()) {
+            linked.resize(static_cast<size_t>(length));
+            text = std::move(linked);
+            return true;
+        }
+        linked.resize(linked.size() * 2);
+    }
+}
+
 // Follows the name link by link, each step in the folder the step before
 // held open, until it reaches the descriptor folder or a last part that is
 // no link. A name made of folders the system resolves itself is opened as
@@ -160,10 +181,7 @@ NameEnd followName(const std::string& name, OutputTarget& target) {
             return end;
         }
         if (followed == MAX_LINKS_FOLLOWED) return end;
-        char linked[PATH_MAX];
-        const ssize_t length = ::readlinkat(folder.get(), end.last.c_str(), linked, sizeof linked);
-        if (length <= 0 || static_cast<size_t>(length) >= sizeof linked) return end;
-        text.assign(linked, static_cast<size_t>(length));
+        if (!readLink(folder.get(), end.last, end.status, text)) return end;
         // A link's own folder is where a relative target starts.
         base = std::move(folder);
     }

@@ -1,6 +1,5 @@
 #include "driver/signal_cleanup.h"
 
-#include <limits.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -51,11 +50,15 @@ const int TEMPORARY_SLOTS = 8;
 
 // A temporary is known by the folder it was made in, held open, and its
 // name there: the handler removes it from that folder whatever became of
-// the folder's own name.
+// the folder's own name. Some file systems take names longer than most do:
+// the name is kept in room of its own length, made while the slot is free
+// (makeRoomForTemporaryName), since nothing may be allocated while the
+// signals are held back. Such room is kept for the next temporary.
 struct TemporarySlot {
     volatile sig_atomic_t used;
     int folder;
-    char name[NAME_MAX + 1];
+    char* name;
+    size_t room;
 };
 
 TemporarySlot heldTemporaries[TEMPORARY_SLOTS];
@@ -194,11 +197,26 @@ SignalsHeldBack::~SignalsHeldBack() {
     errno = reason;
 }
 
-bool rememberTemporary(int folder, const char* name) {
-    const size_t length = std::strlen(name);
-    if (length > NAME_MAX) return false;
+void makeRoomForTemporaryName(size_t length) {
+    TemporarySlot* firstFree = nullptr;
     for (TemporarySlot& slot : heldTemporaries) {
         if (slot.used) continue;
+        if (slot.room > length) return;
+        if (firstFree == nullptr) firstFree = &slot;
+    }
+    if (firstFree == nullptr) return;
+    // The handler reads no free slot: its room may change.
+    delete[] firstFree->name;
+    firstFree->name = nullptr;
+    firstFree->room = 0;
+    firstFree->name = new char[length + 1];
+    firstFree->room = length + 1;
+}
+
+bool rememberTemporary(int folder, const char* name) {
+    const size_t length = std::strlen(name);
+    for (TemporarySlot& slot : heldTemporaries) {
+        if (slot.used || slot.room <= length) continue;
         slot.folder = folder;
         std::memcpy(slot.name, name, length + 1);
         // The name is whole before the slot counts.

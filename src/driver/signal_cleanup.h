@@ -25,6 +25,8 @@
 
 #include <signal.h>
 
+#include <cstddef>
+
 // Installs the handler for those signals; the crash handlers run on an
 // alternate signal stack, so that a stack overflow still removes the
 // temporaries. A signal the process was started with ignored stays ignored:
@@ -57,10 +59,13 @@ private:
     sigset_t previous;
 };
 
+// Makes room in the table for a name of `length` bytes, of any length.
+// Called before the signals are held back: it may allocate.
+void makeRoomForTemporaryName(size_t length);
 // Enters a temporary the run now holds: its name in the folder held open by
-// the descriptor `folder`; false when the table is full or the name too long
-// for it (the temporary is then only not removed when a signal ends the
-// run). Called with the signals held back.
+// the descriptor `folder`; false when the table is full or no room was made
+// for the name (the temporary is then only not removed when a signal ends
+// the run). Called with the signals held back.
 bool rememberTemporary(int folder, const char* name);
 // Takes the temporary out of the table. Called with the signals held back.
 void forgetTemporary(int folder, const char* name);

@@ -56,6 +56,7 @@ bool TemporaryFile::createIn(int heldFolder, const std::string& folderName, cons
     OwnedDescriptor copy(::fcntl(heldFolder, F_DUPFD_CLOEXEC, 0));
     if (!copy.valid()) return false;
     std::string unique = name + UNIQUE_SUFFIX;
+    makeRoomForTemporaryName(unique.size());
     char* const characters = unique.data() + unique.size() - UNIQUE_CHARACTERS;
     for (int tried = 0; tried < NAMES_TRIED; ++tried) {
         makeUnique(characters);

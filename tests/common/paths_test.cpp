@@ -155,17 +155,18 @@ TEST_F(IncludeSearch, EmptyEntryIsTheCurrentDirectory) {
     EXPECT_EQ(found.path, "./only.inc");
 }
 
-TEST_F(IncludeSearch, CurrentDirectoryTooLongIsEmpty) {
+// Deep enough that the first guess at its length is outgrown several times.
+TEST_F(IncludeSearch, CurrentDirectoryOfAnyLengthIsWhole) {
     std::string previous = currentDirectory();
     std::string deep = base;
-    while (deep.size() < 300) {
-        deep += "/dddddddddddddddddddddddddddddd";
+    while (deep.size() < 1100) {
+        deep += "/" + std::string(200, 'd');
         std::filesystem::create_directory(deep);
     }
     ASSERT_EQ(chdir(deep.c_str()), 0);
     std::string inside = currentDirectory();
     ASSERT_EQ(chdir(previous.c_str()), 0);
-    EXPECT_EQ(inside, "");
+    EXPECT_EQ(inside, std::filesystem::canonical(deep).string());
 }
 
 }  // namespace

@@ -321,6 +321,9 @@ const std::vector<SameRun> SWITCH_RUNS = {
     {".data\n.word sym\n", "0b-101", "-5", ACCEPTED, "-relocBase:"},
     {".data\n.word sym\n", "0b+101", "5", ACCEPTED, "-relocBase:"},
     {".data\n.word sym\n", "-0b10000000000000000000000000000000", "-2147483648", ACCEPTED, "-relocBase:"},
+    // Blanks before the number are no part of it: the prefix still counts.
+    {".data\n.word sym\n", " 0x10", "16", ACCEPTED, "-relocBase:"},
+    {".data\n.word sym\n", " -0b1", "-1", ACCEPTED, "-relocBase:"},
 };
 
 // A prefix with no digit after it is no count: refused as a number the
@@ -703,8 +706,10 @@ const BlankInNumber BLANK_IN_NUMBER_RUNS[] = {
 };
 
 // The switches read the number their value begins with, and refuse one
-// malformed as a whole.
-const char* const SWITCH_BLANK_SPELLINGS[] = {"0b 11", "-0b 11", "0b- 1", "- 5"};
+// malformed as a whole: a blank inside it, or a prefix with no digit before
+// the blank.
+const char* const SWITCH_BLANK_SPELLINGS[] = {"0b 11", "-0b 11", "0b- 1", "- 5", "0x 10", "-0x 10", "0x1 0",
+                                              "1 1",   "-1 1",   " 0x 10"};
 
 TEST(BlankInNumber, IsRefusedAsAMalformedNumberIs) {
     for (const char* chip : CHIPS) {

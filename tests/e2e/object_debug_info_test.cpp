@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -210,22 +211,33 @@ TEST_F(DebugObject, LineTableMapsEveryInstructionToItsLine) {
     }
 }
 
-// The compilation directory is the current directory as far as the look-up
-// can read it; a path too long for it gives an empty text.
-TEST(DebugCompilationDirectory, IsEmptyWhenThePathIsTooLongToRead) {
+// A build tree can lie deeper than any buffer guessed in advance: the
+// compilation directory is the whole current folder, however long, so that
+// a debugger finds the relative source name under it.
+TEST(DebugCompilationDirectory, IsTheWholeCurrentFolderHoweverLong) {
+    if (!toolInstalled("llvm-dwarfdump")) GTEST_SKIP() << "llvm-dwarfdump is not installed";
     TempFolder folder;
-    std::filesystem::path deep = folder.path();
-    while (deep.string().size() <= 300) deep /= std::string(60, 'd');
+    const std::string top = std::filesystem::canonical(folder.path()).string();
+    const size_t DEEP_LENGTH = 300;
+    // One component holds at most 255 bytes.
+    const size_t LONGEST_COMPONENT = 255;
+    std::filesystem::path deep = top;
+    ASSERT_LT(top.size() + 2, DEEP_LENGTH);
+    while (deep.string().size() < DEEP_LENGTH) {
+        // A component is never empty: the last one takes what the others leave.
+        const size_t left = DEEP_LENGTH - deep.string().size() - 1;
+        deep /= std::string(left <= LONGEST_COMPONENT ? left : std::min(LONGEST_COMPONENT, left - 2), 'd');
+    }
+    ASSERT_EQ(deep.string().size(), DEEP_LENGTH);
     std::filesystem::create_directories(deep);
-    writeWholeFile(deep / "a.s", ".code\nIAU.ADD I1, I2, I3\nIAU.SUB I1, I2, I3\n");
-    const RunResult run = runAssembler({"-g", "-a", "a.s"}, deep);
+    writeWholeFile(deep / "a.s", ".code\nIAU.ADD I1, I2, I3\n");
+    const RunResult run = runAssembler({"-g", "a.s"}, deep);
     ASSERT_EQ(run.status, 0) << run.output;
-    const ReadElf elf = readElf(readFileBytes(deep / "a.o"));
-    const ReadSection* info = elf.section(".debug_info");
-    ASSERT_NE(info, nullptr);
-    // The name, low_pc, stmt_list and an empty directory text.
-    const std::vector<uint8_t> tail(info->data.end() - 13, info->data.end());
-    EXPECT_EQ(tail, (std::vector<uint8_t>{'a', '.', 's', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const std::string dump = decode("llvm-dwarfdump --debug-info a.o", deep);
+    static const std::regex directoryPattern("DW_AT_comp_dir\\s*\\(\"([^\"]*)\"\\)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(dump, match, directoryPattern)) << dump;
+    EXPECT_EQ(match[1].str(), deep.string());
 }
 
 // Compiler output: a file table from ".file", rows from ".loc" with their

@@ -49,7 +49,7 @@ TEST_F(DebugInfo, CompileUnitFields) {
     EXPECT_EQ(relas[1].type, 208u);
 }
 
-TEST_F(DebugInfo, CompilationDirectoryIsEmptyWhenThePathIsTooLong) {
+TEST_F(DebugInfo, CompilationDirectoryIsTheWholeFolderHoweverLong) {
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::path deep = folder.path();
     while (deep.string().size() < 300) deep /= "a_rather_long_directory_name";
@@ -58,10 +58,10 @@ TEST_F(DebugInfo, CompilationDirectoryIsEmptyWhenThePathIsTooLong) {
     emitDebugInfo(objectFile(), 0, -1, "x.s");
     ASSERT_EQ(::chdir(before.c_str()), 0);
     const std::vector<uint8_t>& info = model().sections.back().bytes;
-    ASSERT_GE(info.size(), 2u);
-    EXPECT_EQ(info[info.size() - 1], 0);
-    EXPECT_EQ(info[info.size() - 2], 0);  // the last stmt_list byte, then the empty comp_dir
-    EXPECT_EQ(info.size(), 12u + 23 + 2 + 4 + 4 + 4 + 1);
+    const std::string directory = std::filesystem::canonical(deep).string() + '\0';
+    // The header, producer, language, name, low_pc and stmt_list, then the folder.
+    ASSERT_EQ(info.size(), 12u + 23 + 2 + 4 + 4 + 4 + directory.size());
+    EXPECT_EQ(std::string(info.end() - static_cast<std::ptrdiff_t>(directory.size()), info.end()), directory);
 }
 
 TEST_F(DebugInfo, AddressRangesOfOneCodeSection) {
