@@ -34,10 +34,6 @@ std::string temporaryFolderName() {
     return "/tmp";
 }
 
-// The name every run gives the file of an output written through what its
-// name leads to, before its unique characters.
-constexpr char IN_PLACE_TEMPORARY[] = "corvAsm_output";
-
 bool writeAll(int descriptor, const char* bytes, size_t count) {
     while (count > 0) {
         const ssize_t written = ::write(descriptor, bytes, count);
@@ -102,7 +98,7 @@ bool StagedOutput::create(Writer writer) {
             // cannot, and nothing reaches the output before its guards.
             std::string folderName = temporaryFolderName();
             const OwnedDescriptor folder(::open(folderName.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-            created = folder.valid() && temporary.createIn(folder.get(), folderName, IN_PLACE_TEMPORARY);
+            created = folder.valid() && temporary.createIn(folder.get(), folderName, RUN_TEMPORARY_NAME);
             if (!created) unusableFolder = std::move(folderName);
             break;
         }
@@ -126,7 +122,7 @@ void StagedOutput::reportNotCreated(const std::string& shown) const {
     } else if (!unusableFolder.empty()) {
         const size_t end = unusableFolder.find_last_not_of('/');
         const std::string folder = end == std::string::npos ? "" : unusableFolder.substr(0, end + 1);
-        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(folder + "/" + IN_PLACE_TEMPORARY + "_tmp"));
+        logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(folder + "/" + RUN_TEMPORARY_NAME + "_tmp"));
     } else {
         logger.log(Log::MSG_ASM_ERR_FILE_CANNOT_CREATE(shown));
     }

@@ -51,6 +51,15 @@ void makeUnique(char* characters) {
 
 bool TemporaryFile::createIn(int heldFolder, const std::string& folderName, const std::string& name) {
     remove();
+    if (createNamed(heldFolder, folderName, name)) return true;
+    // An output name near the longest the folder takes leaves no room for
+    // the suffix: the temporary then takes the run's own short name, and
+    // the rename still gives the output the name asked for.
+    return errno == ENAMETOOLONG && name != RUN_TEMPORARY_NAME &&
+           createNamed(heldFolder, folderName, RUN_TEMPORARY_NAME);
+}
+
+bool TemporaryFile::createNamed(int heldFolder, const std::string& folderName, const std::string& name) {
     // Everything is made before the crash signals are held back: no
     // allocation runs while they are.
     OwnedDescriptor copy(::fcntl(heldFolder, F_DUPFD_CLOEXEC, 0));

@@ -11,6 +11,11 @@
 
 #include "driver/owned_descriptor.h"
 
+// The name a temporary takes, before its suffix, where the output's own name
+// cannot serve: an output written through what its name leads to, or a name
+// too long to take the suffix.
+inline constexpr char RUN_TEMPORARY_NAME[] = "corvAsm_output";
+
 // Owns one temporary file until it is renamed into place: whatever road
 // leaves its owner, an exception included, removes a temporary that did not
 // become an output; so does a signal that ends the run (driver/signal_cleanup.h).
@@ -23,10 +28,11 @@ public:
 
     // Creates the temporary in the folder open on the descriptor `folder`
     // (held on a copy of it): an empty file named `name` plus "_tmp" and six
-    // unique characters, with the permissions a new file of this process
-    // gets; false when it cannot be created. `folderName` names the folder
-    // for a writer only where the system shows the run no descriptor folder
-    // to reach the held one through.
+    // unique characters (RUN_TEMPORARY_NAME in place of `name` when the
+    // folder takes no name that long), with the permissions a new file of
+    // this process gets; false when it cannot be created. `folderName`
+    // names the folder for a writer only where the system shows the run no
+    // descriptor folder to reach the held one through.
     bool createIn(int folder, const std::string& folderName, const std::string& name);
     // The path a writer opens the temporary by; empty when none is owned.
     const std::string& path() const { return written; }
@@ -39,6 +45,8 @@ public:
     bool moveOnto(const std::string& name);
 
 private:
+    bool createNamed(int folder, const std::string& folderName, const std::string& name);
+
     OwnedDescriptor folder;
     // The temporary's name in its folder.
     std::string owned;

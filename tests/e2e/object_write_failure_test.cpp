@@ -33,22 +33,24 @@ std::string previousObject(const TempFolder& folder, const std::string& source) 
     return object;
 }
 
-// The temporary name is one the system cannot create (it is longer than a
-// file name may be, while the object's own name is not).
-TEST(ObjectWriteFailure, AnUnusableTemporaryNameKeepsThePreviousObject) {
+// The object's name leaves no room in a file name for the temporary's
+// suffix: the temporary takes the run's own short name, and the object
+// replaces the previous one under the name asked for, with no temporary
+// left behind.
+TEST(ObjectWriteFailure, AnObjectNameWithNoRoomForTheSuffixIsWrittenAllTheSame) {
     TempFolder folder;
     const std::string base(250, 'n');
     folder.write("seed.s", SMALL_SOURCE);
     const std::string earlier = previousObject(folder, "seed.s");
-    folder.write(base + ".o", earlier);
+    folder.write(base + ".o", "stale");
     folder.write(base + ".s", SMALL_SOURCE);
     // A program that kept looking for a usable temporary name would never
     // end: the run is cut off at its processor limit.
     const GuardedRun run = runBounded({"-a", base + ".s"}, folder.path());
     ASSERT_TRUE(run.finished) << "the program did not end";
-    EXPECT_EQ(run.output, "corvAsm: ERROR: Cannot create the <" + base + ".o_tmp> file\n");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(folder.read(base + ".o"), earlier);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(folder.read(base + ".o").substr(0, 4), earlier.substr(0, 4));  // an object, no longer the stale text
     const std::vector<std::string> expected = {base + ".o", base + ".s", "seed.o", "seed.s"};
     EXPECT_EQ(folder.entries(), expected);
 }
