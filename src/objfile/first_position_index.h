@@ -14,8 +14,7 @@
 #include "common/text_hash.h"
 #include "common/open_slots.h"
 
-// The slots both indexes share. `Home` gives the slot a tag starts from.
-template <class Home>
+// The slots both indexes share.
 class FirstPositionSlots {
 public:
     static constexpr uint32_t NOT_FOUND = 0xFFFFFFFF;
@@ -46,27 +45,21 @@ private:
         uint32_t positionPlusOne = 0;  // 0: a free slot
 
         bool isFree() const { return positionPlusOne == 0; }
-        size_t home() const { return Home{}(tag); }
+        uint64_t homeKey() const { return tag; }
     };
 
     // The slot holding the key, or the free slot where it would go.
     template <class Matches>
     size_t slotFor(uint32_t tag, const Matches& matches) const {
-        return slots.probe(Home{}(tag),
-                           [&](const Slot& slot) { return slot.tag == tag && matches(slot.positionPlusOne - 1); });
+        return slots.probe(tag, [&](const Slot& slot) { return slot.tag == tag && matches(slot.positionPlusOne - 1); });
     }
 
     OpenSlots<Slot> slots;
 };
 
-// A name's hash is well mixed already: its low bits place it.
-struct HashIsHome {
-    size_t operator()(uint32_t tag) const { return tag; }
-};
-
 class FirstPositionIndex {
 public:
-    static constexpr uint32_t NOT_FOUND = FirstPositionSlots<HashIsHome>::NOT_FOUND;
+    static constexpr uint32_t NOT_FOUND = FirstPositionSlots::NOT_FOUND;
 
     // The position stored for the name, or NOT_FOUND. `nameAt(position)`
     // gives the name of an entry of the list.
@@ -85,8 +78,7 @@ public:
 
 private:
     // The hash only places names in the table and nothing is ever listed in
-    // table order, so any well-mixed hash serves; the low half is the half
-    // the slot mask reads.
+    // table order, so any well-mixed hash serves, and half of it as well.
     static uint32_t hashName(std::string_view name) { return static_cast<uint32_t>(text_hash::hashText(name)); }
 
     template <class NameAt>
@@ -94,18 +86,12 @@ private:
         return [name, &nameAt](uint32_t position) { return std::string_view(nameAt(position)) == name; };
     }
 
-    FirstPositionSlots<HashIsHome> slots;
-};
-
-// Keys such as string-table offsets grow in steps of a name's length: the
-// multiplication spreads them over the whole table.
-struct MixedKeyHome {
-    size_t operator()(uint32_t key) const { return static_cast<size_t>((uint64_t{key} * 0x9E3779B97F4A7C15ull) >> 32); }
+    FirstPositionSlots slots;
 };
 
 class FirstIndexByKey {
 public:
-    static constexpr uint32_t NOT_FOUND = FirstPositionSlots<MixedKeyHome>::NOT_FOUND;
+    static constexpr uint32_t NOT_FOUND = FirstPositionSlots::NOT_FOUND;
 
     uint32_t find(uint32_t key) const { return slots.find(key, keyIsTag); }
     // Stores the index for the key unless the key has one already.
@@ -116,5 +102,5 @@ private:
     // The tag is the key itself: a slot of the same tag holds it.
     static constexpr auto keyIsTag = [](uint32_t) { return true; };
 
-    FirstPositionSlots<MixedKeyHome> slots;
+    FirstPositionSlots slots;
 };
