@@ -9,7 +9,7 @@ void LabelTable::insert(LabelRecord record) {
     records.push_back(std::move(record));
     // A later label of the same name sorts after the earlier ones, so the
     // first definition stays the one found.
-    firstByName.addIfAbsent(records.back().name, position, [this](uint32_t at) { return nameAt(at); });
+    firstByName.add(records.back().name, position, [this](uint32_t at) { return nameAt(at); });
     if (records.back().countdown >= 0) {
         active.push_back(position);
     }

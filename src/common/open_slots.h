@@ -1,12 +1,23 @@
 #pragma once
 // The table under the name and position indexes: slots placed by linear
-// probing from the home their key gives, never more than half full, so that
-// a probe always meets a free slot. A Slot tells whether it is free
-// (`isFree()`) and where its key's probe starts (`home()`); a default Slot
-// is free.
+// probing from their key's home, never more than half full, so that a probe
+// always meets a free slot. A Slot tells whether it is free (`isFree()`) and
+// the key its home is taken from (`homeKey()`); a default Slot is free.
+//
+// The home is the top bits of a product, as many as the table has slots to
+// tell apart. Keys come in even steps (the string-table offsets of names of
+// one length, places of labels); the bits of their products by one odd
+// number fall into lattices that pile such keys into long runs of slots at
+// some steps and sizes: below 32 bits, steps of 248 took 66 probes a look-up
+// at 32,000 keys, and the top bits 13 at 100,000. So the key is multiplied,
+// the high half of the product is folded into the low, and the top bits of
+// that times the number again place it: every bit of the key reaches every
+// bit of the home, and steps spread like random keys.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "common/work_count.h"
@@ -16,11 +27,12 @@ class OpenSlots {
 public:
     OpenSlots() : slots(FIRST_SLOTS) {}
 
-    // The first slot from `home` on that is free or that `holds` takes.
+    // The first slot from the key's home on that is free or that `holds`
+    // takes.
     template <class Holds>
-    size_t probe(size_t home, const Holds& holds) const {
+    size_t probe(uint64_t key, const Holds& holds) const {
         const size_t mask = slots.size() - 1;
-        for (size_t at = home & mask;; at = (at + 1) & mask) {
+        for (size_t at = homeOf(key);; at = (at + 1) & mask) {
             countWork(WorkKind::IndexProbes);
             const Slot& slot = slots[at];
             if (slot.isFree() || holds(slot)) return at;
@@ -42,7 +54,7 @@ public:
         const size_t mask = slots.size() - 1;
         size_t gap = at;
         for (size_t next = (gap + 1) & mask; !slots[next].isFree(); next = (next + 1) & mask) {
-            const size_t home = slots[next].home() & mask;
+            const size_t home = homeOf(slots[next].homeKey());
             // Whether the probe for `next` starts after the gap (going round).
             const bool startsAfterGap = gap <= next ? (home > gap && home <= next) : (home > gap || home <= next);
             if (startsAfterGap) continue;
@@ -59,6 +71,7 @@ public:
     void clear() {
         if (slots.size() > KEPT_SLOTS) {
             std::vector<Slot>(FIRST_SLOTS).swap(slots);
+            homeShift = shiftFor(FIRST_SLOTS);
         } else {
             std::fill(slots.begin(), slots.end(), Slot{});
         }
@@ -68,20 +81,31 @@ public:
 private:
     static constexpr size_t FIRST_SLOTS = 64;
     static constexpr size_t KEPT_SLOTS = 8192;
+    static constexpr uint64_t SPREAD = 0x9E3779B97F4A7C15ull;
+
+    // The shift that leaves the top log2(count) bits of a product.
+    static unsigned shiftFor(size_t count) { return 64 - static_cast<unsigned>(std::countr_zero(count)); }
+
+    size_t homeOf(uint64_t key) const {
+        const uint64_t product = key * SPREAD;
+        return static_cast<size_t>(((product ^ (product >> 32)) * SPREAD) >> homeShift);
+    }
 
     void grow() {
         std::vector<Slot> old(slots.size() * 2);
         old.swap(slots);
+        homeShift = shiftFor(slots.size());
         const size_t mask = slots.size() - 1;
         countWork(WorkKind::IndexProbes, old.size());
         for (const Slot& slot : old) {
             if (slot.isFree()) continue;
-            size_t at = slot.home() & mask;
+            size_t at = homeOf(slot.homeKey());
             while (!slots[at].isFree()) at = (at + 1) & mask;
             slots[at] = slot;
         }
     }
 
     std::vector<Slot> slots;
+    unsigned homeShift = shiftFor(FIRST_SLOTS);
     size_t usedSlots = 0;
 };

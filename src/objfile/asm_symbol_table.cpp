@@ -67,7 +67,7 @@ void AsmSymbolTable::add(AsmSymbol record) {
     const bool beginsFunction = isFunctionBeginName(record.name);
     const uint32_t section = record.section;
     records.push_back(std::move(record));
-    names.addIfAbsent(records.back().name, position, nameAt());
+    names.add(records.back().name, position, nameAt());
     if (beginsFunction) {
         functionBeginPositions[section].insert(position);
         functionBegins[section] = position;
@@ -85,8 +85,12 @@ void AsmSymbolTable::replace(uint64_t position64, AsmSymbol record) {
             if (positions->second.empty()) functionBeginPositions.erase(positions);
         }
     }
+    // A record that keeps its name keeps its place among the records of
+    // that name.
+    const bool renamed = records[position].name != record.name;
+    if (renamed) names.remove(records[position].name, position, nameAt());
     records[position] = std::move(record);
-    names.addIfAbsent(records[position].name, position, nameAt());
+    if (renamed) names.add(records[position].name, position, nameAt());
     if (isFunctionBeginName(records[position].name)) functionBeginPositions[records[position].section].insert(position);
 
     auto oldEntry = functionBegins.find(oldSection);

@@ -59,7 +59,7 @@ public:
 
     // Position of the record with that name, or ASM_SYMBOL_NOT_FOUND. A name
     // is added only when no record has it, so records share a name only
-    // where resolved expression symbols are emptied: the first of those.
+    // where resolved expression symbols are emptied: the one emptied first.
     uint32_t find(const std::string& name) const;
     // The last ".Lfunc_begin" record of a section, or ASM_SYMBOL_NOT_FOUND.
     uint32_t functionBegin(uint32_t section) const;
@@ -80,6 +80,8 @@ public:
     size_t size() const { return records.size(); }
     bool contains(uint64_t position) const { return position < records.size(); }
     const AsmSymbol& at(uint64_t position) const { return records.at(position); }
+    // For changes in place other than the name: a name changes only through
+    // replace, which tells the index.
     AsmSymbol& at(uint64_t position) { return records.at(position); }
     const std::vector<AsmSymbol>& all() const { return records; }
 
@@ -109,9 +111,8 @@ private:
     }
 
     std::vector<AsmSymbol> records;
-    // The position of each name. A record renamed keeps its slot under the
-    // old name, which no longer matches it: the old name is then found
-    // nowhere, or at a record added with it later.
+    // The position of each name, told of every name a record takes or
+    // leaves (add, replace).
     FirstPositionIndex names;
     // Section position -> highest position of a ".Lfunc_begin" record there.
     std::map<uint32_t, uint32_t> functionBegins;

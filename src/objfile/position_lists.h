@@ -130,22 +130,18 @@ private:
     static constexpr uint32_t ONE = 2;
     static constexpr uint32_t LIST_BASE = 3;
 
-    // Places and name hashes alike: the multiplication spreads keys that
-    // differ in a few bits only over the whole table.
-    static size_t homeOf(uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32); }
-
     struct Slot {
         uint64_t key = 0;
         uint32_t position = 0;
         uint32_t state = FREE;
 
         bool isFree() const { return state == FREE; }
-        size_t home() const { return homeOf(key); }
+        uint64_t homeKey() const { return key; }
     };
 
     // The slot holding the key, or the free slot where it would go.
     size_t slotFor(uint64_t key) const {
-        return slots.probe(homeOf(key), [key](const Slot& slot) { return slot.key == key; });
+        return slots.probe(key, [key](const Slot& slot) { return slot.key == key; });
     }
 
     Slot* slotOf(uint64_t key) {

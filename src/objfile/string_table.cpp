@@ -37,7 +37,7 @@ void StringTable::add(std::string_view text) {
     textBytes.push_back('\0');
     starts.push_back(offset);
     const auto position = static_cast<uint32_t>(starts.size() - 1);
-    firstByText.addIfAbsent(textAt(position), position, [this](uint32_t at) { return textAt(at); });
+    firstByText.add(textAt(position), position, [this](uint32_t at) { return textAt(at); });
 }
 
 uint32_t StringTable::find(std::string_view text) const {

@@ -64,7 +64,7 @@ private:
         uint32_t tag = 0;    // the name's hash
 
         bool isFree() const { return order == 0; }
-        size_t home() const { return tag; }
+        uint64_t homeKey() const { return tag; }
     };
     struct Candidate {
         uint64_t order;

@@ -116,6 +116,20 @@ TEST(AsmSymbolTable, ARenamedSymbolIsNoLongerFoundByItsOldName) {
     EXPECT_EQ(table.find(".La"), ASM_SYMBOL_NOT_FOUND);
 }
 
+// A record renamed to a name another record holds is found by it once that
+// other record is emptied.
+TEST(AsmSymbolTable, ASymbolRenamedToAHeldNameIsFoundOnceTheHolderIsEmptied) {
+    AsmSymbolTable table;
+    table.add(symbolIn("X", 1));
+    table.add(symbolIn("Y", 1));
+    table.replace(0, symbolIn("Y", 2));
+    EXPECT_EQ(table.find("Y"), 1u);
+    table.replace(1, AsmSymbol{});
+    EXPECT_EQ(table.find("Y"), 0u);
+    EXPECT_EQ(table.find("X"), ASM_SYMBOL_NOT_FOUND);
+    EXPECT_EQ(table.find(""), 1u);
+}
+
 // Every label of a file is looked up and added: thirty-two times the
 // functions take about thirty-two times the probes of the name index, where
 // names that all fell in one place would take a thousand times as many.

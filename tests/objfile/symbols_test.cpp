@@ -1,4 +1,5 @@
 #include "objfile_fixture.h"
+#include "support/work_growth.h"
 
 namespace {
 
@@ -158,6 +159,32 @@ TEST_F(SymbolRules, StagedRelocationsMoveInOrderWhenTheInstructionIsDone) {
     EXPECT_EQ(model().relocations.at(0).symbol, "a");
     EXPECT_EQ(model().relocations.at(1).bitPos, 20u);
     EXPECT_EQ(model().relocations.at(1).originalOffset, 0u);
+}
+
+// The names of one length lie in the string table at offsets in even steps,
+// and a symbol is found by its name's offset: thirty-two times the symbols
+// take about thirty-two times the probes, for short names and long ones.
+TEST(ElfSymbolLookUp, SymbolsOfNamesOfOneLengthAreFoundInProportionToTheirCount) {
+    for (const size_t length : {size_t{31}, size_t{247}}) {
+        auto stepsFor = [length](uint32_t count) {
+            ObjectFile object;
+            resetObjectTables(object);
+            std::vector<std::string> names;
+            for (uint32_t n = 0; n < count; ++n) {
+                std::string name = "s" + std::to_string(n);
+                name.resize(length, 'x');
+                declareElfSymbol(object, 0, name, "unit.s", n + 1);
+                names.push_back(std::move(name));
+            }
+            const WorkTally tally{WorkKind::IndexProbes};
+            uint32_t misplaced = 0;
+            for (uint32_t n = 0; n < count; ++n)
+                if (findElfSymbol(object, names[n]) != static_cast<int32_t>(n + 1)) ++misplaced;
+            EXPECT_EQ(misplaced, 0u) << length << "-byte names";
+            return tally.steps();
+        };
+        EXPECT_TRUE(stepsGrowAtMost(64, 1000, 32000, stepsFor)) << length << "-byte names";
+    }
 }
 
 }  // namespace
