@@ -8,8 +8,7 @@
 // tell apart. Keys come in even steps (the string-table offsets of names of
 // one length, places of labels); the bits of their products by one odd
 // number fall into lattices that pile such keys into long runs of slots at
-// some steps and sizes: below 32 bits, steps of 248 took 66 probes a look-up
-// at 32,000 keys, and the top bits 13 at 100,000. So the key is multiplied,
+// some steps and sizes, whichever bits are taken. So the key is multiplied,
 // the high half of the product is folded into the low, and the top bits of
 // that times the number again place it: every bit of the key reaches every
 // bit of the home, and steps spread like random keys.
