@@ -533,15 +533,17 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         }
         // A refused group split at its blank makes one operand more: the
         // count is off because of the group, whose message was given.
-        if (refusedGroupInOperands() && (isLast || trial.matchedOperands == 0)) {
-            return fail();
-        }
         if (trial.matchedOperands == 0) {
-            Logger::instance().log(Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER(parsed.file, parsed.line));
+            if (!refusedGroupInOperands()) {
+                Logger::instance().log(Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER(parsed.file, parsed.line));
+            }
             return fail();
         }
         if (isLast) {
-            Logger::instance().log(Log::MSG_ASM_ERR_INCORRECT_NUMBER_PARAMETERS(parsed.file, parsed.line, trial.matchedOperands));
+            if (!refusedGroupInOperands()) {
+                Logger::instance().log(
+                    Log::MSG_ASM_ERR_INCORRECT_NUMBER_PARAMETERS(parsed.file, parsed.line, trial.matchedOperands));
+            }
             return fail();
         }
     }

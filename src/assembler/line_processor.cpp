@@ -72,17 +72,19 @@ uint8_t dataItemSize(DirectiveId id) {
 // The directives that read nothing after their word. An operand written
 // there would be dropped unread, so the line is refused instead (.equiv
 // defines nothing here: its name and value would be lost without a word).
-constexpr DirectiveId DIRECTIVES_WITHOUT_OPERANDS[] = {
-    DIRECTIVE_CSR,      DIRECTIVE_EQUIV, DIRECTIVE_LIST, DIRECTIVE_NOLIST, DIRECTIVE_NOWARNEND,
-    DIRECTIVE_ESC_DBRK, DIRECTIVE_128,   DIRECTIVE_64,   DIRECTIVE_ENDB,   DIRECTIVE_CFI_STARTPROC,
-    DIRECTIVE_CFI_ENDPROC,
+struct OperandlessDirectives {
+    bool takesNone[DIRECTIVE_NONE + 1];
+    constexpr OperandlessDirectives() : takesNone() {
+        for (DirectiveId id : {DIRECTIVE_CSR, DIRECTIVE_EQUIV, DIRECTIVE_LIST, DIRECTIVE_NOLIST, DIRECTIVE_NOWARNEND,
+                               DIRECTIVE_ESC_DBRK, DIRECTIVE_128, DIRECTIVE_64, DIRECTIVE_ENDB, DIRECTIVE_CFI_STARTPROC,
+                               DIRECTIVE_CFI_ENDPROC})
+            takesNone[id] = true;
+    }
 };
 
-bool takesNoOperand(DirectiveId id) {
-    for (DirectiveId entry : DIRECTIVES_WITHOUT_OPERANDS)
-        if (entry == id) return true;
-    return false;
-}
+constexpr OperandlessDirectives OPERANDLESS_DIRECTIVES;
+
+bool takesNoOperand(DirectiveId id) { return id >= 0 && id <= DIRECTIVE_NONE && OPERANDLESS_DIRECTIVES.takesNone[id]; }
 
 // The text after the directive word (a view into the text) and the blanks
 // that follow it, as restAfterFirstWord gives it, without finding the word again.
