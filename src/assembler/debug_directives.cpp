@@ -26,7 +26,6 @@
 namespace {
 
 const char OFFSET_FIELD_DELIMITERS[] = " ,;";
-const TokenSeparator FILE_NAME_SEPARATOR{" ", TOKEN_MODE_QUOTE_AWARE};
 const uint32_t FIRST_VECTOR_DWARF_REGISTER = 31;
 
 
@@ -119,6 +118,19 @@ LocLine readLocLine(std::string_view field, uint32_t& line) {
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the quoted name that begins the text is all of it, or leaves no
+// more than blanks after its closing quote (or is never closed, and then
+// taken as written). A name with no quote inside is the one every compiler
+// writes: one search tells.
+bool endsQuotedName(std::string_view text) {
+    if (text.size() >= 2 && text.find('"', 1) == text.size() - 1) return true;
+    const char* const end = text.data() + text.size();
+    const char* const close = closingQuote(text.data() + 1, end);
+    if (close == end) return true;
+    const std::string_view after(close + 1, static_cast<size_t>(end - close - 1));
+    return after.find_first_not_of(' ') == std::string_view::npos;
+}
+
 // The number that begins a .file operand: its first word, up to a blank or
 // the quote of the name, when that begins with a digit (after an optional
 // sign, and the blanks after it: "- 5" is a number with a blank inside, no
@@ -203,9 +215,7 @@ int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
     if (!rest.empty() && rest[0] == '"') {
         // A quoted name is the whole name: text after its closing quote
         // (a second name, a checksum) would be kept as part of it.
-        const TokenIterator quoted(rest, FILE_NAME_SEPARATOR);
-        if (quoted.isQuoted() && quoted.remainder().find_first_not_of(' ') != std::string::npos)
-            return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
+        if (!endsQuotedName(rest)) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
         rest = unquote(rest);
     }
     const std::string directory = directoryOf(rest);

@@ -103,12 +103,7 @@ void TokenIterator::plainStep(const char* from) {
 void TokenIterator::quoteAwareStep() {
     const char* p = skipBlanks(cursor, end);
     if (p != end && *p == kQuote) {
-        const char* q = p + 1;
-        while (q != end && *q != kQuote) {
-            if (*q == '\\' && q + 1 != end)
-                ++q;
-            ++q;
-        }
+        const char* q = closingQuote(p + 1, end);
         countWork(WorkKind::TokenBytes, static_cast<uint64_t>(q - p));
         if (q != end) {
             tokenBegin = p + 1;

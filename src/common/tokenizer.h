@@ -133,5 +133,15 @@ inline bool isDirectiveLine(std::string_view text) {
     if (text.size() >= 3 && (text[1] == 'L' || text[1] == 'I')) return false;
     return text.back() != ':' || holdsBlankOrComma(text);
 }
+// The quote that closes a string whose opening quote stands just before
+// `from` (a backslash takes the byte after it as it is), or `end` when none
+// does.
+inline const char* closingQuote(const char* from, const char* end) {
+    while (from != end && *from != '"') {
+        if (*from == '\\' && from + 1 != end) ++from;
+        ++from;
+    }
+    return from;
+}
 bool isQuotedString(const std::string& text);
 std::string unquote(const std::string& text);
