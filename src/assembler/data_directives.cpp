@@ -262,20 +262,39 @@ bool addDataWordRelocation(ObjectFile& objectFile, const DataSymbol& symbol, uin
 
 namespace {
 
+// Whether the quoted item is glued to what follows its closing quote: a
+// string ends the item, and only a blank, a comma or the end may come next.
+bool isGluedAfter(std::string_view item, std::string_view text) {
+    const size_t after = static_cast<size_t>(item.data() - text.data()) + item.size() + 1;
+    return after < text.size() && text[after] != ' ' && text[after] != ',';
+}
+
+// A string directive takes whole quoted strings, separated by commas or
+// blanks, or one unquoted text alone (a macro argument whose quotes are
+// gone). Anything else would store characters nobody wrote as a string: a
+// number beside a string ("line", 10) is no byte, text glued to a quote and
+// a quote never closed are no string. The line is read whole before a byte
+// of it is stored.
 int32_t storeStrings(ObjectFile& objectFile, const std::string& operands, const AsmLine& line, uint32_t terminatorSize,
                      std::vector<uint8_t>& code) {
-    // Every string written is stored, each with its terminator: a list of
-    // strings is a list, whatever else its text might read as.
-    Tokenizer tokens(operands, OPERAND_SEPARATOR);
-    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it) {
-        // A quoted empty string is a string all the same.
-        if (it.tokenView().empty() && !it.isQuoted()) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
-        std::string bytes = decodeStringLiteral(it.token(), line);
+    const std::string_view text = operands;
+    std::string bytes;
+    for (TokenIterator it(text, QUOTED_ITEM_SEPARATOR); !it.exhausted(); ++it) {
+        const std::string_view item = it.tokenView();
+        if (it.isQuoted()) {
+            if (isGluedAfter(item, text)) return reportAt<Log::MSG_ASM_ERR_INVALID_STRING>(line);
+        } else if (item.empty()) {
+            return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);  // an item left out
+        } else if (item.data() != text.data() || item.find('"') != std::string_view::npos ||
+                   text.find_first_not_of(' ', item.size()) != std::string_view::npos) {
+            return reportAt<Log::MSG_ASM_ERR_INVALID_STRING>(line);
+        }
+        bytes += decodeStringLiteral(std::string(item), line);
         bytes.append(terminatorSize, '\0');
-        if (!bytes.empty()) appendSectionBytes(objectFile, bytes.data(), bytes.size(), code);
-        // Strings need no alignment, but what an earlier .align asked for stays.
-        objectFile.sectionAlignment = std::max<uint32_t>(objectFile.sectionAlignment, 1);
     }
+    if (!bytes.empty()) appendSectionBytes(objectFile, bytes.data(), bytes.size(), code);
+    // Strings need no alignment, but what an earlier .align asked for stays.
+    objectFile.sectionAlignment = std::max<uint32_t>(objectFile.sectionAlignment, 1);
     return LINE_DONE;
 }
 

@@ -118,17 +118,16 @@ LocLine readLocLine(std::string_view field, uint32_t& line) {
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether the quoted name that begins the text is all of it, or leaves no
-// more than blanks after its closing quote (or is never closed, and then
-// taken as written). A name with no quote inside is the one every compiler
-// writes: one search tells.
-bool endsQuotedName(std::string_view text) {
-    if (text.size() >= 2 && text.find('"', 1) == text.size() - 1) return true;
+// The name of a .file operand that begins with a double quote: the text
+// between it and the quote that closes it, escapes as written; `after` is
+// what follows the closing quote. A quote never closed leaves the text as
+// written, the name.
+std::string quotedFileName(const std::string& text, std::string_view& after) {
     const char* const end = text.data() + text.size();
     const char* const close = closingQuote(text.data() + 1, end);
-    if (close == end) return true;
-    const std::string_view after(close + 1, static_cast<size_t>(end - close - 1));
-    return after.find_first_not_of(' ') == std::string_view::npos;
+    if (close == end) return text;
+    after = std::string_view(close + 1, static_cast<size_t>(end - close - 1));
+    return std::string(text.data() + 1, close);
 }
 
 // The number that begins a .file operand: its first word, up to a blank or
@@ -213,18 +212,27 @@ int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
     std::string rest = operands.substr(numberLength);
     if (numberLength != 0) rest.erase(0, rest.find_first_not_of(' '));
     if (!rest.empty() && rest[0] == '"') {
-        // A quoted name is the whole name: text after its closing quote
-        // (a second name, a checksum) would be kept as part of it.
-        if (!endsQuotedName(rest)) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
-        rest = unquote(rest);
+        // A quoted name is the whole name, ended by its closing quote as
+        // every string is: a second name or a checksum after it is one
+        // operand too many, never part of the name.
+        std::string_view after;
+        rest = quotedFileName(rest, after);
+        if (after.find_first_not_of(' ') != std::string_view::npos)
+            return refuseFileEntry(number, reportAt<Log::MSG_ASM_ERR_MANY_OPERANDS>(line, std::string()));
     }
     const std::string directory = directoryOf(rest);
     const std::string name = fileNameOf(rest);
-    if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line);
+    if (name.empty()) return refuseFileEntry(number, reportAt<Log::MSG_ASM_ERR_INVALID_FILE_SYNTAX>(line));
     ObjectFile& object = objectFile;
     object.locFiles.add(directory, name, number);
+    if (!refusedFileNumbers.empty()) refusedFileNumbers.erase(number);
     defineElfSymbol(objectFile, DEFINE_FILE, rest, ABSOLUTE_SECTION_INDEX, rest, line.line);
     return LINE_DONE;
+}
+
+int32_t LineProcessor::refuseFileEntry(uint32_t number, int32_t status) {
+    refusedFileNumbers.insert(number);
+    return status;
 }
 
 int32_t LineProcessor::loc(const AsmLine& line) {
@@ -263,9 +271,14 @@ int32_t LineProcessor::loc(const AsmLine& line) {
         return LINE_DONE;
     }
     const FileEntries& files = objectFile.locFiles.files;
-    if (files.empty()) return reportAt<Log::MSG_ASM_ERR_UNDEFINED_FILE_NO>(line);
-    if (fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.size == 0))
-        return reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
+    const bool undefined = files.empty();
+    if (undefined || fileNumber > files.size() || (fileNumber > 0 && files[fileNumber - 1].name.size == 0)) {
+        // The .file line that was to give the number has its own error:
+        // each line of that file would only repeat it.
+        if (refusedFileNumbers.count(fileNumber) != 0) return LINE_ERROR;
+        return undefined ? reportAt<Log::MSG_ASM_ERR_UNDEFINED_FILE_NO>(line)
+                         : reportAt<Log::MSG_ASM_ERR_INVALID_FILE_NO>(line);
+    }
     row.file = fileNumber;
     row.line = lineNumber;
     row.column = column;

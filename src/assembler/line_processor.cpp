@@ -24,14 +24,11 @@
 
 namespace {
 
-const TokenSeparator STATEMENT_WORDS{" ", TOKEN_MODE_QUOTE_AWARE};
-
 // A ";" outside double quotes starts a comment of another language; the
-// caller has seen that the text holds a ";".
+// caller has seen that the text holds a ";". The quotes are read as a string
+// list reads them, so a ";" is text in every string a list can hold.
 bool holdsUnquotedSemicolon(std::string_view text) {
-    const std::string copy(text);
-    Tokenizer tokens(copy, STATEMENT_WORDS);
-    for (TokenIterator it = tokens.begin(); it != tokens.end(); ++it)
+    for (TokenIterator it(text, QUOTED_ITEM_SEPARATOR); !it.exhausted(); ++it)
         if (!it.isQuoted() && it.tokenView().find(';') != std::string_view::npos) return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/string_pool.h"
@@ -157,6 +158,11 @@ private:
     int32_t nowarnEnd(const AsmLine& line);
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);
+
+    // Records the number of a refused .file line; returns the status.
+    int32_t refuseFileEntry(uint32_t number, int32_t status);
+    // File numbers whose .file line was refused and that no later one gave.
+    std::unordered_set<uint32_t> refusedFileNumbers;
 
     // Reused for every directive line so that none allocates.
     std::string directiveOperands;

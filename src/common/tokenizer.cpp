@@ -121,6 +121,8 @@ void TokenIterator::quoteAwareStep() {
     plainStep(cursor);
 }
 
+const TokenSeparator QUOTED_ITEM_SEPARATOR{" ,", TOKEN_MODE_QUOTE_AWARE};
+
 Tokenizer::Tokenizer(std::string textToSplit, const TokenSeparator& separator)
     : text(std::move(textToSplit)), first(text, separator), last(text, separator, TokenIterator::AtEnd{}) {}
 

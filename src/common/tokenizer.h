@@ -143,5 +143,9 @@ inline const char* closingQuote(const char* from, const char* end) {
     }
     return from;
 }
+// The items of a list where a string may stand, as string lists and the
+// comment check read a line: blanks and commas separate them, and a double
+// quote at an item's start opens a string that closingQuote ends.
+extern const TokenSeparator QUOTED_ITEM_SEPARATOR;
 bool isQuotedString(const std::string& text);
 std::string unquote(const std::string& text);

@@ -9,8 +9,6 @@
 #include "preprocessor/line_report.h"
 #include "preprocessor/preprocessor.h"
 
-static const TokenSeparator STRING_SEPARATOR{" ,", TOKEN_MODE_QUOTE_AWARE};
-
 bool isConditionalDirective(int32_t id) {
     switch (id) {
     case DIRECTIVE_ELSE:
@@ -198,7 +196,7 @@ bool Preprocessor::ifcCondition(const AsmLine& line, bool negate) {
     if (!substituteSymbols(operand, line)) return false;
     if (operand.empty()) return syntaxError();
 
-    const Tokenizer tokens(operand, STRING_SEPARATOR);
+    const Tokenizer tokens(operand, QUOTED_ITEM_SEPARATOR);
     TokenIterator token = tokens.begin();
     if (token == tokens.end()) return syntaxError();
     if (!token.isQuoted()) return stringError();

@@ -66,7 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Every string of a list is stored, also where the list would read
         // as a two-name expression or a name and a number.
         DataCase{".ascii \"ab\", \"cd\"", {0x61, 0x62, 0x63, 0x64}},
-        DataCase{".ascii \"ab\", 7", {0x61, 0x62, 0x37}},
         DataCase{".asciiz \"ab\" \"cd\"", {0x61, 0x62, 0x00, 0x63, 0x64, 0x00}},
         DataCase{".asciiz \"a\", \"b\", \"c\"", {0x61, 0x00, 0x62, 0x00, 0x63, 0x00}},
         DataCase{".asciiz \"\"", {0x00}},

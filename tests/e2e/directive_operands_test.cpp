@@ -46,6 +46,27 @@ const OperandCase OPERAND_CASES[] = {
     {DATA_PROLOGUE, ".nowarn 10, 12", nullptr, Bytes{}},
     {DATA_PROLOGUE, ".nowarn low", nullptr, Bytes{}},
     {DATA_PROLOGUE, ".alias a, d", nullptr, Bytes{}},
+    // A string list holds whole quoted strings, or one unquoted text alone
+    // (a macro argument whose quotes are gone); a ";" inside any of its
+    // strings is text, wherever the string stands.
+    {DATA_PROLOGUE, ".ascii hello", nullptr, textBytes("hello")},
+    {DATA_PROLOGUE, ".ascii \"a\",\"b;c\"", nullptr, textBytes("ab;c")},
+    {DATA_PROLOGUE, ".string \"ok\",\"err;retry\"", nullptr, textBytes(std::string("ok\0err;retry\0", 13))},
+    {DATA_PROLOGUE, ".ascii \"b;c\",\"a\"", nullptr, textBytes("b;ca")},
+    {DATA_PROLOGUE, ".ascii \"a\" , \"b\"", nullptr, textBytes("ab")},
+    // Anything else is no string: its characters are never stored as one.
+    {DATA_PROLOGUE, ".ascii \"line\", 10", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".string \"text\", 0", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".asciiz \"ab\" x", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".ascii a, b", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".ascii hello world", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".ascii \"a\" \"", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".ascii \"ab\"x", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".ascii x\"ab\"", "Strings must be enclosed by double quotes", Bytes{}},
+    {DATA_PROLOGUE, ".ascii \"ab\"\"cd\"", "Strings must be enclosed by double quotes", Bytes{}},
+    // An item left out stores nothing of the line either.
+    {DATA_PROLOGUE, ".ascii \"a\",", "Invalid expression", Bytes{}},
+    {DATA_PROLOGUE, ".asciiz \"a\", , \"b\"", "Invalid expression", Bytes{}},
     // .fill reads three operands: a fourth is a blank inside a number or an
     // expression written without parentheses.
     {DATA_PROLOGUE, ".fill 2, 1, 7 8", "Too many operands", Bytes{}},
@@ -73,8 +94,11 @@ const OperandCase OPERAND_CASES[] = {
     {DATA_PROLOGUE, ".alias a d c", "Invalid .alias arguments", Bytes{}},
     {DATA_PROLOGUE, ".nowarn 10 abc", "Invalid syntax", Bytes{}},
     {DATA_PROLOGUE, ".nowarn low 5", "Invalid syntax", Bytes{}},
-    {DATA_PROLOGUE, ".file 1 \"a.c\" junk", "Invalid syntax for .file - missing name file", Bytes{}},
-    {DATA_PROLOGUE, ".file \"a.c\" \"b.c\"", "Invalid syntax for .file - missing name file", Bytes{}},
+    {DATA_PROLOGUE, ".file 1 \"a.c\" junk", "Too many operands", Bytes{}},
+    {DATA_PROLOGUE, ".file \"a.c\" \"b.c\"", "Too many operands", Bytes{}},
+    {DATA_PROLOGUE, ".file 1 \"src\" \"a.c\"", "Too many operands", Bytes{}},
+    // A quoted name ends at its closing quote: "dir\\" names a folder, no file.
+    {DATA_PROLOGUE, ".file 1 \"dir\\\\\"", "Invalid syntax for .file - missing name file", Bytes{}},
 };
 
 void PrintTo(const OperandCase& c, std::ostream* out) { *out << c.line; }
@@ -128,6 +152,46 @@ TEST(DirectiveOperandsRefused, SetNothing) {
     const ReadElf elf = readElf(Bytes(object.begin(), object.end()));
     ASSERT_NE(elf.section("S.data"), nullptr);
     EXPECT_EQ(elf.section("S.data")->data, Bytes{0x05});
+}
+
+}  // namespace
+
+namespace {
+
+// A macro argument loses its quotes: in a string list it is then one
+// unquoted text, taken alone, or more than one item, refused. Written in
+// quotes in the body, it keeps its commas and blanks.
+TEST(StringListsFromMacros, AreJudgedAfterTheArgumentIsPutIn) {
+    TempFolder folder;
+    folder.write("a.s",
+                 ".macro bare s\n.ascii \\s\n.endm\n"
+                 ".macro quoted s\n.ascii \"\\s\"\n.endm\n"
+                 ".data\nd:\nbare \"hello\"\nbare \"a, b\"\nquoted \"a, b\"\n");
+    const RunResult run = runAssembler({"-keepOutput", "a.s"}, folder.path());
+    EXPECT_EQ(run.output,
+              "corvAsm: ERROR: Strings must be enclosed by double quotes in file <a.s> at line 10\n"
+              "corvAsm: INFO: File <a.s> assembled with 1 error(s), 0 warning(s)\n");
+    EXPECT_EQ(run.status, 1);
+    const std::string object = folder.read("a.o");
+    const ReadElf elf = readElf(Bytes(object.begin(), object.end()));
+    ASSERT_NE(elf.section("S.data"), nullptr);
+    EXPECT_EQ(elf.section("S.data")->data, textBytes("helloa, b"));
+}
+
+// A refused .file line carries the error of its file number: the .loc lines
+// that name the number say nothing more, and a later .file that gives the
+// number makes them count again.
+TEST(RefusedFileEntry, IsReportedOnceForItsLocLines) {
+    TempFolder folder;
+    folder.write("a.s",
+                 ".code\n.file 1 \"src\" \"a.c\"\n.loc 1 5 0\nNOP\n.loc 1 6 0\nNOP\n"
+                 ".file 1 \"a.c\"\n.loc 1 7 0\nNOP\n.loc 2 8 0\nNOP\n");
+    const RunResult run = runAssembler({"-keepOutput", "a.s"}, folder.path());
+    EXPECT_EQ(run.output,
+              "corvAsm: ERROR: Too many operands in file <a.s> at line 2\n"
+              "corvAsm: ERROR: Invalid file number for .file - out of range in file <a.s> at line 10\n"
+              "corvAsm: INFO: File <a.s> assembled with 2 error(s), 0 warning(s)\n");
+    EXPECT_EQ(run.status, 2);
 }
 
 }  // namespace

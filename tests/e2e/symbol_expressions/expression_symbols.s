@@ -1,7 +1,8 @@
 /* Names that stand for expressions over other names, computed before the
    object is written: the differences data words and immediates store, the
    names directives declare; and string lists that read like such a name
-   (two names, a name and a number) but store every string written. */
+   (two names, a name and a number) but store every string written. A
+   number beside a string is no string: "x" and "4" are two. */
 .data
 a:
 .word 1
@@ -23,7 +24,7 @@ b:
 .ascii "ab", "cd", "ef"
 .ascii "12", "34"
 .ascii "a b", "c d"
-.string "x" 4
+.string "x" "4"
 .code
 LSU0.LDIL I1, b-a+0x4
 LSU0.LDIH I1, .Lb-a
