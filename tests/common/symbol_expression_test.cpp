@@ -56,13 +56,13 @@ const ExpressionReadingCase EXPRESSION_READING_CASES[] = {
     {"e-0b100-s", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
     {"e-s+0b100", K_DIFFERENCE, "e", "s", 4, false, false, true},
     {"e-s-0b102", K_OTHER, "", "", 0, false, false, true},
-    // A binary number's sign after its prefix is its own, joining no terms;
-    // after a difference's sign a number takes no sign of its own.
+    // A binary number's sign after its prefix is its own, joining no terms,
+    // after a '-' as after a '+'.
     {"e-s+0b-100", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
     {"sym+0b-100", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, false, true},
     {"sym+0b+100", K_SYMBOL, "sym", "", 4, false, false, true},
     {"0b-100+sym", K_SYMBOL, "sym", "", 0xFFFFFFFCu, true, true, true},
-    {"e-s-0b-100", K_OTHER, "", "", 0, false, false, true},
+    {"e-s-0b-100", K_DIFFERENCE, "e", "s", 4, false, false, true},
     {"e-s-0b+", K_OTHER, "", "", 0, false, false, true},
     {"0b+", K_CONSTANT, "", "", 0, false, false, false},
     {"e-s-", K_OTHER, "", "", 0, false, false, true},
