@@ -139,10 +139,13 @@ bool takeDataSymbol(const SymbolExpression& expression, DataSymbol& symbol) {
 }
 
 // Why a data word refuses the text: a '+' followed by no lone number is a
-// bad number; anything else is no expression a word can hold.
+// bad number, named as written; anything else is no expression a word can
+// hold.
 void reportDataSymbolRefusal(const SymbolExpression& expression, const AsmLine& line) {
-    if (expression.unreadableOffset) Logger::instance().log(Log::MSG_ASM_ERR_NUMBER_INVALID());
-    else Logger::instance().log(Log::MSG_ASM_ERR_INVALID_EXPRESSION(fileOf(line), line.line));
+    if (expression.unreadableOffset)
+        reportAt<Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER>(line, std::string(expression.unreadableOffsetText));
+    else
+        reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
 }
 
 // The decoded value of an escape that starts at text[0] (after the
@@ -334,9 +337,33 @@ bool isOneWord(const std::string& item) {
     return !item.empty() && item.find(' ') == std::string::npos && !space(item.front()) && !space(item.back());
 }
 
+// Whether a word holds a name ("sym", "sym+4", "-x"), as against a number
+// or numbers alone.
+bool holdsName(const std::string& word) { return symbolExpressionOf(word).kind != SymbolExpressionKind::CONSTANT; }
+
+// The words of an item that is no one expression: separated by blanks,
+// except that a word beginning with a sign joins the word before it when
+// that one holds a name ("sym -4 5" is "sym -4" and "5"). After a number a
+// signed word is a number of its own ("10 -5").
+std::vector<std::string> joinedWords(const std::vector<std::string>& words) {
+    std::vector<std::string> joined;
+    bool afterName = false;
+    for (const std::string& word : words) {
+        if (word.empty()) continue;
+        if (afterName && (word[0] == '-' || word[0] == '+')) {
+            joined.back() += ' ' + word;
+            continue;
+        }
+        joined.push_back(word);
+        afterName = holdsName(word);
+    }
+    return joined;
+}
+
 // One comma-separated item: numbers separated by blanks, one symbol
 // expression (which may hold blanks, as in "name + 4"), or a blank-separated
-// mix of numbers and names. Every symbol is relocated at its own word.
+// mix of numbers and names, a name taking the signed words after it. Every
+// symbol is relocated at its own word.
 int32_t storeItem(ObjectFile& objectFile, const std::string& item, const AsmLine& line, NumberForm form, uint32_t itemSize,
                   const std::string& directive, std::vector<uint8_t>& code) {
     // An item without a blank (nearly every one) is one word: read without
@@ -366,14 +393,12 @@ int32_t storeItem(ObjectFile& objectFile, const std::string& item, const AsmLine
     // Outside a symbol expression a lone sign joins nothing: the item ("4 +
     // 5", "7 - 2") is refused at its line, whichever sign it is.
     if (loneSign) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
-    if (words.size() == 1 || whole.unreadableOffset) {
+    if (words.size() == 1) {
         reportDataSymbolRefusal(whole, line);
         return LINE_ERROR;
     }
-    for (const std::string& word : words) {
-        if (word.empty()) continue;
+    for (const std::string& word : joinedWords(words))
         if (storeWord(objectFile, word, line, form, itemSize, directive, code) != LINE_DONE) return LINE_ERROR;
-    }
     return LINE_DONE;
 }
 

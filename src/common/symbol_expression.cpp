@@ -56,79 +56,75 @@ size_t findJoiningSign(std::string_view text, std::string_view signs, size_t fro
     return at;
 }
 
-// The name first, then at most one '+' with a number and one '-' with a
-// number or a second name. False when the text is no such form.
-bool readNameFirst(std::string_view text, SymbolExpression& reading) {
-    std::string_view expression = trimmed(text);
-    int64_t offset = 0;
-    const size_t plus = findJoiningSign(expression, "+");
-    if (plus != std::string_view::npos) {
-        uint32_t value = 0;
-        if (!readLoneNumber(trimmed(expression.substr(plus + 1)), value)) {
-            reading.unreadableOffset = true;
-            return false;
-        }
-        offset = static_cast<int32_t>(value);
-        expression = trimmed(expression.substr(0, plus));
+bool isSignCharacter(char c) { return c == '+' || c == '-'; }
+
+// The terms of an expression, trimmed, each with the sign that joins it to
+// the one before (0 for the first): take(sign, term) until it returns
+// false; true when every term was taken. A sign written first in a term
+// after a sign, blanks before it allowed, is the term's own ("sym+-4",
+// "sym - -4"), and so is a binary number's sign after its prefix
+// ("0b-100"); a sign that begins the text joins an empty first term.
+template <class Take>
+bool forEachJoinedTerm(std::string_view expression, Take&& take) {
+    char sign = 0;
+    size_t begin = 0;
+    for (;;) {
+        while (begin < expression.size() && isTrimmedSpace(expression[begin])) ++begin;
+        const bool ownSign = sign != 0 && begin < expression.size() && isSignCharacter(expression[begin]);
+        const size_t from = ownSign ? begin + 1 : begin;
+        const size_t end = std::min(findJoiningSign(expression, "+-", from), expression.size());
+        if (!take(sign, trimmed(expression.substr(begin, end - begin)))) return false;
+        if (end == expression.size()) return true;
+        sign = expression[end];
+        begin = end + 1;
     }
-    const size_t minus = findJoiningSign(expression, "-");
-    if (minus == std::string_view::npos) {
-        if (!isSymbolName(expression)) return false;
-        reading.kind = SymbolExpressionKind::SYMBOL;
-        reading.name = expression;
-        reading.addend = static_cast<uint32_t>(offset);
-        return true;
-    }
-    const std::string_view left = trimmed(expression.substr(0, minus));
-    const std::string_view right = trimmed(expression.substr(minus + 1));
-    if (!isSymbolName(left)) return false;
-    uint32_t value = 0;
-    if (isSymbolName(right)) {
-        reading.kind = SymbolExpressionKind::DIFFERENCE;
-        reading.subtrahend = right;
-    } else if (readLoneNumber(right, value)) {
-        reading.kind = SymbolExpressionKind::SYMBOL;
-        offset -= static_cast<int32_t>(value);
-    } else {
-        return false;
-    }
-    reading.name = left;
-    reading.addend = static_cast<uint32_t>(offset);
-    return true;
 }
 
-// A name first, exactly one other name taken away, and whole numbers added
-// or taken away anywhere after the first name: "e-s-4", "e - s - 4",
-// "e-4-s", "e+4-s", "e-s+6-2". Each sign stands alone between two terms.
-bool readDifferenceWithNumbers(std::string_view text, SymbolExpression& reading) {
-    const std::string_view expression = trimmed(text);
-    std::string_view minuend;
+// A name first, then whole numbers each added or taken away and at most one
+// other name taken away, blanks allowed around each sign: "sym", "sym+4",
+// "sym -4 -4", "sym+-4" (a SYMBOL), "e-s", "e - s - 4", "e-4-s", "e+4-s"
+// (a DIFFERENCE). A term taken away that reads both as a name and as a
+// number (".5") is the name taken away unless another name is (".5-.6",
+// "e-.5-s" as e-s-0.5). False when the text is no such form; the first
+// term a '+' joins that is no number is then noted as the offset the text
+// fails on.
+bool readNameWithNumbers(std::string_view text, SymbolExpression& reading) {
+    std::string_view name;
     std::string_view subtrahend;
+    std::string_view nameOrNumber;
     uint32_t offset = 0;
-    char sign = 0;
-    bool readable = forEachSignedTerm(expression, [&](size_t begin, size_t end) {
-        const std::string_view term = trimmed(expression.substr(begin, end - begin));
-        const char termSign = sign;
-        if (end < expression.size()) sign = expression[end];
-        if (termSign == 0) {
-            minuend = term;
-            return isSymbolName(term);
-        }
+    uint32_t nameOrNumberOffset = 0;
+    bool readable = true;
+    const bool walked = forEachJoinedTerm(trimmed(text), [&](char sign, std::string_view term) {
         uint32_t value = 0;
-        if (readLoneNumber(term, value)) {
-            offset += termSign == '+' ? value : 0u - value;
-            return true;
+        if (sign == 0) {
+            name = term;
+            readable = isSymbolName(term);
+        } else if (readLoneNumber(term, value)) {
+            if (sign == '-' && nameOrNumber.empty() && isSymbolName(term)) {
+                nameOrNumber = term;
+                nameOrNumberOffset = 0u - value;
+            } else {
+                offset += sign == '+' ? value : 0u - value;
+            }
+        } else if (sign == '+') {
+            reading.unreadableOffset = true;
+            reading.unreadableOffsetText = term;
+            return false;
+        } else if (subtrahend.empty() && isSymbolName(term)) {
+            subtrahend = term;
+        } else {
+            readable = false;
         }
-        if (termSign != '-' || !subtrahend.empty() || !isSymbolName(term)) return false;
-        subtrahend = term;
         return true;
     });
-    if (!readable || subtrahend.empty()) return false;
-    reading.kind = SymbolExpressionKind::DIFFERENCE;
-    reading.name = minuend;
+    if (!walked || !readable) return false;
+    if (subtrahend.empty()) subtrahend = nameOrNumber;
+    else offset += nameOrNumberOffset;
+    reading.kind = subtrahend.empty() ? SymbolExpressionKind::SYMBOL : SymbolExpressionKind::DIFFERENCE;
+    reading.name = name;
     reading.subtrahend = subtrahend;
     reading.addend = offset;
-    reading.unreadableOffset = false;
     return true;
 }
 
@@ -260,7 +256,7 @@ SymbolExpression symbolExpressionOf(std::string_view text) {
     readTerms(text, reading);
     if (reading.terms == SymbolTerms::TWO_NAMES) readMinusSides(text, reading);
     reading.operatorJoinsName = operatorJoinsName(text);
-    if (readNameFirst(text, reading) || readDifferenceWithNumbers(text, reading) || readNumberFirst(text, reading))
+    if (readNameWithNumbers(text, reading) || readNumberFirst(text, reading))
         return reading;
     // A name that none of the forms takes is joined by an operator to
     // something, or stands alone among characters no name holds.

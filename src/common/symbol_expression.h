@@ -1,6 +1,6 @@
 #pragma once
 // What an operand or data expression is, read in one place for everyone who
-// takes one: a constant (no name in it), a symbol alone or with a number
+// takes one: a constant (no name in it), a symbol alone or with numbers
 // added or taken away, the difference of two symbols, or something else.
 // Data words, instruction immediates and branch fields each decide from the
 // reading what they store, relocate or refuse, and so do the symbol
@@ -13,7 +13,9 @@
 
 enum class SymbolExpressionKind : uint8_t {
     CONSTANT,    // no name in it: a number, or numbers joined by operators
-    SYMBOL,      // "sym", "sym+4", "sym-2", "sym+-4", and "4+sym" (numberFirst)
+    // A name with whole numbers added or taken away after it: "sym",
+    // "sym+4", "sym-2", "sym+-4", "sym -4 -4"; and "4+sym" (numberFirst).
+    SYMBOL,
     // One name minus another, with whole numbers added or taken away after
     // the first name: "a-b", "a-b+4", "a-b-4", "a-4-b".
     DIFFERENCE,
@@ -48,10 +50,12 @@ struct SymbolExpression {
     // A SYMBOL written with its number first ("4+sym"), which only a reader
     // that allows it takes.
     bool numberFirst = false;
-    // Read name first, the text failed because what follows its first '+'
-    // is no lone number ("4+sym", "sym+x"); any other failure of that
-    // reading leaves this false.
+    // Read name first, the text failed because what follows one of its
+    // '+' is no lone number ("4+sym", "sym+x", "sym+4+x"): the first such
+    // term, as written and trimmed ("sym", "x"), is unreadableOffsetText.
+    // Any other failure of that reading leaves this false.
     bool unreadableOffset = false;
+    std::string_view unreadableOffsetText;
     // An operator joins a name to something ("lab+4", "4+lab", "-lab",
     // "lab*2", "(lab)"), as opposed to a name alone or numbers alone. The
     // terms between operators are taken as written, so a blank beside an

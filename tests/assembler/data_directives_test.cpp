@@ -213,9 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedData{".data\n.byte 'a'\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         // An operator would end the number early and store a part of it.
         RefusedData{".data\n.word 2+3\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
-        RefusedData{".data\n.word 4+sym\n", "corvAsm: ERROR: Invalid Number\n"},
+        RefusedData{".data\n.word 4+sym\n", "corvAsm: ERROR: Invalid number <sym> in file <t.s> at line 2\n"},
         RefusedData{".data\n.longlong 5-1\n", "corvAsm: ERROR: .longlong expression not defined in file <t.s> at line 2\n"},
-        RefusedData{".data\n.word sym+x\n", "corvAsm: ERROR: Invalid Number\n"},
+        RefusedData{".data\n.word sym+x\n", "corvAsm: ERROR: Invalid number <x> in file <t.s> at line 2\n"},
         RefusedData{".data\n.longlong sym\n", "corvAsm: ERROR: .longlong expression not defined in file <t.s> at line 2\n"},
         RefusedData{".data\n.asciiz \"\\400\"\n", "corvAsm: ERROR: Invalid escape sequence in file <t.s> at line 2\n"},
         RefusedData{".data\n.ascii \"\\xg\"\n", "corvAsm: ERROR: Invalid escape sequence in file <t.s> at line 2\n"},
@@ -307,7 +307,7 @@ TEST_F(LineProcessorTest, DataSymbolReadsANameAndANumber) {
         EXPECT_EQ(symbol.subtrahend, c.subtrahend) << c.text;
         EXPECT_EQ(symbol.addend, c.addend) << c.text;
     }
-    EXPECT_EQ(logged(), "corvAsm: ERROR: Invalid Number\n");
+    EXPECT_EQ(logged(), "corvAsm: ERROR: Invalid number <x> in file <data.s> at line 1\n");
 }
 
 TEST_F(LineProcessorTest, SymbolNamesHoldNoOperatorBlankOrQuote) {

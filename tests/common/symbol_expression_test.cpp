@@ -56,16 +56,35 @@ const ExpressionReadingCase EXPRESSION_READING_CASES[] = {
     {"e-0b100-s", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
     {"e-s+0b100", K_DIFFERENCE, "e", "s", 4, false, false, true},
     {"e-s-0b102", K_OTHER, "", "", 0, false, false, true},
-    // A binary number's sign after its prefix is its own, joining no terms;
-    // after a difference's sign a number takes no sign of its own.
+    // A binary number's sign after its prefix is its own, joining no terms,
+    // after a '-' as after a '+'.
     {"e-s+0b-100", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
     {"sym+0b-100", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, false, true},
     {"sym+0b+100", K_SYMBOL, "sym", "", 4, false, false, true},
     {"0b-100+sym", K_SYMBOL, "sym", "", 0xFFFFFFFCu, true, true, true},
-    {"e-s-0b-100", K_OTHER, "", "", 0, false, false, true},
+    {"e-s-0b-100", K_DIFFERENCE, "e", "s", 4, false, false, true},
     {"e-s-0b+", K_OTHER, "", "", 0, false, false, true},
     {"0b+", K_CONSTANT, "", "", 0, false, false, false},
     {"e-s-", K_OTHER, "", "", 0, false, false, true},
+    // A name takes any number of whole numbers, each added or taken away,
+    // blanks or none around each sign; a number after a sign may carry its
+    // own, as in a difference.
+    {"sym-4-4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, false, true},
+    {"sym - 4 - 4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, false, false},
+    {"sym -4 -4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, false, false},
+    {"sym +4 -4", K_SYMBOL, "sym", "", 0, false, false, false},
+    {"sym+4-4", K_SYMBOL, "sym", "", 0, false, false, true},
+    {"sym+1+2+3", K_SYMBOL, "sym", "", 6, false, false, true},
+    {"sym-+4", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, false, true},
+    {"e - s -4 -4", K_DIFFERENCE, "e", "s", 0xFFFFFFF8u, false, false, false},
+    {"e-s--4", K_DIFFERENCE, "e", "s", 4, false, false, true},
+    {"sym-4-4-x", K_DIFFERENCE, "sym", "x", 0xFFFFFFF8u, false, false, true},
+    // A term taken away that is both a name and a number is the name taken
+    // away unless another name is.
+    {"a-.5-4", K_DIFFERENCE, "a", ".5", 0xFFFFFFFCu, false, false, true},
+    {"e-.5-s", K_DIFFERENCE, "e", "s", 0u - 0x3F000000u, false, false, true},
+    {"sym+4+x", K_OTHER, "", "", 0, false, true, true},
+    {"sym+4-x*2", K_OTHER, "", "", 0, false, false, true},
     {"sym*2", K_OTHER, "", "", 0, false, false, true},
     {"(sym)", K_OTHER, "", "", 0, false, false, true},
     {"sym+", K_OTHER, "", "", 0, false, true, true},
@@ -88,6 +107,21 @@ TEST(SymbolExpressionReading, EachShapeReadsAsWhatItIs) {
         EXPECT_EQ(reading.unreadableOffset, c.unreadableOffset) << c.text;
         EXPECT_EQ(reading.operatorJoinsName, c.operatorJoinsName) << c.text;
         EXPECT_EQ(operatorJoinsName(text), c.operatorJoinsName) << c.text;
+    }
+}
+
+// The offset a name-first reading fails on is the first term a '+' joins
+// that is no number, as written: the message that refuses it names it.
+TEST(SymbolExpressionReading, AnUnreadableOffsetIsTheTermAfterItsPlus) {
+    const struct {
+        const char* text;
+        const char* offset;
+    } cases[] = {{"sym+x", "x"},         {"sym+4+x", "x"},   {"sym -4 + x*2", "x*2"}, {"4+sym", "sym"},
+                 {"4+second-first", "second"}, {"sym+", ""}, {"sym + 4*2", "4*2"}};
+    for (const auto& c : cases) {
+        const SymbolExpression reading = symbolExpressionOf(c.text);
+        EXPECT_TRUE(reading.unreadableOffset) << c.text;
+        EXPECT_EQ(reading.unreadableOffsetText, c.offset) << c.text;
     }
 }
 

@@ -96,8 +96,8 @@ TEST(SymbolPlusNumberDataWord, OffsetWithAnOperatorIsRefused) {
         const char* error;
     };
     static const Case cases[] = {
-        {"foo+4*2", "corvAsm: ERROR: Invalid Number\n"},
-        {"foo+4/2", "corvAsm: ERROR: Invalid Number\n"},
+        {"foo+4*2", "corvAsm: ERROR: Invalid number <4*2> in file <in.s> at line 2\n"},
+        {"foo+4/2", "corvAsm: ERROR: Invalid number <4/2> in file <in.s> at line 2\n"},
         {"foo-4*2", "corvAsm: ERROR: Invalid expression in file <in.s> at line 2\n"},
     };
     for (const Case& c : cases) {

@@ -99,7 +99,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word 1+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word a-b",
      "status 0\n"
@@ -180,7 +180,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym+",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid number <> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word +4",
      "status 0\n"
@@ -207,7 +207,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word 0x10+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym+(2)",
      "status 0\n"
@@ -216,7 +216,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word (2)+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word .5-.6",
      "status 1\n"
@@ -228,7 +228,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym+4*2",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid number <4*2> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word 4-sym",
      "status 1\n"
@@ -278,24 +278,28 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "rela 24 208 sym 1\n"
          "bytes 0100000002000000030000000400000000000000fcffffff00000000\n"},
     {".word sym+1 2",
-     "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
-         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 1\n"
+         "bytes 010000000200000003000000040000000000000002000000\n"},
     {".word sym+1 x",
-     "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
-         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 1\n"
+         "rela 20 208 x 0\n"
+         "bytes 010000000200000003000000040000000000000000000000\n"},
     {".word sym + 1 + 2",
-     "status 1\n"
-         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
-         "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
+     "status 0\n"
+         "S.data\n"
+         "rela 16 208 sym 3\n"
+         "bytes 0100000002000000030000000400000000000000\n"},
     {".word sym-",
      "status 1\n"
          "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word -4+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym-a",
      "status 1\n"
@@ -346,7 +350,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".label 4+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid Number\n"
+         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".label a-b",
      "status 0\n"

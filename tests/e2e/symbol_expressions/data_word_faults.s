@@ -17,7 +17,7 @@ second:
 .word sym+
 .word first-second-sym
 .word 4 + sym
-.word sym+1 2
+.word sym+1 2+x
 .short sym
 .byte sym+1
 .label 4+sym

@@ -42,3 +42,6 @@ second:
 .long .Lfar-.Lnear-1
 .hword second-first-0x3
 .int second-4-first
+.word sym+1 2
+.word sym-4-4, sym - 4 - 4
+.word sym -4 5
