@@ -154,7 +154,8 @@ int32_t LineProcessor::namedSection(const std::string& operands, const AsmLine& 
 }
 
 int32_t LineProcessor::noBits(const std::string& operands, const AsmLine& line) {
-    if (operandsForbidden(DIRECTIVE_NOLOAD, operands)) return reportAt<Log::MSG_ASM_ERR_INVALID_BSS_OR_NOLOAD_SYNTAX>(line);
+    if (operandsForbidden(DIRECTIVE_NOLOAD, operands))
+        return reportAt<Log::MSG_ASM_ERR_INVALID_BSS_OR_NOLOAD_SYNTAX>(line);
     if (objectFile.currentSectionType == SECTION_TYPE_DATA) {
         objectFile.currentSectionType = SECTION_TYPE_NOBITS;
     } else if (objectFile.currentSectionType == SECTION_TYPE_NOBITS) {

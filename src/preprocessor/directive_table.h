@@ -135,6 +135,8 @@ DirectiveId lookupDirectiveId(std::string_view word);
 std::string_view lineDirectiveWord(std::string_view text);
 DirectiveId lookupLineDirectiveId(std::string_view text);
 
+// DIRECTIVE_NONE has no kind of its own: a word that is no directive is
+// refused as such, never for its operands (IGNORED).
 OperandEnd operandEndOf(DirectiveId id);
 // Whether the text after the directive word (leading blanks or not) holds an
 // operand that the directive refuses: the one check of every caller that

@@ -32,7 +32,8 @@ std::string warning27(int line) {
 
 std::string summary(int errors, int warnings) {
     const std::string counts = std::to_string(warnings) + " warning(s)\n";
-    if (errors > 0) return "corvAsm: INFO: File <a.s> assembled with " + std::to_string(errors) + " error(s), " + counts;
+    if (errors > 0)
+        return "corvAsm: INFO: File <a.s> assembled with " + std::to_string(errors) + " error(s), " + counts;
     return "corvAsm: INFO: File <a.s> assembled successfully with " + counts;
 }
 
