@@ -66,29 +66,22 @@ uint8_t dataItemSize(DirectiveId id) {
     return id >= 0 && id <= DIRECTIVE_NONE ? DATA_DIRECTIVE_SIZES.sizeOf[id] : NOT_DATA;
 }
 
-// The directives that read nothing after their word. An operand written
-// there would be dropped unread, so the line is refused instead (.equiv
-// defines nothing here: its name and value would be lost without a word).
-struct OperandlessDirectives {
-    bool takesNone[DIRECTIVE_NONE + 1];
-    constexpr OperandlessDirectives() : takesNone() {
-        for (DirectiveId id : {DIRECTIVE_CSR, DIRECTIVE_EQUIV, DIRECTIVE_LIST, DIRECTIVE_NOLIST, DIRECTIVE_NOWARNEND,
-                               DIRECTIVE_ESC_DBRK, DIRECTIVE_128, DIRECTIVE_64, DIRECTIVE_ENDB, DIRECTIVE_CFI_STARTPROC,
-                               DIRECTIVE_CFI_ENDPROC})
-            takesNone[id] = true;
-    }
-};
-
-constexpr OperandlessDirectives OPERANDLESS_DIRECTIVES;
-
-bool takesNoOperand(DirectiveId id) { return id >= 0 && id <= DIRECTIVE_NONE && OPERANDLESS_DIRECTIVES.takesNone[id]; }
-
 // The text after the directive word (a view into the text) and the blanks
 // that follow it, as restAfterFirstWord gives it, without finding the word again.
 std::string_view operandsAfter(std::string_view text, std::string_view word) {
     size_t at = static_cast<size_t>(word.data() + word.size() - text.data());
     while (at < text.size() && text[at] == ' ') ++at;
     return text.substr(at);
+}
+
+// A list's operands without the one comma that may end them, nor the blanks
+// around it: "27," and "27 ," read as "27". A second comma stays, for the
+// handler to refuse as an item left out.
+std::string_view withoutListEnd(std::string_view operands) {
+    const size_t last = operands.find_last_not_of(' ');
+    if (last == std::string_view::npos || operands[last] != ',') return operands;
+    const size_t kept = last == 0 ? std::string_view::npos : operands.find_last_not_of(' ', last - 1);
+    return operands.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
 }
 
 }  // namespace
@@ -255,7 +248,8 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     }
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
-    directiveOperands.assign(operandsAfter(text, word));
+    const std::string_view operands = operandsAfter(text, word);
+    directiveOperands.assign(operandEndOf(id) == OperandEnd::LIST ? withoutListEnd(operands) : operands);
     const int32_t status = runDirective(id, directiveOperands, line);
     if (!objectFile.sectionFull) return status;
     objectFile.sectionFull = false;
@@ -266,7 +260,9 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
     const uint8_t itemSize = dataItemSize(id);
     if (itemSize != NOT_DATA) return dataDirective(operands, line, id, itemSize);
-    if (!operands.empty() && takesNoOperand(id)) return reportAt<Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER>(line);
+    // .lalign, .bss and .noload refuse an operand with messages of their own.
+    if (id != DIRECTIVE_LALIGN && id != DIRECTIVE_NOLOAD && operandsForbidden(id, operands))
+        return reportAt<Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER>(line);
     switch (id) {
     case DIRECTIVE_ABORT:
         Logger::instance().log(Log::MSG_ASM_ERR_ASSEMBLY_ABORTED(fileOf(line), line.line));
@@ -286,15 +282,15 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
     case DIRECTIVE_LIST: ++listingDepth; return LINE_DONE;
     case DIRECTIVE_LOC: return loc(line);
     case DIRECTIVE_NOLIST: return nolist(line);
-    case DIRECTIVE_NOWARN: return nowarn(line);
+    case DIRECTIVE_NOWARN: return nowarn(operands, line);
     case DIRECTIVE_NOWARNEND: return nowarnEnd(line);
     case DIRECTIVE_PRINT: return print(line);
     case DIRECTIVE_SECTION: return namedSection(operands, line);
     case DIRECTIVE_ESC_DBRK: return escDebugBreak(line);
     case DIRECTIVE_SIZE: return size(operands, line);
-    case DIRECTIVE_TYPE: return type(line);
+    case DIRECTIVE_TYPE: return type(operands, line);
     case DIRECTIVE_VERSION: return version(operands, line);
-    case DIRECTIVE_WEAK: return weak(line);
+    case DIRECTIVE_WEAK: return weak(operands, line);
     case DIRECTIVE_128: return begin128Block(line);
     case DIRECTIVE_64: return begin64Block(line);
     case DIRECTIVE_ENDB: return endBlock(line);

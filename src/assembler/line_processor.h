@@ -98,12 +98,12 @@ public:
     int32_t alias(const std::string& operands, const AsmLine& line);
     int32_t err(const AsmLine& line);
     int32_t linkonce(const AsmLine& line);
-    int32_t nowarn(const AsmLine& line);
+    int32_t nowarn(const std::string& operands, const AsmLine& line);
     int32_t print(const AsmLine& line);
     int32_t size(const std::string& operands, const AsmLine& line);
-    int32_t type(const AsmLine& line);
+    int32_t type(const std::string& operands, const AsmLine& line);
     int32_t version(const std::string& operands, const AsmLine& line);
-    int32_t weak(const AsmLine& line);
+    int32_t weak(const std::string& operands, const AsmLine& line);
     // The built-in value of the name, else its preprocessor symbol value.
     bool substituteName(const std::string& name, const AsmLine& line, std::string& value) const;
 

@@ -154,7 +154,8 @@ int32_t LineProcessor::namedSection(const std::string& operands, const AsmLine& 
 }
 
 int32_t LineProcessor::noBits(const std::string& operands, const AsmLine& line) {
-    if (!operands.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_BSS_OR_NOLOAD_SYNTAX>(line);
+    if (operandsForbidden(DIRECTIVE_NOLOAD, operands))
+        return reportAt<Log::MSG_ASM_ERR_INVALID_BSS_OR_NOLOAD_SYNTAX>(line);
     if (objectFile.currentSectionType == SECTION_TYPE_DATA) {
         objectFile.currentSectionType = SECTION_TYPE_NOBITS;
     } else if (objectFile.currentSectionType == SECTION_TYPE_NOBITS) {
@@ -227,7 +228,7 @@ int32_t LineProcessor::salign(const std::string& operands, const AsmLine& line) 
 
 int32_t LineProcessor::lalign(const std::string& operands, const AsmLine& line) {
     if (!inCodeSection(objectFile)) return reportAt<Log::MSG_ASM_ERR_INVALID_LALIGN>(line);
-    if (!operands.empty()) return reportAt<Log::MSG_ASM_ERR_ALIGNMENT>(line);
+    if (operandsForbidden(DIRECTIVE_LALIGN, operands)) return reportAt<Log::MSG_ASM_ERR_ALIGNMENT>(line);
     // The alignment of the label that follows was requested by the look-ahead
     // when the instruction before this line was collected.
     return LINE_DONE;

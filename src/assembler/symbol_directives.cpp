@@ -2,6 +2,7 @@
 // (.version), the messages of the source (.print, .err), warning control
 // (.nowarn), .linkonce, and the values of the built-in symbols.
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -32,7 +33,6 @@ namespace {
 
 const TokenSeparator OPERAND_SEPARATOR{" ,;", TOKEN_MODE_QUOTE_AWARE};
 const TokenSeparator NOWARN_LIST_SEPARATOR{" ,;", TOKEN_MODE_PLAIN};
-const size_t DIRECTIVE_WORD_LENGTH = 5;  // ".type", ".weak"
 const size_t DATE_TIME_BUFFER_SIZE = 200;
 const char UNDEFINED_VALUE[] = "UNDEFINED";
 
@@ -40,34 +40,16 @@ bool isTypeNameByte(char c) {
     return c != ',' && c != ';' && !std::isspace(static_cast<unsigned char>(c));
 }
 
-// Whether the whole line reads: anything (no line break), "type ", a name of
-// bytes other than blanks, "," and ";", a comma, at most one blank, then
-// "@function" or "@object". Read from the end in one linear walk, so that a
-// name of any length (long template names) costs no stack.
-bool isTypeLine(std::string_view text) {
-    if (text.find_first_of("\n\r") != std::string_view::npos) return false;
-    static const std::string_view TYPE_WORDS[] = {"@function", "@object"};
-    static const std::string_view TYPE_PREFIX = "type ";
-    bool typeWordFound = false;
-    for (const std::string_view word : TYPE_WORDS) {
-        if (text.size() >= word.size() && text.substr(text.size() - word.size()) == word) {
-            text.remove_suffix(word.size());
-            typeWordFound = true;
-            break;
-        }
-    }
-    if (!typeWordFound) return false;
-    if (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (text.empty() || text.back() != ',') return false;
-    text.remove_suffix(1);
-    // The name is the longest run of name bytes before the comma: the byte
-    // before it is the blank of "type ", which no name holds.
-    size_t nameStart = text.size();
-    while (nameStart > 0 && isTypeNameByte(text[nameStart - 1])) --nameStart;
-    if (nameStart == text.size() || nameStart < TYPE_PREFIX.size()) return false;
-    return text.substr(nameStart - TYPE_PREFIX.size(), TYPE_PREFIX.size()) == TYPE_PREFIX;
+// Whether the operands of ".type" read: a name of bytes other than blanks,
+// "," and ";", a comma, at most one blank, then "@function" or "@object".
+bool isTypeOperands(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (comma == 0 || comma == std::string_view::npos) return false;
+    if (!std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(comma), isTypeNameByte)) return false;
+    std::string_view typeWord = text.substr(comma + 1);
+    if (!typeWord.empty() && typeWord.front() == ' ') typeWord.remove_prefix(1);
+    return typeWord == "@function" || typeWord == "@object";
 }
-
 
 // The text after the directive word and its delimiter.
 std::string directiveRest(const AsmLine& line) { return restAfterFirstToken(std::string(line.text.str()), OPERAND_SEPARATOR); }
@@ -214,13 +196,12 @@ bool LineProcessor::substituteName(const std::string& name, const AsmLine& line,
 
 int32_t LineProcessor::alias(const std::string& operands, const AsmLine& line) {
     if (operands.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
-    const std::string name = firstToken(operands, OPERAND_SEPARATOR);
-    const std::string afterName = restAfterFirstToken(operands, OPERAND_SEPARATOR);
-    const std::string target = firstToken(afterName, OPERAND_SEPARATOR);
-    if (target.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
-    // An alias names one target: a third name would be dropped unread.
-    if (!restAfterFirstToken(afterName, OPERAND_SEPARATOR).empty())
-        return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
+    TokenIterator token(operands, OPERAND_SEPARATOR);
+    const std::string name = token.token();
+    const std::string target = (++token).token();
+    // An alias names one target: a third name, or an item left out after it
+    // ("a, b,,"), would be dropped unread.
+    if (target.empty() || !(++token).exhausted()) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
     assembler->addAlias(target, name, line);
     return LINE_DONE;
 }
@@ -237,27 +218,28 @@ int32_t LineProcessor::linkonce(const AsmLine& line) {
     return LINE_DONE;
 }
 
-int32_t LineProcessor::nowarn(const AsmLine& line) {
+int32_t LineProcessor::nowarn(const std::string& operands, const AsmLine& line) {
     Logger& logger = Logger::instance();
     if (logger.nowarnLevel >= 1) {
         logger.log(Log::MSG_ASM_WARN_NOWARN_ALREADY_IN_USE(fileOf(line), line.line));
         return LINE_DONE;
     }
-    const std::string rest = directiveRest(line);
-    const std::string first = firstToken(rest, OPERAND_SEPARATOR);
-    if (first.empty()) {
+    if (operands.empty()) {
         logger.nowarnLevel = 2;
         return LINE_DONE;
     }
+    const std::string first = firstToken(operands, OPERAND_SEPARATOR);
     if (boost::algorithm::iequals(first, "LOW")) {
-        if (!restAfterFirstToken(rest, OPERAND_SEPARATOR).empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+        if (!restAfterFirstToken(operands, OPERAND_SEPARATOR).empty())
+            return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
         logger.nowarnLevel = 1;
         return LINE_DONE;
     }
     // The whole list is read before any warning is turned off: a word that
-    // is no number refuses the line, never ends the list unread.
+    // is no number, or an item left out (",27", "27,,28"), refuses the line,
+    // never ends the list unread.
     std::vector<uint32_t> numbers;
-    Tokenizer words(rest, NOWARN_LIST_SEPARATOR);
+    Tokenizer words(operands, NOWARN_LIST_SEPARATOR);
     for (TokenIterator it = words.begin(); it != words.end(); ++it) {
         uint32_t number = 0;
         if (!parseNumber(it.token(), number, NumberSpan::WHOLE)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
@@ -349,13 +331,10 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
     return LINE_DONE;
 }
 
-int32_t LineProcessor::type(const AsmLine& line) {
-    const std::string text(line.text.str());
-    if (!isTypeLine(text)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
-    const size_t comma = text.find(',', DIRECTIVE_WORD_LENGTH);
-    const std::string name =
-        boost::algorithm::trim_copy(text.substr(DIRECTIVE_WORD_LENGTH, comma - DIRECTIVE_WORD_LENGTH));
-    const std::string word = boost::algorithm::trim_copy(text.substr(text.rfind('@') + 1));
+int32_t LineProcessor::type(const std::string& operands, const AsmLine& line) {
+    if (!isTypeOperands(operands)) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
+    const std::string name = operands.substr(0, operands.find(','));
+    const std::string word = operands.substr(operands.rfind('@') + 1);
     uint8_t symbolTypeValue = 0;
     for (const SymbolTypeWord& entry : SYMBOL_TYPE_WORDS)
         if (word == entry.word) symbolTypeValue = entry.type;
@@ -376,10 +355,8 @@ int32_t LineProcessor::version(const std::string& operands, const AsmLine& line)
     return LINE_DONE;
 }
 
-int32_t LineProcessor::weak(const AsmLine& line) {
-    const std::string text(line.text.str());
-    const std::string list =
-        boost::algorithm::trim_copy(text.size() > DIRECTIVE_WORD_LENGTH ? text.substr(DIRECTIVE_WORD_LENGTH) : "");
+int32_t LineProcessor::weak(const std::string& operands, const AsmLine& line) {
+    const std::string list = boost::algorithm::trim_copy(operands);
     std::vector<std::string> names;
     boost::algorithm::split(names, list, boost::algorithm::is_any_of(", \t"), boost::algorithm::token_compress_on);
     ObjectFile& object = objectFile;

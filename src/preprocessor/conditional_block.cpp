@@ -216,13 +216,13 @@ bool Preprocessor::ifcCondition(const AsmLine& line, bool negate) {
 }
 
 bool Preprocessor::checkElseSyntax(const AsmLine& line) {
-    if (restAfterFirstWord(line.text.str()).empty()) return true;
+    if (!operandsForbidden(DIRECTIVE_ELSE, restAfterFirstWordView(line.text.str()))) return true;
     reportAtLine<Log::MSG_ASM_ERR_INVALID_ELSE_SYNTAX>(line);
     return false;
 }
 
 bool Preprocessor::checkEndifSyntax(const AsmLine& line) {
-    if (restAfterFirstWord(line.text.str()).empty()) return true;
+    if (!operandsForbidden(DIRECTIVE_ENDIF, restAfterFirstWordView(line.text.str()))) return true;
     reportAtLine<Log::MSG_ASM_ERR_INVALID_ENDIF_SYNTAX>(line);
     return false;
 }

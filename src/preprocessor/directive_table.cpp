@@ -3,97 +3,104 @@
 #include <array>
 #include <cstddef>
 
-const DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
+// A row that names no operand kind takes no operand (OperandEnd::NONE).
+constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".abort", DIRECTIVE_ABORT},
-    {".ascii", DIRECTIVE_ASCII},
-    {".asciiz", DIRECTIVE_ASCIIZ},
-    {".alias", DIRECTIVE_ALIAS},
-    {".align", DIRECTIVE_ALIGN},
-    {".lalign", DIRECTIVE_LALIGN},
-    {".code", DIRECTIVE_CODE},
+    {".ascii", DIRECTIVE_ASCII, OperandEnd::WHOLE},  // strings, each item refused on its own
+    {".asciiz", DIRECTIVE_ASCIIZ, OperandEnd::WHOLE},  // strings, each item refused on its own
+    {".alias", DIRECTIVE_ALIAS, OperandEnd::LIST},
+    {".align", DIRECTIVE_ALIGN, OperandEnd::WHOLE},  // one number as a whole: "4," is a bad value
+    {".lalign", DIRECTIVE_LALIGN},  // NONE; its own message ("Invalid alignment specificator")
+    {".code", DIRECTIVE_CODE, OperandEnd::WHOLE},  // a section name, or the default; nothing after it is read
     {".csr", DIRECTIVE_CSR},
-    {".data", DIRECTIVE_DATA},
-    {".debug", DIRECTIVE_DEBUG},
-    {".else", DIRECTIVE_ELSE},
-    {".elseif", DIRECTIVE_ELSEIF},
-    {".end", DIRECTIVE_END},
-    {".endif", DIRECTIVE_ENDIF},
-    {".endr", DIRECTIVE_ENDR},
-    {".equ", DIRECTIVE_EQU},
-    {".equiv", DIRECTIVE_EQUIV},
-    {".err", DIRECTIVE_ERR},
-    {".exitm", DIRECTIVE_EXITM},
-    {".fill", DIRECTIVE_FILL},
-    {".file", DIRECTIVE_FILE},
-    {".ifnes", DIRECTIVE_IFNES},
-    {".incbin", DIRECTIVE_INCBIN},
-    {".include", DIRECTIVE_INCLUDE},
-    {".int", DIRECTIVE_INT},
-    {".irp", DIRECTIVE_IRP},
-    {".line", DIRECTIVE_LINE},
-    {".linkonce", DIRECTIVE_LINKONCE},
-    {".ln", DIRECTIVE_LN},
+    {".data", DIRECTIVE_DATA, OperandEnd::WHOLE},  // a section name, or the default; nothing after it is read
+    {".debug", DIRECTIVE_DEBUG, OperandEnd::WHOLE},  // a section name that must begin with ".debug_"
+    {".else", DIRECTIVE_ELSE},  // NONE; its own message, and the branch still switches
+    {".elseif", DIRECTIVE_ELSEIF, OperandEnd::WHOLE},  // a condition, evaluated as one expression
+    {".end", DIRECTIVE_END},  // refused, and still ends the source: one message, no cascade
+    {".endif", DIRECTIVE_ENDIF},  // NONE; its own message, and the block still closes
+    {".endr", DIRECTIVE_ENDR},  // refused, and still closes its block: one message, no cascade
+    {".equ", DIRECTIVE_EQU, OperandEnd::WHOLE},  // a name and its value text
+    {".equiv", DIRECTIVE_EQUIV},  // defines nothing here: a name and value would be lost
+    {".err", DIRECTIVE_ERR, OperandEnd::WHOLE},  // the message, as written
+    {".exitm", DIRECTIVE_EXITM},  // refused, and still ends the expansion: one message, no cascade
+    {".fill", DIRECTIVE_FILL, OperandEnd::WHOLE},  // count, size and value, each item refused on its own
+    {".file", DIRECTIVE_FILE, OperandEnd::WHOLE},  // a number and a name, a quoted name ending at its quote
+    {".ifnes", DIRECTIVE_IFNES, OperandEnd::WHOLE},  // two strings compared
+    {".incbin", DIRECTIVE_INCBIN, OperandEnd::WHOLE},  // one file name
+    {".include", DIRECTIVE_INCLUDE, OperandEnd::WHOLE},  // one file name
+    {".int", DIRECTIVE_INT, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".irp", DIRECTIVE_IRP, OperandEnd::WHOLE},  // a placeholder and values; an empty item is a value
+    {".line", DIRECTIVE_LINE, OperandEnd::IGNORED},
+    {".linkonce", DIRECTIVE_LINKONCE, OperandEnd::WHOLE},  // one type word
+    {".ln", DIRECTIVE_LN, OperandEnd::IGNORED},
     {".list", DIRECTIVE_LIST},
-    {".loc", DIRECTIVE_LOC},
-    {".long", DIRECTIVE_LONG},
-    {".macro", DIRECTIVE_MACRO},
-    {".purgem", DIRECTIVE_PURGEM},
+    // Its fields are read by its own reader, where "," already separates
+    // fields: a trailing comma ends them there too.
+    {".loc", DIRECTIVE_LOC, OperandEnd::LIST},
+    {".long", DIRECTIVE_LONG, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".macro", DIRECTIVE_MACRO, OperandEnd::WHOLE},  // a name and its parameters
+    {".purgem", DIRECTIVE_PURGEM, OperandEnd::WHOLE},  // one macro name, more is refused
+    // NONE: only a line that is exactly ".endm" closes a definition, so one
+    // with an operand leaves the definition open (no guess at what was
+    // meant); a stray one is "Unexpected .endm directive".
     {".endm", DIRECTIVE_ENDM},
     {".nolist", DIRECTIVE_NOLIST},
-    {".nowarn", DIRECTIVE_NOWARN},
+    {".nowarn", DIRECTIVE_NOWARN, OperandEnd::LIST},
     {".nowarnend", DIRECTIVE_NOWARNEND},
-    {".print", DIRECTIVE_PRINT},
-    {".rept", DIRECTIVE_REPT},
-    {".repeat", DIRECTIVE_REPEAT},
+    {".print", DIRECTIVE_PRINT, OperandEnd::WHOLE},  // a quoted message or one symbol name
+    {".rept", DIRECTIVE_REPT, OperandEnd::WHOLE},  // a count, evaluated as one expression
+    {".repeat", DIRECTIVE_REPEAT, OperandEnd::WHOLE},  // a count, evaluated as one expression
     {".resetallsymbols", DIRECTIVE_RESETALLSYMBOLS},
-    {".section", DIRECTIVE_SECTION},
-    {".set", DIRECTIVE_SET},
-    {".unset", DIRECTIVE_UNSET},
+    {".section", DIRECTIVE_SECTION, OperandEnd::LIST},
+    {".set", DIRECTIVE_SET, OperandEnd::WHOLE},  // a name and its value text
+    {".unset", DIRECTIVE_UNSET, OperandEnd::WHOLE},  // one symbol name
     {".unsetall", DIRECTIVE_UNSETALL},
     {".ESC_DBRK", DIRECTIVE_ESC_DBRK},
-    {".short", DIRECTIVE_SHORT},
-    {".byte", DIRECTIVE_BYTE},
-    {".single", DIRECTIVE_SINGLE},
-    {".size", DIRECTIVE_SIZE},
-    {".string", DIRECTIVE_STRING},
-    {".float", DIRECTIVE_FLOAT},
-    {".float32", DIRECTIVE_FLOAT32},
-    {".float16", DIRECTIVE_FLOAT16},
-    {".hidden", DIRECTIVE_HIDDEN},
-    {".hword", DIRECTIVE_HWORD},
-    {".if", DIRECTIVE_IF},
-    {".ifdef", DIRECTIVE_IFDEF},
-    {".ifc", DIRECTIVE_IFC},
-    {".ifeq", DIRECTIVE_IFEQ},
-    {".ifeqs", DIRECTIVE_IFEQS},
-    {".ifge", DIRECTIVE_IFGE},
-    {".ifgt", DIRECTIVE_IFGT},
-    {".ifle", DIRECTIVE_IFLE},
-    {".iflt", DIRECTIVE_IFLT},
-    {".ifnc", DIRECTIVE_IFNC},
-    {".ifndef", DIRECTIVE_IFNDEF},
-    {".ifnotdef", DIRECTIVE_IFNOTDEF},
-    {".ifne", DIRECTIVE_IFNE},
-    {".type", DIRECTIVE_TYPE},
-    {".version", DIRECTIVE_VERSION},
-    {".weak", DIRECTIVE_WEAK},
-    {".word", DIRECTIVE_WORD},
-    {".region", DIRECTIVE_REGION},
-    {".endregion", DIRECTIVE_ENDREGION},
+    {".short", DIRECTIVE_SHORT, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".byte", DIRECTIVE_BYTE, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".single", DIRECTIVE_SINGLE, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".size", DIRECTIVE_SIZE, OperandEnd::LIST},
+    {".string", DIRECTIVE_STRING, OperandEnd::WHOLE},  // strings, each item refused on its own
+    {".float", DIRECTIVE_FLOAT, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".float32", DIRECTIVE_FLOAT32, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".float16", DIRECTIVE_FLOAT16, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".hidden", DIRECTIVE_HIDDEN, OperandEnd::IGNORED},
+    {".hword", DIRECTIVE_HWORD, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".if", DIRECTIVE_IF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifdef", DIRECTIVE_IFDEF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifc", DIRECTIVE_IFC, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifeq", DIRECTIVE_IFEQ, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifeqs", DIRECTIVE_IFEQS, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifge", DIRECTIVE_IFGE, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifgt", DIRECTIVE_IFGT, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifle", DIRECTIVE_IFLE, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".iflt", DIRECTIVE_IFLT, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifnc", DIRECTIVE_IFNC, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifndef", DIRECTIVE_IFNDEF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifnotdef", DIRECTIVE_IFNOTDEF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifne", DIRECTIVE_IFNE, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".type", DIRECTIVE_TYPE, OperandEnd::LIST},
+    {".version", DIRECTIVE_VERSION, OperandEnd::WHOLE},  // one version text
+    {".weak", DIRECTIVE_WEAK, OperandEnd::LIST},
+    {".word", DIRECTIVE_WORD, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".region", DIRECTIVE_REGION, OperandEnd::IGNORED},
+    {".endregion", DIRECTIVE_ENDREGION, OperandEnd::IGNORED},
     {".128", DIRECTIVE_128},
     {".64", DIRECTIVE_64},
     {".endb", DIRECTIVE_ENDB},
-    {".global", DIRECTIVE_GLOBAL},
-    {".label", DIRECTIVE_LABEL},
-    {".salign", DIRECTIVE_SALIGN},
-    {".longlong", DIRECTIVE_LONGLONG},
-    {".noload", DIRECTIVE_NOLOAD},
-    {".bss", DIRECTIVE_NOLOAD},
+    {".global", DIRECTIVE_GLOBAL, OperandEnd::IGNORED},
+    {".label", DIRECTIVE_LABEL, OperandEnd::WHOLE},  // one symbol word, refused when it is none
+    {".salign", DIRECTIVE_SALIGN, OperandEnd::WHOLE},  // one expression
+    {".longlong", DIRECTIVE_LONGLONG, OperandEnd::WHOLE},  // data items, each refused on its own
+    {".noload", DIRECTIVE_NOLOAD},  // NONE; its own message ("Invalid .bss/.noload syntax")
+    {".bss", DIRECTIVE_NOLOAD},  // NONE; its own message ("Invalid .bss/.noload syntax")
     {".cfi_startproc", DIRECTIVE_CFI_STARTPROC},
     {".cfi_endproc", DIRECTIVE_CFI_ENDPROC},
-    {".cfi_def_cfa_offset", DIRECTIVE_CFI_DEF_CFA_OFFSET},
-    {".cfi_offset", DIRECTIVE_CFI_OFFSET},
-    {".cfi_sections", DIRECTIVE_CFI_SECTIONS},
+    // One number as a whole: "8," is a bad offset.
+    {".cfi_def_cfa_offset", DIRECTIVE_CFI_DEF_CFA_OFFSET, OperandEnd::WHOLE},
+    {".cfi_offset", DIRECTIVE_CFI_OFFSET, OperandEnd::LIST},
+    {".cfi_sections", DIRECTIVE_CFI_SECTIONS, OperandEnd::IGNORED},
     {"", DIRECTIVE_NONE},
 };
 
@@ -158,4 +165,26 @@ std::string_view lineDirectiveWord(std::string_view text) {
 
 DirectiveId lookupLineDirectiveId(std::string_view text) {
     return lookupDirectiveId(lineDirectiveWord(text));
+}
+
+namespace {
+
+// The kinds by id, so that the pass asks without a search.
+struct OperandEndsById {
+    OperandEnd kindOf[DIRECTIVE_NONE + 1]{};
+    constexpr OperandEndsById() {
+        for (const DirectiveEntry& entry : DirectiveTable) kindOf[entry.id] = entry.operands;
+    }
+};
+
+constexpr OperandEndsById OPERAND_ENDS;
+
+}  // namespace
+
+OperandEnd operandEndOf(DirectiveId id) {
+    return id >= 0 && id < DIRECTIVE_NONE ? OPERAND_ENDS.kindOf[id] : OperandEnd::IGNORED;
+}
+
+bool operandsForbidden(DirectiveId id, std::string_view operandText) {
+    return operandEndOf(id) == OperandEnd::NONE && operandText.find_first_not_of(' ') != std::string_view::npos;
 }

@@ -101,9 +101,26 @@ enum DirectiveId : int32_t {
     DIRECTIVE_NONE = 89,
 };
 
+// How a directive's operands end: what may follow its word.
+enum class OperandEnd : uint8_t {
+    // Nothing: an operand is refused ("This operation accepts no parameter").
+    // A row that names no kind is this one, so a directive added later is
+    // checked until its row says what it reads.
+    NONE,
+    // A list the handler reads to its end; the pass takes one comma with
+    // nothing after it off the text first, as the end of the list.
+    LIST,
+    // The handler reads the whole rest itself as written and refuses what
+    // it cannot read.
+    WHOLE,
+    // Accepted, changes nothing, whatever follows.
+    IGNORED,
+};
+
 struct DirectiveEntry {
     const char* name;
     DirectiveId id;
+    OperandEnd operands = OperandEnd::NONE;
 };
 
 // 90 directive words and the closing entry {"", DIRECTIVE_NONE}.
@@ -117,3 +134,11 @@ DirectiveId lookupDirectiveId(std::string_view word);
 // second character (the whole text when there is none).
 std::string_view lineDirectiveWord(std::string_view text);
 DirectiveId lookupLineDirectiveId(std::string_view text);
+
+// DIRECTIVE_NONE has no kind of its own: a word that is no directive is
+// refused as such, never for its operands (IGNORED).
+OperandEnd operandEndOf(DirectiveId id);
+// Whether the text after the directive word (leading blanks or not) holds an
+// operand that the directive refuses: the one check of every caller that
+// acts on a directive reading nothing.
+bool operandsForbidden(DirectiveId id, std::string_view operandText);

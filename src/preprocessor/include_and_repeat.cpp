@@ -72,6 +72,29 @@ bool Preprocessor::findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing
     return position != source->lines.end() && lookupLineDirectiveId(position->text.str()) == DIRECTIVE_ENDR;
 }
 
+// The closing ".endr" of a block takes no operand: one written there is
+// refused, and the line still closes the block, so that the lines after it
+// are not read as a body that never ends. Reported after the directive's
+// own messages, in the order of the lines.
+static void checkClosingEndr(const AsmLine& closing) {
+    reportForbiddenOperand(DIRECTIVE_ENDR, closing.text.str(), closing);
+}
+
+bool Preprocessor::readRepeatCount(const AsmLine& directive, uint32_t& count) {
+    const std::string countText =
+        boost::algorithm::trim_left_copy(restAfterFirstToken(std::string(directive.text.str()), OPERAND_SEPARATOR));
+    if (countText.empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(directive);
+        return false;
+    }
+    if (evaluateExpression(countText, count, directive.fileName.str(), directive.line) != 0 ||
+        count == INVALID_REPEAT_COUNT) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_REPEAT_SPECIFIER>(directive);
+        return false;
+    }
+    return true;
+}
+
 AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
     AsmLinePos closing;
     if (!findRepetitionBlock(cursor, closing)) {
@@ -79,18 +102,10 @@ AsmLinePos Preprocessor::repeat(AsmLinePos cursor) {
         return eraseToEnd(cursor);
     }
     const AsmLinePos afterBlock = std::next(closing);
-    const std::string countText =
-        boost::algorithm::trim_left_copy(restAfterFirstToken(std::string(cursor->text.str()), OPERAND_SEPARATOR));
-    if (countText.empty()) {
-        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(*cursor);
-        return source->lines.erase(cursor, afterBlock);
-    }
     uint32_t count = 0;
-    if (evaluateExpression(countText, count, cursor->fileName.str(), cursor->line) != 0 ||
-        count == INVALID_REPEAT_COUNT) {
-        reportAtLine<Log::MSG_ASM_ERR_INVALID_REPEAT_SPECIFIER>(*cursor);
-        return source->lines.erase(cursor, afterBlock);
-    }
+    const bool counted = readRepeatCount(*cursor, count);
+    checkClosingEndr(*closing);
+    if (!counted) return source->lines.erase(cursor, afterBlock);
 
     const AsmLinePos firstBody = std::next(cursor);
     const bool bodyEmpty = firstBody == closing;
@@ -127,17 +142,11 @@ AsmLinePos Preprocessor::irp(AsmLinePos cursor) {
         return eraseToEnd(cursor);
     }
     const AsmLinePos afterBlock = std::next(closing);
-    const std::string operand = restAfterFirstToken(std::string(cursor->text.str()), OPERAND_SEPARATOR);
-    const std::string placeholder = firstToken(operand, OPERAND_SEPARATOR);
-    if (placeholder.empty()) {
-        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(*cursor);
-        return source->lines.erase(cursor, afterBlock);
-    }
-    const std::string values = boost::algorithm::trim_copy(restAfterFirstToken(operand, OPERAND_SEPARATOR));
-    if (values.empty()) {
-        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_VALUE_SYMBOL>(*cursor);
-        return source->lines.erase(cursor, afterBlock);
-    }
+    std::string placeholder;
+    std::string values;
+    const bool read = readIrpOperands(*cursor, placeholder, values);
+    checkClosingEndr(*closing);
+    if (!read) return source->lines.erase(cursor, afterBlock);
 
     const AsmLinePos firstBody = std::next(cursor);
     const bool bodyEmpty = firstBody == closing;
@@ -148,6 +157,21 @@ AsmLinePos Preprocessor::irp(AsmLinePos cursor) {
     eraseLine(closing);
     if (bodyEmpty) return afterBlock;
     return expandIrp(firstBody, afterBlock, values, placeholder);
+}
+
+bool Preprocessor::readIrpOperands(const AsmLine& directive, std::string& placeholder, std::string& values) {
+    const std::string operand = restAfterFirstToken(std::string(directive.text.str()), OPERAND_SEPARATOR);
+    placeholder = firstToken(operand, OPERAND_SEPARATOR);
+    if (placeholder.empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_SYMBOL>(directive);
+        return false;
+    }
+    values = boost::algorithm::trim_copy(restAfterFirstToken(operand, OPERAND_SEPARATOR));
+    if (values.empty()) {
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX_VALUE_SYMBOL>(directive);
+        return false;
+    }
+    return true;
 }
 
 // Copies are grouped by body line: L1(a), L1(b), L2(a), L2(b).

@@ -240,7 +240,12 @@ AsmLinePos MacroProcessor::expandMacroBody(const Macro& macro, const std::vector
         std::string& text = expandedLine;
         text.clear();
         appendMacroLine(text, bodyLine, args);
-        if (lookupLineDirectiveId(text) == DIRECTIVE_EXITM) break;
+        if (lookupLineDirectiveId(text) == DIRECTIVE_EXITM) {
+            // Refused with an operand, yet the expansion ends here all the
+            // same: one message, not one for every line meant to be left out.
+            reportForbiddenOperand(DIRECTIVE_EXITM, text, *callLine);
+            break;
+        }
         if (!owner->claimProduction(*callLine, 1, text.size())) {
             // Nothing of a refused expansion is kept.
             lines.erase(firstProduced, callLine);

@@ -109,17 +109,20 @@ AsmLinePos Preprocessor::keepAssemblerDirective(AsmLinePos cursor) {
 }
 
 // ".end" ends the source: everything after it goes, the line itself stays.
+// With an operand the line is refused, and the source still ends there: the
+// lines after it were written to be left out, and assembling them would
+// bury the one mistake under others.
 AsmLinePos Preprocessor::endOfSource(AsmLinePos cursor) {
-    return eraseToEnd(std::next(cursor));
+    const AsmLinePos end = eraseToEnd(std::next(cursor));
+    if (reportForbiddenOperand(DIRECTIVE_END, cursor->text.str(), *cursor)) return eraseLine(cursor);
+    return end;
 }
 
 AsmLinePos Preprocessor::clearSymbols(AsmLinePos cursor, bool deprecatedSpelling) {
     // A name after the word would read as "remove this one" while every
     // symbol goes: the line is refused and nothing is removed.
-    if (!restAfterFirstWordView(cursor->text.str()).empty()) {
-        reportAtLine<Log::MSG_ASM_ERR_OPERATION_NO_PARAMETER>(*cursor);
-        return eraseLine(cursor);
-    }
+    const DirectiveId id = deprecatedSpelling ? DIRECTIVE_RESETALLSYMBOLS : DIRECTIVE_UNSETALL;
+    if (reportForbiddenOperand(id, cursor->text.str(), *cursor)) return eraseLine(cursor);
     symbols.clear();
     if (deprecatedSpelling) {
         reportAtLine<Log::MSG_ASM_WARN_DEPRECATED_DIRECTIVE>(*cursor,

@@ -144,6 +144,10 @@ private:
     AsmLinePos rejectStrayEndr(AsmLinePos cursor);
     AsmLinePos rejectIncludeTooDeep(AsmLinePos cursor);
     bool findRepetitionBlock(AsmLinePos directive, AsmLinePos& closing);
+    // The operands of a ".rept" and an ".irp" line; false, reported, when
+    // they cannot be read.
+    bool readRepeatCount(const AsmLine& directive, uint32_t& count);
+    bool readIrpOperands(const AsmLine& directive, std::string& placeholder, std::string& values);
     bool claimIrpProduction(const AsmLine& directive, AsmLinePos firstBody, AsmLinePos closing,
                             const std::string& values);
     void reportUnterminatedBlocks();
