@@ -4,6 +4,7 @@
 // kind of statement or name a text is. A blank is the space byte only.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -135,13 +136,18 @@ inline bool isDirectiveLine(std::string_view text) {
 }
 // The quote that closes a string whose opening quote stands just before
 // `from` (a backslash takes the byte after it as it is), or `end` when none
-// does.
+// does. A quote is escaped exactly when an odd run of backslashes stands
+// before it: the quotes are found by a byte search, not a walk.
 inline const char* closingQuote(const char* from, const char* end) {
-    while (from != end && *from != '"') {
-        if (*from == '\\' && from + 1 != end) ++from;
-        ++from;
+    for (const char* at = from;;) {
+        const void* found = std::memchr(at, '"', static_cast<size_t>(end - at));
+        if (found == nullptr) return end;
+        const char* const quote = static_cast<const char*>(found);
+        const char* run = quote;
+        while (run != from && run[-1] == '\\') --run;
+        if ((quote - run) % 2 == 0) return quote;
+        at = quote + 1;
     }
-    return from;
 }
 // The items of a list where a string may stand, as string lists and the
 // comment check read a line: blanks and commas separate them, and a double
