@@ -74,6 +74,16 @@ TEST(Tokenizer, QuotedTokenWithEscapes) {
     // An escaped quote does not end the string; escapes stay as written.
     EXPECT_EQ(tokensOf("\"a\\\"b\",c", " ,", TOKEN_MODE_QUOTE_AWARE), (std::vector<std::string>{"a\\\"b", "c"}));
     EXPECT_EQ(tokensOf("\"a\\\\\",c", " ,", TOKEN_MODE_QUOTE_AWARE), (std::vector<std::string>{"a\\\\", "c"}));
+    // A quote is escaped by an odd run of backslashes before it, also a run
+    // that begins the string, and closes the string after an even one.
+    EXPECT_EQ(tokensOf("\"a\\\\\\\"b\",c", " ,", TOKEN_MODE_QUOTE_AWARE),
+              (std::vector<std::string>{"a\\\\\\\"b", "c"}));
+    EXPECT_EQ(tokensOf("\"a\\\\\\\\\",c", " ,", TOKEN_MODE_QUOTE_AWARE),
+              (std::vector<std::string>{"a\\\\\\\\", "c"}));
+    EXPECT_EQ(tokensOf("\"\\\"x\" y", " ,", TOKEN_MODE_QUOTE_AWARE), (std::vector<std::string>{"\\\"x", "y"}));
+    EXPECT_EQ(tokensOf("\"\\\\\" y", " ,", TOKEN_MODE_QUOTE_AWARE), (std::vector<std::string>{"\\\\", "y"}));
+    EXPECT_EQ(tokensOf("\"a\\\"b\\\"\" c", " ,", TOKEN_MODE_QUOTE_AWARE),
+              (std::vector<std::string>{"a\\\"b\\\"", "c"}));
     // Text right after the closing quote starts the next token.
     EXPECT_EQ(tokensOf("\"ab\"cd", " ,", TOKEN_MODE_QUOTE_AWARE), (std::vector<std::string>{"ab", "cd"}));
 }
