@@ -6,8 +6,8 @@
 // A row that names no operand kind takes no operand (OperandEnd::NONE).
 constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".abort", DIRECTIVE_ABORT},
-    {".ascii", DIRECTIVE_ASCII, OperandEnd::WHOLE},  // strings, each item refused on its own
-    {".asciiz", DIRECTIVE_ASCIIZ, OperandEnd::WHOLE},  // strings, each item refused on its own
+    {".ascii", DIRECTIVE_ASCII, OperandEnd::WHOLE},  // strings, the line read whole before a byte is stored
+    {".asciiz", DIRECTIVE_ASCIIZ, OperandEnd::WHOLE},  // strings, the line read whole before a byte is stored
     {".alias", DIRECTIVE_ALIAS, OperandEnd::LIST},
     {".align", DIRECTIVE_ALIGN, OperandEnd::WHOLE},  // one number as a whole: "4," is a bad value
     {".lalign", DIRECTIVE_LALIGN},  // NONE; its own message ("Invalid alignment specificator")
@@ -61,7 +61,7 @@ constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".byte", DIRECTIVE_BYTE, OperandEnd::WHOLE},  // data items, each refused on its own
     {".single", DIRECTIVE_SINGLE, OperandEnd::WHOLE},  // data items, each refused on its own
     {".size", DIRECTIVE_SIZE, OperandEnd::LIST},
-    {".string", DIRECTIVE_STRING, OperandEnd::WHOLE},  // strings, each item refused on its own
+    {".string", DIRECTIVE_STRING, OperandEnd::WHOLE},  // strings, the line read whole before a byte is stored
     {".float", DIRECTIVE_FLOAT, OperandEnd::WHOLE},  // data items, each refused on its own
     {".float32", DIRECTIVE_FLOAT32, OperandEnd::WHOLE},  // data items, each refused on its own
     {".float16", DIRECTIVE_FLOAT16, OperandEnd::WHOLE},  // data items, each refused on its own
