@@ -26,6 +26,7 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/expression_symbols.h"
 #include "objfile/object_file.h"
 #include "objfile/objfile_extra_messages.h"
 #include "objfile/relocation_types.h"
@@ -243,12 +244,15 @@ bool parseDataSymbol(const std::string& text, const AsmLine& line, DataSymbol& s
 
 bool addDataWordRelocation(ObjectFile& objectFile, const DataSymbol& symbol, uint32_t width, const AsmLine& line) {
     ObjectFile& object = objectFile;
+    SectionRecord* section = object.currentSectionRecord();
     if (symbol.isDifference()) {
-        object.relocations.pushBack(makeDifferenceRelocation(objectFile, symbol.name, symbol.subtrahend, symbol.addend,
-                                                             std::string_view(), width, RELOC_LOCAL_DATA_WORD,
-                                                             line.line));
+        RelocationRecord record = makeDifferenceRelocation(objectFile, symbol.name, symbol.subtrahend, symbol.addend,
+                                                           std::string_view(), width, RELOC_LOCAL_DATA_WORD, line.line);
+        if (section != nullptr) section->differenceWords.push_back(DifferenceWord{record.symbolIndex, width});
+        object.relocations.pushBack(std::move(record));
         return true;
     }
+    if (section != nullptr) section->holdsData = true;
     int32_t elfIndex = findElfSymbol(objectFile, symbol.name);
     if (elfIndex < 0) {
         declareElfSymbol(objectFile, 0, symbol.name, fileOf(line), line.line);
@@ -311,6 +315,12 @@ int32_t storeSymbolWord(ObjectFile& objectFile, const DataSymbol& symbol, uint32
             Log::MSG_ASM_ERR_NO_DATA_RELOCATION_TYPE(fileOf(line), line.line, itemSize, symbol.name));
         return LINE_ERROR;
     }
+    // The linker leaves a section of no bits alone: a word it would fill, or
+    // a difference already known to be other than zero, would be lost there.
+    if (objectFile.currentSectionType == SECTION_TYPE_NOBITS &&
+        (!symbol.isDifference() ||
+         differenceKnownNonZero(objectFile, symbol.name, symbol.subtrahend, symbol.addend, itemSize * 8)))
+        return reportAt<Log::MSG_ASM_ERR_NONZERO_DATA_IN_NOBITS_SECTION>(line, objectFile.currentSectionRecord()->name);
     addDataWordRelocation(objectFile, symbol, itemSize * 8, line);
     appendSectionZeros(objectFile, itemSize, code);
     return LINE_DONE;

@@ -16,6 +16,7 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/no_bits.h"
 #include "objfile/object_file.h"
 #include "objfile/objfile_extra_messages.h"
 #include "objfile/symbols.h"
@@ -65,6 +66,9 @@ constexpr DataDirectiveSizes DATA_DIRECTIVE_SIZES;
 uint8_t dataItemSize(DirectiveId id) {
     return id >= 0 && id <= DIRECTIVE_NONE ? DATA_DIRECTIVE_SIZES.sizeOf[id] : NOT_DATA;
 }
+
+// The directives that put bytes into the current section.
+bool storesBytes(DirectiveId id) { return dataItemSize(id) != NOT_DATA || id == DIRECTIVE_ESC_DBRK; }
 
 // The text after the directive word (a view into the text) and the blanks
 // that follow it, as restAfterFirstWord gives it, without finding the word again.
@@ -250,7 +254,9 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     // One buffer for every directive's operands: no allocation per line.
     const std::string_view operands = operandsAfter(text, word);
     directiveOperands.assign(operandEndOf(id) == OperandEnd::LIST ? withoutListEnd(operands) : operands);
-    const int32_t status = runDirective(id, directiveOperands, line);
+    const int32_t status = objectFile.currentSectionType == SECTION_TYPE_NOBITS && storesBytes(id)
+                               ? storeZerosOnly(id, directiveOperands, line)
+                               : runDirective(id, directiveOperands, line);
     if (!objectFile.sectionFull) return status;
     objectFile.sectionFull = false;
     Logger::instance().log(Log::MSG_ASM_ERR_SECTION_SIZE_LIMIT(fileOf(line), line.line, std::string(word), MAX_SECTION_BYTES));
@@ -305,6 +311,29 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
         // .hidden and .cfi_sections: nothing to do here.
         return LINE_DONE;
     }
+}
+
+// A section of no bits takes zeros alone. What a line stored there is looked
+// at before it is kept, and a line refused for whatever reason adds nothing:
+// no byte, no word left for the object writer to compute.
+int32_t LineProcessor::storeZerosOnly(DirectiveId id, const std::string& operands, const AsmLine& line) {
+    std::vector<uint8_t>& code = assembler->code;
+    const size_t bytesBefore = code.size();
+    const uint32_t locationBefore = objectFile.locationCounter;
+    const uint32_t codeOffsetBefore = objectFile.codeOffset;
+    const uint64_t recordsBefore = objectFile.relocations.size();
+    int32_t status = runDirective(id, operands, line);
+    // A line that would pass the section's size limit is refused for that
+    // alone (dispatchDirective says so).
+    if (status == LINE_DONE && objectFile.sectionFull) status = LINE_ERROR;
+    if (status == LINE_DONE && !holdsOnlyZeros(code, bytesBefore))
+        status = reportAt<Log::MSG_ASM_ERR_NONZERO_DATA_IN_NOBITS_SECTION>(line, currentSectionName);
+    if (status == LINE_DONE) return status;
+    code.resize(bytesBefore);
+    objectFile.locationCounter = locationBefore;
+    objectFile.codeOffset = codeOffsetBefore;
+    objectFile.relocations.removeIf([](const RelocationRecord&) { return true; }, recordsBefore);
+    return status;
 }
 
 int32_t LineProcessor::nolist(const AsmLine& line) {

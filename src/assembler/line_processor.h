@@ -83,6 +83,8 @@ public:
     int32_t parseSectionArguments(const std::string& operands, const AsmLine& line, std::string& flagsText,
                                   std::string& typeText);
     int32_t noBits(const std::string& operands, const AsmLine& line);
+    // Whether the current data section holds what a section of no bits would lose.
+    bool sectionHoldsData();
     int32_t begin128Block(const AsmLine& line);
     int32_t begin64Block(const AsmLine& line);
     int32_t endBlock(const AsmLine& line);
@@ -155,6 +157,8 @@ private:
     void pushPendingLocRow();
     void addDebugLineRows(const AsmLine& line);
     int32_t runDirective(DirectiveId id, const std::string& operands, const AsmLine& line);
+    // runDirective in a section of no bits, for a directive that stores bytes.
+    int32_t storeZerosOnly(DirectiveId id, const std::string& operands, const AsmLine& line);
     int32_t nowarnEnd(const AsmLine& line);
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);

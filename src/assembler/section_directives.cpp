@@ -1,6 +1,8 @@
 // The section, block and alignment directives: .code, .data, .debug,
 // .section, .bss/.noload, .128, .64, .endb, .align, .salign and .lalign.
 
+#include <algorithm>
+
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
@@ -13,6 +15,8 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/expression_symbols.h"
+#include "objfile/no_bits.h"
 #include "objfile/object_file.h"
 
 namespace {
@@ -157,6 +161,10 @@ int32_t LineProcessor::noBits(const std::string& operands, const AsmLine& line) 
     if (operandsForbidden(DIRECTIVE_NOLOAD, operands))
         return reportAt<Log::MSG_ASM_ERR_INVALID_BSS_OR_NOLOAD_SYNTAX>(line);
     if (objectFile.currentSectionType == SECTION_TYPE_DATA) {
+        if (sectionHoldsData()) {
+            Logger::instance().log(Log::MSG_ASM_ERR_BSS_SECTION_HOLDS_DATA(fileOf(line), line.line, currentSectionName));
+            return LINE_ERROR;
+        }
         objectFile.currentSectionType = SECTION_TYPE_NOBITS;
     } else if (objectFile.currentSectionType == SECTION_TYPE_NOBITS) {
         Logger::instance().log(Log::MSG_ASM_WARN_SECTION_ATTRIBUTE(fileOf(line), line.line));
@@ -168,6 +176,24 @@ int32_t LineProcessor::noBits(const std::string& operands, const AsmLine& line) 
         objectFile.noteSectionChange(current->index);
     }
     return LINE_DONE;
+}
+
+// Its bytes, stored and still in the code buffer, are looked at once: a
+// section found to hold data keeps that answer, and one found to hold none
+// has no bits from then on.
+bool LineProcessor::sectionHoldsData() {
+    SectionRecord* current = objectFile.currentSectionRecord();
+    if (current == nullptr) return false;
+    if (current->holdsData) return true;
+    const std::vector<SymbolDifference>& differences = objectFile.asmSymbols.differences();
+    const auto knownNonZero = [&](const DifferenceWord& word) {
+        const SymbolDifference& difference = differences.at(word.number);
+        return differenceKnownNonZero(objectFile, difference.minuend, difference.subtrahend, difference.constant,
+                                      word.width);
+    };
+    current->holdsData = !holdsOnlyZeros(current->bytes) || !holdsOnlyZeros(assembler->code) ||
+                         std::any_of(current->differenceWords.begin(), current->differenceWords.end(), knownNonZero);
+    return current->holdsData;
 }
 
 int32_t LineProcessor::begin128Block(const AsmLine& line) {

@@ -96,6 +96,7 @@ private:
     X(MSG_ASM_ERR_ANALYZER_ERROR, Error, -1, 2, Trimmed, "Analyzer fail: %s", std::string) \
     X(MSG_ASM_ERR_BRU_UNIT_USED_MORE, FileError, -1, 2, Literal, "BRU unit is used more than once in the same pipe") \
     X(MSG_ASM_ERR_BSS_OUTSIDE_DATA_SECTION, FileError, -1, 2, Literal, ".bss may exist only inside a .data section") \
+    X(MSG_ASM_ERR_BSS_SECTION_HOLDS_DATA, FileError, -1, 2, Formatted, "Section %s already holds non-zero data: .bss/.noload would drop it", std::string) \
     X(MSG_ASM_ERR_CANNOT_BE_KEYWORD, FileError, -1, 2, Formatted, "%s can't be a keyword", std::string) \
     X(MSG_ASM_ERR_CANNOT_BE_REGISTER_NAME, FileError, -1, 2, Formatted, "%s can't be a register name", std::string) \
     X(MSG_ASM_ERR_CMU_UNIT_USED_MORE, FileError, -1, 2, Literal, "CMU unit is used more than once in the same pipe") \
@@ -219,6 +220,7 @@ private:
     X(MSG_ASM_ERR_MANY_OPERANDS, FileError, -1, 2, Trimmed, "Too many operands %s", std::string) \
     X(MSG_ASM_ERR_MANY_OPERATORS, FileError, -1, 2, Trimmed, "Too many operators %s", std::string) \
     X(MSG_ASM_ERR_MULTILINE_COMMENT_UNENDED, Error, -1, 2, Literal, "The ending of the multiline comment was not found.") \
+    X(MSG_ASM_ERR_NONZERO_DATA_IN_NOBITS_SECTION, FileError, -1, 2, Formatted, "Non-zero data in no-bits section %s", std::string) \
     X(MSG_ASM_ERR_NOLIST_EXCEEDED_NUMBER_LIST, FileError, -1, 2, Literal, ".nolist exceeded the number of .list") \
     X(MSG_ASM_ERR_NOP_IN_PIPE, FileError, -1, 2, Literal, "Invalid NOP in pipe") \
     X(MSG_ASM_ERR_NOT_POWER_OF_TWO, FileError, -1, 2, Formatted, "Symbol %s is not a power of two", std::string) \

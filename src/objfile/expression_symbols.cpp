@@ -7,6 +7,7 @@
 #include "common/tokenizer.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
+#include "objfile/no_bits.h"
 #include "objfile/object_file.h"
 #include "objfile/objfile_extra_messages.h"
 #include "objfile/symbols.h"
@@ -44,21 +45,29 @@ struct DifferenceValue {
     uint32_t value = 0;
 };
 
+// The difference of the symbols as the symbols stand now; null, or the
+// first symbol defined nowhere.
+const std::string* computeDifference(ObjectFile& objectFile, const std::string& minuend, const std::string& subtrahend,
+                                     uint32_t constant, const std::vector<SectionRecord>& sections,
+                                     DifferenceValue& computed) {
+    uint32_t values[2] = {0, 0};
+    uint32_t sectionsOf[2] = {0, 0};
+    const std::string* names[2] = {&minuend, &subtrahend};
+    for (int side = 0; side < 2; ++side)
+        if (!symbolValue(objectFile, *names[side], sections, values[side], sectionsOf[side])) return names[side];
+    computed.acrossSections = sectionsOf[0] != sectionsOf[1];
+    computed.value = values[0] - values[1] + constant;
+    return nullptr;
+}
+
 // False (after reporting the first) when a symbol is defined nowhere.
 bool differenceValueOf(ObjectFile& objectFile, const SymbolDifference& difference,
                        const std::vector<SectionRecord>& sections, DifferenceValue& computed) {
-    uint32_t values[2] = {0, 0};
-    uint32_t sectionsOf[2] = {0, 0};
-    const std::string* names[2] = {&difference.minuend, &difference.subtrahend};
-    for (int side = 0; side < 2; ++side) {
-        if (!symbolValue(objectFile, *names[side], sections, values[side], sectionsOf[side])) {
-            reportMissingAtFileEnd(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(*names[side]));
-            return false;
-        }
-    }
-    computed.acrossSections = sectionsOf[0] != sectionsOf[1];
-    computed.value = values[0] - values[1] + difference.constant;
-    return true;
+    const std::string* missing = computeDifference(objectFile, difference.minuend, difference.subtrahend,
+                                                   difference.constant, sections, computed);
+    if (missing == nullptr) return true;
+    reportMissingAtFileEnd(objectFile, Log::MSG_ASM_ERR_UNDEFINED_LOCAL_SYMBOL(*missing));
+    return false;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -91,6 +100,12 @@ void storeDataWord(const RelocationRecord& record, uint32_t value, std::vector<S
     if (record.section >= sections.size() ||
         static_cast<uint64_t>(record.offset) + byteCount > sections[record.section].bytes.size()) {
         Logger::instance().log(Log::MSG_ASM_ERR_VALUE_OUTSIDE_SECTION(file, record.line, name));
+        return;
+    }
+    // Computed only now, the value would be lost in a section of no bits.
+    if (sections[record.section].type == SECTION_TYPE_NOBITS && storesNonZero(value, record.width)) {
+        Logger::instance().log(
+            Log::MSG_ASM_ERR_NONZERO_DATA_IN_NOBITS_SECTION(file, record.line, sections[record.section].name));
         return;
     }
     std::vector<uint8_t>& bytes = sections[record.section].bytes;
@@ -216,6 +231,15 @@ private:
 };
 
 }  // namespace
+
+bool differenceKnownNonZero(ObjectFile& objectFile, const std::string& minuend, const std::string& subtrahend,
+                            uint32_t constant, uint32_t width) {
+    DifferenceValue computed;
+    if (computeDifference(objectFile, minuend, subtrahend, constant, objectFile.sections, computed) != nullptr ||
+        computed.acrossSections)
+        return false;
+    return storesNonZero(computed.value, width);
+}
 
 void resolveExpressionSymbols(ObjectFile& objectFile, std::vector<SectionRecord>& sections, const std::string& file) {
     ObjectFile& object = objectFile;

@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+// A word of a section that holds the difference of two labels: its value is
+// computed once both labels are known.
+struct DifferenceWord {
+    uint32_t number = 0;  // among the assembler's differences
+    uint32_t width = 0;   // bits
+};
+
 struct SectionRecord {
     std::string name;            // replaced by its output name when written
     uint32_t type = 0;           // 1 program bits, 8 no bits, 0x80000000 data, or as given
@@ -18,6 +25,11 @@ struct SectionRecord {
     uint32_t index = 0;          // its own position in the section list
     uint32_t fileOffset = 0;     // offset of its data once written
     std::vector<uint8_t> bytes;
+    // What ".bss" must know before the section loses its bytes: a word the
+    // linker relocates was stored in it, or its bytes were found to hold
+    // more than zeros; and its words that hold differences of labels.
+    bool holdsData = false;
+    std::vector<DifferenceWord> differenceWords;
 };
 
 // Position of the first record whose index equals the value; -1 when none.

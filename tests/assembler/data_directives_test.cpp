@@ -327,6 +327,8 @@ namespace {
 struct SectionLimitCase {
     const char* line;
     uint32_t locationAfter;  // 0: refused
+    // A symbol word is refused in a section of no bits before its size counts.
+    bool dataSectionOnly = false;
 };
 
 class SectionLimitTest : public LineProcessorTest, public ::testing::WithParamInterface<SectionLimitCase> {
@@ -344,6 +346,7 @@ TEST_P(SectionLimitTest, LocationStopsBeforeTheLastOffset) {
     const SectionLimitCase& c = GetParam();
     const uint32_t start = 0xFFFFFFFC;
     for (const char* section : {".section .b, \"aw\", @nobits", ".data"}) {
+        if (c.dataSectionOnly && std::string(section) != ".data") continue;
         pass(std::string(section) + "\n");
         ASSERT_EQ(errors(), 0) << logged();
         objectFile().locationCounter = start;
@@ -371,12 +374,12 @@ TEST_P(SectionLimitTest, LocationStopsBeforeTheLastOffset) {
 
 INSTANTIATE_TEST_SUITE_P(
     Directives, SectionLimitTest,
-    ::testing::Values(SectionLimitCase{".byte 1, 2", 0xFFFFFFFE}, SectionLimitCase{".short 1", 0xFFFFFFFE},
+    ::testing::Values(SectionLimitCase{".byte 0, 0", 0xFFFFFFFE}, SectionLimitCase{".short 0", 0xFFFFFFFE},
                       SectionLimitCase{".word 1", 0}, SectionLimitCase{".short 1, 2", 0},
-                      SectionLimitCase{".ascii \"ab\"", 0xFFFFFFFE}, SectionLimitCase{".ascii \"abc\"", 0},
+                      SectionLimitCase{".asciiz \"\", \"\"", 0xFFFFFFFE}, SectionLimitCase{".ascii \"abc\"", 0},
                       SectionLimitCase{".longlong 1", 0}, SectionLimitCase{".align 4", 0xFFFFFFFC},
                       SectionLimitCase{".align 8", 0}, SectionLimitCase{".fill 2", 0xFFFFFFFE},
                       SectionLimitCase{".fill 2, 2", 0}, SectionLimitCase{".fill 0x7FFFFFFF, 8", 0},
-                      SectionLimitCase{".word undefinedName", 0}));
+                      SectionLimitCase{".word undefinedName", 0, true}));
 
 }  // namespace

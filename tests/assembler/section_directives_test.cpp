@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{".section twice, \"aax\"\n", "S.twice", 0, 6, 0},
                       SectionCase{".section again, \"wwa\"\n", "S.again", 0, 3, 0},
                       SectionCase{".debug .debug_str\n.asciiz \"x\"\n", ".debug_str", 1, 0, 1},
-                      SectionCase{".data\n.word 1\n.bss\n", "S.data", 8, 3, 0},
+                      SectionCase{".data\n.word 0\n.bss\n", "S.data", 8, 3, 0},
                       SectionCase{".data\n.noload\n", "S.data", 8, 3, 0},
                       SectionCase{".code\n.128\nNOP\n.endb\n", "S.text", 1, 6, 16},
                       SectionCase{".code\n.64\nNOP\n.endb\n.128\n.endb\n", "S.text", 1, 6, 16},
@@ -169,11 +169,11 @@ TEST_F(LineProcessorTest, FailedSectionDirectiveStoresThePreviousSection) {
 // the section has by then.
 TEST_F(LineProcessorTest, EachLookUpFindsTheFirstSectionOfTheNameAndTypeItHasNow) {
     const ElfImage elf = assemble(
-        ".data A\n.word 1\n.data B\n.data A\n.bss\n"        // the first A, seen before, of no bits now
-        ".section A, \"aw\", @nobits\n.word 2\n"
-        ".data A\n.word 3\n.bss\n"                                          // a second A of no bits
+        ".data A\n.word 0\n.data B\n.data A\n.bss\n"        // the first A, seen before, of no bits now
+        ".section A, \"aw\", @nobits\n.word 0\n"
+        ".data A\n.word 0\n.bss\n"                                          // a second A of no bits
         ".data A\n.word 4\n"                                                // a third A, of data
-        ".section A, \"aw\", @nobits\n.word 5\n.data A\n.word 6\n");
+        ".section A, \"aw\", @nobits\n.word 0\n.data A\n.word 6\n");
     struct Expected {
         uint32_t type;
         uint32_t size;

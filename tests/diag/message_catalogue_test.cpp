@@ -20,7 +20,7 @@ const Log::CatalogueEntry* findEntry(const std::string& name) {
 
 TEST(MessageCatalogue, HasEveryClassOnceWithTheCountsOfEachBase) {
     const auto& catalogue = Log::messageCatalogue();
-    EXPECT_EQ(catalogue.size(), 223u);
+    EXPECT_EQ(catalogue.size(), 225u);
 
     std::set<std::string> names;
     std::map<std::pair<int32_t, bool>, int> perBase;
@@ -28,7 +28,7 @@ TEST(MessageCatalogue, HasEveryClassOnceWithTheCountsOfEachBase) {
         EXPECT_TRUE(names.insert(entry.name).second) << "duplicate class " << entry.name;
         ++perBase[{entry.kind, entry.fileLocated}];
     }
-    EXPECT_EQ((perBase[{Log::KIND_ERROR, true}]), 135);
+    EXPECT_EQ((perBase[{Log::KIND_ERROR, true}]), 137);
     EXPECT_EQ((perBase[{Log::KIND_ERROR, false}]), 37);
     EXPECT_EQ((perBase[{Log::KIND_WARNING, true}]), 20);
     EXPECT_EQ((perBase[{Log::KIND_WARNING, false}]), 4);
