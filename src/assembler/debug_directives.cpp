@@ -235,7 +235,7 @@ int32_t LineProcessor::refuseFileEntry(uint32_t number, int32_t status) {
     return status;
 }
 
-int32_t LineProcessor::loc(const AsmLine& line) {
+int32_t LineProcessor::loc(const std::string& operands, const AsmLine& line) {
     emitHeldBundle(line);
     // The row is built apart and only replaces the pending one when the
     // whole directive is valid.
@@ -245,7 +245,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     row.hasSymbol = isAtFunctionBegin(objectFile, objectFile.codeOffset) ? 1 : 0;
     if (row.hasSymbol) setFunctionStartSymbol(objectFile, row);
 
-    LocFields fields(restAfterFirstWordView(line.text.str()));
+    LocFields fields(operands);
     uint32_t fileNumber = 0;
     uint32_t lineNumber = 0;
     uint32_t column = 0;

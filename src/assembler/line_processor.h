@@ -109,7 +109,7 @@ public:
 
     // --- .file, .loc and call-frame directives -------------------------------
     int32_t file(const std::string& operands, const AsmLine& line);
-    int32_t loc(const AsmLine& line);
+    int32_t loc(const std::string& operands, const AsmLine& line);
     int32_t cfiStartproc(const AsmLine& line);
     int32_t cfiEndproc(const AsmLine& line);
     int32_t cfiDefCfaOffset(const std::string& operands, const AsmLine& line);
@@ -155,6 +155,7 @@ private:
     void pushPendingLocRow();
     void addDebugLineRows(const AsmLine& line);
     int32_t runDirective(DirectiveId id, const std::string& operands, const AsmLine& line);
+    int32_t refuseItemLeftOut(DirectiveId id, size_t item, const AsmLine& line);
     int32_t nowarnEnd(const AsmLine& line);
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);
