@@ -534,6 +534,10 @@ int32_t LineProcessor::dataDirective(const std::string& operands, const AsmLine&
 int32_t LineProcessor::incbin(const AsmLine& line) {
     const std::string name = restAfterFirstToken(std::string(line.text.str()), OPERAND_SEPARATOR);
     if (name.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_INCBIN_SYNTAX>(line);
+    // A quote never closed leaves the name as written, searched as such.
+    std::string fileName;
+    if (readFileOperand(name, fileName) == FileOperand::TEXT_AFTER_NAME)
+        return reportAt<Log::MSG_ASM_ERR_MANY_OPERANDS>(line, std::string());
     if (objectFile.currentSectionType != SECTION_TYPE_DATA) return reportAt<Log::MSG_ASM_ERR_INCBIN_OUTSIDE_DATA_SECTION>(line);
     if (objectFile.sectionLabelCount == 0) return reportAt<Log::MSG_ASM_ERR_INVALID_NAME_INCBIN>(line);
     if (objectFile.sectionAlignment != 0 && objectFile.locationCounter % objectFile.sectionAlignment != 0) {
@@ -542,7 +546,7 @@ int32_t LineProcessor::incbin(const AsmLine& line) {
         moveSymbolsAt(objectFile, labelled, objectFile.locationCounter);
     }
     if (asmOptions().debug) Logger::instance().log(Log::MSG_ASM_INFO_INCBIN_FOUND(fileOf(line), line.line));
-    const FoundFile found = resolveIncludeFile(unquote(name), includePaths, directoryOf(fileOf(line)));
+    const FoundFile found = resolveIncludeFile(fileName, includePaths, directoryOf(fileOf(line)));
     if (!found.found) return reportAt<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);
     std::ifstream in(found.path, std::ios::binary);
     if (!in) return reportAt<Log::MSG_ASM_ERR_FILEERR_FILE_NOT_FOUND>(line, name);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
@@ -123,11 +124,10 @@ bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 // what follows the closing quote. A quote never closed leaves the text as
 // written, the name.
 std::string quotedFileName(const std::string& text, std::string_view& after) {
-    const char* const end = text.data() + text.size();
-    const char* const close = closingQuote(text.data() + 1, end);
-    if (close == end) return text;
-    after = std::string_view(close + 1, static_cast<size_t>(end - close - 1));
-    return std::string(text.data() + 1, close);
+    const QuotedSpan name = splitQuoted(text);
+    if (!name.closed) return text;
+    after = name.after;
+    return std::string(name.inside);
 }
 
 // The number that begins a .file operand: its first word, up to a blank or
@@ -216,9 +216,11 @@ int32_t LineProcessor::file(const std::string& operands, const AsmLine& line) {
         // every string is: a second name or a checksum after it is one
         // operand too many, never part of the name.
         std::string_view after;
-        rest = quotedFileName(rest, after);
+        std::string name = quotedFileName(rest, after);
+        // `after` looks into `rest`: read before `rest` is replaced.
         if (after.find_first_not_of(' ') != std::string_view::npos)
             return refuseFileEntry(number, reportAt<Log::MSG_ASM_ERR_MANY_OPERANDS>(line, std::string()));
+        rest = std::move(name);
     }
     const std::string directory = directoryOf(rest);
     const std::string name = fileNameOf(rest);
@@ -235,7 +237,7 @@ int32_t LineProcessor::refuseFileEntry(uint32_t number, int32_t status) {
     return status;
 }
 
-int32_t LineProcessor::loc(const AsmLine& line) {
+int32_t LineProcessor::loc(const std::string& operands, const AsmLine& line) {
     emitHeldBundle(line);
     // The row is built apart and only replaces the pending one when the
     // whole directive is valid.
@@ -245,7 +247,7 @@ int32_t LineProcessor::loc(const AsmLine& line) {
     row.hasSymbol = isAtFunctionBegin(objectFile, objectFile.codeOffset) ? 1 : 0;
     if (row.hasSymbol) setFunctionStartSymbol(objectFile, row);
 
-    LocFields fields(restAfterFirstWordView(line.text.str()));
+    LocFields fields(operands);
     uint32_t fileNumber = 0;
     uint32_t lineNumber = 0;
     uint32_t column = 0;

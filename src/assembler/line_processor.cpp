@@ -78,16 +78,6 @@ std::string_view operandsAfter(std::string_view text, std::string_view word) {
     return text.substr(at);
 }
 
-// A list's operands without the one comma that may end them, nor the blanks
-// around it: "27," and "27 ," read as "27". A second comma stays, for the
-// handler to refuse as an item left out.
-std::string_view withoutListEnd(std::string_view operands) {
-    const size_t last = operands.find_last_not_of(' ');
-    if (last == std::string_view::npos || operands[last] != ',') return operands;
-    const size_t kept = last == 0 ? std::string_view::npos : operands.find_last_not_of(' ', last - 1);
-    return operands.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
-}
-
 }  // namespace
 
 LineProcessor::LineProcessor(SourceFile* sourceFile, Assembler* fileAssembler, AsmPlatform* targetPlatform,
@@ -253,14 +243,36 @@ int32_t LineProcessor::dispatchDirective(const AsmLine& line) {
     assembler->lastLineKind = LAST_LINE_DIRECTIVE;
     // One buffer for every directive's operands: no allocation per line.
     const std::string_view operands = operandsAfter(text, word);
-    directiveOperands.assign(operandEndOf(id) == OperandEnd::LIST ? withoutListEnd(operands) : operands);
-    const int32_t status = objectFile.currentSectionType == SECTION_TYPE_NOBITS && storesBytes(id)
+    const OperandEnd kind = operandEndOf(id);
+    const bool list = kind == OperandEnd::LIST || kind == OperandEnd::LIST_HEAD;
+    directiveOperands.assign(list ? listWithoutEnd(operands) : operands);
+    const size_t itemLeftOut = list ? listItemLeftOut(directiveOperands) : NO_ITEM_LEFT_OUT;
+    const int32_t status = itemLeftOut != NO_ITEM_LEFT_OUT ? refuseItemLeftOut(id, itemLeftOut, line)
+                           : objectFile.currentSectionType == SECTION_TYPE_NOBITS && storesBytes(id)
                                ? storeZerosOnly(id, directiveOperands, line)
                                : runDirective(id, directiveOperands, line);
     if (!objectFile.sectionFull) return status;
     objectFile.sectionFull = false;
     Logger::instance().log(Log::MSG_ASM_ERR_SECTION_SIZE_LIMIT(fileOf(line), line.line, std::string(word), MAX_SECTION_BYTES));
     return LINE_ERROR;
+}
+
+// An item left out is refused with the message the directive gives a bad
+// operand at that place.
+int32_t LineProcessor::refuseItemLeftOut(DirectiveId id, size_t item, const AsmLine& line) {
+    if (id == DIRECTIVE_ALIAS) return reportAt<Log::MSG_ASM_ERR_INVALID_ALIAS_ARGS>(line);
+    if (id == DIRECTIVE_SECTION) {
+        // As every refused .section, it leaves the current section: what
+        // follows is in none until the next section directive.
+        leaveSection(objectFile.sections, line);
+        switch (item) {
+        case 0: return reportAt<Log::MSG_ASM_ERR_INVALID_SECTION_NAME>(line);
+        case 1: return reportAt<Log::MSG_ASM_ERR_INVALID_SECTION_FLAGS>(line);
+        case 2: return reportAt<Log::MSG_ASM_ERR_INVALID_SECTION_TYPE>(line);
+        default: break;
+        }
+    }
+    return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
 }
 
 int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands, const AsmLine& line) {
@@ -286,7 +298,7 @@ int32_t LineProcessor::runDirective(DirectiveId id, const std::string& operands,
     case DIRECTIVE_INCBIN: return incbin(line);
     case DIRECTIVE_LINKONCE: return linkonce(line);
     case DIRECTIVE_LIST: ++listingDepth; return LINE_DONE;
-    case DIRECTIVE_LOC: return loc(line);
+    case DIRECTIVE_LOC: return loc(operands, line);
     case DIRECTIVE_NOLIST: return nolist(line);
     case DIRECTIVE_NOWARN: return nowarn(operands, line);
     case DIRECTIVE_NOWARNEND: return nowarnEnd(line);

@@ -111,7 +111,7 @@ public:
 
     // --- .file, .loc and call-frame directives -------------------------------
     int32_t file(const std::string& operands, const AsmLine& line);
-    int32_t loc(const AsmLine& line);
+    int32_t loc(const std::string& operands, const AsmLine& line);
     int32_t cfiStartproc(const AsmLine& line);
     int32_t cfiEndproc(const AsmLine& line);
     int32_t cfiDefCfaOffset(const std::string& operands, const AsmLine& line);
@@ -159,6 +159,7 @@ private:
     int32_t runDirective(DirectiveId id, const std::string& operands, const AsmLine& line);
     // runDirective in a section of no bits, for a directive that stores bytes.
     int32_t storeZerosOnly(DirectiveId id, const std::string& operands, const AsmLine& line);
+    int32_t refuseItemLeftOut(DirectiveId id, size_t item, const AsmLine& line);
     int32_t nowarnEnd(const AsmLine& line);
     int32_t nolist(const AsmLine& line);
     int32_t escDebugBreak(const AsmLine& line);

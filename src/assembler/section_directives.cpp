@@ -59,10 +59,14 @@ uint32_t flagOfLetter(char letter) {
     return 0;
 }
 
+// Flag letters in double quotes, ended by the closing quote as every string
+// is, with nothing after it.
 bool isFlagsText(const std::string& text) {
-    if (!isQuotedString(text)) return false;
-    for (size_t i = 1; i + 1 < text.size(); ++i)
-        if (flagOfLetter(text[i]) == 0) return false;
+    if (text.empty() || text.front() != '"') return false;
+    const QuotedSpan flags = splitQuoted(text);
+    if (!flags.closed || !flags.after.empty()) return false;
+    for (char letter : flags.inside)
+        if (flagOfLetter(letter) == 0) return false;
     return true;
 }
 

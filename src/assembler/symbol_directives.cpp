@@ -258,13 +258,15 @@ int32_t LineProcessor::print(const AsmLine& line) {
         Logger::instance().log(Log::MSG_ASM_NOTE_SYMBOL(rest, value));
         return LINE_DONE;
     }
-    const size_t lastQuote = rest.rfind('"');
-    const size_t textEnd = lastQuote == 0 ? rest.size() : lastQuote;
-    const std::string text = decodeStringLiteral(rest.substr(1, textEnd - 1), line);
+    // The message ends at its closing quote, as every string does; what
+    // follows it is a name whose value is printed after the message.
+    const QuotedSpan message = splitQuoted(rest);
+    const std::string text = decodeStringLiteral(std::string(message.inside), line);
     std::FILE* const out = printedLinesFile();
     std::fputs(text.c_str(), out);
     // With no closing quote the name is the whole text after the opening one.
-    const std::string name = boost::algorithm::trim_copy(rest.substr(lastQuote + 1));
+    const std::string name =
+        boost::algorithm::trim_copy(std::string(message.closed ? message.after : message.inside));
     std::string value;
     substituteName(name, line, value);
     if (value == UNDEFINED_VALUE) std::fputs("\n", out);

@@ -135,3 +135,18 @@ std::string stripDotSlash(const std::string& path) {
         return std::string();
     return path;
 }
+
+FileOperand readFileOperand(std::string_view operand, std::string& name) {
+    if (operand.empty() || operand.front() != '"') {
+        name.assign(operand);
+        return FileOperand::NAME;
+    }
+    const QuotedSpan quoted = splitQuoted(operand);
+    if (!quoted.closed) {
+        name.assign(operand);
+        return FileOperand::QUOTE_NOT_CLOSED;
+    }
+    name.assign(quoted.inside);
+    return quoted.after.find_first_not_of(' ') == std::string_view::npos ? FileOperand::NAME
+                                                                          : FileOperand::TEXT_AFTER_NAME;
+}

@@ -5,7 +5,9 @@
 // reports a message: a missing file is a false result for the caller.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The include directories: the "-i:" directories in command-line order, then
@@ -26,6 +28,12 @@ FoundFile searchIncludePaths(const std::string& name, const std::vector<std::str
 // Next to the including file first, then along the include directories.
 FoundFile resolveIncludeFile(const std::string& name, const std::vector<std::string>& directories,
                              const std::string& baseDirectory);
+// How the operand of a .include or .incbin line reads. A name in double
+// quotes ends at its closing quote, as every string does, and is taken as
+// written between the quotes; only blanks may follow it. Any other operand
+// is the name as written.
+enum class FileOperand : uint8_t { NAME, QUOTE_NOT_CLOSED, TEXT_AFTER_NAME };
+FileOperand readFileOperand(std::string_view operand, std::string& name);
 // The whole working directory, however long; an empty text only when the
 // system gives it no name (the folder was removed, or a folder above it may
 // not be read).

@@ -123,6 +123,43 @@ void TokenIterator::quoteAwareStep() {
 
 const TokenSeparator QUOTED_ITEM_SEPARATOR{" ,", TOKEN_MODE_QUOTE_AWARE};
 
+QuotedSpan splitQuoted(std::string_view text) {
+    const char* const begin = text.data() + 1;
+    const char* const end = text.data() + text.size();
+    const char* const close = closingQuote(begin, end);
+    if (close == end) return QuotedSpan{std::string_view(begin, static_cast<size_t>(end - begin)), {}, false};
+    return QuotedSpan{std::string_view(begin, static_cast<size_t>(close - begin)),
+                      std::string_view(close + 1, static_cast<size_t>(end - close - 1)), true};
+}
+
+std::string_view listWithoutEnd(std::string_view list) {
+    const size_t last = list.find_last_not_of(kBlank);
+    if (last == std::string_view::npos || list[last] != ',') return list;
+    const size_t kept = last == 0 ? std::string_view::npos : list.find_last_not_of(kBlank, last - 1);
+    return list.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
+}
+
+size_t listItemLeftOut(std::string_view list) {
+    const char* const end = list.data() + list.size();
+    size_t item = 0;
+    bool itemSeen = false;
+    for (const char* at = list.data(); at != end; ++at) {
+        if (*at == kBlank) continue;
+        if (*at == ',') {
+            if (!itemSeen) return item;
+            ++item;
+            itemSeen = false;
+            continue;
+        }
+        itemSeen = true;
+        if (*at == kQuote) {
+            at = closingQuote(at + 1, end);
+            if (at == end) break;
+        }
+    }
+    return item > 0 && !itemSeen ? item : NO_ITEM_LEFT_OUT;
+}
+
 Tokenizer::Tokenizer(std::string textToSplit, const TokenSeparator& separator)
     : text(std::move(textToSplit)), first(text, separator), last(text, separator, TokenIterator::AtEnd{}) {}
 

@@ -149,6 +149,26 @@ inline const char* closingQuote(const char* from, const char* end) {
         at = quote + 1;
     }
 }
+// A text that begins with a double quote, split at the quote that
+// closingQuote finds: the string between the quotes as written (escapes not
+// decoded) and the text after the closing one. Not closed: `inside` is
+// everything after the opening quote and `after` is empty.
+struct QuotedSpan {
+    std::string_view inside;
+    std::string_view after;
+    bool closed = false;
+};
+QuotedSpan splitQuoted(std::string_view text);
+// The one rule of a directive's list of operands, separated by commas (and
+// blanks): one comma with nothing after it ends the list, as the end of the
+// line does; listWithoutEnd takes it off, with the blanks around it. Every
+// other comma stands between two items, so a comma first, a second comma
+// after one (blanks between or not) or a comma still last leaves an item
+// out: listItemLeftOut gives that item's place (0 for the first), or
+// NO_ITEM_LEFT_OUT. A comma inside a quoted string is text.
+std::string_view listWithoutEnd(std::string_view list);
+inline constexpr size_t NO_ITEM_LEFT_OUT = static_cast<size_t>(-1);
+size_t listItemLeftOut(std::string_view list);
 // The items of a list where a string may stand, as string lists and the
 // comment check read a line: blanks and commas separate them, and a double
 // quote at an item's start opens a string that closingQuote ends.

@@ -11,10 +11,10 @@ constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".alias", DIRECTIVE_ALIAS, OperandEnd::LIST},
     {".align", DIRECTIVE_ALIGN, OperandEnd::WHOLE},  // one number as a whole: "4," is a bad value
     {".lalign", DIRECTIVE_LALIGN},  // NONE; its own message ("Invalid alignment specificator")
-    {".code", DIRECTIVE_CODE, OperandEnd::WHOLE},  // a section name, or the default; nothing after it is read
+    {".code", DIRECTIVE_CODE, OperandEnd::FIRST},  // a section name, or the default
     {".csr", DIRECTIVE_CSR},
-    {".data", DIRECTIVE_DATA, OperandEnd::WHOLE},  // a section name, or the default; nothing after it is read
-    {".debug", DIRECTIVE_DEBUG, OperandEnd::WHOLE},  // a section name that must begin with ".debug_"
+    {".data", DIRECTIVE_DATA, OperandEnd::FIRST},  // a section name, or the default
+    {".debug", DIRECTIVE_DEBUG, OperandEnd::FIRST},  // a section name that must begin with ".debug_"
     {".else", DIRECTIVE_ELSE},  // NONE; its own message, and the branch still switches
     {".elseif", DIRECTIVE_ELSEIF, OperandEnd::WHOLE},  // a condition, evaluated as one expression
     {".end", DIRECTIVE_END},  // refused, and still ends the source: one message, no cascade
@@ -35,9 +35,7 @@ constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".linkonce", DIRECTIVE_LINKONCE, OperandEnd::WHOLE},  // one type word
     {".ln", DIRECTIVE_LN, OperandEnd::IGNORED},
     {".list", DIRECTIVE_LIST},
-    // Its fields are read by its own reader, where "," already separates
-    // fields: a trailing comma ends them there too.
-    {".loc", DIRECTIVE_LOC, OperandEnd::LIST},
+    {".loc", DIRECTIVE_LOC, OperandEnd::LIST},  // its fields, to the last sub-directive
     {".long", DIRECTIVE_LONG, OperandEnd::WHOLE},  // data items, each refused on its own
     {".macro", DIRECTIVE_MACRO, OperandEnd::WHOLE},  // a name and its parameters
     {".purgem", DIRECTIVE_PURGEM, OperandEnd::WHOLE},  // one macro name, more is refused
@@ -48,11 +46,13 @@ constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".nolist", DIRECTIVE_NOLIST},
     {".nowarn", DIRECTIVE_NOWARN, OperandEnd::LIST},
     {".nowarnend", DIRECTIVE_NOWARNEND},
-    {".print", DIRECTIVE_PRINT, OperandEnd::WHOLE},  // a quoted message or one symbol name
+    // A quoted message and the name after its closing quote, or one name:
+    // either way the rest is read whole.
+    {".print", DIRECTIVE_PRINT, OperandEnd::WHOLE},
     {".rept", DIRECTIVE_REPT, OperandEnd::WHOLE},  // a count, evaluated as one expression
     {".repeat", DIRECTIVE_REPEAT, OperandEnd::WHOLE},  // a count, evaluated as one expression
     {".resetallsymbols", DIRECTIVE_RESETALLSYMBOLS},
-    {".section", DIRECTIVE_SECTION, OperandEnd::LIST},
+    {".section", DIRECTIVE_SECTION, OperandEnd::LIST_HEAD},  // name, flags and type; items after them dropped
     {".set", DIRECTIVE_SET, OperandEnd::WHOLE},  // a name and its value text
     {".unset", DIRECTIVE_UNSET, OperandEnd::WHOLE},  // one symbol name
     {".unsetall", DIRECTIVE_UNSETALL},
@@ -68,7 +68,7 @@ constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".hidden", DIRECTIVE_HIDDEN, OperandEnd::IGNORED},
     {".hword", DIRECTIVE_HWORD, OperandEnd::WHOLE},  // data items, each refused on its own
     {".if", DIRECTIVE_IF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
-    {".ifdef", DIRECTIVE_IFDEF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifdef", DIRECTIVE_IFDEF, OperandEnd::WHOLE},  // one name, the whole rest: "X junk" is no defined name
     {".ifc", DIRECTIVE_IFC, OperandEnd::WHOLE},  // a condition: names, strings or an expression
     {".ifeq", DIRECTIVE_IFEQ, OperandEnd::WHOLE},  // a condition: names, strings or an expression
     {".ifeqs", DIRECTIVE_IFEQS, OperandEnd::WHOLE},  // a condition: names, strings or an expression
@@ -77,8 +77,8 @@ constexpr DirectiveEntry DirectiveTable[DIRECTIVE_TABLE_SIZE] = {
     {".ifle", DIRECTIVE_IFLE, OperandEnd::WHOLE},  // a condition: names, strings or an expression
     {".iflt", DIRECTIVE_IFLT, OperandEnd::WHOLE},  // a condition: names, strings or an expression
     {".ifnc", DIRECTIVE_IFNC, OperandEnd::WHOLE},  // a condition: names, strings or an expression
-    {".ifndef", DIRECTIVE_IFNDEF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
-    {".ifnotdef", DIRECTIVE_IFNOTDEF, OperandEnd::WHOLE},  // a condition: names, strings or an expression
+    {".ifndef", DIRECTIVE_IFNDEF, OperandEnd::WHOLE},  // one name, the whole rest: "X junk" is no defined name
+    {".ifnotdef", DIRECTIVE_IFNOTDEF, OperandEnd::WHOLE},  // one name, the whole rest: "X junk" is no defined name
     {".ifne", DIRECTIVE_IFNE, OperandEnd::WHOLE},  // a condition: names, strings or an expression
     {".type", DIRECTIVE_TYPE, OperandEnd::LIST},
     {".version", DIRECTIVE_VERSION, OperandEnd::WHOLE},  // one version text

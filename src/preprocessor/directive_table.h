@@ -107,9 +107,17 @@ enum class OperandEnd : uint8_t {
     // A row that names no kind is this one, so a directive added later is
     // checked until its row says what it reads.
     NONE,
-    // A list the handler reads to its end; the pass takes one comma with
-    // nothing after it off the text first, as the end of the list.
+    // A list the handler reads to its end. The pass first takes one comma
+    // with nothing after it off the text, as the end of the list, and
+    // refuses an item left out (a comma first, or a second comma after one)
+    // before the handler runs.
     LIST,
+    // The same list, of which the handler reads the leading items it takes
+    // and drops what follows them unread.
+    LIST_HEAD,
+    // The handler reads its first operand, up to a blank, a comma or a ";",
+    // and drops the rest unread.
+    FIRST,
     // The handler reads the whole rest itself as written and refuses what
     // it cannot read.
     WHOLE,

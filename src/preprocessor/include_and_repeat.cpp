@@ -21,15 +21,23 @@ static constexpr uint32_t INVALID_REPEAT_COUNT = 0xFFFFFFFFu;
 
 AsmLinePos Preprocessor::include(AsmLinePos cursor) {
     const AsmLine& line = *cursor;
-    std::string name = restAfterFirstWord(line.text.str());
-    if (name.empty()) {
+    const std::string_view operand = restAfterFirstWordView(line.text.str());
+    if (operand.empty()) {
         reportAtLine<Log::MSG_ASM_ERR_INVALID_INCLUDE_FILE_NAME>(line);
         return eraseLine(cursor);
     }
     if (asmOptions().debug) reportAtLine<Log::MSG_ASM_INFO_INCLUDE_FOUND>(line);
-    if (name.front() == '"') {
-        name = unquote(name);
-        if (!name.empty() && name.front() == '"') reportAtLine<Log::MSG_ASM_ERR_INVALID_INCLUDE_QUOTES>(line);
+    // A name that cannot be read is not searched for: one message.
+    std::string name;
+    switch (readFileOperand(operand, name)) {
+    case FileOperand::QUOTE_NOT_CLOSED:
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_INCLUDE_QUOTES>(line);
+        return eraseLine(cursor);
+    case FileOperand::TEXT_AFTER_NAME:
+        reportAtLine<Log::MSG_ASM_ERR_MANY_OPERANDS>(line, std::string());
+        return eraseLine(cursor);
+    case FileOperand::NAME:
+        break;
     }
 
     const FoundFile found = resolveIncludeFile(name, includePaths, directoryOf(line.fileName.str()));

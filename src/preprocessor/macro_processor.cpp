@@ -101,6 +101,13 @@ AsmLinePos MacroProcessor::defineMacro(AsmLinePos cursor) {
     Macro macro;
     macro.name = name;
     macro.params = parseMacroParams(restAfterFirstToken(header, CALL_SEPARATOR));
+    // A parameter without a name could never be referred to, and would take
+    // an argument too many without a word.
+    for (const MacroParam& param : macro.params) {
+        if (!param.name.empty()) continue;
+        reportAtLine<Log::MSG_ASM_ERR_INVALID_SYNTAX>(*cursor);
+        return lines.erase(cursor, afterDefinition);
+    }
     for (AsmLinePos bodyLine = std::next(cursor); bodyLine != closing; ++bodyLine) {
         macro.body.push_back(parseMacroBodyLine(std::string(bodyLine->text.str()), macro.params));
     }
@@ -108,10 +115,12 @@ AsmLinePos MacroProcessor::defineMacro(AsmLinePos cursor) {
     return lines.erase(cursor, afterDefinition);
 }
 
-// "a, b=5, c": a name whose delimiter is '=' takes the next token as its default.
+// "a, b=5, c": a name whose delimiter is '=' takes the next token as its
+// default. The list ends at one comma with nothing after it, as every list
+// of a directive does; an item left out is a parameter with no name.
 std::vector<MacroParam> MacroProcessor::parseMacroParams(const std::string& text) {
     std::vector<MacroParam> params;
-    const Tokenizer tokens(text, PARAM_SEPARATOR);
+    const Tokenizer tokens(std::string(listWithoutEnd(text)), PARAM_SEPARATOR);
     for (TokenIterator token = tokens.begin(); token != tokens.end(); ++token) {
         MacroParam param{token.token(), std::nullopt};
         if (token.lastDelimiter() == '=') {

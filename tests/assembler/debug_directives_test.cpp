@@ -98,7 +98,7 @@ TEST_P(LocFieldTest, ReadsLineAndColumn) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, LocFieldTest,
     ::testing::Values(LocFieldCase{".loc 1 12 34", 12, 34}, LocFieldCase{".loc 1,12,34", 12, 34},
-                      LocFieldCase{".loc   1 ,, 12 , 34 ", 12, 34}, LocFieldCase{".loc 1 0x10 0x2", 16, 2},
+                      LocFieldCase{".loc   1 , 12 , 34 ", 12, 34}, LocFieldCase{".loc 1 0x10 0x2", 16, 2},
                       LocFieldCase{".loc 1 999999999 1", 999999999, 1},
                       LocFieldCase{".loc 1 4294967295 1", 4294967295u, 1}, LocFieldCase{".loc 1 007 08", 7, 8},
                       LocFieldCase{".loc 1 0xFFFFFFFF 1", 4294967295u, 1}, LocFieldCase{".loc 1 0b+101 2", 5, 2},

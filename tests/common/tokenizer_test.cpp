@@ -256,3 +256,59 @@ TEST(TextPredicates, QuotedStringAndUnquote) {
 }
 
 }  // namespace
+
+namespace {
+
+// A directive's list: one comma ends it, any other item left out is found
+// at its place; a comma inside a string is text.
+struct ListCase {
+    const char* list;
+    const char* withoutEnd;
+    size_t itemLeftOut;
+};
+
+const ListCase LIST_CASES[] = {
+    {"", "", NO_ITEM_LEFT_OUT},
+    {"a", "a", NO_ITEM_LEFT_OUT},
+    {"a, b", "a, b", NO_ITEM_LEFT_OUT},
+    {"a b", "a b", NO_ITEM_LEFT_OUT},
+    {"a,", "a", NO_ITEM_LEFT_OUT},
+    {"a, b ,  ", "a, b", NO_ITEM_LEFT_OUT},
+    {",", "", NO_ITEM_LEFT_OUT},
+    {"a,,", "a,", 1},
+    {"a, ,", "a,", 1},
+    {",a", ",a", 0},
+    {" , a", " , a", 0},
+    {"a,,b", "a,,b", 1},
+    {"a, b, , c", "a, b, , c", 2},
+    {"\"x,,y\", b", "\"x,,y\", b", NO_ITEM_LEFT_OUT},
+    {"\"x\\\",\", ,b", "\"x\\\",\", ,b", 1},
+    {"\"never closed,,", "\"never closed,", NO_ITEM_LEFT_OUT},
+};
+
+class DirectiveList : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(DirectiveList, EndsAtOneCommaAndFindsTheItemLeftOut) {
+    const ListCase& c = GetParam();
+    EXPECT_EQ(listWithoutEnd(c.list), c.withoutEnd) << c.list;
+    EXPECT_EQ(listItemLeftOut(listWithoutEnd(c.list)), c.itemLeftOut) << c.list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, DirectiveList, ::testing::ValuesIn(LIST_CASES));
+
+TEST(SplitQuoted, EndsAtTheClosingQuote) {
+    const QuotedSpan plain = splitQuoted("\"a.s\" junk");
+    EXPECT_TRUE(plain.closed);
+    EXPECT_EQ(plain.inside, "a.s");
+    EXPECT_EQ(plain.after, " junk");
+    const QuotedSpan escaped = splitQuoted("\"a\\\"b\"");
+    EXPECT_TRUE(escaped.closed);
+    EXPECT_EQ(escaped.inside, "a\\\"b");
+    EXPECT_EQ(escaped.after, "");
+    const QuotedSpan open = splitQuoted("\"a.s\\\"");
+    EXPECT_FALSE(open.closed);
+    EXPECT_EQ(open.inside, "a.s\\\"");
+    EXPECT_EQ(open.after, "");
+}
+
+}  // namespace

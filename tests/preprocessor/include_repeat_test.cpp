@@ -37,8 +37,7 @@ TEST_F(IncludeTest, MissingNameMissingFileAndOpenQuote) {
     EXPECT_EQ(preprocessText(".include\n.include missing.inc\n.include \"open.inc\nx\n"), "x\n");
     EXPECT_EQ(logLines(), (Lines{error("Invalid syntax for .include - missing name file", "main.s", 1),
                                  error("File <missing.inc> not found", "main.s", 2),
-                                 error("Invalid syntax for.include - Quotes not closed.", "main.s", 3),
-                                 error("File <\"open.inc> not found", "main.s", 3)}));
+                                 error("Invalid syntax for.include - Quotes not closed.", "main.s", 3)}));
 }
 
 TEST_F(IncludeTest, DebugOptionAnnouncesEachInclude) {
