@@ -6,9 +6,26 @@
 # Counts come from callgrind (total Ir), the analyzer on.
 #
 #   bench/start_cost.sh CORVASM [CHIP ...]      (default chips: cv6392 cv6712 cv6752 cv6752-nn)
+#
+# CORVASM is a path, relative to the folder the script is started from.
+# Exit status 2, before anything is measured, when it cannot run or valgrind
+# or the system assembler is missing; 2 too when a run fails.
 set -euo pipefail
+if [ $# -lt 1 ]; then
+    echo "usage: bench/start_cost.sh CORVASM [CHIP ...]" >&2
+    exit 2
+fi
 corvasm=$1
 shift
+if [ ! -f "$corvasm" ] || [ ! -x "$corvasm" ]; then
+    echo "start_cost.sh: cannot run $corvasm: not an executable file" >&2
+    exit 2
+fi
+# A bare name would be looked up on PATH, not in this folder.
+[[ $corvasm == */* ]] || corvasm=./$corvasm
+for tool in valgrind as; do
+    command -v "$tool" >/dev/null || { echo "start_cost.sh: $tool is not installed" >&2; exit 2; }
+done
 chips=("$@")
 [ ${#chips[@]} -eq 0 ] && chips=(cv6392 cv6712 cv6752 cv6752-nn)
 work=$(mktemp -d)
@@ -34,9 +51,17 @@ printf '.code\nIAU.ADD I1, I2, I3\n' > "$work/one.s"
     done
 } > "$work/x86.s"
 
+# A run that fails or is not counted stops the script with what it printed.
 instructions() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/cg" "$@" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+    local log count=""
+    if log=$(valgrind --tool=callgrind --callgrind-out-file="$work/cg" "$@" 2>&1 >/dev/null); then
+        count=$(sed -n 's/.*Collected : \([0-9]*\).*/\1/p' <<<"$log")
+    fi
+    if [ -z "$count" ]; then
+        printf 'start_cost.sh: could not count the instructions of: %s\n%s\n' "$*" "$log" >&2
+        exit 2
+    fi
+    echo "$count"
 }
 
 system=$(instructions as "$work/x86.s" -o "$work/x86.o")

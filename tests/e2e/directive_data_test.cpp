@@ -55,6 +55,8 @@ const DataBytes DATA_BYTES[] = {
     {".fill 3,2,0x1234", {0x34, 0x12, 0x34, 0x12, 0x34, 0x12}},
     {".fill 2", {0x00, 0x00}},
     {".fill 1,1,-1", {0xFF}},
+    // A line that begins with '#' is a comment: no C preprocessor reads it.
+    {"  #define N 4\n.byte 1\n#if 0\n.byte 2\n#endif\n# 12 \"a.c\"", {0x01, 0x02}},
 };
 
 TEST(DirectiveData, EachDirectiveStoresItsLittleEndianBytes) {
