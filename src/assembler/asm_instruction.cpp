@@ -549,3 +549,15 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     }
     return fail();
 }
+
+std::optional<uint64_t> AsmInstruction::storedImmediate(size_t operand) const {
+    if (attempt.matched == nullptr) {
+        return std::nullopt;
+    }
+    for (const RowField& field : attempt.matched->operandFields) {
+        if (familyOf(field.kind) == FieldFamily::IMMEDIATE && field.arg == static_cast<int32_t>(operand)) {
+            return fieldValue(field.width, field.shift < 64 ? attempt.encodedWord >> field.shift : 0);
+        }
+    }
+    return std::nullopt;
+}

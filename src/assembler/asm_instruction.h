@@ -160,6 +160,11 @@ public:
     const EncodingRow* matched() const { return attempt.matched; }
     const std::vector<uint32_t>& relocationTags() const { return attempt.relocationTags; }
     uint64_t variantCount() const { return attempt.variantCount; }
+    // The bits the matched variant's immediate field of that operand holds
+    // in the encoded word: the value as stored, for whatever reads the
+    // operand's value after the encoder. Empty when the instruction is not
+    // encoded or no immediate field reads that operand.
+    std::optional<uint64_t> storedImmediate(size_t operand) const;
 
 private:
     void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform, const CodeAnalyzer* analyzer);

@@ -1,10 +1,10 @@
 #include "assembler/asm_pipe.h"
 
+#include <optional>
 #include <string_view>
 
 #include "assembler/bundle_state.h"
 #include "common/chip.h"
-#include "common/numbers.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "isa/encoding_entry.h"
@@ -159,9 +159,9 @@ bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction) {
 }
 
 uint32_t repeatCountOf(const AsmInstruction& instruction) {
-    uint32_t value = 0;
-    if (instruction.operandText().empty() || !parseNumber(instruction.operandText(), value)) return 1;
-    return value == 0 ? REPEAT_COUNT_FOR_ZERO : value;
+    const std::optional<uint64_t> stored = instruction.storedImmediate(0);
+    if (!stored) return 1;
+    return *stored == 0 ? REPEAT_COUNT_FOR_ZERO : static_cast<uint32_t>(*stored);
 }
 
 uint64_t unitIndexOfLetter(char letter) {

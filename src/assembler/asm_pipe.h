@@ -59,16 +59,15 @@ private:
     size_t count = 0;
 };
 
-// The repeat count that a BRU.RPIM operand asks for: 1 when it is missing or
-// no number, 14 for 0.
+// The repeat count that an encoded BRU.RPIM stores in its count field: 14
+// for 0; 1 when it was not encoded (refused, or no operand).
 uint32_t repeatCountOf(const AsmInstruction& instruction);
 
 class AsmPipe {
 public:
     AsmPipe();
 
-    // Folds the instruction's category bits, port mask and repeat count into
-    // the pipe and appends it (a copy, or the instruction itself when moved in).
+    // Folds the instruction's category bits and port mask into the pipe and appends it (a copy, or the instruction itself when moved in).
     void add(AsmInstruction instruction);
     // The slot of the next instruction, appended at the end: an instruction
     // object the pipe held before when there is one, so that its texts and
@@ -91,6 +90,7 @@ public:
     PipeInstructions instructions;
     uint64_t swizzleUnit = NO_UNIT;
     std::string swizzleMnemonic;
+    // 1 until the flush has encoded the pipe's repeat instruction.
     uint32_t repeatCount = 1;
     uint64_t flagsOr = 0;
     uint32_t portMaskAnd = ALL_PORTS;
@@ -104,9 +104,9 @@ private:
     // one comes, rather than in a walk of the pipe per question: a pipe's
     // length follows no pattern, and each walk missed its end.
     void fold(const AsmInstruction& instruction) {
-        if (instruction.categoryFlags() & INSTR_REPEAT_COUNT) {
-            repeatCount = repeatCountOf(instruction);
-        } else if (instruction.categoryFlags() & PORT_MASK_FLAGS) {
+        // The repeat count waits for the repeat instruction's encoding: it
+        // is the value its field stores (repeatCountOf).
+        if (!(instruction.categoryFlags() & INSTR_REPEAT_COUNT) && (instruction.categoryFlags() & PORT_MASK_FLAGS)) {
             portMaskAnd &= instruction.portMask();
         }
         flagsOr |= instruction.categoryFlags();

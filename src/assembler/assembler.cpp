@@ -246,24 +246,41 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
     if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(*analyzer, flushFileEntry, instruction.line());
 }
 
-namespace {
-
-bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skipped) {
-    for (size_t i = 0; i < pipe.instructions.size(); ++i) {
-        if (skipped[i] && (pipe.instructions[i].categoryFlags() & INSTR_REPEAT_COUNT)) return true;
-    }
-    return false;
+bool Assembler::leftOutWhenPlaced(AsmInstruction& instruction) {
+    const bool leftOut = instruction.encode(*this) != ENCODE_OK || storeUnitWord(bundle, instruction);
+    // What a left-out instruction staged must not reach the next
+    // instruction's relocations.
+    if (leftOut) objectFile.stagedRelocations.clear();
+    return leftOut;
 }
 
-}  // namespace
+// The count is the one the repeat instruction's field holds, so that the
+// checks, the latency and the analyzer follow what the hardware repeats.
+// Its row relocates nothing, so encoding it before the others stages
+// nothing that their encoding would drop. A count that is refused repeats
+// nothing; so does a second repeat instruction, whose unit is taken.
+void Assembler::placeRepeatInstructions() {
+    uint32_t count = 1;
+    bool refused = false;
+    bool counted = false;
+    for (size_t i = 0; i < pipe.instructions.size(); ++i) {
+        AsmInstruction& instruction = pipe.instructions[i];
+        if (!(instruction.categoryFlags() & INSTR_REPEAT_COUNT)) continue;
+        const bool leftOut = leftOutWhenPlaced(instruction);
+        placements[i] = leftOut ? Placement::LEFT_OUT : Placement::PLACED;
+        refused |= leftOut;
+        if (!leftOut && !counted) {
+            count = repeatCountOf(instruction);
+            counted = true;
+        }
+    }
+    pipe.repeatCount = refused ? 1 : count;
+}
 
 // Encodes and stores each instruction of the pipe once, then commits the
 // assembled ones for every repetition.
 void Assembler::assemblePipe() {
     const size_t count = pipe.instructions.size();
-    std::vector<uint8_t>& skipped = skippedInstructions;
-    if (skipped.size() < count) skipped.resize(count);
-    ObjectFile& object = objectFile;
     // Under "-a" a repetition after the first commits nothing: only the
     // first one's relocations, and no analyzer feed.
     const bool analyzerDisabled = asmOptions().analyzerDisabled;
@@ -273,29 +290,18 @@ void Assembler::assemblePipe() {
         bool anyAssembled = false;
         for (size_t i = 0; i < count; ++i) {
             AsmInstruction& instruction = pipe.instructions[i];
-            if (first) {
-                skipped[i] = 0;
-                if (instruction.encodedWord() == 0) {
-                    skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(bundle, instruction) ? 1 : 0;
-                    // What a left-out instruction staged must not reach the
-                    // next instruction's relocations.
-                    if (skipped[i]) object.stagedRelocations.clear();
-                }
+            if (placements[i] == Placement::PENDING) {
+                placements[i] = leftOutWhenPlaced(instruction) ? Placement::LEFT_OUT : Placement::PLACED;
             }
-            if (skipped[i]) continue;
+            if (placements[i] == Placement::LEFT_OUT) continue;
             anyAssembled = true;
             if (analyzerDisabled && !first) continue;
             commitInstruction(instruction, first, i + 1 == count);
         }
         if (!(pipe.flagsOr & INSTR_NOP)) advanceDelaySlotCounter(1);
         if (pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH)) delaySlotCounter = 0;
-        // A pipe whose every instruction was left out has nothing to
-        // repeat; an absurd repeat count must not stall the pass.
+        // A pipe whose every instruction was left out has nothing to repeat.
         if (!anyAssembled) break;
-        // The count came from an instruction that was refused (out of
-        // range): it repeats nothing, and must not drive millions of
-        // repetitions.
-        if (first && (pipe.flagsOr & INSTR_REPEAT_COUNT) && repeatSourceRefused(pipe, skipped)) break;
     }
 }
 
@@ -310,8 +316,11 @@ void Assembler::flushPipe() {
     }
     const std::string& pipeFile = flushFile;
     const uint32_t pipeLine = front.line();
+    const bool nopPipe = front.categoryFlags() & INSTR_NOP;
+    placements.assign(pipe.instructions.size(), Placement::PENDING);
+    if (!nopPipe && (pipe.flagsOr & INSTR_REPEAT_COUNT)) placeRepeatInstructions();
     pipe.check();
-    if (front.categoryFlags() & INSTR_NOP) {
+    if (nopPipe) {
         emitNopPipe(pipe.instructions.front());
     } else {
         trackLatency();

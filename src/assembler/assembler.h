@@ -192,6 +192,12 @@ protected:
     int32_t addInstructionText(std::string_view text, const PooledString& file, uint32_t line);
     void listInstructionText(std::string_view text);
     void assemblePipe();
+    // Encodes the pipe's repeat instruction and places its word before the
+    // pipe is checked, and takes the pipe's repeat count from it.
+    void placeRepeatInstructions();
+    // Encodes the instruction and places its word in the bundle; true when
+    // it is left out (refused, or its unit taken).
+    bool leftOutWhenPlaced(AsmInstruction& instruction);
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
     void feedNopCycles(AsmInstruction& nop, uint32_t cycles);
@@ -212,13 +218,14 @@ private:
         size_t end;
     };
     std::vector<PieceBounds> pieceBounds;
-    // Per pipe, reused: the file of its first instruction and which of its
-    // instructions were left out.
+    // Per pipe, reused: the file of its first instruction and what became
+    // of each of its instructions.
     std::string flushFile;
     // The pool's entry of the first instruction's file (empty for an empty
     // name); its text is flushFile.
     PooledString flushFileEntry;
-    std::vector<uint8_t> skippedInstructions;
+    enum class Placement : uint8_t { PENDING, PLACED, LEFT_OUT };
+    std::vector<Placement> placements;
     // The analyzer's view of the instruction handed over last, reused by every one.
     AnalyzerView analyzerView;
 };
