@@ -131,7 +131,9 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     attempt.relocationTags.clear();
     attempt.variantCount = 0;
     attempt.sliceLocalReported = false;
+    attempt.evaluated.clear();
     attempt.result.reset();
+    respelled = false;
     variants = {};
     traits = nullptr;
 
@@ -321,13 +323,16 @@ static uint32_t portsOfElementMask(const std::string& pattern) {
     return ~disabled & ALL_PORTS;
 }
 
+uint32_t portsOfEnabledLanes(uint32_t enableByte) { return doubledBits(enableByte & 0xFF); }
+
 uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands) {
     uint32_t number = 0;
     if (categoryFlags & INSTR_LANE_ENABLE_MASK) {
-        if (!operands.empty() && parseNumber(operands[0], number)) {
-            return doubledBits(number & 0xFF);
-        }
-    } else if (categoryFlags & PORT_MASK_FLAGS_ELEMENTS) {
+        // The byte is an immediate, which the encoder may compute: its ports
+        // come from the encoded word (AsmInstruction::portMask).
+        return ALL_PORTS;
+    }
+    if (categoryFlags & PORT_MASK_FLAGS_ELEMENTS) {
         if (operands.size() > 2) {
             return portsOfElementMask(operands[2]);
         }
@@ -509,6 +514,7 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             continue;
         }
         attempt.relocationTags.clear();
+        attempt.evaluated.clear();
         staged.clear();
         // Read here, not kept from before the loop, where it was spilled and read back wider.
         VariantTrial trial(*this, attempt, assembler, isLast, asmOptions().ccWarnings);
@@ -526,6 +532,9 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             attempt.encodedWord = trial.word;
             attempt.matched = &variant;
             attempt.result = ENCODE_OK;
+            if (!asmOptions().analyzerDisabled) {
+                respellOperandsAsRead();
+            }
             return ENCODE_OK;
         }
         if (trial.armedBranchFixup) {
@@ -550,14 +559,26 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
     return fail();
 }
 
+uint64_t AsmInstruction::storedBits(const RowField& field) const {
+    return fieldValue(field.width, field.shift < 64 ? attempt.encodedWord >> field.shift : 0);
+}
+
 std::optional<uint64_t> AsmInstruction::storedImmediate(size_t operand) const {
     if (attempt.matched == nullptr) {
         return std::nullopt;
     }
     for (const RowField& field : attempt.matched->operandFields) {
         if (familyOf(field.kind) == FieldFamily::IMMEDIATE && field.arg == static_cast<int32_t>(operand)) {
-            return fieldValue(field.width, field.shift < 64 ? attempt.encodedWord >> field.shift : 0);
+            return storedBits(field);
         }
     }
     return std::nullopt;
+}
+
+uint32_t AsmInstruction::portMask() const {
+    if (!(parsed.categoryFlags & INSTR_LANE_ENABLE_MASK)) {
+        return parsed.portMask;
+    }
+    const std::optional<uint64_t> enableByte = storedImmediate(0);
+    return enableByte ? portsOfEnabledLanes(static_cast<uint32_t>(*enableByte)) : ALL_PORTS;
 }

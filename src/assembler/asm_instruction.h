@@ -33,6 +33,12 @@ inline constexpr int32_t ENCODE_FAILED = 2;
 
 // What one encoding of an instruction produced; reset when the
 // instruction is assigned anew.
+// The value the encoder computed for an operand written as an expression.
+struct EvaluatedOperand {
+    int32_t position;
+    uint32_t value;
+};
+
 struct EncodingAttempt {
     uint64_t encodedWord = 0;
     const EncodingRow* matched = nullptr;
@@ -43,6 +49,9 @@ struct EncodingAttempt {
     // Where the encoding stages its relocation records: the object model of
     // the file being assembled.
     ObjectFile* relocationObject = nullptr;
+    // The immediates of the variant tried last that the encoder computed
+    // from an expression ("3+2"), by position.
+    std::vector<EvaluatedOperand> evaluated;
     // Warning 23 was given while this instruction was encoded.
     bool sliceLocalReported = false;
     std::optional<int32_t> result;  // set once encode() has answered
@@ -97,6 +106,18 @@ public:
     // Where each operand lies in operandSource().
     const TextSpan* operandSpans() const { return operandBounds.data(); }
     const char* operandSource() const { return parsed.operandText.data(); }
+    // The operands as the encoder read them, for the analyzer: where the
+    // text spells a register, a part of one, a special register or a
+    // computed immediate otherwise than the analyzer's tables do ("I04",
+    // "V3.0x2", a half written "1", "T20", "1+2"), the encoded instruction
+    // holds them respelled, so that the analyzer reads the registers and
+    // numbers the encoder stored; otherwise these are the texts themselves.
+    const TextSpan* analyzedOperandSpans() const {
+        return respelled ? respelledBounds.data() : operandBounds.data();
+    }
+    const char* analyzedOperandSource() const {
+        return respelled ? respelledText.data() : parsed.operandText.data();
+    }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
     // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
@@ -146,7 +167,9 @@ public:
     const std::string& operandText() const { return parsed.operandText; }
     AsmPlatform* platform() const { return parsed.platform; }
     InstrFlags categoryFlags() const { return parsed.categoryFlags; }
-    uint32_t portMask() const { return parsed.portMask; }
+    // The port-enable bits its operands claim. A lane-enable byte is read
+    // from the encoded word: ALL_PORTS until the instruction is encoded.
+    uint32_t portMask() const;
     uint32_t analyzerId() const { return parsed.analyzerId; }
     // The latency of the analyzer row, read with the row (the largest
     // latency of the rows when it has none): every instruction's latency is
@@ -172,6 +195,15 @@ private:
     void splitLongText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
     void classify(uint32_t slot, const CodeAnalyzer* analyzer);
+    // Builds the respelled operands of the encoded instruction, when any
+    // operand needs it (analyzedOperandSpans).
+    void respellOperandsAsRead();
+    bool mayNeedRespelling() const;
+    // The spelling of the operand the analyzer's tables use for what the
+    // matched variant read there; empty when the text spells it so already.
+    std::string spellingAsRead(size_t position) const;
+    // The bits the field holds in the encoded word.
+    uint64_t storedBits(const RowField& field) const;
 
     struct Parsed {
         uint32_t analyzerId = 0xFFFFFFFF;
@@ -209,6 +241,10 @@ private:
     // Where each operand lies in operandSource().
     using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;
+    // The operands as the encoder read them, when some were respelled.
+    bool respelled = false;
+    std::string respelledText;
+    std::vector<OperandBounds> respelledBounds;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",
@@ -217,10 +253,14 @@ private:
 std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction);
 
 // The port-enable bits an instruction of these category bits claims, from
-// its operands: a lane-enable byte (bit 33), an element mask "[DEED]" as
-// operand 2 (bits 31, 32), or a lane pair after the point of operand 0
-// (bit 15); ALL_PORTS otherwise or when the operand is missing.
+// its operands: an element mask "[DEED]" as operand 2 (bits 31, 32), or a
+// lane pair after the point of operand 0 (bit 15); ALL_PORTS otherwise or
+// when the operand is missing. A lane-enable byte (bit 33) is an immediate
+// the encoder may compute, so its ports are taken from the encoded word
+// (portsOfEnabledLanes), never from the text: ALL_PORTS here.
 uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands);
+// The ports of the lanes a lane-enable byte enables: two for each bit.
+uint32_t portsOfEnabledLanes(uint32_t enableByte);
 // The category bits of the instructions that portMaskFor() may give fewer
 // than ALL_PORTS.
 inline constexpr InstrFlags PORT_MASK_FLAGS =

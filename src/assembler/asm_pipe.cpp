@@ -55,7 +55,24 @@ void AsmPipe::reset() {
     flagsOr = 0;
     portMaskAnd = ALL_PORTS;
     holdsSwizzle = false;
+    repeatCounted = false;
+    repeatRefused = false;
     rowLatencyMax = 0;
+}
+
+void AsmPipe::foldPlaced(const AsmInstruction& instruction, bool leftOut) {
+    if (instruction.categoryFlags() & INSTR_REPEAT_COUNT) {
+        // A refused count repeats nothing; so does a second repeat
+        // instruction, left out because its unit is taken.
+        repeatRefused |= leftOut;
+        if (!leftOut && !repeatCounted) {
+            repeatCount = repeatCountOf(instruction);
+            repeatCounted = true;
+        }
+        if (repeatRefused) repeatCount = 1;
+    } else if (!leftOut && (instruction.categoryFlags() & PORT_MASK_FLAGS)) {
+        portMaskAnd &= instruction.portMask();
+    }
 }
 
 bool AsmPipe::check() {

@@ -254,27 +254,19 @@ bool Assembler::leftOutWhenPlaced(AsmInstruction& instruction) {
     return leftOut;
 }
 
-// The count is the one the repeat instruction's field holds, so that the
-// checks, the latency and the analyzer follow what the hardware repeats.
-// Its row relocates nothing, so encoding it before the others stages
-// nothing that their encoding would drop. A count that is refused repeats
-// nothing; so does a second repeat instruction, whose unit is taken.
-void Assembler::placeRepeatInstructions() {
-    uint32_t count = 1;
-    bool refused = false;
-    bool counted = false;
+// The pipe's repeat count and lane-enable ports are what its instructions
+// store, so that the checks, the latency and the analyzer follow what the
+// hardware does: those instructions are encoded and placed before the
+// others. Their rows relocate nothing, so encoding them first stages
+// nothing that the others' encoding would drop.
+void Assembler::placeStoredOperandInstructions() {
     for (size_t i = 0; i < pipe.instructions.size(); ++i) {
         AsmInstruction& instruction = pipe.instructions[i];
-        if (!(instruction.categoryFlags() & INSTR_REPEAT_COUNT)) continue;
+        if (!(instruction.categoryFlags() & STORED_OPERAND_FLAGS)) continue;
         const bool leftOut = leftOutWhenPlaced(instruction);
         placements[i] = leftOut ? Placement::LEFT_OUT : Placement::PLACED;
-        refused |= leftOut;
-        if (!leftOut && !counted) {
-            count = repeatCountOf(instruction);
-            counted = true;
-        }
+        pipe.foldPlaced(instruction, leftOut);
     }
-    pipe.repeatCount = refused ? 1 : count;
 }
 
 // Encodes and stores each instruction of the pipe once, then commits the
@@ -318,7 +310,7 @@ void Assembler::flushPipe() {
     const uint32_t pipeLine = front.line();
     const bool nopPipe = front.categoryFlags() & INSTR_NOP;
     placements.assign(pipe.instructions.size(), Placement::PENDING);
-    if (!nopPipe && (pipe.flagsOr & INSTR_REPEAT_COUNT)) placeRepeatInstructions();
+    if (!nopPipe && (pipe.flagsOr & STORED_OPERAND_FLAGS)) placeStoredOperandInstructions();
     pipe.check();
     if (nopPipe) {
         emitNopPipe(pipe.instructions.front());

@@ -192,9 +192,9 @@ protected:
     int32_t addInstructionText(std::string_view text, const PooledString& file, uint32_t line);
     void listInstructionText(std::string_view text);
     void assemblePipe();
-    // Encodes the pipe's repeat instruction and places its word before the
-    // pipe is checked, and takes the pipe's repeat count from it.
-    void placeRepeatInstructions();
+    // Encodes and places the instructions of STORED_OPERAND_FLAGS before the
+    // pipe is checked, and folds what they store into the pipe.
+    void placeStoredOperandInstructions();
     // Encodes the instruction and places its word in the bundle; true when
     // it is left out (refused, or its unit taken).
     bool leftOutWhenPlaced(AsmInstruction& instruction);

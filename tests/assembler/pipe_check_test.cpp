@@ -149,13 +149,18 @@ TEST_F(PipeCheckTest, RepeatCountOfTheRepeatInstruction) {
 
 TEST_F(PipeCheckTest, PortMasksOfMaskingInstructionsAreAnded) {
     AsmPipe pipe;
-    AsmInstruction enable = instruction("PEU.HOLD 0x05", 1, INSTR_LANE_ENABLE_MASK);
-    EXPECT_EQ(enable.portMask(), 0x0033u);
+    AsmInstruction enable = instruction("PEU.PVEN8 0x05", 1, INSTR_LANE_ENABLE_MASK);
+    // The lane-enable byte counts from its encoding on.
+    EXPECT_EQ(enable.portMask(), ALL_PORTS);
     AsmInstruction other = instruction("IAU.ADD I1, I2, I3", 1);
     AsmInstruction pair = instruction("CMU.CPII I1.2, I2", 1, INSTR_LANE_PAIR_MASK);
     EXPECT_EQ(pair.portMask(), 0x0030u);
     pipe.add(enable);
     pipe.add(other);
+    EXPECT_EQ(pipe.portMaskAnd, ALL_PORTS);
+    ASSERT_EQ(enable.encode(*assembler), ENCODE_OK);
+    EXPECT_EQ(enable.portMask(), 0x0033u);
+    pipe.foldPlaced(enable, false);
     EXPECT_EQ(pipe.portMaskAnd, 0x0033u);
     pipe.add(pair);
     EXPECT_EQ(pipe.portMaskAnd, 0x0030u);
@@ -166,8 +171,11 @@ TEST_F(PipeCheckTest, LaneEnableOfARealInstructionNarrowsThePortMask) {
     asmOptions().analyzerDisabled = false;
     const CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
     AsmPipe pipe;
-    pipe.add(AsmInstruction("PEU.PVEN8 0x05", "t.s", 1, &platform, &analyzer));
+    AsmInstruction enable("PEU.PVEN8 0x05", "t.s", 1, &platform, &analyzer);
+    pipe.add(enable);
     pipe.add(AsmInstruction("IAU.ADD I1, I2, I3", "t.s", 1, &platform, &analyzer));
+    ASSERT_EQ(enable.encode(*assembler), ENCODE_OK);
+    pipe.foldPlaced(enable, false);
     EXPECT_EQ(pipe.portMaskAnd, 0x0033u);
 }
 

@@ -1,0 +1,176 @@
+// The operands of an encoded instruction as the encoder read them, spelled
+// as the analyzer's tables spell them. The analyzer resolves registers,
+// lanes, special registers and counts from operand texts; a spelling the
+// encoder reads one way and the tables another ("I04", "V3.0x2", a vector
+// half written "1", "T20", a count written "1+2") would have it check
+// other resources than the instruction uses. So it is handed the register,
+// the part and the number the encoder stored, in the tables' spelling.
+
+#include <cctype>
+#include <string>
+
+#include "assembler/asm_instruction.h"
+#include "assembler/asm_platform.h"
+#include "assembler/field_kinds.h"
+#include "assembler/register_field.h"
+#include "isa/encoding_entry.h"
+
+namespace {
+
+// A register read as written: spelled as the tables spell it, or with the
+// letter of a half after the point, which they read as the half.
+bool readAsWritten(const RegisterToken& token) {
+    return spelledAsTheTables(token) ||
+           (token.pointed() && numberSpelledAsTheTables(token) && (token.selector == 'L' || token.selector == 'H'));
+}
+
+// The part after the point as the field read it: an element by its number
+// (an inverted element by the element its stored bit means), a half by its
+// letter.
+std::string partAsRead(const RegisterToken& token, RegisterRole role) {
+    switch (role) {
+    case RegisterRole::ELEMENT: return std::to_string(token.selectorNumber);
+    case RegisterRole::ELEMENT_INVERTED: return storedSelector(role, token.selectorNumber) == 1 ? "0" : "1";
+    case RegisterRole::INTEGER_ELEMENT: return std::string(1, token.selector);
+    case RegisterRole::VECTOR_HALF:
+    case RegisterRole::INTEGER_HALF:
+    case RegisterRole::INTEGER_HALF_LOW_TWO: {
+        uint32_t value = 0;
+        readHalf(role, token.selector, value);
+        return value == 1 ? "H" : "L";
+    }
+    case RegisterRole::WHOLE:
+    case RegisterRole::PAIR: break;
+    }
+    return std::string();
+}
+
+// Whether the field reads a part the tables would read otherwise even when
+// it is spelled as they spell it: a vector half written as a digit is a
+// lane to them, and an inverted element other than 0 and 1 is element 1.
+bool partReadOtherwise(const RegisterToken& token, RegisterRole role) {
+    if (role == RegisterRole::VECTOR_HALF) {
+        return token.selector != 'L' && token.selector != 'H';
+    }
+    if (role == RegisterRole::ELEMENT_INVERTED) {
+        return token.selectorNumber > 1;
+    }
+    return false;
+}
+
+bool sameUpperCased(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(text[i])) != upper[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string AsmInstruction::spellingAsRead(size_t position) const {
+    const int32_t arg = static_cast<int32_t>(position);
+    const RegisterToken& token = readingAt(arg).registerToken;
+    bool registerRead = false;
+    bool partRead = false;
+    RegisterRole partRole = RegisterRole::WHOLE;
+    for (const RowField& field : attempt.matched->operandFields) {
+        if (field.arg != arg) {
+            continue;
+        }
+        switch (familyOf(field.kind)) {
+        case FieldFamily::IMMEDIATE:
+            for (const EvaluatedOperand& evaluated : attempt.evaluated) {
+                if (evaluated.position == arg) {
+                    return std::to_string(static_cast<int32_t>(evaluated.value));
+                }
+            }
+            break;
+        case FieldFamily::REGISTER:
+            if (traitsOf(field.kind).describesEarlierOperand) {
+                partRead = true;
+                partRole = registerKindOf(field.kind).role;
+            } else {
+                registerRead = true;
+            }
+            break;
+        case FieldFamily::KEYWORD:
+            if (field.kind == FieldKind::SPECIAL_REGISTER) {
+                const uint64_t index = storedBits(field);
+                const AsmPlatform* target = platform();
+                if (target != nullptr && target->specialRegisterNames != nullptr &&
+                    index < target->specialRegisterCount) {
+                    const std::string_view name = target->specialRegisterNames[index];
+                    if (!sameUpperCased(operandView(position), name)) {
+                        return std::string(name);
+                    }
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+    if (!registerRead || token.letter == 0) {
+        return std::string();
+    }
+    if (readAsWritten(token) && !(partRead && partReadOtherwise(token, partRole))) {
+        return std::string();
+    }
+    std::string spelled(1, token.letter);
+    spelled += std::to_string(token.number);
+    if (token.pointed()) {
+        spelled += '.';
+        if (partRead) {
+            spelled += partAsRead(token, partRole);
+        } else {
+            // No field reads the part: it goes on as written.
+            const std::string_view written = registerTokenText(operandView(position));
+            spelled += written.substr(written.find('.') + 1);
+        }
+    }
+    return spelled;
+}
+
+// Nearly every instruction names its registers as the tables do and
+// computes no immediate: one look at each field rules respelling out.
+bool AsmInstruction::mayNeedRespelling() const {
+    if (!attempt.evaluated.empty()) {
+        return true;
+    }
+    for (const RowField& field : attempt.matched->operandFields) {
+        const FieldFamily family = familyOf(field.kind);
+        if (family == FieldFamily::KEYWORD && field.kind == FieldKind::SPECIAL_REGISTER) {
+            return true;
+        }
+        if (family != FieldFamily::REGISTER) {
+            continue;
+        }
+        const RegisterToken& token = readingAt(field.arg).registerToken;
+        if (!readAsWritten(token) ||
+            (traitsOf(field.kind).describesEarlierOperand && partReadOtherwise(token, registerKindOf(field.kind).role))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AsmInstruction::respellOperandsAsRead() {
+    respelled = false;
+    if (!mayNeedRespelling()) {
+        return;
+    }
+    respelledText.clear();
+    respelledBounds.clear();
+    for (size_t position = 0; position < operandBounds.size(); ++position) {
+        const std::string spelling = spellingAsRead(position);
+        respelled |= !spelling.empty();
+        const std::string_view text = spelling.empty() ? operandView(position) : std::string_view(spelling);
+        respelledBounds.push_back(
+            {static_cast<uint32_t>(respelledText.size()), static_cast<uint32_t>(text.size())});
+        respelledText += text;
+    }
+}
