@@ -6,6 +6,8 @@
 // other resources than the instruction uses. So it is handed the register,
 // the part and the number the encoder stored, in the tables' spelling.
 
+#include "assembler/analyzed_operands.h"
+
 #include <cctype>
 #include <string>
 
@@ -16,13 +18,6 @@
 #include "isa/encoding_entry.h"
 
 namespace {
-
-// A register read as written: spelled as the tables spell it, or with the
-// letter of a half after the point, which they read as the half.
-bool readAsWritten(const RegisterToken& token) {
-    return spelledAsTheTables(token) ||
-           (token.pointed() && numberSpelledAsTheTables(token) && (token.selector == 'L' || token.selector == 'H'));
-}
 
 // The part after the point as the field read it: an element by its number
 // (an inverted element by the element its stored bit means), a half by its
@@ -43,19 +38,6 @@ std::string partAsRead(const RegisterToken& token, RegisterRole role) {
     case RegisterRole::PAIR: break;
     }
     return std::string();
-}
-
-// Whether the field reads a part the tables would read otherwise even when
-// it is spelled as they spell it: a vector half written as a digit is a
-// lane to them, and an inverted element other than 0 and 1 is element 1.
-bool partReadOtherwise(const RegisterToken& token, RegisterRole role) {
-    if (role == RegisterRole::VECTOR_HALF) {
-        return token.selector != 'L' && token.selector != 'H';
-    }
-    if (role == RegisterRole::ELEMENT_INVERTED) {
-        return token.selectorNumber > 1;
-    }
-    return false;
 }
 
 bool sameUpperCased(std::string_view text, std::string_view upper) {
@@ -117,7 +99,7 @@ std::string AsmInstruction::spellingAsRead(size_t position) const {
     if (!registerRead || token.letter == 0) {
         return std::string();
     }
-    if (readAsWritten(token) && !(partRead && partReadOtherwise(token, partRole))) {
+    if (tablesReadAsWritten(token) && !(partRead && partReadOtherwise(token, partRole))) {
         return std::string();
     }
     std::string spelled(1, token.letter);
@@ -135,32 +117,11 @@ std::string AsmInstruction::spellingAsRead(size_t position) const {
     return spelled;
 }
 
-// Nearly every instruction names its registers as the tables do and
-// computes no immediate: one look at each field rules respelling out.
-bool AsmInstruction::mayNeedRespelling() const {
-    if (!attempt.evaluated.empty()) {
-        return true;
-    }
-    for (const RowField& field : attempt.matched->operandFields) {
-        const FieldFamily family = familyOf(field.kind);
-        if (family == FieldFamily::KEYWORD && field.kind == FieldKind::SPECIAL_REGISTER) {
-            return true;
-        }
-        if (family != FieldFamily::REGISTER) {
-            continue;
-        }
-        const RegisterToken& token = readingAt(field.arg).registerToken;
-        if (!readAsWritten(token) ||
-            (traitsOf(field.kind).describesEarlierOperand && partReadOtherwise(token, registerKindOf(field.kind).role))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void AsmInstruction::respellOperandsAsRead() {
     respelled = false;
-    if (!mayNeedRespelling()) {
+    // Nearly every instruction names its registers as the tables do, and its
+    // fields computed no immediate and read no part otherwise.
+    if (!attempt.readOtherwise && !(readingFlags & OperandReading::REGISTER_SPELLED_OTHERWISE)) {
         return;
     }
     respelledText.clear();

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "analyzer/analyzer_feed.h"
+#include "assembler/analyzed_operands.h"
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
@@ -132,6 +133,7 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     attempt.variantCount = 0;
     attempt.sliceLocalReported = false;
     attempt.evaluated.clear();
+    attempt.readOtherwise = false;
     attempt.result.reset();
     respelled = false;
     variants = {};
@@ -182,6 +184,7 @@ bool AsmInstruction::namesSwizzle() const { return traits != nullptr && traits->
 void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
     refusedGroup = false;
+    readingFlags = 0;
     operandBounds.clear();
     laterReadings.clear();
     if (rest.size() > SEPARATOR_BITS_LIMIT) [[unlikely]] {
@@ -246,6 +249,7 @@ inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
     OperandReading& reading = position < READING_SLOTS ? firstReadings[position] : laterReadings.emplace_back();
     readOperand(std::string_view(parsed.operandText.data() + begin, end - begin), reading);
+    readingFlags |= reading.flags;
     if (position < PLAIN_REGISTER_SLOTS) {
         plainRegisters[position] =
             reading.form == OperandForm::WHOLE_REGISTER ? reading.registerToken : RegisterToken{};
@@ -413,7 +417,16 @@ private:
             return FIELD_ERROR;
         }
         if (family == FieldFamily::REGISTER) {
-            return counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
+            const FieldResult result =
+                counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
+            // A part the tables read otherwise however it is spelled; a
+            // register spelled otherwise is seen once the variant matched.
+            if ((field.kind == FieldKind::VECTOR_HALF || field.kind == FieldKind::VECTOR_ELEMENT_INVERTED) &&
+                result == FIELD_ENCODED &&
+                partReadOtherwise(instruction.readingAt(position).registerToken, registerKindOf(field.kind).role)) {
+                attempt.readOtherwise = true;
+            }
+            return result;
         }
         const FieldTrial trial{instruction, attempt,     field,     instruction.operandTextAt(position),
                                instruction.readingAt(position), lastVariant, ccWarnings};
@@ -514,7 +527,6 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             continue;
         }
         attempt.relocationTags.clear();
-        attempt.evaluated.clear();
         staged.clear();
         // Read here, not kept from before the loop, where it was spilled and read back wider.
         VariantTrial trial(*this, attempt, assembler, isLast, asmOptions().ccWarnings);
@@ -575,10 +587,7 @@ std::optional<uint64_t> AsmInstruction::storedImmediate(size_t operand) const {
     return std::nullopt;
 }
 
-uint32_t AsmInstruction::portMask() const {
-    if (!(parsed.categoryFlags & INSTR_LANE_ENABLE_MASK)) {
-        return parsed.portMask;
-    }
+uint32_t AsmInstruction::enabledLanePorts() const {
     const std::optional<uint64_t> enableByte = storedImmediate(0);
     return enableByte ? portsOfEnabledLanes(static_cast<uint32_t>(*enableByte)) : ALL_PORTS;
 }

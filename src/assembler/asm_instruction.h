@@ -49,9 +49,15 @@ struct EncodingAttempt {
     // Where the encoding stages its relocation records: the object model of
     // the file being assembled.
     ObjectFile* relocationObject = nullptr;
-    // The immediates of the variant tried last that the encoder computed
-    // from an expression ("3+2"), by position.
+    // The immediates the encoder computed from an expression ("3+2"), by
+    // position: one text gives one value, whichever variant computed it.
     std::vector<EvaluatedOperand> evaluated;
+    // A field of a variant tried read its operand otherwise than the
+    // analyzer's tables would read the text: a computed immediate, a vector
+    // half written as a digit, an inverted element past 1, a special
+    // register not by its name. (Set by a variant that did not match, it
+    // costs a look that finds nothing to respell.)
+    bool readOtherwise = false;
     // Warning 23 was given while this instruction was encoded.
     bool sliceLocalReported = false;
     std::optional<int32_t> result;  // set once encode() has answered
@@ -169,7 +175,9 @@ public:
     InstrFlags categoryFlags() const { return parsed.categoryFlags; }
     // The port-enable bits its operands claim. A lane-enable byte is read
     // from the encoded word: ALL_PORTS until the instruction is encoded.
-    uint32_t portMask() const;
+    uint32_t portMask() const {
+        return (parsed.categoryFlags & INSTR_LANE_ENABLE_MASK) ? enabledLanePorts() : parsed.portMask;
+    }
     uint32_t analyzerId() const { return parsed.analyzerId; }
     // The latency of the analyzer row, read with the row (the largest
     // latency of the rows when it has none): every instruction's latency is
@@ -198,10 +206,10 @@ private:
     // Builds the respelled operands of the encoded instruction, when any
     // operand needs it (analyzedOperandSpans).
     void respellOperandsAsRead();
-    bool mayNeedRespelling() const;
     // The spelling of the operand the analyzer's tables use for what the
     // matched variant read there; empty when the text spells it so already.
     std::string spellingAsRead(size_t position) const;
+    uint32_t enabledLanePorts() const;
     // The bits the field holds in the encoded word.
     uint64_t storedBits(const RowField& field) const;
 
@@ -238,6 +246,8 @@ private:
     // The statement held a group the evaluator refused: only then is an
     // operand's text searched for it.
     bool refusedGroup = false;
+    // The OperandReading flags of all the operands, ORed.
+    uint8_t readingFlags = 0;
     // Where each operand lies in operandSource().
     using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;

@@ -246,7 +246,7 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
     if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(*analyzer, flushFileEntry, instruction.line());
 }
 
-bool Assembler::leftOutWhenPlaced(AsmInstruction& instruction) {
+[[gnu::always_inline]] inline bool Assembler::leftOutWhenPlaced(AsmInstruction& instruction) {
     const bool leftOut = instruction.encode(*this) != ENCODE_OK || storeUnitWord(bundle, instruction);
     // What a left-out instruction staged must not reach the next
     // instruction's relocations.
@@ -260,19 +260,23 @@ bool Assembler::leftOutWhenPlaced(AsmInstruction& instruction) {
 // others. Their rows relocate nothing, so encoding them first stages
 // nothing that the others' encoding would drop.
 void Assembler::placeStoredOperandInstructions() {
+    if (leftOutInstructions.size() < pipe.instructions.size()) leftOutInstructions.resize(pipe.instructions.size());
     for (size_t i = 0; i < pipe.instructions.size(); ++i) {
         AsmInstruction& instruction = pipe.instructions[i];
         if (!(instruction.categoryFlags() & STORED_OPERAND_FLAGS)) continue;
         const bool leftOut = leftOutWhenPlaced(instruction);
-        placements[i] = leftOut ? Placement::LEFT_OUT : Placement::PLACED;
+        leftOutInstructions[i] = leftOut ? 1 : 0;
         pipe.foldPlaced(instruction, leftOut);
     }
 }
 
-// Encodes and stores each instruction of the pipe once, then commits the
+// Encodes and stores each instruction of the pipe once (those of
+// STORED_OPERAND_FLAGS were, before the pipe was checked), then commits the
 // assembled ones for every repetition.
-void Assembler::assemblePipe() {
+void Assembler::assemblePipe(bool placedEarly) {
     const size_t count = pipe.instructions.size();
+    std::vector<uint8_t>& leftOut = leftOutInstructions;
+    if (leftOut.size() < count) leftOut.resize(count);
     // Under "-a" a repetition after the first commits nothing: only the
     // first one's relocations, and no analyzer feed.
     const bool analyzerDisabled = asmOptions().analyzerDisabled;
@@ -282,10 +286,10 @@ void Assembler::assemblePipe() {
         bool anyAssembled = false;
         for (size_t i = 0; i < count; ++i) {
             AsmInstruction& instruction = pipe.instructions[i];
-            if (placements[i] == Placement::PENDING) {
-                placements[i] = leftOutWhenPlaced(instruction) ? Placement::LEFT_OUT : Placement::PLACED;
+            if (first && !(placedEarly && (instruction.categoryFlags() & STORED_OPERAND_FLAGS))) {
+                leftOut[i] = leftOutWhenPlaced(instruction) ? 1 : 0;
             }
-            if (placements[i] == Placement::LEFT_OUT) continue;
+            if (leftOut[i]) continue;
             anyAssembled = true;
             if (analyzerDisabled && !first) continue;
             commitInstruction(instruction, first, i + 1 == count);
@@ -309,14 +313,14 @@ void Assembler::flushPipe() {
     const std::string& pipeFile = flushFile;
     const uint32_t pipeLine = front.line();
     const bool nopPipe = front.categoryFlags() & INSTR_NOP;
-    placements.assign(pipe.instructions.size(), Placement::PENDING);
-    if (!nopPipe && (pipe.flagsOr & STORED_OPERAND_FLAGS)) placeStoredOperandInstructions();
+    const bool placedEarly = !nopPipe && (pipe.flagsOr & STORED_OPERAND_FLAGS);
+    if (placedEarly) placeStoredOperandInstructions();
     pipe.check();
     if (nopPipe) {
         emitNopPipe(pipe.instructions.front());
     } else {
         trackLatency();
-        assemblePipe();
+        assemblePipe(placedEarly);
         checkSwizzleVrfInput(pipe);
     }
     emitCurrentBundle(pipeFile, pipeLine);

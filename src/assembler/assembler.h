@@ -191,7 +191,7 @@ protected:
     // Builds one unit instruction from a piece of a line and adds it to the pipe.
     int32_t addInstructionText(std::string_view text, const PooledString& file, uint32_t line);
     void listInstructionText(std::string_view text);
-    void assemblePipe();
+    void assemblePipe(bool placedEarly);
     // Encodes and places the instructions of STORED_OPERAND_FLAGS before the
     // pipe is checked, and folds what they store into the pipe.
     void placeStoredOperandInstructions();
@@ -218,14 +218,13 @@ private:
         size_t end;
     };
     std::vector<PieceBounds> pieceBounds;
-    // Per pipe, reused: the file of its first instruction and what became
-    // of each of its instructions.
+    // Per pipe, reused: the file of its first instruction and which of its
+    // instructions were left out.
     std::string flushFile;
     // The pool's entry of the first instruction's file (empty for an empty
     // name); its text is flushFile.
     PooledString flushFileEntry;
-    enum class Placement : uint8_t { PENDING, PLACED, LEFT_OUT };
-    std::vector<Placement> placements;
+    std::vector<uint8_t> leftOutInstructions;
     // The analyzer's view of the instruction handed over last, reused by every one.
     AnalyzerView analyzerView;
 };

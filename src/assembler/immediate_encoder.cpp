@@ -242,6 +242,7 @@ static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& val
     }
     // Kept, so that nothing after the encoder reads the text again.
     trial.attempt.evaluated.push_back({trial.field.arg, value});
+    trial.attempt.readOtherwise = true;
     return FIELD_ENCODED;
 }
 

@@ -63,6 +63,13 @@ inline bool spelledAsTheTables(const RegisterToken& token) {
            (!token.pointed() || (token.written & LANE) == RegisterToken::SHORT_SELECTOR);
 }
 
+// What the tables read as written: a name spelled as they spell it, or
+// with the letter of a half after the point, which they read as that half.
+inline bool tablesReadAsWritten(const RegisterToken& token) {
+    return spelledAsTheTables(token) ||
+           (token.pointed() && numberSpelledAsTheTables(token) && (token.selector == 'L' || token.selector == 'H'));
+}
+
 inline bool isDecimalDigit(char character) { return character >= '0' && character <= '9'; }
 
 // Whether the text cannot begin a register name: shorter than two
