@@ -141,19 +141,6 @@ private:
     int32_t lookUp(const std::string& name) const;
     int32_t looseMatch(const std::string& name, bool highHalf) const;
     int32_t numberId(const std::string& text) const;
-    // The tables write a register name in upper case ("I" or "V"), its
-    // number in one or two digits without a leading zero ("I5", not "I05"),
-    // and a lane the same way after a point ("V5.3"; not "V5.03", "V5.L").
-    // The letter's case is the caller's to see: a reading has none.
-    static bool spelledAsTheTables(const RegisterToken& token) {
-        constexpr uint8_t NUMBER = RegisterToken::SHORT_NUMBER | RegisterToken::NUMBER_LEADING_ZERO |
-                                   RegisterToken::WHOLE_TEXT;
-        constexpr uint8_t LANE = RegisterToken::SHORT_SELECTOR | RegisterToken::SELECTOR_LEADING_ZERO;
-        if ((token.written & NUMBER) != (RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT)) {
-            return false;
-        }
-        return !token.pointed() || (token.written & LANE) == RegisterToken::SHORT_SELECTOR;
-    }
     // Where a pointed register the tables spell keeps its id in
     // pointedRegisterIds.
     static size_t pointedRegisterSlot(const RegisterToken& token) {

@@ -5,8 +5,10 @@
 const AnalyzedInstruction& AnalyzerView::fill(const AsmInstruction& instruction) {
     filled.mnemonic = instruction.mnemonic();
     filled.operandCount = instruction.operandCount();
-    filled.operandSpans = instruction.operandSpans();
-    filled.operandSource = instruction.operandSource();
+    // What the encoder read: the analyzer resolves the registers and numbers
+    // the instruction stored.
+    filled.operandSpans = instruction.analyzedOperandSpans();
+    filled.operandSource = instruction.analyzedOperandSource();
     filled.plainRegisters = instruction.plainRegisterReadings().data();
     filled.plainRegisterCount = instruction.plainRegisterReadings().size();
     filled.unit = static_cast<uint32_t>(instruction.unit());

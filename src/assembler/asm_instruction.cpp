@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "analyzer/analyzer_feed.h"
+#include "assembler/analyzed_operands.h"
 #include "assembler/asm_platform.h"
 #include "assembler/branch_fixup_recorder.h"
 #include "assembler/operand_encoders.h"
@@ -131,7 +132,10 @@ void AsmInstruction::assignPooled(std::string_view text, const PooledString& fil
     attempt.relocationTags.clear();
     attempt.variantCount = 0;
     attempt.sliceLocalReported = false;
+    attempt.evaluated.clear();
+    attempt.readOtherwise = false;
     attempt.result.reset();
+    respelled = false;
     variants = {};
     traits = nullptr;
 
@@ -180,6 +184,7 @@ bool AsmInstruction::namesSwizzle() const { return traits != nullptr && traits->
 void AsmInstruction::splitText(std::string_view rest) {
     plainRegisterCount = 0;
     refusedGroup = false;
+    readingFlags = 0;
     operandBounds.clear();
     laterReadings.clear();
     if (rest.size() > SEPARATOR_BITS_LIMIT) [[unlikely]] {
@@ -244,6 +249,7 @@ inline void AsmInstruction::addOperand(size_t begin, size_t end) {
     operandBounds.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(end - begin)});
     OperandReading& reading = position < READING_SLOTS ? firstReadings[position] : laterReadings.emplace_back();
     readOperand(std::string_view(parsed.operandText.data() + begin, end - begin), reading);
+    readingFlags |= reading.flags;
     if (position < PLAIN_REGISTER_SLOTS) {
         plainRegisters[position] =
             reading.form == OperandForm::WHOLE_REGISTER ? reading.registerToken : RegisterToken{};
@@ -321,13 +327,16 @@ static uint32_t portsOfElementMask(const std::string& pattern) {
     return ~disabled & ALL_PORTS;
 }
 
+uint32_t portsOfEnabledLanes(uint32_t enableByte) { return doubledBits(enableByte & 0xFF); }
+
 uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands) {
     uint32_t number = 0;
     if (categoryFlags & INSTR_LANE_ENABLE_MASK) {
-        if (!operands.empty() && parseNumber(operands[0], number)) {
-            return doubledBits(number & 0xFF);
-        }
-    } else if (categoryFlags & PORT_MASK_FLAGS_ELEMENTS) {
+        // The byte is an immediate, which the encoder may compute: its ports
+        // come from the encoded word (AsmInstruction::portMask).
+        return ALL_PORTS;
+    }
+    if (categoryFlags & PORT_MASK_FLAGS_ELEMENTS) {
         if (operands.size() > 2) {
             return portsOfElementMask(operands[2]);
         }
@@ -408,7 +417,16 @@ private:
             return FIELD_ERROR;
         }
         if (family == FieldFamily::REGISTER) {
-            return counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
+            const FieldResult result =
+                counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
+            // A part the tables read otherwise however it is spelled; a
+            // register spelled otherwise is seen once the variant matched.
+            if ((field.kind == FieldKind::VECTOR_HALF || field.kind == FieldKind::VECTOR_ELEMENT_INVERTED) &&
+                result == FIELD_ENCODED &&
+                partReadOtherwise(instruction.readingAt(position).registerToken, registerKindOf(field.kind).role)) {
+                attempt.readOtherwise = true;
+            }
+            return result;
         }
         const FieldTrial trial{instruction, attempt,     field,     instruction.operandTextAt(position),
                                instruction.readingAt(position), lastVariant, ccWarnings};
@@ -526,6 +544,9 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             attempt.encodedWord = trial.word;
             attempt.matched = &variant;
             attempt.result = ENCODE_OK;
+            if (!asmOptions().analyzerDisabled) {
+                respellOperandsAsRead();
+            }
             return ENCODE_OK;
         }
         if (trial.armedBranchFixup) {
@@ -548,4 +569,25 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
         }
     }
     return fail();
+}
+
+uint64_t AsmInstruction::storedBits(const RowField& field) const {
+    return fieldValue(field.width, field.shift < 64 ? attempt.encodedWord >> field.shift : 0);
+}
+
+std::optional<uint64_t> AsmInstruction::storedImmediate(size_t operand) const {
+    if (attempt.matched == nullptr) {
+        return std::nullopt;
+    }
+    for (const RowField& field : attempt.matched->operandFields) {
+        if (familyOf(field.kind) == FieldFamily::IMMEDIATE && field.arg == static_cast<int32_t>(operand)) {
+            return storedBits(field);
+        }
+    }
+    return std::nullopt;
+}
+
+uint32_t AsmInstruction::enabledLanePorts() const {
+    const std::optional<uint64_t> enableByte = storedImmediate(0);
+    return enableByte ? portsOfEnabledLanes(static_cast<uint32_t>(*enableByte)) : ALL_PORTS;
 }

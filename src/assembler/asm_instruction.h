@@ -33,6 +33,12 @@ inline constexpr int32_t ENCODE_FAILED = 2;
 
 // What one encoding of an instruction produced; reset when the
 // instruction is assigned anew.
+// The value the encoder computed for an operand written as an expression.
+struct EvaluatedOperand {
+    int32_t position;
+    uint32_t value;
+};
+
 struct EncodingAttempt {
     uint64_t encodedWord = 0;
     const EncodingRow* matched = nullptr;
@@ -43,6 +49,15 @@ struct EncodingAttempt {
     // Where the encoding stages its relocation records: the object model of
     // the file being assembled.
     ObjectFile* relocationObject = nullptr;
+    // The immediates the encoder computed from an expression ("3+2"), by
+    // position: one text gives one value, whichever variant computed it.
+    std::vector<EvaluatedOperand> evaluated;
+    // A field of a variant tried read its operand otherwise than the
+    // analyzer's tables would read the text: a computed immediate, a vector
+    // half written as a digit, an inverted element past 1, a special
+    // register not by its name. (Set by a variant that did not match, it
+    // costs a look that finds nothing to respell.)
+    bool readOtherwise = false;
     // Warning 23 was given while this instruction was encoded.
     bool sliceLocalReported = false;
     std::optional<int32_t> result;  // set once encode() has answered
@@ -97,6 +112,18 @@ public:
     // Where each operand lies in operandSource().
     const TextSpan* operandSpans() const { return operandBounds.data(); }
     const char* operandSource() const { return parsed.operandText.data(); }
+    // The operands as the encoder read them, for the analyzer: where the
+    // text spells a register, a part of one, a special register or a
+    // computed immediate otherwise than the analyzer's tables do ("I04",
+    // "V3.0x2", a half written "1", "T20", "1+2"), the encoded instruction
+    // holds them respelled, so that the analyzer reads the registers and
+    // numbers the encoder stored; otherwise these are the texts themselves.
+    const TextSpan* analyzedOperandSpans() const {
+        return respelled ? respelledBounds.data() : operandBounds.data();
+    }
+    const char* analyzedOperandSource() const {
+        return respelled ? respelledText.data() : parsed.operandText.data();
+    }
     // The relocating kind of the mnemonic (a RelocatingMnemonic).
     uint8_t relocatingKind() const;
     // Whether the mnemonic is an LSU swizzle ("LSU0.SWZ..." or "LSU1.SWZ...").
@@ -146,7 +173,11 @@ public:
     const std::string& operandText() const { return parsed.operandText; }
     AsmPlatform* platform() const { return parsed.platform; }
     InstrFlags categoryFlags() const { return parsed.categoryFlags; }
-    uint32_t portMask() const { return parsed.portMask; }
+    // The port-enable bits its operands claim. A lane-enable byte is read
+    // from the encoded word: ALL_PORTS until the instruction is encoded.
+    uint32_t portMask() const {
+        return (parsed.categoryFlags & INSTR_LANE_ENABLE_MASK) ? enabledLanePorts() : parsed.portMask;
+    }
     uint32_t analyzerId() const { return parsed.analyzerId; }
     // The latency of the analyzer row, read with the row (the largest
     // latency of the rows when it has none): every instruction's latency is
@@ -160,6 +191,11 @@ public:
     const EncodingRow* matched() const { return attempt.matched; }
     const std::vector<uint32_t>& relocationTags() const { return attempt.relocationTags; }
     uint64_t variantCount() const { return attempt.variantCount; }
+    // The bits the matched variant's immediate field of that operand holds
+    // in the encoded word: the value as stored, for whatever reads the
+    // operand's value after the encoder. Empty when the instruction is not
+    // encoded or no immediate field reads that operand.
+    std::optional<uint64_t> storedImmediate(size_t operand) const;
 
 private:
     void assignText(std::string_view text, uint32_t lineNumber, AsmPlatform* platform, const CodeAnalyzer* analyzer);
@@ -167,6 +203,15 @@ private:
     void splitLongText(std::string_view rest);
     void addOperand(size_t begin, size_t end);
     void classify(uint32_t slot, const CodeAnalyzer* analyzer);
+    // Builds the respelled operands of the encoded instruction, when any
+    // operand needs it (analyzedOperandSpans).
+    void respellOperandsAsRead();
+    // The spelling of the operand the analyzer's tables use for what the
+    // matched variant read there; empty when the text spells it so already.
+    std::string spellingAsRead(size_t position) const;
+    uint32_t enabledLanePorts() const;
+    // The bits the field holds in the encoded word.
+    uint64_t storedBits(const RowField& field) const;
 
     struct Parsed {
         uint32_t analyzerId = 0xFFFFFFFF;
@@ -201,9 +246,15 @@ private:
     // The statement held a group the evaluator refused: only then is an
     // operand's text searched for it.
     bool refusedGroup = false;
+    // The OperandReading flags of all the operands, ORed.
+    uint8_t readingFlags = 0;
     // Where each operand lies in operandSource().
     using OperandBounds = TextSpan;
     std::vector<OperandBounds> operandBounds;
+    // The operands as the encoder read them, when some were respelled.
+    bool respelled = false;
+    std::string respelledText;
+    std::vector<OperandBounds> respelledBounds;
 };
 
 // The cycles until the instruction's results are written: empty under "-a",
@@ -212,10 +263,14 @@ private:
 std::optional<uint32_t> analyzerLatency(const AsmInstruction& instruction);
 
 // The port-enable bits an instruction of these category bits claims, from
-// its operands: a lane-enable byte (bit 33), an element mask "[DEED]" as
-// operand 2 (bits 31, 32), or a lane pair after the point of operand 0
-// (bit 15); ALL_PORTS otherwise or when the operand is missing.
+// its operands: an element mask "[DEED]" as operand 2 (bits 31, 32), or a
+// lane pair after the point of operand 0 (bit 15); ALL_PORTS otherwise or
+// when the operand is missing. A lane-enable byte (bit 33) is an immediate
+// the encoder may compute, so its ports are taken from the encoded word
+// (portsOfEnabledLanes), never from the text: ALL_PORTS here.
 uint32_t portMaskFor(InstrFlags categoryFlags, const std::vector<std::string>& operands);
+// The ports of the lanes a lane-enable byte enables: two for each bit.
+uint32_t portsOfEnabledLanes(uint32_t enableByte);
 // The category bits of the instructions that portMaskFor() may give fewer
 // than ALL_PORTS.
 inline constexpr InstrFlags PORT_MASK_FLAGS =

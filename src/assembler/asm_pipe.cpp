@@ -1,10 +1,10 @@
 #include "assembler/asm_pipe.h"
 
+#include <optional>
 #include <string_view>
 
 #include "assembler/bundle_state.h"
 #include "common/chip.h"
-#include "common/numbers.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
 #include "isa/encoding_entry.h"
@@ -55,7 +55,24 @@ void AsmPipe::reset() {
     flagsOr = 0;
     portMaskAnd = ALL_PORTS;
     holdsSwizzle = false;
+    repeatCounted = false;
+    repeatRefused = false;
     rowLatencyMax = 0;
+}
+
+void AsmPipe::foldPlaced(const AsmInstruction& instruction, bool leftOut) {
+    if (instruction.categoryFlags() & INSTR_REPEAT_COUNT) {
+        // A refused count repeats nothing; so does a second repeat
+        // instruction, left out because its unit is taken.
+        repeatRefused |= leftOut;
+        if (!leftOut && !repeatCounted) {
+            repeatCount = repeatCountOf(instruction);
+            repeatCounted = true;
+        }
+        if (repeatRefused) repeatCount = 1;
+    } else if (!leftOut && (instruction.categoryFlags() & PORT_MASK_FLAGS)) {
+        portMaskAnd &= instruction.portMask();
+    }
 }
 
 bool AsmPipe::check() {
@@ -159,9 +176,9 @@ bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction) {
 }
 
 uint32_t repeatCountOf(const AsmInstruction& instruction) {
-    uint32_t value = 0;
-    if (instruction.operandText().empty() || !parseNumber(instruction.operandText(), value)) return 1;
-    return value == 0 ? REPEAT_COUNT_FOR_ZERO : value;
+    const std::optional<uint64_t> stored = instruction.storedImmediate(0);
+    if (!stored) return 1;
+    return *stored == 0 ? REPEAT_COUNT_FOR_ZERO : static_cast<uint32_t>(*stored);
 }
 
 uint64_t unitIndexOfLetter(char letter) {

@@ -13,6 +13,10 @@
 #include "assembler/asm_instruction.h"
 #include "common/asm_options.h"
 
+// The instructions whose stored operand the pipe reads before any of its
+// instructions is committed: the repeat count, the lane-enable byte.
+inline constexpr InstrFlags STORED_OPERAND_FLAGS = INSTR_REPEAT_COUNT | INSTR_LANE_ENABLE_MASK;
+
 // The instructions whose latency is the delay slots', not their row's.
 inline constexpr InstrFlags SLOT_LATENCY_FLAGS = INSTR_JUMP | INSTR_BRANCH | INSTR_REPEAT_LOOP | INSTR_SWIH;
 
@@ -59,16 +63,15 @@ private:
     size_t count = 0;
 };
 
-// The repeat count that a BRU.RPIM operand asks for: 1 when it is missing or
-// no number, 14 for 0.
+// The repeat count that an encoded BRU.RPIM stores in its count field: 14
+// for 0; 1 when it was not encoded (refused, or no operand).
 uint32_t repeatCountOf(const AsmInstruction& instruction);
 
 class AsmPipe {
 public:
     AsmPipe();
 
-    // Folds the instruction's category bits, port mask and repeat count into
-    // the pipe and appends it (a copy, or the instruction itself when moved in).
+    // Folds the instruction's category bits and port mask into the pipe and appends it (a copy, or the instruction itself when moved in).
     void add(AsmInstruction instruction);
     // The slot of the next instruction, appended at the end: an instruction
     // object the pipe held before when there is one, so that its texts and
@@ -76,6 +79,11 @@ public:
     // with addLast() or gives it back with dropLast().
     AsmInstruction& appendSlot() { return instructions.appendSlot(); }
     void addLast() { fold(instructions.back()); }
+    // Folds in what an instruction of STORED_OPERAND_FLAGS stores, once it
+    // is encoded and placed (or left out): the count of the first repeat
+    // instruction, 1 when any repeat instruction was left out; the ports of
+    // its lane-enable byte.
+    void foldPlaced(const AsmInstruction& instruction, bool leftOut);
     void dropLast() { instructions.pop_back(); }
     // Empties the pipe for the next bundle, keeping its instruction objects.
     void reset();
@@ -91,6 +99,7 @@ public:
     PipeInstructions instructions;
     uint64_t swizzleUnit = NO_UNIT;
     std::string swizzleMnemonic;
+    // 1 until the flush has placed the pipe's repeat instruction.
     uint32_t repeatCount = 1;
     uint64_t flagsOr = 0;
     uint32_t portMaskAnd = ALL_PORTS;
@@ -104,9 +113,10 @@ private:
     // one comes, rather than in a walk of the pipe per question: a pipe's
     // length follows no pattern, and each walk missed its end.
     void fold(const AsmInstruction& instruction) {
-        if (instruction.categoryFlags() & INSTR_REPEAT_COUNT) {
-            repeatCount = repeatCountOf(instruction);
-        } else if (instruction.categoryFlags() & PORT_MASK_FLAGS) {
+        // The repeat count and a lane-enable byte wait for the instruction's
+        // encoding (foldPlaced); until then a lane-enable instruction claims
+        // every port.
+        if (!(instruction.categoryFlags() & INSTR_REPEAT_COUNT) && (instruction.categoryFlags() & PORT_MASK_FLAGS)) {
             portMaskAnd &= instruction.portMask();
         }
         flagsOr |= instruction.categoryFlags();
@@ -116,6 +126,8 @@ private:
         }
     }
     bool holdsSwizzle = false;
+    bool repeatCounted = false;
+    bool repeatRefused = false;
     bool checkConflictPairs();
     bool checkSwizzleConsumer();
 };

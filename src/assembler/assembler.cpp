@@ -246,24 +246,37 @@ void Assembler::commitInstruction(AsmInstruction& instruction, bool firstRepetit
     if (pipe.size() > 1 && !lastOfPipe) analyzer_feed::addSeparator(*analyzer, flushFileEntry, instruction.line());
 }
 
-namespace {
-
-bool repeatSourceRefused(const AsmPipe& pipe, const std::vector<uint8_t>& skipped) {
-    for (size_t i = 0; i < pipe.instructions.size(); ++i) {
-        if (skipped[i] && (pipe.instructions[i].categoryFlags() & INSTR_REPEAT_COUNT)) return true;
-    }
-    return false;
+[[gnu::always_inline]] inline bool Assembler::leftOutWhenPlaced(AsmInstruction& instruction) {
+    const bool leftOut = instruction.encode(*this) != ENCODE_OK || storeUnitWord(bundle, instruction);
+    // What a left-out instruction staged must not reach the next
+    // instruction's relocations.
+    if (leftOut) objectFile.stagedRelocations.clear();
+    return leftOut;
 }
 
-}  // namespace
+// The pipe's repeat count and lane-enable ports are what its instructions
+// store, so that the checks, the latency and the analyzer follow what the
+// hardware does: those instructions are encoded and placed before the
+// others. Their rows relocate nothing, so encoding them first stages
+// nothing that the others' encoding would drop.
+void Assembler::placeStoredOperandInstructions() {
+    if (leftOutInstructions.size() < pipe.instructions.size()) leftOutInstructions.resize(pipe.instructions.size());
+    for (size_t i = 0; i < pipe.instructions.size(); ++i) {
+        AsmInstruction& instruction = pipe.instructions[i];
+        if (!(instruction.categoryFlags() & STORED_OPERAND_FLAGS)) continue;
+        const bool leftOut = leftOutWhenPlaced(instruction);
+        leftOutInstructions[i] = leftOut ? 1 : 0;
+        pipe.foldPlaced(instruction, leftOut);
+    }
+}
 
-// Encodes and stores each instruction of the pipe once, then commits the
+// Encodes and stores each instruction of the pipe once (those of
+// STORED_OPERAND_FLAGS were, before the pipe was checked), then commits the
 // assembled ones for every repetition.
-void Assembler::assemblePipe() {
+void Assembler::assemblePipe(bool placedEarly) {
     const size_t count = pipe.instructions.size();
-    std::vector<uint8_t>& skipped = skippedInstructions;
-    if (skipped.size() < count) skipped.resize(count);
-    ObjectFile& object = objectFile;
+    std::vector<uint8_t>& leftOut = leftOutInstructions;
+    if (leftOut.size() < count) leftOut.resize(count);
     // Under "-a" a repetition after the first commits nothing: only the
     // first one's relocations, and no analyzer feed.
     const bool analyzerDisabled = asmOptions().analyzerDisabled;
@@ -273,29 +286,18 @@ void Assembler::assemblePipe() {
         bool anyAssembled = false;
         for (size_t i = 0; i < count; ++i) {
             AsmInstruction& instruction = pipe.instructions[i];
-            if (first) {
-                skipped[i] = 0;
-                if (instruction.encodedWord() == 0) {
-                    skipped[i] = instruction.encode(*this) != ENCODE_OK || storeUnitWord(bundle, instruction) ? 1 : 0;
-                    // What a left-out instruction staged must not reach the
-                    // next instruction's relocations.
-                    if (skipped[i]) object.stagedRelocations.clear();
-                }
+            if (first && !(placedEarly && (instruction.categoryFlags() & STORED_OPERAND_FLAGS))) {
+                leftOut[i] = leftOutWhenPlaced(instruction) ? 1 : 0;
             }
-            if (skipped[i]) continue;
+            if (leftOut[i]) continue;
             anyAssembled = true;
             if (analyzerDisabled && !first) continue;
             commitInstruction(instruction, first, i + 1 == count);
         }
         if (!(pipe.flagsOr & INSTR_NOP)) advanceDelaySlotCounter(1);
         if (pipe.flagsOr & (INSTR_JUMP | INSTR_BRANCH | INSTR_SWIH)) delaySlotCounter = 0;
-        // A pipe whose every instruction was left out has nothing to
-        // repeat; an absurd repeat count must not stall the pass.
+        // A pipe whose every instruction was left out has nothing to repeat.
         if (!anyAssembled) break;
-        // The count came from an instruction that was refused (out of
-        // range): it repeats nothing, and must not drive millions of
-        // repetitions.
-        if (first && (pipe.flagsOr & INSTR_REPEAT_COUNT) && repeatSourceRefused(pipe, skipped)) break;
     }
 }
 
@@ -310,12 +312,15 @@ void Assembler::flushPipe() {
     }
     const std::string& pipeFile = flushFile;
     const uint32_t pipeLine = front.line();
+    const bool nopPipe = front.categoryFlags() & INSTR_NOP;
+    const bool placedEarly = !nopPipe && (pipe.flagsOr & STORED_OPERAND_FLAGS);
+    if (placedEarly) placeStoredOperandInstructions();
     pipe.check();
-    if (front.categoryFlags() & INSTR_NOP) {
+    if (nopPipe) {
         emitNopPipe(pipe.instructions.front());
     } else {
         trackLatency();
-        assemblePipe();
+        assemblePipe(placedEarly);
         checkSwizzleVrfInput(pipe);
     }
     emitCurrentBundle(pipeFile, pipeLine);

@@ -191,7 +191,13 @@ protected:
     // Builds one unit instruction from a piece of a line and adds it to the pipe.
     int32_t addInstructionText(std::string_view text, const PooledString& file, uint32_t line);
     void listInstructionText(std::string_view text);
-    void assemblePipe();
+    void assemblePipe(bool placedEarly);
+    // Encodes and places the instructions of STORED_OPERAND_FLAGS before the
+    // pipe is checked, and folds what they store into the pipe.
+    void placeStoredOperandInstructions();
+    // Encodes the instruction and places its word in the bundle; true when
+    // it is left out (refused, or its unit taken).
+    bool leftOutWhenPlaced(AsmInstruction& instruction);
     void emitOneNopBundle(AsmInstruction& nop);
     void feedNopCycle(AsmInstruction& nop);
     void feedNopCycles(AsmInstruction& nop, uint32_t cycles);
@@ -218,7 +224,7 @@ private:
     // The pool's entry of the first instruction's file (empty for an empty
     // name); its text is flushFile.
     PooledString flushFileEntry;
-    std::vector<uint8_t> skippedInstructions;
+    std::vector<uint8_t> leftOutInstructions;
     // The analyzer's view of the instruction handed over last, reused by every one.
     AnalyzerView analyzerView;
 };

@@ -240,6 +240,9 @@ static FieldResult readConstantExpression(const FieldTrial& trial, uint32_t& val
     if (evaluateExpression(std::string(trial.operand), value, instruction.file(), instruction.line()) != 0) {
         return FIELD_ERROR;  // the evaluator has reported why
     }
+    // Kept, so that nothing after the encoder reads the text again.
+    trial.attempt.evaluated.push_back({trial.field.arg, value});
+    trial.attempt.readOtherwise = true;
     return FIELD_ENCODED;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "assembler/asm_instruction.h"
+#include "assembler/asm_platform.h"
 #include "assembler/bracket_operands.h"
 #include "assembler/operand_encoders.h"
 #include "assembler/operand_keywords.h"
@@ -103,11 +104,18 @@ static FieldResult encodeSpecialRegister(const FieldTrial& trial, uint64_t& bits
     const AsmInstruction& instruction = trial.instruction;
     std::string upper = upperCased(trial.operand);
     uint32_t index = 0;
-    if (!specialRegisterIndex(upper, index, *instruction.platform())) {
+    const AsmPlatform& platform = *instruction.platform();
+    if (!specialRegisterIndex(upper, index, platform)) {
         if (trial.lastVariant) {
             Logger::instance().log(Log::MSG_ASM_ERR_INVALID_TRF_PARAMETER(instruction.file(), instruction.line(), upper));
         }
         return FIELD_MISMATCH;
+    }
+    // A number, or a generic "T" name, is read as the register the platform
+    // names at that place: the analyzer is told its name.
+    if (platform.specialRegisterNames == nullptr || index >= platform.specialRegisterCount ||
+        upper != platform.specialRegisterNames[index]) {
+        trial.attempt.readOtherwise = true;
     }
     bits = fieldValue(trial.field.width, index);
     return FIELD_ENCODED;

@@ -73,5 +73,3 @@ FieldResult encodeBracket(const FieldTrial& trial, uint64_t& bits);
 // "T", "E", "P", "F".
 FieldResult encodeKeyword(const FieldTrial& trial, uint64_t& bits);
 
-// Under "-ccwarnings", logs the reserved-register error for the name.
-void checkReservedRegister(const AsmInstruction& instruction, const std::string& registerName);

@@ -59,6 +59,10 @@ void readOtherOperand(std::string_view operand, OperandReading& reading) {
     if (token.size() == operand.size() ? namesSymbol : operatorJoinsName(token)) {
         flags |= OperandReading::FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION;
     }
+    // No plain shape: a register name here is spelled otherwise.
+    if (reading.registerToken.letter != 0) {
+        flags |= OperandReading::REGISTER_SPELLED_OTHERWISE;
+    }
     reading.flags = flags;
     if ((flags & OperandReading::NUMBER_READ) != 0) {
         reading.form = (flags & OperandReading::CONTINUES_PAST_NUMBER) != 0 ? OperandForm::EXPRESSION

@@ -35,6 +35,9 @@ struct OperandReading {
     // operand names (up to a blank, comma or semicolon, or a quoted string).
     static constexpr uint8_t NAMES_SYMBOL_EXPRESSION = 16;
     static constexpr uint8_t FIRST_TOKEN_NAMES_SYMBOL_EXPRESSION = 32;
+    // The text names a register, or a part of one, otherwise than the
+    // analyzer's tables spell it ("I05", "I+5", "V3.0x2").
+    static constexpr uint8_t REGISTER_SPELLED_OTHERWISE = 64;
 
     OperandForm form = OperandForm::MISSING;
     uint8_t flags = 0;
@@ -106,10 +109,16 @@ inline void readOperand(std::string_view operand, OperandReading& reading) {
     const uint8_t shape = token.written & SHAPE;
     if (shape == (RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT)) {
         reading.form = OperandForm::WHOLE_REGISTER;
+        if (token.has(RegisterToken::NUMBER_LEADING_ZERO)) {
+            reading.flags = OperandReading::REGISTER_SPELLED_OTHERWISE;
+        }
         return;
     }
     if (shape == SHAPE && (token.selector != 0 || token.has(RegisterToken::SHORT_SELECTOR))) {
         reading.form = OperandForm::POINTED_REGISTER;
+        if (!tablesReadAsWritten(token)) {
+            reading.flags = OperandReading::REGISTER_SPELLED_OTHERWISE;
+        }
         return;
     }
     if (readShortDecimal(operand, reading.value)) {

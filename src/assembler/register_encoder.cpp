@@ -6,16 +6,8 @@
 #include "assembler/asm_instruction.h"
 #include "assembler/operand_keywords.h"
 #include "assembler/register_field.h"
-#include "common/asm_options.h"
 #include "diag/logger.h"
 #include "diag/messages.h"
-
-void checkReservedRegister(const AsmInstruction& instruction, const std::string& registerName) {
-    if (asmOptions().ccWarnings && isReservedRegisterName(registerName)) {
-        Logger::instance().log(
-            Log::MSG_ASM_ERR_INVALID_NAME_REGISTER(instruction.file(), instruction.line(), registerName));
-    }
-}
 
 // The digits a range message quotes: the register's number as written, the
 // element's number as written, or the half's stored value.
@@ -40,8 +32,13 @@ static std::string quotedDigits(RegisterRole role, const std::string& token, uin
     const std::string token(registerTokenText(upperCased(instruction.operandTextAt(trial.position))));
     const PointedFieldKind kind = registerKindOf(trial.field.kind);
     Logger& logger = Logger::instance();
-    if (trial.ccWarnings && read.letter != 0 && kind.letter != 0) {
-        checkReservedRegister(instruction, token);
+    // Reserved by the register the field read, however it is written
+    // ("I019", "I+19", "V24.1"); the message quotes it as written. The part
+    // after a point is read by a field of its own, which reports nothing.
+    if (trial.ccWarnings && read.letter != 0 && kind.letter != 0 &&
+        !traitsOf(trial.field.kind).describesEarlierOperand &&
+        isReservedRegisterName(std::string(1, read.letter) + std::to_string(read.number))) {
+        Logger::instance().log(Log::MSG_ASM_ERR_INVALID_NAME_REGISTER(instruction.file(), instruction.line(), token));
     }
     const auto reportName = [&] {
         if (trial.lastVariant) {

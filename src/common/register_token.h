@@ -46,6 +46,30 @@ static_assert(sizeof(RegisterToken) == 6, "kept compact");
 // with their readings as registers.
 inline constexpr size_t PLAIN_REGISTER_READINGS = 8;
 
+// Whether the register's number is written as the analyzer's tables write
+// it: one or two digits without a leading zero, and nothing after the token
+// ("I5", not "I05", "I+5" or "I005").
+inline bool numberSpelledAsTheTables(const RegisterToken& token) {
+    constexpr uint8_t NUMBER =
+        RegisterToken::SHORT_NUMBER | RegisterToken::NUMBER_LEADING_ZERO | RegisterToken::WHOLE_TEXT;
+    return (token.written & NUMBER) == (RegisterToken::SHORT_NUMBER | RegisterToken::WHOLE_TEXT);
+}
+
+// ... and a lane after a point the same way ("V5.3"; not "V5.03", "V5.L").
+// The letter's case is the caller's to see: a reading has none.
+inline bool spelledAsTheTables(const RegisterToken& token) {
+    constexpr uint8_t LANE = RegisterToken::SHORT_SELECTOR | RegisterToken::SELECTOR_LEADING_ZERO;
+    return numberSpelledAsTheTables(token) &&
+           (!token.pointed() || (token.written & LANE) == RegisterToken::SHORT_SELECTOR);
+}
+
+// What the tables read as written: a name spelled as they spell it, or
+// with the letter of a half after the point, which they read as that half.
+inline bool tablesReadAsWritten(const RegisterToken& token) {
+    return spelledAsTheTables(token) ||
+           (token.pointed() && numberSpelledAsTheTables(token) && (token.selector == 'L' || token.selector == 'H'));
+}
+
 inline bool isDecimalDigit(char character) { return character >= '0' && character <= '9'; }
 
 // Whether the text cannot begin a register name: shorter than two

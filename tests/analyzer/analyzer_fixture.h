@@ -16,6 +16,7 @@
 #include "assembler/asm_instruction.h"
 #include "common/asm_options.h"
 #include "common/chip.h"
+#include "common/numbers.h"
 #include "common/string_pool.h"
 #include "common/text_span.h"
 #include "diag/logger.h"
@@ -62,6 +63,12 @@ public:
         if (rowIndex != NO_ANALYZER_ROW) {
             flags = analyzer.table().flags(static_cast<int32_t>(rowIndex));
             ports = portMaskFor(flags, operandList());
+            // The pass takes a lane-enable byte from the encoded word: here
+            // from the plain numbers these tests write.
+            uint32_t enableByte = 0;
+            if ((flags & INSTR_LANE_ENABLE_MASK) && !operands.empty() && parseNumber(operands[0], enableByte)) {
+                ports = portsOfEnabledLanes(enableByte);
+            }
         }
     }
 

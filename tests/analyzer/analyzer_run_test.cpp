@@ -89,7 +89,7 @@ TEST(AnalyzerRun, DisabledAnalyzerReportsNothing) {
 }
 
 // A register is known by its name, however the source writes it: in either
-// case it is the same register, while a name with a leading zero names none.
+// case, or with a leading zero, it is the register the encoder stores.
 // The load writes its register five cycles after it issues, in the cycle
 // the addition writes its own.
 TEST(AnalyzerRun, ARegisterIsKnownByItsNameInEitherCase) {
@@ -100,7 +100,7 @@ TEST(AnalyzerRun, ARegisterIsKnownByItsNameInEitherCase) {
     };
     const Case cases[] = {
         {"I5", "I5", "I5"}, {"I5", "i5", "I5"}, {"i5", "I5", "I5"}, {"I31", "i31", "I31"},
-        {"I5", "I05", nullptr}, {"I05", "I5", nullptr}, {"I5", "I6", nullptr},
+        {"I5", "I05", "I5"}, {"I05", "I5", "I5"}, {"I5", "I6", nullptr},
     };
     TempFolder folder;
     for (const Case& c : cases) {

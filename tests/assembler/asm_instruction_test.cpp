@@ -447,14 +447,20 @@ TEST_P(RealPortMaskTest, RowBitsChooseTheOperandThatGivesThePortMask) {
     EXPECT_EQ(classified.analyzerId(), table.indexOf(classified.mnemonic()));
     EXPECT_EQ(classified.categoryFlags(), table.flags(static_cast<int32_t>(classified.analyzerId())));
     EXPECT_EQ(classified.categoryFlags() & c.categoryBit, c.categoryBit) << c.text;
-    EXPECT_EQ(classified.portMask(), c.portMask) << c.text;
+    // A lane-enable byte counts once it is encoded: the word holds the value.
+    if (c.categoryBit == INSTR_LANE_ENABLE_MASK) {
+        EXPECT_EQ(classified.portMask(), ALL_PORTS) << c.text;
+    }
     EXPECT_EQ(classified.encode(fixups), ENCODE_OK) << output.str();
+    EXPECT_EQ(classified.portMask(), c.portMask) << c.text;
     EXPECT_TRUE(lines().empty()) << output.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Zenthra2Rows, RealPortMaskTest,
     ::testing::Values(PortMaskCase{"PEU.PVEN8 0x05", INSTR_LANE_ENABLE_MASK, 0x0033},
+                      PortMaskCase{"PEU.PVEN8 0x04+1", INSTR_LANE_ENABLE_MASK, 0x0033},
+                      PortMaskCase{"PEU.PVEN8 2*0x40", INSTR_LANE_ENABLE_MASK, 0xC000},
                       PortMaskCase{"PEU.PVEN8 0x80", INSTR_LANE_ENABLE_MASK, 0xC000},
                       PortMaskCase{"PEU.PVEN8 0", INSTR_LANE_ENABLE_MASK, 0x0000},
                       PortMaskCase{"VAU.CMB.WORD V1, V2, [DEED]", INSTR_ELEMENT_MASK_CMB, 0x0FF0},
@@ -538,9 +544,11 @@ TEST_F(InstructionTest, MnemonicLookUpDoesNotGrowWithTheTable) {
 
 TEST(PortMaskTest, DerivedFromTheOperandsTheCategoryBitsName) {
     using Operands = std::vector<std::string>;
-    EXPECT_EQ(portMaskFor(INSTR_LANE_ENABLE_MASK, Operands{"0x05"}), 0x0033u);
-    EXPECT_EQ(portMaskFor(INSTR_LANE_ENABLE_MASK, Operands{"0x1FF"}), 0xFFFFu);
-    EXPECT_EQ(portMaskFor(INSTR_LANE_ENABLE_MASK, Operands{}), ALL_PORTS);
+    // A lane-enable byte is read from the encoded word, never from the text.
+    EXPECT_EQ(portMaskFor(INSTR_LANE_ENABLE_MASK, Operands{"0x05"}), ALL_PORTS);
+    EXPECT_EQ(portsOfEnabledLanes(0x05), 0x0033u);
+    EXPECT_EQ(portsOfEnabledLanes(0x1FF), 0xFFFFu);
+    EXPECT_EQ(portsOfEnabledLanes(0), 0u);
     EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_VSZM, Operands{"V1", "V2", "[DEED]"}), 0x0FF0u);
     EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_CMB, Operands{"V1", "V2", "[EEEE]"}), 0xFFFFu);
     EXPECT_EQ(portMaskFor(INSTR_ELEMENT_MASK_CMB, Operands{"V1", "V2"}), ALL_PORTS);

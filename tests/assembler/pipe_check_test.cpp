@@ -113,8 +113,14 @@ TEST_F(PipeCheckTest, OneInstructionOfBothGroupsDoesNotConflictWithItself) {
 
 TEST_F(PipeCheckTest, RepeatedPipeWithAPredicateComputeCannotBeChecked) {
     AsmPipe pipe;
-    pipe.add(instruction("BRU.RPIM 4", 9));
+    AsmInstruction repeat = instruction("BRU.RPIM 4", 9);
+    pipe.add(repeat);
     pipe.add(instruction("IAU.ADD I1, I2, I3", 9, INSTR_PREDICATE_COMPUTE));
+    // The count is the encoded field's, set by the flush once it encoded the
+    // repeat instruction.
+    EXPECT_EQ(pipe.repeatCount, 1u);
+    ASSERT_EQ(repeat.encode(*assembler), ENCODE_OK);
+    pipe.repeatCount = repeatCountOf(repeat);
     EXPECT_EQ(pipe.repeatCount, 4u);
     pipe.check();
     EXPECT_EQ(printed(), std::vector<std::string>{warning(18, "Cannot determine port clashes at line 9")});
@@ -125,22 +131,36 @@ struct RepeatCase {
     uint32_t count;
 };
 
+// The count is what the encoded field holds, whatever the spelling; an
+// instruction the encoder refused, or one not encoded yet, counts 1.
 TEST_F(PipeCheckTest, RepeatCountOfTheRepeatInstruction) {
     static const RepeatCase cases[] = {
-        {"BRU.RPIM 5", 5}, {"BRU.RPIM 0", 14}, {"BRU.RPIM", 1}, {"BRU.RPIM many", 1}, {"BRU.RPIM 0x3", 3},
+        {"BRU.RPIM 5", 5},   {"BRU.RPIM 0", 14},     {"BRU.RPIM", 1},       {"BRU.RPIM many", 1},
+        {"BRU.RPIM 0x3", 3}, {"BRU.RPIM 3+2", 5},    {"BRU.RPIM 4-1", 3},   {"BRU.RPIM -4+12", 8},
+        {"BRU.RPIM 0b101", 5}, {"BRU.RPIM 2*2+1", 5}, {"BRU.RPIM 32", 1},
     };
-    for (const RepeatCase& repeat : cases) EXPECT_EQ(repeatCountOf(instruction(repeat.text, 1)), repeat.count) << repeat.text;
+    for (const RepeatCase& repeat : cases) {
+        AsmInstruction encoded = instruction(repeat.text, 1);
+        EXPECT_EQ(repeatCountOf(encoded), 1u) << repeat.text;
+        encoded.encode(*assembler);
+        EXPECT_EQ(repeatCountOf(encoded), repeat.count) << repeat.text;
+    }
 }
 
 TEST_F(PipeCheckTest, PortMasksOfMaskingInstructionsAreAnded) {
     AsmPipe pipe;
-    AsmInstruction enable = instruction("PEU.HOLD 0x05", 1, INSTR_LANE_ENABLE_MASK);
-    EXPECT_EQ(enable.portMask(), 0x0033u);
+    AsmInstruction enable = instruction("PEU.PVEN8 0x05", 1, INSTR_LANE_ENABLE_MASK);
+    // The lane-enable byte counts from its encoding on.
+    EXPECT_EQ(enable.portMask(), ALL_PORTS);
     AsmInstruction other = instruction("IAU.ADD I1, I2, I3", 1);
     AsmInstruction pair = instruction("CMU.CPII I1.2, I2", 1, INSTR_LANE_PAIR_MASK);
     EXPECT_EQ(pair.portMask(), 0x0030u);
     pipe.add(enable);
     pipe.add(other);
+    EXPECT_EQ(pipe.portMaskAnd, ALL_PORTS);
+    ASSERT_EQ(enable.encode(*assembler), ENCODE_OK);
+    EXPECT_EQ(enable.portMask(), 0x0033u);
+    pipe.foldPlaced(enable, false);
     EXPECT_EQ(pipe.portMaskAnd, 0x0033u);
     pipe.add(pair);
     EXPECT_EQ(pipe.portMaskAnd, 0x0030u);
@@ -151,8 +171,11 @@ TEST_F(PipeCheckTest, LaneEnableOfARealInstructionNarrowsThePortMask) {
     asmOptions().analyzerDisabled = false;
     const CodeAnalyzer analyzer(asmOptions().chip, asmOptions().forceLoadDelay);
     AsmPipe pipe;
-    pipe.add(AsmInstruction("PEU.PVEN8 0x05", "t.s", 1, &platform, &analyzer));
+    AsmInstruction enable("PEU.PVEN8 0x05", "t.s", 1, &platform, &analyzer);
+    pipe.add(enable);
     pipe.add(AsmInstruction("IAU.ADD I1, I2, I3", "t.s", 1, &platform, &analyzer));
+    ASSERT_EQ(enable.encode(*assembler), ENCODE_OK);
+    pipe.foldPlaced(enable, false);
     EXPECT_EQ(pipe.portMaskAnd, 0x0033u);
 }
 

@@ -22,6 +22,11 @@ protected:
         BundleFixture::TearDown();
     }
 
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+
     std::unique_ptr<CodeAnalyzer> fileAnalyzer;
 };
 
@@ -42,6 +47,35 @@ TEST_F(RepeatCountTest, ValidCountRepeatsThePipe) {
     assembled();
     EXPECT_EQ(repetitions.steps(), 3u);
     EXPECT_EQ(fileAnalyzer->cycleCounter(), 3u);
+}
+
+struct RepeatSpelling {
+    const char* operand;
+    uint32_t count;     // what the field stores; 14 for a stored 0
+    const char* plain;  // the same count in decimal: the same bundle
+};
+
+// Every spelling the encoder takes repeats the pipe as often as the field it
+// stores says, in the pass and in the analyzer's cycles: the count is read
+// once, by the encoder.
+TEST_F(RepeatCountTest, CountIsTheStoredField) {
+    static const RepeatSpelling cases[] = {
+        {"5", 5, "5"},   {"3+2", 5, "5"},  {"4-1", 3, "3"},   {"2*2+1", 5, "5"}, {"0x5", 5, "5"},
+        {"0b101", 5, "5"}, {"-4+12", 8, "8"}, {"-1+2", 1, "1"}, {"0", 14, "0"},    {"31", 31, "31"},
+    };
+    for (const RepeatSpelling& spelling : cases) {
+        const std::string pipe = std::string("BRU.RPIM ") + spelling.operand + " || IAU.ADD I1, I2, I3";
+        restart();
+        statement("BRU.RPIM " + std::string(spelling.plain) + " || IAU.ADD I1, I2, I3");
+        const std::string plainBytes = assembled();
+        restart();
+        const WorkTally repetitions{WorkKind::PipeRepetitions};
+        statement(pipe);
+        EXPECT_EQ(assembled(), plainBytes) << pipe;
+        EXPECT_EQ(output.str(), "") << pipe;
+        EXPECT_EQ(repetitions.steps(), spelling.count) << pipe;
+        EXPECT_EQ(fileAnalyzer->cycleCounter(), spelling.count) << pipe;
+    }
 }
 
 }  // namespace

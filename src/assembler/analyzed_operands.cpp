@@ -1,0 +1,137 @@
+// The operands of an encoded instruction as the encoder read them, spelled
+// as the analyzer's tables spell them. The analyzer resolves registers,
+// lanes, special registers and counts from operand texts; a spelling the
+// encoder reads one way and the tables another ("I04", "V3.0x2", a vector
+// half written "1", "T20", a count written "1+2") would have it check
+// other resources than the instruction uses. So it is handed the register,
+// the part and the number the encoder stored, in the tables' spelling.
+
+#include "assembler/analyzed_operands.h"
+
+#include <cctype>
+#include <string>
+
+#include "assembler/asm_instruction.h"
+#include "assembler/asm_platform.h"
+#include "assembler/field_kinds.h"
+#include "assembler/register_field.h"
+#include "isa/encoding_entry.h"
+
+namespace {
+
+// The part after the point as the field read it: an element by its number
+// (an inverted element by the element its stored bit means), a half by its
+// letter.
+std::string partAsRead(const RegisterToken& token, RegisterRole role) {
+    switch (role) {
+    case RegisterRole::ELEMENT: return std::to_string(token.selectorNumber);
+    case RegisterRole::ELEMENT_INVERTED: return storedSelector(role, token.selectorNumber) == 1 ? "0" : "1";
+    case RegisterRole::INTEGER_ELEMENT: return std::string(1, token.selector);
+    case RegisterRole::VECTOR_HALF:
+    case RegisterRole::INTEGER_HALF:
+    case RegisterRole::INTEGER_HALF_LOW_TWO: {
+        uint32_t value = 0;
+        readHalf(role, token.selector, value);
+        return value == 1 ? "H" : "L";
+    }
+    case RegisterRole::WHOLE:
+    case RegisterRole::PAIR: break;
+    }
+    return std::string();
+}
+
+bool sameUpperCased(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(text[i])) != upper[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string AsmInstruction::spellingAsRead(size_t position) const {
+    const int32_t arg = static_cast<int32_t>(position);
+    const RegisterToken& token = readingAt(arg).registerToken;
+    bool registerRead = false;
+    bool partRead = false;
+    RegisterRole partRole = RegisterRole::WHOLE;
+    for (const RowField& field : attempt.matched->operandFields) {
+        if (field.arg != arg) {
+            continue;
+        }
+        switch (familyOf(field.kind)) {
+        case FieldFamily::IMMEDIATE:
+            for (const EvaluatedOperand& evaluated : attempt.evaluated) {
+                if (evaluated.position == arg) {
+                    return std::to_string(static_cast<int32_t>(evaluated.value));
+                }
+            }
+            break;
+        case FieldFamily::REGISTER:
+            if (traitsOf(field.kind).describesEarlierOperand) {
+                partRead = true;
+                partRole = registerKindOf(field.kind).role;
+            } else {
+                registerRead = true;
+            }
+            break;
+        case FieldFamily::KEYWORD:
+            if (field.kind == FieldKind::SPECIAL_REGISTER) {
+                const uint64_t index = storedBits(field);
+                const AsmPlatform* target = platform();
+                if (target != nullptr && target->specialRegisterNames != nullptr &&
+                    index < target->specialRegisterCount) {
+                    const std::string_view name = target->specialRegisterNames[index];
+                    if (!sameUpperCased(operandView(position), name)) {
+                        return std::string(name);
+                    }
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+    if (!registerRead || token.letter == 0) {
+        return std::string();
+    }
+    if (tablesReadAsWritten(token) && !(partRead && partReadOtherwise(token, partRole))) {
+        return std::string();
+    }
+    std::string spelled(1, token.letter);
+    spelled += std::to_string(token.number);
+    if (token.pointed()) {
+        spelled += '.';
+        if (partRead) {
+            spelled += partAsRead(token, partRole);
+        } else {
+            // No field reads the part: it goes on as written.
+            const std::string_view written = registerTokenText(operandView(position));
+            spelled += written.substr(written.find('.') + 1);
+        }
+    }
+    return spelled;
+}
+
+void AsmInstruction::respellOperandsAsRead() {
+    respelled = false;
+    // Nearly every instruction names its registers as the tables do, and its
+    // fields computed no immediate and read no part otherwise.
+    if (!attempt.readOtherwise && !(readingFlags & OperandReading::REGISTER_SPELLED_OTHERWISE)) {
+        return;
+    }
+    respelledText.clear();
+    respelledBounds.clear();
+    for (size_t position = 0; position < operandBounds.size(); ++position) {
+        const std::string spelling = spellingAsRead(position);
+        respelled |= !spelling.empty();
+        const std::string_view text = spelling.empty() ? operandView(position) : std::string_view(spelling);
+        respelledBounds.push_back(
+            {static_cast<uint32_t>(respelledText.size()), static_cast<uint32_t>(text.size())});
+        respelledText += text;
+    }
+}
