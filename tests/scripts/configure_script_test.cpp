@@ -64,9 +64,10 @@ TEST(ConfigureScript, KeepsTheFolderWhileTheCompilerIsTheSame) {
             const RunResult run =
                 runCommand("CXX=" + shellQuote(compiler) + " project/tools/configure.sh build", folder.path());
             ASSERT_EQ(run.status, 0) << sequence.what << ", call " << call << "\n" << run.errorOutput;
-            if (call > 0)
+            if (call > 0) {
                 EXPECT_EQ(folder.exists("build/CMakeFiles/probe"), step.keepsFolder)
                     << sequence.what << ", call " << call << " (CXX=" << step.compiler << ")";
+            }
             folder.write("build/CMakeFiles/probe", "");
         }
     }
