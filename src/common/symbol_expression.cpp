@@ -17,16 +17,21 @@ struct ByteSet {
     bool operator()(char c) const { return flags[static_cast<unsigned char>(c)]; }
 };
 
-constexpr ByteSet byteSetOf(std::string_view bytes, const bool* base = nullptr) {
+constexpr ByteSet byteSetOf(std::string_view bytes) {
     ByteSet set;
-    if (base != nullptr)
-        for (unsigned i = 0; i < 256; ++i) set.flags[i] = base[i];
     for (char c : bytes) set.flags[static_cast<unsigned char>(c)] = true;
     return set;
 }
 
+// The delimiters and the given bytes.
+constexpr ByteSet delimitersAnd(std::string_view bytes) {
+    ByteSet set = byteSetOf(bytes);
+    for (unsigned i = 0; i < 256; ++i) set.flags[i] = set.flags[i] || delimiterTable.flags[i];
+    return set;
+}
+
 constexpr ByteSet operatorBytes() {
-    ByteSet set = byteSetOf("^", delimiterTable.flags);
+    ByteSet set = delimitersAnd("^");
     for (char separator : {' ', ',', ';', '\0'}) set.flags[static_cast<unsigned char>(separator)] = false;
     return set;
 }
@@ -34,7 +39,7 @@ constexpr ByteSet operatorBytes() {
 // The delimiters other than the separators, and '^'.
 constexpr ByteSet OPERATOR_BYTES = operatorBytes();
 // The bytes no symbol name holds: the delimiters, quotes, ':' and the tab.
-constexpr ByteSet NON_NAME_BYTES = byteSetOf("\"':\t", delimiterTable.flags);
+constexpr ByteSet NON_NAME_BYTES = delimitersAnd("\"':\t");
 // The bytes of a term made of digits, brackets and operators only.
 constexpr ByteSet ARITHMETIC_BYTES = byteSetOf("()+-*/, 0123456789");
 
