@@ -19,7 +19,9 @@ enum class SymbolExpressionKind : uint8_t {
     // One name minus another, with whole numbers added or taken away after
     // the first name: "a-b", "a-b+4", "a-b-4", "a-4-b".
     DIFFERENCE,
-    OTHER,       // names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"
+    // Names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"; and a
+    // name whose numbers sum past what one number holds ("sym+4294967295+1").
+    OTHER,
 };
 
 // The same text read as a list of terms, split at '+', '-', ',' and blanks
