@@ -139,12 +139,14 @@ bool takeDataSymbol(const SymbolExpression& expression, DataSymbol& symbol) {
     return true;
 }
 
-// Why a data word refuses the text: a '+' followed by no lone number is a
-// bad number, named as written; anything else is no expression a word can
-// hold.
+// Why a data word refuses the text: a name followed by a bad number is
+// refused naming what is wrong as written (the term that is no number, or
+// the whole text for a sign with no number after it and for numbers whose
+// sum passes what one number may hold); anything else, a text that begins
+// with a number among them, is no expression a word can hold.
 void reportDataSymbolRefusal(const SymbolExpression& expression, const AsmLine& line) {
-    if (expression.unreadableOffset)
-        reportAt<Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER>(line, std::string(expression.unreadableOffsetText));
+    if (expression.numberFault != NumberFault::NONE)
+        reportAt<Log::MSG_ASM_ERR_FILEERR_INVALID_NUMBER>(line, std::string(expression.faultyNumber));
     else
         reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION>(line);
 }

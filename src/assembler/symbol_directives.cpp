@@ -291,12 +291,18 @@ int32_t LineProcessor::size(const std::string& operands, const AsmLine& line) {
 
     uint32_t sizeValue = 0;
     const SymbolExpression reading = symbolExpressionOf(expression);
+    // Numbers whose sum no one number could hold are refused as such a
+    // number is ("e-s+4294967296"), never taken as the names around a '-'.
+    if (reading.numberFault == NumberFault::SUM_OUT_OF_RANGE) return reportAt<Log::MSG_ASM_ERR_INVALID_SYNTAX>(line);
     if (reading.kind == SymbolExpressionKind::DIFFERENCE || reading.terms == SymbolTerms::TWO_NAMES) {
         // A difference with its number ("end-start-4") as every other user
         // reads it; besides, the two sides of the first '-' of two names,
         // where the first may be the current position, written as a point.
         const bool difference = reading.kind == SymbolExpressionKind::DIFFERENCE;
         const std::string first(difference ? reading.name : reading.beforeMinus);
+        // A '-' that begins the text ("-4+e-s") leaves no first side to
+        // name: no symbol is looked up by the empty name.
+        if (first.empty()) return reportAt<Log::MSG_ASM_ERR_INVALID_EXPRESSION_SIZE>(line);
         uint16_t firstSection = 0;
         int32_t firstValue = 0;
         if (first == ".") {

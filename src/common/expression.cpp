@@ -65,7 +65,7 @@ bool readIntegerPart(std::string_view digits, uint32_t& value) {
     uint64_t magnitude = 0;
     for (char c : digits) {
         magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
-        if (magnitude > 0xFFFFFFFFull)
+        if (magnitude > LARGEST_NUMBER_MAGNITUDE)
             return false;
     }
     value = static_cast<uint32_t>(magnitude);

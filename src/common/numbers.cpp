@@ -172,9 +172,9 @@ void readDecimal(const char* text, NumberScan& scan) {
     bool tooLarge = false;
     for (; isDigit(*p); ++p) {
         magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
-        if (magnitude > 0xFFFFFFFFull) {
+        if (magnitude > LARGEST_NUMBER_MAGNITUDE) {
             tooLarge = true;
-            magnitude = 0xFFFFFFFFull + 1;  // keeps the sum bounded while the digits run on
+            magnitude = LARGEST_NUMBER_MAGNITUDE + 1;  // keeps the sum bounded while the digits run on
         }
     }
     scan.length = static_cast<size_t>(p - text);
@@ -378,6 +378,16 @@ bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, Numb
     if (!readNumber(text, value, isDecimal, length))
         return false;
     return span == NumberSpan::LEADING || length == text.size();
+}
+
+bool parseSignedNumber(const std::string& text, int64_t& value, NumberSpan span) {
+    if (text.empty())
+        return false;
+    const NumberScan scan = scanNumber(text);
+    if (scan.found != Found::NUMBER || (span == NumberSpan::WHOLE && scan.length != text.size()))
+        return false;
+    value = scan.signedValue;
+    return true;
 }
 
 NumberReading readWholeNumber(const std::string& text, int64_t& value) {

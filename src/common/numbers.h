@@ -31,6 +31,21 @@ enum class NumberSpan : uint8_t { LEADING, WHOLE };
 // the decimal would.
 bool parseNumber(const std::string& text, uint32_t& value, bool& isDecimal, NumberSpan span = NumberSpan::LEADING);
 bool parseNumber(const std::string& text, uint32_t& value, NumberSpan span = NumberSpan::LEADING);
+// The same reading with an integer's sign kept: "-1" is -1, "4294967295"
+// and "0xFFFFFFFF" are 4294967295, a hex number of more than eight digits
+// its last eight with its sign; a float gives its bits. Cut to 32 bits it
+// is the value parseNumber gives.
+bool parseSignedNumber(const std::string& text, int64_t& value, NumberSpan span = NumberSpan::LEADING);
+
+// The largest magnitude of an integer read as 32 bits: "4294967295" and
+// "-4294967295" are numbers, "4294967296" is past 32 bits.
+inline constexpr uint64_t LARGEST_NUMBER_MAGNITUDE = 0xFFFFFFFF;
+// Whether a value with its sign lies within that magnitude: what one number
+// may hold, and so what numbers added together may.
+constexpr bool withinNumberMagnitude(int64_t value) {
+    return value >= -static_cast<int64_t>(LARGEST_NUMBER_MAGNITUDE) &&
+           value <= static_cast<int64_t>(LARGEST_NUMBER_MAGNITUDE);
+}
 // The number a switch's value begins with, blanks before it allowed, what
 // follows it ignored ("5x" is 5, " 0x10" is 16); but a prefix with no digit
 // after it ("0x", "0x 10") and a blank inside the number ("1 1", "0x1 0",

@@ -17,16 +17,21 @@ struct ByteSet {
     bool operator()(char c) const { return flags[static_cast<unsigned char>(c)]; }
 };
 
-constexpr ByteSet byteSetOf(std::string_view bytes, const bool* base = nullptr) {
+constexpr ByteSet byteSetOf(std::string_view bytes) {
     ByteSet set;
-    if (base != nullptr)
-        for (unsigned i = 0; i < 256; ++i) set.flags[i] = base[i];
     for (char c : bytes) set.flags[static_cast<unsigned char>(c)] = true;
     return set;
 }
 
+// The delimiters and the given bytes.
+constexpr ByteSet delimitersAnd(std::string_view bytes) {
+    ByteSet set = byteSetOf(bytes);
+    for (unsigned i = 0; i < 256; ++i) set.flags[i] = set.flags[i] || delimiterTable.flags[i];
+    return set;
+}
+
 constexpr ByteSet operatorBytes() {
-    ByteSet set = byteSetOf("^", delimiterTable.flags);
+    ByteSet set = delimitersAnd("^");
     for (char separator : {' ', ',', ';', '\0'}) set.flags[static_cast<unsigned char>(separator)] = false;
     return set;
 }
@@ -34,7 +39,7 @@ constexpr ByteSet operatorBytes() {
 // The delimiters other than the separators, and '^'.
 constexpr ByteSet OPERATOR_BYTES = operatorBytes();
 // The bytes no symbol name holds: the delimiters, quotes, ':' and the tab.
-constexpr ByteSet NON_NAME_BYTES = byteSetOf("\"':\t", delimiterTable.flags);
+constexpr ByteSet NON_NAME_BYTES = delimitersAnd("\"':\t");
 // The bytes of a term made of digits, brackets and operators only.
 constexpr ByteSet ARITHMETIC_BYTES = byteSetOf("()+-*/, 0123456789");
 
@@ -80,39 +85,61 @@ bool forEachJoinedTerm(std::string_view expression, Take&& take) {
     }
 }
 
+// Whether the text is a whole integer past 32 bits ("4294967296"), which
+// no place stores.
+bool isPast32Bits(std::string_view term) {
+    uint32_t ignored = 0;
+    return readWholeNumber(std::string(term), ignored) == NumberReading::OUT_OF_RANGE;
+}
+
 // A name first, then whole numbers each added or taken away and at most one
 // other name taken away, blanks allowed around each sign: "sym", "sym+4",
 // "sym -4 -4", "sym+-4" (a SYMBOL), "e-s", "e - s - 4", "e-4-s", "e+4-s"
 // (a DIFFERENCE). A term taken away that reads both as a name and as a
 // number (".5") is the name taken away unless another name is (".5-.6",
-// "e-.5-s" as e-s-0.5). False when the text is no such form; the first
-// term a '+' joins that is no number is then noted as the offset the text
-// fails on.
+// "e-.5-s" as e-s-0.5). The numbers are summed with their signs, and the
+// sum must lie where one number may (so that "sym+4294967295+1" is refused
+// as "sym+4294967296" is, never stored as sym+0). False when the text is no
+// such form; the first fault in its numbers is then noted, while the text
+// still begins with a name and holds no other fault.
 bool readNameWithNumbers(std::string_view text, SymbolExpression& reading) {
+    const std::string_view written = trimmed(text);
     std::string_view name;
     std::string_view subtrahend;
     std::string_view nameOrNumber;
-    uint32_t offset = 0;
-    uint32_t nameOrNumberOffset = 0;
+    // Each number is below 2^32 in magnitude: the sum could overflow only
+    // past 2^31 of them, a text of many gigabytes.
+    int64_t sum = 0;
+    int64_t nameOrNumberValue = 0;
     bool readable = true;
-    const bool walked = forEachJoinedTerm(trimmed(text), [&](char sign, std::string_view term) {
-        uint32_t value = 0;
+    auto fault = [&](NumberFault why, std::string_view what) {
+        reading.numberFault = why;
+        reading.faultyNumber = what;
+        return false;
+    };
+    const bool walked = forEachJoinedTerm(written, [&](char sign, std::string_view term) {
+        int64_t value = 0;
         if (sign == 0) {
             name = term;
             readable = isSymbolName(term);
         } else if (readLoneNumber(term, value)) {
             if (sign == '-' && nameOrNumber.empty() && isSymbolName(term)) {
                 nameOrNumber = term;
-                nameOrNumberOffset = 0u - value;
+                nameOrNumberValue = -value;
             } else {
-                offset += sign == '+' ? value : 0u - value;
+                sum += sign == '+' ? value : -value;
             }
-        } else if (sign == '+') {
-            reading.unreadableOffset = true;
-            reading.unreadableOffsetText = term;
-            return false;
-        } else if (subtrahend.empty() && isSymbolName(term)) {
+        } else if (sign == '-' && isSymbolName(term)) {
+            if (!subtrahend.empty()) readable = false;
             subtrahend = term;
+        } else if (!readable) {
+            return false;
+        } else if (term.empty() || term == "+" || term == "-") {
+            return fault(NumberFault::NO_NUMBER_AFTER_SIGN, written);
+        } else if (sign == '+' || isPast32Bits(term)) {
+            // Only a number is added; what is taken away may be meant as a
+            // name, and is a bad number only when it is a number too large.
+            return fault(NumberFault::TERM, term);
         } else {
             readable = false;
         }
@@ -120,25 +147,26 @@ bool readNameWithNumbers(std::string_view text, SymbolExpression& reading) {
     });
     if (!walked || !readable) return false;
     if (subtrahend.empty()) subtrahend = nameOrNumber;
-    else offset += nameOrNumberOffset;
+    else sum += nameOrNumberValue;
+    if (!withinNumberMagnitude(sum)) return fault(NumberFault::SUM_OUT_OF_RANGE, written);
     reading.kind = subtrahend.empty() ? SymbolExpressionKind::SYMBOL : SymbolExpressionKind::DIFFERENCE;
     reading.name = name;
     reading.subtrahend = subtrahend;
-    reading.addend = offset;
+    reading.addend = static_cast<uint32_t>(sum);
     return true;
 }
 
 // A number, a '+' and the name, written without blanks around the '+'.
 bool readNumberFirst(std::string_view text, SymbolExpression& reading) {
     const size_t plus = findJoiningSign(text, "+");
-    uint32_t value = 0;
+    int64_t value = 0;
     if (plus == std::string_view::npos || !readLoneNumber(text.substr(0, plus), value) ||
         !isSymbolName(text.substr(plus + 1))) {
         return false;
     }
     reading.kind = SymbolExpressionKind::SYMBOL;
     reading.name = text.substr(plus + 1);
-    reading.addend = value;
+    reading.addend = static_cast<uint32_t>(value);
     reading.numberFirst = true;
     return true;
 }
@@ -228,12 +256,12 @@ bool holdsOperator(std::string_view word) {
     return false;
 }
 
-bool readLoneNumber(std::string_view text, uint32_t& value) {
+bool readLoneNumber(std::string_view text, int64_t& value) {
     if (text.empty() || text.find(' ', 1) != std::string_view::npos ||
         findJoiningSign(text, "+-", 1) != std::string_view::npos || holdsOperator(text)) {
         return false;
     }
-    return parseNumber(std::string(text), value, NumberSpan::WHOLE);
+    return parseSignedNumber(std::string(text), value, NumberSpan::WHOLE);
 }
 
 bool operatorJoinsName(std::string_view text) {

@@ -19,7 +19,9 @@ enum class SymbolExpressionKind : uint8_t {
     // One name minus another, with whole numbers added or taken away after
     // the first name: "a-b", "a-b+4", "a-b-4", "a-4-b".
     DIFFERENCE,
-    OTHER,       // names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"
+    // Names joined any other way: "sym*2", "(sym)", "a-b-c", "sym+"; and a
+    // name whose numbers sum past what one number holds ("sym+4294967295+1").
+    OTHER,
 };
 
 // The same text read as a list of terms, split at '+', '-', ',' and blanks
@@ -38,6 +40,23 @@ enum class SymbolTerms : uint8_t {
     TWO_NAMES,         // "a-b", "a-b+4", and also "a+b" and "a, b"
 };
 
+// Why a text that begins with a name is no name with numbers, when the
+// fault is in its numbers; the refusal names `faultyNumber` as written.
+enum class NumberFault : uint8_t {
+    NONE,
+    // A term after a '+' is no number ("x" of "sym+x", "4abc" of
+    // "sym+4abc"), or a term after either sign is an integer past 32 bits
+    // ("4294967296" of "sym-4294967296"). faultyNumber is the term.
+    TERM,
+    // A sign with no number after it: "sym+", "e-s-", "sym+-". faultyNumber
+    // is the whole text.
+    NO_NUMBER_AFTER_SIGN,
+    // The numbers added and taken away sum past what one number may hold
+    // ("sym+4294967295+1", "sym-2147483648-2147483649"). faultyNumber is the
+    // whole text.
+    SUM_OUT_OF_RANGE,
+};
+
 // The reading's views point into the text it was read from and live no
 // longer than that text.
 struct SymbolExpression {
@@ -46,16 +65,16 @@ struct SymbolExpression {
     std::string_view subtrahend;  // DIFFERENCE: the name taken away
     // SYMBOL: the number added (two's complement when taken away);
     // DIFFERENCE: the sum of the numbers added and taken away (0 when none).
+    // The sum lies within what one number may hold (withinNumberMagnitude).
     uint32_t addend = 0;
     // A SYMBOL written with its number first ("4+sym"), which only a reader
     // that allows it takes.
     bool numberFirst = false;
-    // Read name first, the text failed because what follows one of its
-    // '+' is no lone number ("4+sym", "sym+x", "sym+4+x"): the first such
-    // term, as written and trimmed ("sym", "x"), is unreadableOffsetText.
-    // Any other failure of that reading leaves this false.
-    bool unreadableOffset = false;
-    std::string_view unreadableOffsetText;
+    // Read name first, the first fault in its numbers (the text is then no
+    // SYMBOL nor DIFFERENCE); NONE for a text that begins with no name
+    // ("4+sym", "-4+sym") or fails otherwise ("e-s-t", "sym*2").
+    NumberFault numberFault = NumberFault::NONE;
+    std::string_view faultyNumber;
     // An operator joins a name to something ("lab+4", "4+lab", "-lab",
     // "lab*2", "(lab)"), as opposed to a name alone or numbers alone. The
     // terms between operators are taken as written, so a blank beside an
@@ -108,6 +127,6 @@ bool isOperatorCharacter(char c);
 // "4+sym"); the sign of a decimal exponent ("1e+5") is part of a number.
 bool holdsOperator(std::string_view word);
 
-// One number and nothing after it: a list of words is no number, and "4*2"
-// is no 4.
-bool readLoneNumber(std::string_view text, uint32_t& value);
+// One number and nothing after it, with its sign kept as parseSignedNumber
+// keeps it: a list of words is no number, and "4*2" is no 4.
+bool readLoneNumber(std::string_view text, int64_t& value);

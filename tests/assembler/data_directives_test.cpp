@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedData{".data\n.byte 'a'\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         // An operator would end the number early and store a part of it.
         RefusedData{".data\n.word 2+3\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
-        RefusedData{".data\n.word 4+sym\n", "corvAsm: ERROR: Invalid number <sym> in file <t.s> at line 2\n"},
+        RefusedData{".data\n.word 4+sym\n", "corvAsm: ERROR: Invalid expression in file <t.s> at line 2\n"},
         RefusedData{".data\n.longlong 5-1\n", "corvAsm: ERROR: .longlong expression not defined in file <t.s> at line 2\n"},
         RefusedData{".data\n.word sym+x\n", "corvAsm: ERROR: Invalid number <x> in file <t.s> at line 2\n"},
         RefusedData{".data\n.longlong sym\n", "corvAsm: ERROR: .longlong expression not defined in file <t.s> at line 2\n"},

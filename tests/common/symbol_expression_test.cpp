@@ -16,7 +16,7 @@ struct ExpressionReadingCase {
     const char* subtrahend;
     uint32_t addend;
     bool numberFirst;
-    bool unreadableOffset;
+    NumberFault numberFault;
     bool operatorJoinsName;
 };
 
@@ -24,75 +24,97 @@ constexpr SymbolExpressionKind K_CONSTANT = SymbolExpressionKind::CONSTANT;
 constexpr SymbolExpressionKind K_SYMBOL = SymbolExpressionKind::SYMBOL;
 constexpr SymbolExpressionKind K_DIFFERENCE = SymbolExpressionKind::DIFFERENCE;
 constexpr SymbolExpressionKind K_OTHER = SymbolExpressionKind::OTHER;
+constexpr NumberFault F_NONE = NumberFault::NONE;
+constexpr NumberFault F_TERM = NumberFault::TERM;
+constexpr NumberFault F_NO_NUMBER = NumberFault::NO_NUMBER_AFTER_SIGN;
+constexpr NumberFault F_SUM = NumberFault::SUM_OUT_OF_RANGE;
 
 const ExpressionReadingCase EXPRESSION_READING_CASES[] = {
-    {"sym", K_SYMBOL, "sym", "", 0, false, false, false},
-    {"sym+1", K_SYMBOL, "sym", "", 1, false, false, true},
-    {"sym-2", K_SYMBOL, "sym", "", 0xFFFFFFFEu, false, false, true},
-    {" sym + 0x10 ", K_SYMBOL, "sym", "", 16, false, false, false},
-    {"sym+-4", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, false, true},
-    {"sym-2+8", K_SYMBOL, "sym", "", 6, false, false, true},
-    {"1+sym", K_SYMBOL, "sym", "", 1, true, true, true},
-    {"4+.5", K_SYMBOL, ".5", "", 4, true, false, true},
-    {"a-b", K_DIFFERENCE, "a", "b", 0, false, false, true},
-    {"a - b+4", K_DIFFERENCE, "a", "b", 4, false, false, false},
-    {".Lb-.La", K_DIFFERENCE, ".Lb", ".La", 0, false, false, true},
-    {".La+8", K_SYMBOL, ".La", "", 8, false, false, true},
-    {"a-b-4", K_DIFFERENCE, "a", "b", 0xFFFFFFFCu, false, false, true},
-    {" e - s - 0x4 ", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, false},
-    {"e-4-s", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
-    {"e+4-s", K_DIFFERENCE, "e", "s", 4, false, false, true},
-    {"e-s+6-2", K_DIFFERENCE, "e", "s", 4, false, false, true},
-    {"4+e-s", K_OTHER, "", "", 0, false, true, true},
-    {"a+b", K_OTHER, "", "", 0, false, true, true},
-    {"e--s", K_OTHER, "", "", 0, false, false, true},
-    {"e-s-t", K_OTHER, "", "", 0, false, false, true},
-    {"e-s-4abc", K_OTHER, "", "", 0, false, false, true},
+    {"sym", K_SYMBOL, "sym", "", 0, false, F_NONE, false},
+    {"sym+1", K_SYMBOL, "sym", "", 1, false, F_NONE, true},
+    {"sym-2", K_SYMBOL, "sym", "", 0xFFFFFFFEu, false, F_NONE, true},
+    {" sym + 0x10 ", K_SYMBOL, "sym", "", 16, false, F_NONE, false},
+    {"sym+-4", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, F_NONE, true},
+    {"sym-2+8", K_SYMBOL, "sym", "", 6, false, F_NONE, true},
+    {"1+sym", K_SYMBOL, "sym", "", 1, true, F_NONE, true},
+    {"4+.5", K_SYMBOL, ".5", "", 4, true, F_NONE, true},
+    {"a-b", K_DIFFERENCE, "a", "b", 0, false, F_NONE, true},
+    {"a - b+4", K_DIFFERENCE, "a", "b", 4, false, F_NONE, false},
+    {".Lb-.La", K_DIFFERENCE, ".Lb", ".La", 0, false, F_NONE, true},
+    {".La+8", K_SYMBOL, ".La", "", 8, false, F_NONE, true},
+    {"a-b-4", K_DIFFERENCE, "a", "b", 0xFFFFFFFCu, false, F_NONE, true},
+    {" e - s - 0x4 ", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, F_NONE, false},
+    {"e-4-s", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, F_NONE, true},
+    {"e+4-s", K_DIFFERENCE, "e", "s", 4, false, F_NONE, true},
+    {"e-s+6-2", K_DIFFERENCE, "e", "s", 4, false, F_NONE, true},
+    {"4+e-s", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"a+b", K_OTHER, "", "", 0, false, F_TERM, true},
+    {"e--s", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"e-s-t", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"e-s-4abc", K_OTHER, "", "", 0, false, F_NONE, true},
     // Every number of a difference is read as a data word reads it, after
     // a '-' as after a '+': a float as its bits, a binary number whole.
-    {"e-s-1.5", K_DIFFERENCE, "e", "s", 0u - 0x3FC00000u, false, false, true},
-    {"e-s+1.5", K_DIFFERENCE, "e", "s", 0x3FC00000u, false, false, true},
-    {"e-s-0b100", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
-    {"e-0b100-s", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
-    {"e-s+0b100", K_DIFFERENCE, "e", "s", 4, false, false, true},
-    {"e-s-0b102", K_OTHER, "", "", 0, false, false, true},
+    {"e-s-1.5", K_DIFFERENCE, "e", "s", 0u - 0x3FC00000u, false, F_NONE, true},
+    {"e-s+1.5", K_DIFFERENCE, "e", "s", 0x3FC00000u, false, F_NONE, true},
+    {"e-s-0b100", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, F_NONE, true},
+    {"e-0b100-s", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, F_NONE, true},
+    {"e-s+0b100", K_DIFFERENCE, "e", "s", 4, false, F_NONE, true},
+    {"e-s-0b102", K_OTHER, "", "", 0, false, F_NONE, true},
     // A binary number's sign after its prefix is its own, joining no terms,
     // after a '-' as after a '+'.
-    {"e-s+0b-100", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, false, true},
-    {"sym+0b-100", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, false, true},
-    {"sym+0b+100", K_SYMBOL, "sym", "", 4, false, false, true},
-    {"0b-100+sym", K_SYMBOL, "sym", "", 0xFFFFFFFCu, true, true, true},
-    {"e-s-0b-100", K_DIFFERENCE, "e", "s", 4, false, false, true},
-    {"e-s-0b+", K_OTHER, "", "", 0, false, false, true},
-    {"0b+", K_CONSTANT, "", "", 0, false, false, false},
-    {"e-s-", K_OTHER, "", "", 0, false, false, true},
+    {"e-s+0b-100", K_DIFFERENCE, "e", "s", 0xFFFFFFFCu, false, F_NONE, true},
+    {"sym+0b-100", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, F_NONE, true},
+    {"sym+0b+100", K_SYMBOL, "sym", "", 4, false, F_NONE, true},
+    {"0b-100+sym", K_SYMBOL, "sym", "", 0xFFFFFFFCu, true, F_NONE, true},
+    {"e-s-0b-100", K_DIFFERENCE, "e", "s", 4, false, F_NONE, true},
+    {"e-s-0b+", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"0b+", K_CONSTANT, "", "", 0, false, F_NONE, false},
+    {"e-s-", K_OTHER, "", "", 0, false, F_NO_NUMBER, true},
     // A name takes any number of whole numbers, each added or taken away,
     // blanks or none around each sign; a number after a sign may carry its
     // own, as in a difference.
-    {"sym-4-4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, false, true},
-    {"sym - 4 - 4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, false, false},
-    {"sym -4 -4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, false, false},
-    {"sym +4 -4", K_SYMBOL, "sym", "", 0, false, false, false},
-    {"sym+4-4", K_SYMBOL, "sym", "", 0, false, false, true},
-    {"sym+1+2+3", K_SYMBOL, "sym", "", 6, false, false, true},
-    {"sym-+4", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, false, true},
-    {"e - s -4 -4", K_DIFFERENCE, "e", "s", 0xFFFFFFF8u, false, false, false},
-    {"e-s--4", K_DIFFERENCE, "e", "s", 4, false, false, true},
-    {"sym-4-4-x", K_DIFFERENCE, "sym", "x", 0xFFFFFFF8u, false, false, true},
+    {"sym-4-4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, F_NONE, true},
+    {"sym - 4 - 4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, F_NONE, false},
+    {"sym -4 -4", K_SYMBOL, "sym", "", 0xFFFFFFF8u, false, F_NONE, false},
+    {"sym +4 -4", K_SYMBOL, "sym", "", 0, false, F_NONE, false},
+    {"sym+4-4", K_SYMBOL, "sym", "", 0, false, F_NONE, true},
+    {"sym+1+2+3", K_SYMBOL, "sym", "", 6, false, F_NONE, true},
+    {"sym-+4", K_SYMBOL, "sym", "", 0xFFFFFFFCu, false, F_NONE, true},
+    {"e - s -4 -4", K_DIFFERENCE, "e", "s", 0xFFFFFFF8u, false, F_NONE, false},
+    {"e-s--4", K_DIFFERENCE, "e", "s", 4, false, F_NONE, true},
+    {"sym-4-4-x", K_DIFFERENCE, "sym", "x", 0xFFFFFFF8u, false, F_NONE, true},
     // A term taken away that is both a name and a number is the name taken
     // away unless another name is.
-    {"a-.5-4", K_DIFFERENCE, "a", ".5", 0xFFFFFFFCu, false, false, true},
-    {"e-.5-s", K_DIFFERENCE, "e", "s", 0u - 0x3F000000u, false, false, true},
-    {"sym+4+x", K_OTHER, "", "", 0, false, true, true},
-    {"sym+4-x*2", K_OTHER, "", "", 0, false, false, true},
-    {"sym*2", K_OTHER, "", "", 0, false, false, true},
-    {"(sym)", K_OTHER, "", "", 0, false, false, true},
-    {"sym+", K_OTHER, "", "", 0, false, true, true},
-    {"-sym", K_OTHER, "", "", 0, false, false, true},
-    {"4+5", K_CONSTANT, "", "", 0, false, false, false},
-    {"12", K_CONSTANT, "", "", 0, false, false, false},
-    {"'q'", K_CONSTANT, "", "", 0, false, false, false},
-    {"^+4", K_SYMBOL, "^", "", 4, false, false, false},
+    {"a-.5-4", K_DIFFERENCE, "a", ".5", 0xFFFFFFFCu, false, F_NONE, true},
+    {"e-.5-s", K_DIFFERENCE, "e", "s", 0u - 0x3F000000u, false, F_NONE, true},
+    {"sym+4+x", K_OTHER, "", "", 0, false, F_TERM, true},
+    {"sym+4-x*2", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"sym*2", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"(sym)", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"sym+", K_OTHER, "", "", 0, false, F_NO_NUMBER, true},
+    {"-sym", K_OTHER, "", "", 0, false, F_NONE, true},
+    {"4+5", K_CONSTANT, "", "", 0, false, F_NONE, false},
+    {"12", K_CONSTANT, "", "", 0, false, F_NONE, false},
+    {"'q'", K_CONSTANT, "", "", 0, false, F_NONE, false},
+    {"^+4", K_SYMBOL, "^", "", 4, false, F_NONE, false},
+    {"-4+sym", K_SYMBOL, "sym", "", 0xFFFFFFFCu, true, F_NONE, true},
+    {"sym-", K_OTHER, "", "", 0, false, F_NO_NUMBER, true},
+    {"sym+-", K_OTHER, "", "", 0, false, F_NO_NUMBER, true},
+    {"sym-4294967296", K_OTHER, "", "", 0, false, F_TERM, true},
+    // The numbers of a name sum with their signs, and the sum lies where one
+    // number may: past 4294967295 in magnitude it is refused, never cut to
+    // 32 bits; within it, it is the addend whatever the sums on the way.
+    {"sym+2147483648+2147483648", K_OTHER, "", "", 0, false, F_SUM, true},
+    {"sym-2147483648-2147483649", K_OTHER, "", "", 0, false, F_SUM, true},
+    {"sym+0xFFFFFFFF+1", K_OTHER, "", "", 0, false, F_SUM, true},
+    {"sym+-4294967295-1", K_OTHER, "", "", 0, false, F_SUM, true},
+    {"e-s+4294967295+1", K_OTHER, "", "", 0, false, F_SUM, true},
+    {"e-4294967295-s-1", K_OTHER, "", "", 0, false, F_SUM, true},
+    {"sym+2147483647+1", K_SYMBOL, "sym", "", 0x80000000u, false, F_NONE, true},
+    {"sym+4294967295-1", K_SYMBOL, "sym", "", 0xFFFFFFFEu, false, F_NONE, true},
+    {"sym+4294967295+1-2", K_SYMBOL, "sym", "", 0xFFFFFFFEu, false, F_NONE, true},
+    {"sym+-4294967295", K_SYMBOL, "sym", "", 1, false, F_NONE, true},
+    {"e-s-4294967295", K_DIFFERENCE, "e", "s", 1, false, F_NONE, true},
 };
 
 TEST(SymbolExpressionReading, EachShapeReadsAsWhatItIs) {
@@ -104,24 +126,45 @@ TEST(SymbolExpressionReading, EachShapeReadsAsWhatItIs) {
         EXPECT_EQ(reading.subtrahend, c.subtrahend) << c.text;
         EXPECT_EQ(reading.addend, c.addend) << c.text;
         EXPECT_EQ(reading.numberFirst, c.numberFirst) << c.text;
-        EXPECT_EQ(reading.unreadableOffset, c.unreadableOffset) << c.text;
+        EXPECT_EQ(reading.numberFault, c.numberFault) << c.text;
         EXPECT_EQ(reading.operatorJoinsName, c.operatorJoinsName) << c.text;
         EXPECT_EQ(operatorJoinsName(text), c.operatorJoinsName) << c.text;
     }
 }
 
-// The offset a name-first reading fails on is the first term a '+' joins
-// that is no number, as written: the message that refuses it names it.
-TEST(SymbolExpressionReading, AnUnreadableOffsetIsTheTermAfterItsPlus) {
+// A name-first reading that fails in its numbers names what is wrong as
+// written: the term that is no number, or the whole text for a sign with no
+// number after it and for numbers whose sum passes what one number may
+// hold. A text that begins with a number notes no fault.
+TEST(SymbolExpressionReading, AFaultInTheNumbersIsNamedAsWritten) {
     const struct {
         const char* text;
-        const char* offset;
-    } cases[] = {{"sym+x", "x"},         {"sym+4+x", "x"},   {"sym -4 + x*2", "x*2"}, {"4+sym", "sym"},
-                 {"4+second-first", "second"}, {"sym+", ""}, {"sym + 4*2", "4*2"}};
+        NumberFault fault;
+        const char* faultyNumber;
+    } cases[] = {
+        {"sym+x", F_TERM, "x"},
+        {"sym+4+x", F_TERM, "x"},
+        {"sym -4 + x*2", F_TERM, "x*2"},
+        {"sym + 4*2", F_TERM, "4*2"},
+        {"sym-4294967296", F_TERM, "4294967296"},
+        {"sym+4abc", F_TERM, "4abc"},
+        {"e-s-99999999999", F_TERM, "99999999999"},
+        {"sym+", F_NO_NUMBER, "sym+"},
+        {" sym - ", F_NO_NUMBER, "sym -"},
+        {"sym+++4", F_NO_NUMBER, "sym+++4"},
+        {"sym+2147483648+2147483648", F_SUM, "sym+2147483648+2147483648"},
+        {" e - s + 4294967295 + 1 ", F_SUM, "e - s + 4294967295 + 1"},
+        {"4+sym", F_NONE, ""},
+        {"-4+sym", F_NONE, ""},
+        {"4+second-first", F_NONE, ""},
+        {"a-b-c+x", F_NONE, ""},
+        {"e--s", F_NONE, ""},
+        {"e-s-4abc", F_NONE, ""},
+    };
     for (const auto& c : cases) {
         const SymbolExpression reading = symbolExpressionOf(c.text);
-        EXPECT_TRUE(reading.unreadableOffset) << c.text;
-        EXPECT_EQ(reading.unreadableOffsetText, c.offset) << c.text;
+        EXPECT_EQ(reading.numberFault, c.fault) << c.text;
+        EXPECT_EQ(reading.faultyNumber, c.faultyNumber) << c.text;
     }
 }
 
@@ -223,11 +266,15 @@ TEST(SymbolExpressionReading, DifferencesKeepTheirTwoNamesAndTheSumOfTheirNumber
 }
 
 TEST(SymbolExpressionReading, LoneNumbersHoldNoOperatorOrSecondWord) {
-    uint32_t value = 0;
+    int64_t value = 0;
     EXPECT_TRUE(readLoneNumber("0x10", value));
-    EXPECT_EQ(value, 16u);
+    EXPECT_EQ(value, 16);
     EXPECT_TRUE(readLoneNumber("-4", value));
-    EXPECT_EQ(value, 0xFFFFFFFCu);
+    EXPECT_EQ(value, -4);
+    EXPECT_TRUE(readLoneNumber("4294967295", value));
+    EXPECT_EQ(value, 4294967295);
+    EXPECT_TRUE(readLoneNumber("-0xFFFFFFFF", value));
+    EXPECT_EQ(value, -4294967295);
     for (const char* text : {"", "4*2", "4 2", "4-1", "x", "1+"}) EXPECT_FALSE(readLoneNumber(text, value)) << text;
     EXPECT_FALSE(holdsOperator("1e+5"));
     EXPECT_TRUE(holdsOperator("0x1e+5"));

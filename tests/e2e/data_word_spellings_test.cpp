@@ -4,7 +4,7 @@
 // separate words, and a signed word after a name is added to or taken from
 // that name; after a number it is a number of its own. A word refused
 // because a '+' is followed by no number is refused at its line, naming
-// what follows the '+'.
+// what follows the '+', or the whole word when nothing follows it.
 
 #include <gtest/gtest.h>
 
@@ -75,12 +75,13 @@ const SpellingCase SPELLING_CASES[] = {
     // After a number a signed word is a number of its own.
     {".word 10 -5", nullptr, spellingWords({10, 0xFFFFFFFBu}), {}},
     {".word 4 sym", nullptr, spellingWords({4, 0}), {{"sym", 0, 4}}},
-    // A '+' followed by no number is named at the line.
+    // A '+' followed by no number is named at the line; a number before
+    // the name makes no word.
     {".word sym+x", "Invalid number <x>", {}, {}},
     {".label sym+x", "Invalid number <x>", {}, {}},
     {".word sym+x 4", "Invalid number <x>", {}, {}},
-    {".word 4+sym", "Invalid number <sym>", {}, {}},
-    {".word sym+", "Invalid number <>", {}, {}},
+    {".word 4+sym", "Invalid expression", {}, {}},
+    {".word sym+", "Invalid number <sym+>", {}, {}},
     // A sign alone joins nothing.
     {".word 10 - 5", "Invalid expression", {}, {}},
     {".byte 4 + 5", "Invalid expression", {}, {}},

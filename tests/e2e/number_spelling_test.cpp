@@ -460,7 +460,7 @@ const StoredPlace STORED_PLACES[] = {
     {"LocColumn", ".code\n.file 1 \"a.c\"\n.loc 1 12 {}\nNOP\n", "0x1G", "0x1G"},
     {"LocIsa", ".code\n.file 1 \"a.c\"\n.loc 1 12 3 isa {}\nNOP\n", "0x1G", "0x1G"},
     {"FileNumber", ".code\n.file {} \"a.c\"\n.loc 1 12 3\nNOP\n", "-1", "-1"},
-    {"DifferenceNumber", ".data\ns:\n.word 1\ne:\n.word e-s-{}, e-{}-s, e-s+{}\n", "0x1G", "0x1G", false},
+    {"DifferenceNumber", ".data\ns:\n.word 1\ne:\n.word e-s-{}, e-{}-s, e-s+{}\n", "0x1G", "4294967296", false},
     {"RegisterPart", ".code\nSAU.COS I1, V2.{}\nNOP 6\n", "0x1G", "0x1G", false, true},
 };
 

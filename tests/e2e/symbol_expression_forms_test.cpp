@@ -99,7 +99,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word 1+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word a-b",
      "status 0\n"
@@ -180,7 +180,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym+",
      "status 1\n"
-         "corvAsm: ERROR: Invalid number <> in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Invalid number <sym+> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word +4",
      "status 0\n"
@@ -207,7 +207,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word 0x10+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym+(2)",
      "status 0\n"
@@ -216,7 +216,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word (2)+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word .5-.6",
      "status 1\n"
@@ -295,11 +295,11 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".word sym-",
      "status 1\n"
-         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Invalid number <sym-> in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word -4+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".word sym-a",
      "status 1\n"
@@ -350,7 +350,7 @@ const SymbolFormCase DATA_WORD_CASES[] = {
          "bytes 0100000002000000030000000400000000000000\n"},
     {".label 4+sym",
      "status 1\n"
-         "corvAsm: ERROR: Invalid number <sym> in file <c.s> at line 10\n"
+         "corvAsm: ERROR: Invalid expression in file <c.s> at line 10\n"
          "corvAsm: INFO: File <c.s> assembled with 1 error(s), 0 warning(s)\n"},
     {".label a-b",
      "status 0\n"
