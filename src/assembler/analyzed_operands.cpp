@@ -119,11 +119,6 @@ std::string AsmInstruction::spellingAsRead(size_t position) const {
 
 void AsmInstruction::respellOperandsAsRead() {
     respelled = false;
-    // Nearly every instruction names its registers as the tables do, and its
-    // fields computed no immediate and read no part otherwise.
-    if (!attempt.readOtherwise && !(readingFlags & OperandReading::REGISTER_SPELLED_OTHERWISE)) {
-        return;
-    }
     respelledText.clear();
     respelledBounds.clear();
     for (size_t position = 0; position < operandBounds.size(); ++position) {

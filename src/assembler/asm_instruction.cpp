@@ -417,14 +417,16 @@ private:
             return FIELD_ERROR;
         }
         if (family == FieldFamily::REGISTER) {
-            const FieldResult result =
-                counted(field, encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits));
-            // A part the tables read otherwise however it is spelled; a
-            // register spelled otherwise is seen once the variant matched.
-            if ((field.kind == FieldKind::VECTOR_HALF || field.kind == FieldKind::VECTOR_ELEMENT_INVERTED) &&
-                result == FIELD_ENCODED &&
-                partReadOtherwise(instruction.readingAt(position).registerToken, registerKindOf(field.kind).role)) {
-                attempt.readOtherwise = true;
+            const FieldResult result = encodeRegister({instruction, position, field, lastVariant, ccWarnings}, bits);
+            if (result == FIELD_ENCODED) {
+                if (consumesOperand(field.kind)) {
+                    ++matchedOperands;
+                } else if (partReadOtherwise(instruction.readingAt(position).registerToken,
+                                             registerKindOf(field.kind).role)) {
+                    // A part the tables read otherwise however it is spelled
+                    // (a register spelled otherwise is marked as it is read).
+                    attempt.readOtherwise = true;
+                }
             }
             return result;
         }
@@ -544,7 +546,11 @@ int32_t AsmInstruction::encode(BranchFixupRecorder& assembler) {
             attempt.encodedWord = trial.word;
             attempt.matched = &variant;
             attempt.result = ENCODE_OK;
-            if (!asmOptions().analyzerDisabled) {
+            // Nearly every instruction names its registers as the analyzer's
+            // tables do, and its fields computed no immediate and read no
+            // part otherwise: nothing to respell.
+            if ((attempt.readOtherwise || (readingFlags & OperandReading::REGISTER_SPELLED_OTHERWISE)) &&
+                !asmOptions().analyzerDisabled) {
                 respellOperandsAsRead();
             }
             return ENCODE_OK;

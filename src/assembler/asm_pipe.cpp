@@ -14,7 +14,9 @@ namespace {
 // BRU.RPIM 0 repeats the pipe this many times.
 constexpr uint32_t REPEAT_COUNT_FOR_ZERO = 14;
 
-void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line) {
+}  // namespace
+
+[[gnu::noinline, gnu::cold]] void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line) {
     Logger& logger = Logger::instance();
     switch (unit) {
         case UNIT_BRU: logger.log(Log::MSG_ASM_ERR_BRU_UNIT_USED_MORE(file, line)); break;
@@ -28,6 +30,8 @@ void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line) {
         default: break;
     }
 }
+
+namespace {
 
 bool readsVectorRegisterFile(const EncodingRow* variant) {
     if (variant == nullptr) return false;
@@ -161,18 +165,6 @@ void checkSwizzleVrfInput(AsmPipe& pipe) {
                                                                    UnitNames[pipe.swizzleUnit]));
     pipe.swizzleUnit = NO_UNIT;
     pipe.swizzleMnemonic.clear();
-}
-
-bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction) {
-    bundle.line = instruction.line();
-    if (instruction.unit() >= NO_UNIT) return false;
-    if (bundle.unitWords[instruction.unit()] != 0) {
-        logUnitUsedTwice(instruction.unit(), instruction.file(), instruction.line());
-        return true;
-    }
-    bundle.setUnitWord(static_cast<uint32_t>(instruction.unit()), instruction.encodedWord());
-    ++bundle.slotCount;
-    return false;
 }
 
 uint32_t repeatCountOf(const AsmInstruction& instruction) {

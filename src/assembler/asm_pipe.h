@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assembler/asm_instruction.h"
+#include "assembler/bundle_state.h"
 #include "common/asm_options.h"
 
 // The instructions whose stored operand the pipe reads before any of its
@@ -136,10 +137,23 @@ private:
 // file, else the swizzle has no effect (warning).
 void checkSwizzleVrfInput(AsmPipe& pipe);
 
+// The error of a unit given a second instruction in one pipe.
+void logUnitUsedTwice(uint64_t unit, const std::string& file, uint32_t line);
+
 // Places the encoded word into its unit's slot of the bundle being built;
-// true (and an error) when that unit already holds an instruction.
-struct BundleState;
-bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction);
+// true (and an error) when that unit already holds an instruction. Inline:
+// every instruction of every pipe is placed.
+inline bool storeUnitWord(BundleState& bundle, const AsmInstruction& instruction) {
+    bundle.line = instruction.line();
+    if (instruction.unit() >= NO_UNIT) return false;
+    if (bundle.unitWords[instruction.unit()] != 0) {
+        logUnitUsedTwice(instruction.unit(), instruction.file(), instruction.line());
+        return true;
+    }
+    bundle.setUnitWord(static_cast<uint32_t>(instruction.unit()), instruction.encodedWord());
+    ++bundle.slotCount;
+    return false;
+}
 
 // The unit a swizzle letter names: V VAU, S SAU, C CMU; NO_UNIT otherwise.
 uint64_t unitIndexOfLetter(char letter);
