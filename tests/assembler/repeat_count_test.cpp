@@ -41,6 +41,17 @@ TEST_F(RepeatCountTest, RefusedCountRepeatsNothing) {
     EXPECT_LE(fileAnalyzer->cycleCounter(), 1u);
 }
 
+// BRU.RPIM needs its count: without one it is refused and the pipe runs
+// once, as the rest of it was written.
+TEST_F(RepeatCountTest, NoCountRepeatsNothing) {
+    const WorkTally repetitions{WorkKind::PipeRepetitions};
+    statement("BRU.RPIM || IAU.ADD I1, I2, I3");
+    assembled();
+    EXPECT_EQ(repetitions.steps(), 1u);
+    EXPECT_NE(output.str().find("ERROR"), std::string::npos) << output.str();
+    EXPECT_LE(fileAnalyzer->cycleCounter(), 1u);
+}
+
 TEST_F(RepeatCountTest, ValidCountRepeatsThePipe) {
     const WorkTally repetitions{WorkKind::PipeRepetitions};
     statement("BRU.RPIM 3 || IAU.ADD I1, I2, I3");
