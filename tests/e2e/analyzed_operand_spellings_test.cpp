@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -82,12 +85,15 @@ struct Seen {
     std::string object;
 };
 
+// The driver runs in the test's process, as the program does in the folder:
+// the many runs of the tables cost no program start each.
 Seen assembleBody(const TempFolder& folder, const std::string& chip, const std::string& body,
                   const std::string& extra = "") {
     folder.write("s.s", ".code .text\nstart:\n" + body + "\nNOP 6\n");
+    std::filesystem::remove(folder / "s.o");
     std::vector<std::string> arguments{"-cv:" + chip, "-keepOutput", "s.s"};
     if (!extra.empty()) arguments.insert(arguments.begin(), extra);
-    const RunResult run = runAssembler(arguments, folder.path());
+    const InProcessRun run = runInProcessIn(folder.path(), arguments);
     return {run.status, run.output, folder.read("s.o")};
 }
 

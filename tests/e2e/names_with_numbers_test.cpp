@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/elf_reader.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -52,7 +53,7 @@ std::string namesWithNumbersRun(const std::string& line) {
     TempFolder folder;
     const bool code = isCodeLine(line);
     folder.write("a.s", std::string(code ? CODE_PROLOGUE : DATA_PROLOGUE) + line + (code ? "\nNOP 6\n" : "\n"));
-    const RunResult run = runAssembler({"a.s"}, folder.path());
+    const RunResult run = runAssemblerInProcess({"a.s"}, folder.path());
     std::string summary = "status " + std::to_string(run.status) + "\n" + run.output + run.errorOutput;
     if (run.status != 0 || !folder.exists("a.o")) return summary;
     summary += readelfRelocations(folder);

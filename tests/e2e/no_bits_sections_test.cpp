@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/elf_reader.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 
 // Named, since the test files are compiled in batches.
@@ -47,7 +48,7 @@ void readSectionRow(const std::string& listing, const std::string& name, Assembl
 Assembled assembleKept(const TempFolder& folder, const std::string& source, const std::string& section) {
     folder.write("a.s", source);
     Assembled assembled;
-    assembled.run = runAssembler({"-keepOutput", "a.s"}, folder.path());
+    assembled.run = runAssemblerInProcess({"-keepOutput", "a.s"}, folder.path());
     const RunResult listing = runCommand("readelf -S -W a.o", folder.path());
     EXPECT_EQ(listing.status, 0) << listing.errorOutput;
     readSectionRow(listing.output, section, assembled);
@@ -165,7 +166,7 @@ TEST(NoBitsSections, ZerosStillReserveSpace) {
 TEST(NoBitsSections, ADifferenceKnownOnlyAtTheEndIsRefusedAtItsLine) {
     TempFolder folder;
     folder.write("a.s", ".section .bss, \"aw\", @nobits\n.word 0\n.word end-begin\nbegin:\n.word 0\nend:\n");
-    const RunResult run = runAssembler({"a.s"}, folder.path());
+    const RunResult run = runAssemblerInProcess({"a.s"}, folder.path());
     EXPECT_EQ(run.output, errorAtLine(NO_BITS_REFUSAL, 3));
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(folder.exists("a.o"));

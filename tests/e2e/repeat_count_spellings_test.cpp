@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -23,9 +25,11 @@ struct RunSeen {
     std::string object;
 };
 
+// The driver in the test's process, as the program runs it in the folder.
 RunSeen assembleSource(const TempFolder& folder, const std::string& source, const std::string& chip) {
     folder.write("r.s", source);
-    const RunResult run = runAssembler({"-cv:" + chip, "r.s"}, folder.path());
+    std::filesystem::remove(folder / "r.o");
+    const InProcessRun run = runInProcessIn(folder.path(), {"-cv:" + chip, "r.s"});
     return {run.status, run.output, folder.read("r.o")};
 }
 
@@ -52,10 +56,11 @@ TEST(RepeatCountSpellings, EverySpellingRepeatsAsItsStoredCount) {
 }
 
 // Five repetitions leave eight of the thirteen cycles a label starts with:
-// the anchor that the rows above compare against.
+// the anchor that the rows above compare against, as the program says it.
 TEST(RepeatCountSpellings, RepeatedCyclesLeaveTheirLatency) {
     const TempFolder folder;
-    const RunSeen five = assembleSource(folder, repeatBeforeBranch("3+2"), "cv6392");
+    folder.write("r.s", repeatBeforeBranch("3+2"));
+    const RunResult five = runAssembler({"r.s"}, folder.path());
     EXPECT_EQ(five.status, 0);
     EXPECT_NE(five.output.find("WARNING 40: There are side effects after delay slots, remaining latency cycles: 8 "
                                "in file <r.s> at line 4"),

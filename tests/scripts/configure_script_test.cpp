@@ -50,6 +50,11 @@ const ConfigureSequence SEQUENCES[] = {
 };
 
 TEST(ConfigureScript, KeepsTheFolderWhileTheCompilerIsTheSame) {
+#ifdef __SANITIZE_ADDRESS__
+    // Nothing of the program runs here: the release suite's run of the
+    // script is the test, and a second run would only cost its configures.
+    GTEST_SKIP() << "the release suite runs the script";
+#endif
     for (const ConfigureSequence& sequence : SEQUENCES) {
         TempFolder folder;
         std::filesystem::create_directories(folder / "project/tools");

@@ -99,3 +99,13 @@ inline InProcessRun runInProcessIn(const std::filesystem::path& folder, std::vec
     } inside(folder);
     return runDriverInProcess(std::move(arguments));
 }
+
+// runAssembler's result from the driver run in this process in `folder`:
+// a table of many small runs costs no program start for each.
+inline RunResult runAssemblerInProcess(const std::vector<std::string>& arguments, const std::filesystem::path& folder) {
+    const InProcessRun run = runInProcessIn(folder, arguments);
+    RunResult result;
+    result.status = exitStatusOf(run.status) & 0xFF;
+    result.output = run.output;
+    return result;
+}
