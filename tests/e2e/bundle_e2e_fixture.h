@@ -1,7 +1,7 @@
 #pragma once
-// Runs the real corvAsm on a small code-section source and reads the bytes of
-// its code section back out of the written object, so that the bundle tests
-// see exactly what a loader would see.
+// Runs the assembler's driver on a small code-section source and reads the
+// bytes of its code section back out of the written object, so that the
+// bundle tests see exactly what a loader would see.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/elf_reader.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 
 // What one run of the assembler left behind.
@@ -46,11 +47,12 @@ protected:
         return runAndRead(arguments, *folder, "t.o");
     }
 
-    // Runs corvAsm in the folder and reads the named object, if written.
+    // Runs the driver in the folder, in the test's process (the tables run
+    // it hundreds of times), and reads the named object, if written.
     static AssembledSource runAndRead(const std::vector<std::string>& arguments, const TempFolder& where,
                                       const std::string& objectName) {
         AssembledSource result;
-        const RunResult run = runAssembler(arguments, where.path());
+        const RunResult run = runAssemblerInProcess(arguments, where.path());
         result.status = run.status;
         result.output = run.output;
         result.objectWritten = where.exists(objectName);

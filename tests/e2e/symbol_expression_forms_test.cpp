@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/elf_reader.h"
+#include "support/in_process_run.h"
 #include "support/run_binary.h"
 
 namespace {
@@ -50,7 +51,8 @@ std::string symbolFormRunSummary(const std::string& fileName, const std::string&
     folder.write(fileName, source);
     std::vector<std::string> arguments = options;
     arguments.push_back(fileName);
-    const RunResult run = runAssembler(arguments, folder.path());
+    // The driver in the test's process: the tables run it hundreds of times.
+    const RunResult run = runAssemblerInProcess(arguments, folder.path());
     std::string summary = "status " + std::to_string(run.status) + "\n" + run.output + run.errorOutput;
     const std::string objectName = fileName.substr(0, fileName.rfind('.')) + ".o";
     if (run.status != 0 || !folder.exists(objectName)) return summary;
