@@ -8,7 +8,6 @@
 
 #include "assembler/analyzed_operands.h"
 
-#include <cctype>
 #include <string>
 
 #include "assembler/asm_instruction.h"
@@ -38,18 +37,6 @@ std::string partAsRead(const RegisterToken& token, RegisterRole role) {
     case RegisterRole::PAIR: break;
     }
     return std::string();
-}
-
-bool sameUpperCased(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(text[i])) != upper[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -82,14 +69,14 @@ std::string AsmInstruction::spellingAsRead(size_t position) const {
             break;
         case FieldFamily::KEYWORD:
             if (field.kind == FieldKind::SPECIAL_REGISTER) {
+                // By the name the platform gives the stored index; a name
+                // written so already is the same text to the analyzer,
+                // which reads operands upper-cased.
                 const uint64_t index = storedBits(field);
                 const AsmPlatform* target = platform();
                 if (target != nullptr && target->specialRegisterNames != nullptr &&
                     index < target->specialRegisterCount) {
-                    const std::string_view name = target->specialRegisterNames[index];
-                    if (!sameUpperCased(operandView(position), name)) {
-                        return std::string(name);
-                    }
+                    return std::string(target->specialRegisterNames[index]);
                 }
             }
             break;

@@ -3,8 +3,7 @@
 // field that encoded it: the encoder then hands the analyzer the operand
 // respelled as it read it (AsmInstruction::analyzedOperandSpans).
 
-#include "assembler/field_kinds.h"
-#include "assembler/register_field.h"
+#include "assembler/register_role.h"
 #include "common/register_token.h"
 
 // A part the tables read otherwise even when it is spelled as they spell

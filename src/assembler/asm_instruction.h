@@ -31,14 +31,14 @@ inline constexpr uint32_t ALL_PORTS = 0xFFFF;
 inline constexpr int32_t ENCODE_OK = 0;
 inline constexpr int32_t ENCODE_FAILED = 2;
 
-// What one encoding of an instruction produced; reset when the
-// instruction is assigned anew.
 // The value the encoder computed for an operand written as an expression.
 struct EvaluatedOperand {
     int32_t position;
     uint32_t value;
 };
 
+// What one encoding of an instruction produced; reset when the
+// instruction is assigned anew.
 struct EncodingAttempt {
     uint64_t encodedWord = 0;
     const EncodingRow* matched = nullptr;

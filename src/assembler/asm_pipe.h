@@ -72,7 +72,8 @@ class AsmPipe {
 public:
     AsmPipe();
 
-    // Folds the instruction's category bits and port mask into the pipe and appends it (a copy, or the instruction itself when moved in).
+    // Folds the instruction's category bits and port mask into the pipe and
+    // appends it (a copy, or the instruction itself when moved in).
     void add(AsmInstruction instruction);
     // The slot of the next instruction, appended at the end: an instruction
     // object the pipe held before when there is one, so that its texts and

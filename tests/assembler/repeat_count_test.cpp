@@ -30,26 +30,29 @@ protected:
     std::unique_ptr<CodeAnalyzer> fileAnalyzer;
 };
 
-// A refused repeat count must not repeat the rest of the pipe: before, the
-// out-of-range count still drove three million repetitions into the analyzer.
-TEST_F(RepeatCountTest, RefusedCountRepeatsNothing) {
-    const WorkTally repetitions{WorkKind::PipeRepetitions};
-    statement("BRU.RPIM 3000000 || IAU.ADD I1, I2, I3");
-    assembled();
-    EXPECT_EQ(repetitions.steps(), 1u);
-    EXPECT_NE(output.str().find("Invalid operand(exceeds 31): 3000000"), std::string::npos) << output.str();
-    EXPECT_LE(fileAnalyzer->cycleCounter(), 1u);
-}
+struct RefusedCount {
+    const char* operand;
+    const char* message;
+};
 
-// BRU.RPIM needs its count: without one it is refused and the pipe runs
-// once, as the rest of it was written.
-TEST_F(RepeatCountTest, NoCountRepeatsNothing) {
-    const WorkTally repetitions{WorkKind::PipeRepetitions};
-    statement("BRU.RPIM || IAU.ADD I1, I2, I3");
-    assembled();
-    EXPECT_EQ(repetitions.steps(), 1u);
-    EXPECT_NE(output.str().find("ERROR"), std::string::npos) << output.str();
-    EXPECT_LE(fileAnalyzer->cycleCounter(), 1u);
+// A refused repeat count must not repeat the rest of the pipe: before, the
+// out-of-range count still drove three million repetitions into the
+// analyzer. BRU.RPIM without its count is refused the same way, and the
+// pipe runs once, as the rest of it was written.
+TEST_F(RepeatCountTest, RefusedCountRepeatsNothing) {
+    static const RefusedCount cases[] = {
+        {" 3000000", "Invalid operand(exceeds 31): 3000000"},
+        {"", "Invalid number <>"},
+    };
+    for (const RefusedCount& refused : cases) {
+        restart();
+        const WorkTally repetitions{WorkKind::PipeRepetitions};
+        statement(std::string("BRU.RPIM") + refused.operand + " || IAU.ADD I1, I2, I3");
+        assembled();
+        EXPECT_EQ(repetitions.steps(), 1u) << refused.operand;
+        EXPECT_NE(output.str().find(refused.message), std::string::npos) << output.str();
+        EXPECT_LE(fileAnalyzer->cycleCounter(), 1u) << refused.operand;
+    }
 }
 
 TEST_F(RepeatCountTest, ValidCountRepeatsThePipe) {
